@@ -1,0 +1,32 @@
+-- Unit types and subtypes. Type 1 and subtype 1 are given to every new
+-- proceeding; type 5 is the local-government unit with its own survey set.
+
+INSERT INTO RODZAJE_JEDNOSTEK (ID, NAZWA) VALUES (1, 'jednostka budżetowa');
+INSERT INTO RODZAJE_JEDNOSTEK (ID, NAZWA) VALUES (2, 'samorządowy zakład budżetowy');
+INSERT INTO RODZAJE_JEDNOSTEK (ID, NAZWA) VALUES (3, 'instytucja kultury');
+INSERT INTO RODZAJE_JEDNOSTEK (ID, NAZWA) VALUES (4, 'jednostka oświatowa');
+INSERT INTO RODZAJE_JEDNOSTEK (ID, NAZWA) VALUES (5, 'jednostka samorządu terytorialnego (II poziom)');
+INSERT INTO RODZAJE_JEDNOSTEK (ID, NAZWA) VALUES (6, 'zakład opieki zdrowotnej/podmiot leczniczy');
+
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (1, 'jednostka budżetowa gminy', 1);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (2, 'jednostka budżetowa powiatu', 1);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (3, 'jednostka budżetowa województwa', 1);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (4, 'państwowa jednostka budżetowa', 1);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (5, 'zakład gospodarki komunalnej', 2);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (6, 'zakład usług wspólnych', 2);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (7, 'inny samorządowy zakład budżetowy', 2);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (8, 'biblioteka', 3);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (9, 'dom kultury', 3);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (10, 'muzeum', 3);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (11, 'teatr', 3);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (12, 'przedszkole', 4);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (13, 'szkoła podstawowa', 4);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (14, 'szkoła ponadpodstawowa', 4);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (15, 'placówka oświatowo-wychowawcza', 4);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (16, 'gmina', 5);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (17, 'miasto na prawach powiatu', 5);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (18, 'powiat', 5);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (19, 'województwo', 5);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (20, 'samodzielny publiczny zakład opieki zdrowotnej', 6);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (21, 'jednostka budżetowa ochrony zdrowia', 6);
+INSERT INTO PODRODZAJE_JEDNOSTEK (ID, NAZWA, FK_RJD_PRJD) VALUES (22, 'spółka prowadząca podmiot leczniczy', 6);

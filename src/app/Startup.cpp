@@ -1,0 +1,74 @@
+#include "Startup.h"
+#include "ProductInfo.h"
+#include "Uapphelper.h"
+#include "uAppDM.h"
+#include "ufrMain.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QTranslator>
+#include <exception>
+
+void PrepareApplication(QApplication& app)
+{
+    // Numbers, dates and standard dialogs are Polish whatever the machine says.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+
+    QApplication::setApplicationName(Product::Name);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette p = QApplication::palette();
+    p.setColor(QPalette::Window, QColor(0xE3, 0xEC, 0xF7));
+    p.setColor(QPalette::Button, QColor(0xD6, 0xE3, 0xF3));
+    p.setColor(QPalette::Highlight, QColor(0x3A, 0x6E, 0xB5));
+    p.setColor(QPalette::AlternateBase, QColor(0xF1, 0xF5, 0xFB));
+    QApplication::setPalette(p);
+}
+
+Program::Program() = default;
+
+Program::~Program()
+{
+    m_main.reset();
+    m_dm.reset();
+}
+
+bool Program::Start()
+{
+    m_dm = std::make_unique<TAppDM>();
+    if (!m_dm->Connected()) {
+        // The connection's message has been shown; end here rather than
+        // building a window over a database that is not there.
+        m_dm.reset();
+        return false;
+    }
+    m_main = std::make_unique<TfrMain>();
+    if (!m_main->Started()) {
+        m_main.reset();
+        m_dm.reset();
+        return false;
+    }
+    return true;
+}
+
+int RunProgram(QApplication& app)
+{
+    try {
+        Program program;
+        if (!program.Start())
+            return 1;
+        program.MainWindow()->show();
+        return app.exec();
+    } catch (const std::exception& e) {
+        AppHelper::ShowException(QString::fromUtf8(e.what()));
+    } catch (...) {
+        AppHelper::ShowException(QString());
+    }
+    return 1;
+}

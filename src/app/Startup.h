@@ -1,0 +1,29 @@
+#pragma once
+#include <memory>
+
+class QApplication;
+class TAppDM;
+class TfrMain;
+
+// Fixes what the whole program relies on: the Polish locale and standard
+// dialogs, the application title, the style.
+void PrepareApplication(QApplication& app);
+
+// The start-up sequence: the data module connects to the database, then the
+// main window is built. A failure has been reported to the user when Start()
+// returns false; nothing is left open then.
+class Program {
+public:
+    Program();
+    ~Program();
+    bool Start();
+    TfrMain* MainWindow() const { return m_main.get(); }
+
+private:
+    std::unique_ptr<TAppDM> m_dm;
+    std::unique_ptr<TfrMain> m_main;
+};
+
+// The entry sequence with its guard: an error that reaches it is shown and
+// the program ends with a non-zero status.
+int RunProgram(QApplication& app);

@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+
+// Creating the database files of a new installation.
+namespace DatabaseFiles {
+
+// Creates the working database: an empty file holding only the version table
+// (the updater builds the rest at first start). baseScript is the script that
+// creates that table. False, with the reason in error, when it fails; a
+// half-made file is removed.
+bool CreateWorkingDatabase(const QString& path, const QString& baseScript, QString* error);
+
+// Runs every statement of an isql-style script on the database file.
+bool RunScriptFile(const QString& databasePath, const QString& scriptPath, QString* error);
+
+} // namespace DatabaseFiles

@@ -1,0 +1,30 @@
+#include "ufrMain.h"
+#include "ProductInfo.h"
+#include "uHelper.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+TfrMain::TfrMain(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("frMain"));
+    resize(1024, 720);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    m_title = new QLabel(Product::Title, central);
+    m_title->setObjectName(QStringLiteral("lbTitle"));
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setWordWrap(true);
+    QFont f = m_title->font();
+    f.setPointSizeF(f.pointSizeF() * 1.6);
+    f.setBold(true);
+    m_title->setFont(f);
+    layout->addStretch();
+    layout->addWidget(m_title);
+    layout->addStretch();
+    setCentralWidget(central);
+
+    Helper::SetAppCaption(this);
+    m_started = true;
+}

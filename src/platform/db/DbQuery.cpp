@@ -1,0 +1,239 @@
+#include "DbQuery.h"
+#include "text/Cp1250.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <functional>
+
+namespace Db {
+
+namespace {
+
+bool isNameStart(QChar c) { return c.isLetter() || c == u'_'; }
+bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
+
+// A text that the WIN1250 columns cannot hold would make the database refuse
+// the whole statement with a technical message; we stop it here and name the
+// field instead.
+void checkEncodable(const QString& name, const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return;
+    const QString bad = Cp1250::firstUnencodable(value.toString());
+    if (bad.isEmpty())
+        return;
+    throw Error(QStringLiteral("Pole %1 zawiera znak „%2”, którego baza danych nie może zapisać. "
+                               "Usuń ten znak lub zastąp go innym i zapisz ponownie.")
+                    .arg(name, bad),
+                QStringLiteral("ETextEncoding"));
+}
+
+QString friendlyError(const QSqlError& e)
+{
+    const QString text = errorText(e);
+    if (text.contains(QLatin1String("Cannot transliterate"), Qt::CaseInsensitive))
+        return QStringLiteral("Tekst zawiera znak, którego baza danych nie może zapisać.\n\n") + text;
+    return text;
+}
+
+} // namespace
+
+QString toPositional(const QString& sql, QStringList* names, const std::function<QString(const QString&)>& mark)
+{
+    QString out;
+    out.reserve(sql.size());
+    const qsizetype n = sql.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = sql.at(i);
+        if (c == u'\'' || c == u'"') {
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (sql.at(j) == c) {
+                    if (j + 1 < n && sql.at(j + 1) == c) { j += 2; continue; }
+                    break;
+                }
+                ++j;
+            }
+            out += sql.mid(i, j - i + 1);
+            i = j + 1;
+        } else if (c == u'-' && i + 1 < n && sql.at(i + 1) == u'-') {
+            qsizetype j = sql.indexOf(u'\n', i);
+            if (j < 0) j = n;
+            out += sql.mid(i, j - i);
+            i = j;
+        } else if (c == u'/' && i + 1 < n && sql.at(i + 1) == u'*') {
+            qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
+            j = j < 0 ? n : j + 2;
+            out += sql.mid(i, j - i);
+            i = j;
+        } else if (c == u':' && i + 1 < n && isNameStart(sql.at(i + 1))) {
+            qsizetype j = i + 1;
+            while (j < n && isNameChar(sql.at(j)))
+                ++j;
+            const QString name = sql.mid(i + 1, j - i - 1);
+            if (names)
+                names->append(name);
+            out += mark ? mark(name) : QStringLiteral("?");
+            i = j;
+        } else {
+            out += c;
+            ++i;
+        }
+    }
+    return out;
+}
+
+Query::Query(Connection& connection) : m_connection(connection) {}
+
+void Query::setSql(const QString& sql)
+{
+    close();
+    m_sql = sql;
+    m_params.clear();
+}
+
+void Query::setParam(const QString& name, const QVariant& value)
+{
+    for (auto& p : m_params) {
+        if (p.first.compare(name, Qt::CaseInsensitive) == 0) {
+            p.second = value;
+            return;
+        }
+    }
+    m_params.append({name, value});
+}
+
+QStringList Query::paramNames() const
+{
+    QStringList names;
+    toPositional(m_sql, &names);
+    QStringList unique;
+    for (const QString& n : names)
+        if (!unique.contains(n, Qt::CaseInsensitive))
+            unique.append(n);
+    return unique;
+}
+
+void Query::close()
+{
+    m_active = false;
+    m_fields.clear();
+    m_rows.clear();
+    m_pos = 0;
+}
+
+void Query::open() { run(true); }
+void Query::execute() { run(false); }
+
+void Query::run(bool fetch)
+{
+    close();
+    if (!m_connection.isOpen())
+        throw Error(QStringLiteral("Brak połączenia z bazą danych."));
+
+    auto valueOf = [this](const QString& name) {
+        for (const auto& p : m_params)
+            if (p.first.compare(name, Qt::CaseInsensitive) == 0)
+                return p.second;
+        return QVariant();
+    };
+    // A null goes into the text as NULL: the driver would otherwise bind an
+    // empty text or a zero where the column does not allow null, and the
+    // database could not refuse it.
+    auto isNull = [](const QVariant& v) { return !v.isValid() || v.isNull(); };
+    // Statements without parameters go as they are: procedure bodies in
+    // schema scripts use ":name" for their own variables.
+    QStringList bound;
+    const QString text = m_params.isEmpty()
+                             ? m_sql
+                             : toPositional(m_sql, nullptr, [&](const QString& name) {
+                                   if (isNull(valueOf(name)))
+                                       return QStringLiteral("NULL");
+                                   bound.append(name);
+                                   return QStringLiteral("?");
+                               });
+
+    QSqlQuery q(m_connection.db());
+    q.setForwardOnly(true);
+    if (bound.isEmpty()) {
+        // Run as written: preparing would make the driver read ":name" in
+        // procedure bodies as placeholders of its own.
+        if (!q.exec(text))
+            throw Error(friendlyError(q.lastError()));
+    } else {
+        if (!q.prepare(text))
+            throw Error(friendlyError(q.lastError()));
+        for (int i = 0; i < bound.size(); ++i) {
+            const QVariant value = valueOf(bound.at(i));
+            checkEncodable(bound.at(i), value);
+            q.bindValue(i, value);
+        }
+        if (!q.exec())
+            throw Error(friendlyError(q.lastError()));
+    }
+
+    if (fetch) {
+        const QSqlRecord rec = q.record();
+        for (int i = 0; i < rec.count(); ++i)
+            m_fields.append(rec.fieldName(i).toUpper());
+        // The driver hands out the output row of EXECUTE PROCEDURE again
+        // at every step; it has exactly one.
+        const bool singleRow =
+            m_sql.trimmed().startsWith(QLatin1String("EXECUTE PROCEDURE"), Qt::CaseInsensitive);
+        while (q.next()) {
+            QVector<QVariant> row(rec.count());
+            for (int i = 0; i < rec.count(); ++i)
+                row[i] = q.value(i);
+            m_rows.push_back(std::move(row));
+            if (singleRow)
+                break;
+        }
+        if (q.lastError().isValid())
+            throw Error(friendlyError(q.lastError()));
+    }
+    q.finish();
+    m_active = fetch;
+    m_pos = 0;
+}
+
+int Query::fieldIndex(const QString& name) const
+{
+    for (int i = 0; i < m_fields.size(); ++i)
+        if (m_fields.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+bool Query::locate(const QString& field, const QVariant& value)
+{
+    const int f = fieldIndex(field);
+    if (f < 0)
+        return false;
+    const QString wanted = value.toString();
+    for (int r = 0; r < recordCount(); ++r) {
+        if (m_rows[r][f].toString() == wanted) {
+            m_pos = r;
+            return true;
+        }
+    }
+    return false;
+}
+
+QVariant Query::value(int field) const
+{
+    if (eof() || field < 0 || field >= fieldCount())
+        return {};
+    return m_rows[m_pos][field];
+}
+
+QVariant Query::value(const QString& field) const
+{
+    const int f = fieldIndex(field);
+    if (f < 0)
+        throw Error(QStringLiteral("Field '%1' not found").arg(field));
+    return value(f);
+}
+
+} // namespace Db

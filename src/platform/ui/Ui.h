@@ -1,0 +1,36 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+// Every message box, question, file dialog, shell open and modal window of
+// the program goes through this one interface, so that tests can script the
+// answers and record what was shown.
+class Ui {
+public:
+    enum Icon { NoIcon, Information, Warning, Question, Critical };
+    // Results of the yes/no question, as callers compare them.
+    static constexpr int Yes = 6;
+    static constexpr int No = 7;
+
+    virtual ~Ui() = default;
+
+    // A box with OK under the given caption.
+    virtual void message(const QString& caption, const QString& text, Icon icon) = 0;
+    // A Yes/No question under the given caption; returns Yes or No.
+    virtual int askYesNo(const QString& caption, const QString& text, Icon icon) = 0;
+    // Runs a modal dialog; returns its result code.
+    virtual int exec(QDialog& dialog) = 0;
+    // Opens a file or link with the desktop's default program.
+    virtual bool shellOpen(const QString& target) = 0;
+    // File dialogs; an empty text means the user cancelled.
+    virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
+    virtual QString saveFileName(const QString& caption, const QString& path, const QString& filter) = 0;
+};
+
+// The interface in force. The program installs the real one at start;
+// tests install a recording one.
+Ui& ui();
+void setUi(Ui* ui);

@@ -1,0 +1,174 @@
+// The data-access layer over the embedded Firebird engine.
+#include "ProgramFolder.h"
+#include "TestMain.h"
+
+#include "ProductInfo.h"
+#include "db/DbConnection.h"
+#include "db/DbCreate.h"
+#include "db/DbQuery.h"
+#include "db/DbTransaction.h"
+
+class TstDbLayer : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<Db::Connection> conn;
+
+    int count(const QString& sql)
+    {
+        Db::Query q(*conn);
+        q.setSql(sql);
+        q.open();
+        return q.recordCount();
+    }
+
+private slots:
+    void init()
+    {
+        folder = std::make_unique<ProgramFolder>();
+        QVERIFY2(folder->isValid(), qPrintable(folder->error()));
+        conn = std::make_unique<Db::Connection>(QStringLiteral("test"));
+        conn->setDatabaseName(folder->databasePath());
+        conn->setUser(Product::DbUser);
+        conn->setPassword(Product::DbPassword);
+        conn->open();
+        Db::Query q(*conn);
+        q.setSql(QStringLiteral("CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NAZWA VARCHAR(100) COLLATE PXW_PLK, "
+                                "KWOTA NUMERIC(15,2), DATA DATE)"));
+        q.execute();
+    }
+
+    void cleanup()
+    {
+        conn.reset();
+        folder.reset();
+    }
+
+    void polishLettersRoundTripThroughWin1250Column()
+    {
+        const QString polish = QStringLiteral("zażółć gęślą jaźń ĄĆĘŁŃÓŚŹŻ ąćęłńóśźż „cytat” – €");
+        Db::Query q(*conn);
+        q.setSql(QStringLiteral("INSERT INTO T (ID, NAZWA) VALUES (:ID, :NAZWA)"));
+        q.setParam(QStringLiteral("ID"), 1);
+        q.setParam(QStringLiteral("nazwa"), polish); // names match without regard to case
+        q.execute();
+        q.setSql(QStringLiteral("SELECT NAZWA, OCTET_LENGTH(NAZWA) AS BAJTY FROM T WHERE ID = 1"));
+        q.open();
+        QCOMPARE(q.recordCount(), 1);
+        QCOMPARE(q.value(QStringLiteral("NAZWA")).toString(), polish);
+        // Stored one byte per character: the column really is in code page 1250.
+        QCOMPARE(q.value(QStringLiteral("BAJTY")).toInt(), int(polish.size()));
+    }
+
+    void textOutsideWin1250IsRefusedNamingTheField()
+    {
+        Db::Query q(*conn);
+        q.setSql(QStringLiteral("INSERT INTO T (ID, NAZWA) VALUES (:ID, :NAZWA)"));
+        q.setParam(QStringLiteral("ID"), 2);
+        q.setParam(QStringLiteral("NAZWA"), QStringLiteral("strzałka → w prawo"));
+        try {
+            q.execute();
+            QFAIL("the insert should have been refused");
+        } catch (const Db::Error& e) {
+            QVERIFY(e.message().contains(QStringLiteral("NAZWA")));
+            QVERIFY(e.message().contains(QStringLiteral("→")));
+        }
+        QCOMPARE(count(QStringLiteral("SELECT * FROM T")), 0);
+    }
+
+    void valuesAreBoundNotJoined()
+    {
+        Db::Query q(*conn);
+        q.setSql(QStringLiteral("INSERT INTO T (ID, NAZWA, KWOTA, DATA) VALUES (:ID, :NAZWA, :KWOTA, :DATA)"));
+        q.setParam(QStringLiteral("ID"), 3);
+        q.setParam(QStringLiteral("NAZWA"), QStringLiteral("O'Brien'); DELETE FROM T; --"));
+        q.setParam(QStringLiteral("KWOTA"), 1234.5);
+        q.setParam(QStringLiteral("DATA"), QDate(2026, 12, 31));
+        q.execute();
+        // A parameter left unset is null.
+        q.setSql(QStringLiteral("INSERT INTO T (ID, NAZWA) VALUES (:ID, :NAZWA)"));
+        q.setParam(QStringLiteral("ID"), 4);
+        q.execute();
+        q.setSql(QStringLiteral("SELECT * FROM T WHERE NAZWA LIKE 'O''Brien%' OR ID = :ID ORDER BY ID"));
+        q.setParam(QStringLiteral("ID"), 4);
+        q.open();
+        QCOMPARE(q.recordCount(), 2);
+        QCOMPARE(q.value(QStringLiteral("KWOTA")).toDouble(), 1234.5);
+        QCOMPARE(q.value(QStringLiteral("DATA")).toDate(), QDate(2026, 12, 31));
+        q.next();
+        QVERIFY(q.value(QStringLiteral("NAZWA")).isNull());
+        QVERIFY(q.locate(QStringLiteral("id"), 3));
+        QCOMPARE(q.position(), 0);
+        QVERIFY(!q.locate(QStringLiteral("ID"), 99));
+    }
+
+    void placeholdersInsideQuotesAndCommentsStay()
+    {
+        QStringList names;
+        const QString sql = Db::toPositional(
+            QStringLiteral("select ':X' , \":Y\" from T -- :Z\n where A = :A and B = :B_1 /* :C */"), &names);
+        QCOMPARE(names, (QStringList{QStringLiteral("A"), QStringLiteral("B_1")}));
+        QCOMPARE(sql, QStringLiteral("select ':X' , \":Y\" from T -- :Z\n where A = ? and B = ? /* :C */"));
+    }
+
+    void transactionRollsBackUnlessCommitted()
+    {
+        {
+            Db::Transaction t(*conn);
+            Db::Query q(*conn);
+            q.setSql(QStringLiteral("INSERT INTO T (ID) VALUES (10)"));
+            q.execute();
+            q.setSql(QStringLiteral("INSERT INTO T (ID) VALUES (10)")); // duplicate key
+            QVERIFY_THROWS_EXCEPTION(Db::Error, q.execute());
+        }
+        QCOMPARE(count(QStringLiteral("SELECT * FROM T")), 0);
+        {
+            Db::Transaction t(*conn);
+            Db::Query q(*conn);
+            q.setSql(QStringLiteral("INSERT INTO T (ID) VALUES (11)"));
+            q.execute();
+            t.commit();
+        }
+        QCOMPARE(count(QStringLiteral("SELECT * FROM T")), 1);
+    }
+
+    void autoCommitSurvivesReconnect()
+    {
+        Db::Query q(*conn);
+        q.setSql(QStringLiteral("INSERT INTO T (ID) VALUES (20)"));
+        q.execute();
+        conn->reconnect();
+        QCOMPARE(count(QStringLiteral("SELECT * FROM T WHERE ID = 20")), 1);
+    }
+
+    void missingOrForeignFileGivesTheClientMessage()
+    {
+        Db::Connection c(QStringLiteral("missing"));
+        c.setDatabaseName(folder->file(QStringLiteral("db/brak.fdb")));
+        c.setUser(Product::DbUser);
+        c.setPassword(Product::DbPassword);
+        try {
+            c.open();
+            QFAIL("a missing file must not open");
+        } catch (const Db::Error& e) {
+            QVERIFY2(e.message().contains(QStringLiteral("brak.fdb")), qPrintable(e.message()));
+        }
+        QFile junk(folder->file(QStringLiteral("db/junk.fdb")));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(20000, 'x'));
+        junk.close();
+        c.setDatabaseName(junk.fileName());
+        QVERIFY_THROWS_EXCEPTION(Db::Error, c.open());
+        QVERIFY(!c.isOpen());
+    }
+
+    void createDatabaseRefusesAnExistingFile()
+    {
+        QString error;
+        QVERIFY(!Db::createDatabase(folder->databasePath(), Product::DbUser, Product::DbPassword, &error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+TV_TEST_MAIN(TstDbLayer)
+#include "tst_dblayer.moc"

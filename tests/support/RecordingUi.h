@@ -1,0 +1,42 @@
+#pragma once
+#include "ui/Ui.h"
+
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+// The UI seam for tests: records every box, question and window, answers
+// questions and dialogs from a script, and never blocks.
+class RecordingUi : public Ui {
+public:
+    struct Shown {
+        QString kind; // "message", "question", "dialog", "open", "openFile", "saveFile"
+        QString caption;
+        QString text;
+        Icon icon = NoIcon;
+    };
+
+    RecordingUi();
+    ~RecordingUi() override;
+
+    void message(const QString& caption, const QString& text, Icon icon) override;
+    int askYesNo(const QString& caption, const QString& text, Icon icon) override;
+    int exec(QDialog& dialog) override;
+    bool shellOpen(const QString& target) override;
+    QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& path, const QString& filter) override;
+
+    // Scripted answers, taken in order. An unscripted question answers No and
+    // an unscripted dialog is rejected.
+    QList<int> answers;
+    QList<std::function<int(QDialog&)>> dialogs;
+    QStringList fileNames;
+
+    QList<Shown> shown;
+    // The texts of everything shown, in order.
+    QStringList texts() const;
+    void clear() { shown.clear(); }
+
+private:
+    Ui* m_previous;
+};
