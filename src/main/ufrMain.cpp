@@ -1,5 +1,6 @@
 #include "ufrMain.h"
 #include "ProductInfo.h"
+#include "Uaktualizator.h"
 #include "uHelper.h"
 
 #include <QLabel>
@@ -24,6 +25,11 @@ TfrMain::TfrMain(QWidget* parent) : QMainWindow(parent)
     layout->addWidget(m_title);
     layout->addStretch();
     setCentralWidget(central);
+
+    // The database is brought up to date before the window shows anything.
+    TAktualizator updater;
+    if (!updater.Run())
+        return;
 
     Helper::SetAppCaption(this);
     m_started = true;

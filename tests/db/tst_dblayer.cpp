@@ -25,7 +25,7 @@ class TstDbLayer : public QObject {
 private slots:
     void init()
     {
-        folder = std::make_unique<ProgramFolder>();
+        folder = std::make_unique<ProgramFolder>(ProgramFolder::NewDatabase);
         QVERIFY2(folder->isValid(), qPrintable(folder->error()));
         conn = std::make_unique<Db::Connection>(QStringLiteral("test"));
         conn->setDatabaseName(folder->databasePath());
@@ -100,6 +100,17 @@ private slots:
         QVERIFY(q.locate(QStringLiteral("id"), 3));
         QCOMPARE(q.position(), 0);
         QVERIFY(!q.locate(QStringLiteral("ID"), 99));
+    }
+
+    void fixedWidthTextsComeBackWithoutPadding()
+    {
+        Db::Query q(*conn);
+        q.setSql(QStringLiteral("SELECT CAST('Ą' AS CHAR(1)) AS C1, CAST(' a b ' AS CHAR(8)) AS C8, "
+                                "CAST('x ' AS VARCHAR(5)) AS V FROM RDB$DATABASE"));
+        q.open();
+        QCOMPARE(q.value(QStringLiteral("C1")).toString(), QStringLiteral("Ą"));
+        QCOMPARE(q.value(QStringLiteral("C8")).toString(), QStringLiteral(" a b"));
+        QCOMPARE(q.value(QStringLiteral("V")).toString(), QStringLiteral("x ")); // variable width keeps its blanks
     }
 
     void placeholdersInsideQuotesAndCommentsStay()

@@ -28,7 +28,7 @@ private slots:
     void init()
     {
         rec = std::make_unique<RecordingUi>();
-        folder = std::make_unique<ProgramFolder>();
+        folder = std::make_unique<ProgramFolder>(ProgramFolder::NewDatabase);
         QVERIFY2(folder->isValid(), qPrintable(folder->error()));
         dm = std::make_unique<TAppDM>();
         QVERIFY(dm->Connected());

@@ -84,7 +84,7 @@ private slots:
     void checklistQueriesOnFailure()
     {
         RecordingUi rec;
-        ProgramFolder folder;
+        ProgramFolder folder(ProgramFolder::NewDatabase);
         QVERIFY2(folder.isValid(), qPrintable(folder.error()));
         TAppDM dm;
         QVERIFY(AppHelper::HasChecklistResults(1, 2));

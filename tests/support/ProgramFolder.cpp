@@ -4,6 +4,7 @@
 #include "uHelper.h"
 
 #include <QDir>
+#include <QFile>
 
 ProgramFolder::ProgramFolder(DatabaseKind kind)
     // A folder name with a blank and Polish letters, as users' folders have.
@@ -15,9 +16,25 @@ ProgramFolder::ProgramFolder(DatabaseKind kind)
     }
     QDir(m_dir.path()).mkpath(QStringLiteral("db"));
     Helper::SetAppDir(m_dir.path());
-    m_valid = kind == NoDatabase ||
-              DatabaseFiles::CreateWorkingDatabase(databasePath(), scriptsDir() + QStringLiteral("/base/wersja.sql"),
-                                                   &m_error);
+    if (!QFile::copy(QStringLiteral(TV_UPDATE_DB), file(QStringLiteral("db/dbuss2.zym")))) {
+        m_error = QStringLiteral("cannot copy the update database");
+        return;
+    }
+    switch (kind) {
+    case NoDatabase:
+        m_valid = true;
+        break;
+    case NewDatabase:
+        m_valid = DatabaseFiles::CreateWorkingDatabase(databasePath(), scriptsDir() + QStringLiteral("/base/wersja.sql"),
+                                                       &m_error);
+        break;
+    case FullDatabase:
+        m_valid = QFile::copy(QStringLiteral(TV_FULL_DB), databasePath()) &&
+                  QFile::setPermissions(databasePath(), QFile::ReadOwner | QFile::WriteOwner);
+        if (!m_valid)
+            m_error = QStringLiteral("cannot copy the test database");
+        break;
+    }
 }
 
 ProgramFolder::~ProgramFolder()

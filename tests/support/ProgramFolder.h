@@ -3,12 +3,13 @@
 #include <QTemporaryDir>
 
 // A throwaway program folder for one test: the helpers' program folder points
-// at it while it lives. With a database, db/db.fdb is a new working database
-// made the way a fresh installation's is.
+// at it while it lives. It holds the update database db/dbuss2.zym and, as
+// asked, a working database db/db.fdb: a new one as a fresh installation has
+// it (only the version table), or one that the updater has brought up to date.
 class ProgramFolder {
 public:
-    enum DatabaseKind { NoDatabase, WorkingDatabase };
-    explicit ProgramFolder(DatabaseKind kind = WorkingDatabase);
+    enum DatabaseKind { NoDatabase, NewDatabase, FullDatabase };
+    explicit ProgramFolder(DatabaseKind kind = FullDatabase);
     ~ProgramFolder();
 
     bool isValid() const { return m_valid; }

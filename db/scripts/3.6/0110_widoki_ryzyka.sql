@@ -8,7 +8,8 @@
 -- Identification number of a risk: the cell symbol (when there is one),
 -- the questionnaire level (J unit, K cell, S work position) with the
 -- questionnaire's number, and the risk's running number within its
--- questionnaire, e.g. "FK/S2.3". NUMER_VAL is that running number.
+-- questionnaire, e.g. "FK/S2.3". NUMER_VAL is that running number. A long
+-- symbol is cut to 70 characters so that the level and numbers always fit.
 
 CREATE VIEW V_KWR_PRC (
     ID, FK_PST_KWS, FK_PRC_KWS, IMIE_NAZWISKO, STANOWISKO_PRACY, SYMBOL_SP,
@@ -57,7 +58,7 @@ SELECT
              ORZ.PRAWDOPODOBIENSTWO * ORZ.SKUTEK,
              ORZ.PRAWDOPODOBIENSTWO + ORZ.SKUTEK) AS BIGINT),
     CAST(SUBSTRING(
-        COALESCE(COALESCE(NULLIF(TRIM(KOR.SYMBOL), ''), NULLIF(TRIM(PRC.SYMBOL_KO), '')) || '/', '')
+        COALESCE(SUBSTRING(COALESCE(NULLIF(TRIM(KOR.SYMBOL), ''), NULLIF(TRIM(PRC.SYMBOL_KO), '')) FROM 1 FOR 70) || '/', '')
         || CASE KWS.TYP_KWS WHEN 2 THEN 'J' WHEN 1 THEN 'K' ELSE 'S' END
         || KWS.NUMER || '.'
         || ROW_NUMBER() OVER (PARTITION BY ORZ.FK_KWS_ORZ ORDER BY ORZ.ID)

@@ -33,6 +33,12 @@ public:
     void rollback();
     bool inTransaction() const { return m_inTransaction; }
 
+    // Texts bound to statements must fit code page 1250, the character set
+    // of the program's columns; a database with other columns may turn the
+    // check off.
+    void setWin1250Only(bool on) { m_win1250Only = on; }
+    bool win1250Only() const { return m_win1250Only; }
+
     QSqlDatabase db() const;
     QString connectionName() const { return m_name; }
 
@@ -42,6 +48,7 @@ private:
     QString m_user;
     QString m_password;
     bool m_inTransaction = false;
+    bool m_win1250Only = true;
 };
 
 // The text of a driver error as the database client worded it.

@@ -2,6 +2,7 @@
 #include "text/Cp1250.h"
 
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <functional>
@@ -9,6 +10,9 @@
 namespace Db {
 
 namespace {
+
+// The driver's type code of CHAR(n) fields.
+constexpr int kFirebirdFixedChar = 452;
 
 bool isNameStart(QChar c) { return c.isLetter() || c == u'_'; }
 bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$'; }
@@ -167,7 +171,8 @@ void Query::run(bool fetch)
             throw Error(friendlyError(q.lastError()));
         for (int i = 0; i < bound.size(); ++i) {
             const QVariant value = valueOf(bound.at(i));
-            checkEncodable(bound.at(i), value);
+            if (m_connection.win1250Only())
+                checkEncodable(bound.at(i), value);
             q.bindValue(i, value);
         }
         if (!q.exec())
@@ -182,10 +187,24 @@ void Query::run(bool fetch)
         // at every step; it has exactly one.
         const bool singleRow =
             m_sql.trimmed().startsWith(QLatin1String("EXECUTE PROCEDURE"), Qt::CaseInsensitive);
+        // Fixed-width texts come back padded to their width in bytes of the
+        // connection's character set; the padding is never data.
+        QVector<bool> fixedChar(rec.count());
+        for (int i = 0; i < rec.count(); ++i)
+            fixedChar[i] = rec.field(i).typeID() == kFirebirdFixedChar;
         while (q.next()) {
             QVector<QVariant> row(rec.count());
-            for (int i = 0; i < rec.count(); ++i)
+            for (int i = 0; i < rec.count(); ++i) {
                 row[i] = q.value(i);
+                if (fixedChar[i] && row[i].typeId() == QMetaType::QString) {
+                    QString text = row[i].toString();
+                    qsizetype end = text.size();
+                    while (end > 0 && text.at(end - 1) == u' ')
+                        --end;
+                    text.truncate(end);
+                    row[i] = text;
+                }
+            }
             m_rows.push_back(std::move(row));
             if (singleRow)
                 break;

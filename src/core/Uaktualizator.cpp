@@ -1,0 +1,327 @@
+#include "Uaktualizator.h"
+#include "Uapphelper.h"
+#include "uAppDM.h"
+#include "uHelper.h"
+
+#include "db/DbQuery.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+const QString kManyCommands = QStringLiteral("!many_commands!");
+const QString kLine = QStringLiteral("\r\n-------------------------------------------");
+
+// The version a script belongs to: major.minor of its dotted key.
+QString versionOfKey(const QString& key)
+{
+    const DBVersion v(key);
+    return QStringLiteral("%1.%2").arg(v.Minor).arg(v.Release);
+}
+
+} // namespace
+
+TAktualizator::TAktualizator() = default;
+
+QString TAktualizator::RowText(const QString& field) const
+{
+    const QVariant v = UpdateQuery->value(field);
+    if (v.typeId() == QMetaType::QByteArray)
+        return QString::fromUtf8(v.toByteArray());
+    return Var::ToText(v);
+}
+
+int TAktualizator::OpenQuery(const QString& sql, Db::Query& dataset)
+{
+    try {
+        dataset.close();
+        dataset.setSql(sql);
+        dataset.open();
+        dataset.first();
+        return dataset.recordCount();
+    } catch (...) {
+        return -1;
+    }
+}
+
+bool TAktualizator::ExecuteSql(const QString& sql)
+{
+    try {
+        MainQuery->close();
+        MainQuery->setSql(sql);
+        MainQuery->execute();
+        return true;
+    } catch (const Db::Error& e) {
+        LastError = e.message();
+        return false;
+    }
+}
+
+void TAktualizator::Reconnect(Db::Connection& connection)
+{
+    connection.close();
+    try {
+        connection.open();
+    } catch (const Db::Error& e) {
+        LastError = e.message();
+    }
+}
+
+bool TAktualizator::Connect()
+{
+    MainConnection = &AppDM->icMain;
+    MainQuery = &AppDM->iqMain;
+    UpdateConnection = &AppDM->icAkt;
+    UpdateQuery = &AppDM->iqAkt;
+    UpdateConnection->setDatabaseName(QDir(Helper::GetAppDir()).filePath(QStringLiteral("db/dbuss2.zym")));
+    try {
+        UpdateConnection->open();
+    } catch (const Db::Error& e) {
+        AppHelper::ShowMessage(e.message());
+        return false;
+    }
+    return MainConnection->isOpen();
+}
+
+bool TAktualizator::BackupDatabase()
+{
+    // The name does not depend on the machine's locale, and the copy is taken
+    // with the database closed, so that it is a consistent file.
+    QString name = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) +
+                   QStringLiteral("_kopia_bazy_przed_aktualizacja.fdb");
+    name.replace(u':', u'_');
+    const QString dbDir = QDir(Helper::GetAppDir()).filePath(QStringLiteral("db"));
+    BackupFileName = QDir(dbDir).filePath(name);
+    const QString source = MainConnection->databaseName();
+
+    MainQuery->close();
+    MainConnection->close();
+    QFile::remove(BackupFileName);
+    const bool copied = QFile::copy(source, BackupFileName);
+    try {
+        MainConnection->open();
+    } catch (const Db::Error& e) {
+        LastError = e.message();
+        return false;
+    }
+    return copied;
+}
+
+DBVersion TAktualizator::GetDatabaseVersion()
+{
+    if (OpenQuery(QStringLiteral(" SELECT WERSJA_PELNA FROM WERSJA "), *MainQuery) <= 0)
+        return DBVersion();
+    return DBVersion(Var::ToText(MainQuery->value(0)) + QStringLiteral(".0.0"));
+}
+
+int TAktualizator::GetLastScriptNumber()
+{
+    if (OpenQuery(QStringLiteral(" SELECT WERSJA_ZAPYTANIA FROM WERSJA "), *MainQuery) <= 0)
+        return -1;
+    return Var::ToInt(MainQuery->value(0));
+}
+
+// Positions UpdateQuery, which lists every script in order (version, then
+// sequence number), on the database's last executed script.
+bool TAktualizator::FindCurrentScript(const DBVersion& current, int lastScript)
+{
+    const QString key = QStringLiteral("%1.%2.%3").arg(current.Major).arg(current.Minor).arg(lastScript);
+    QString id;
+    Db::Query& q = *UpdateQuery;
+    try {
+        q.close();
+        q.setSql(QStringLiteral("SELECT ID FROM V_SKR WHERE WERSJA = :WERSJA AND KOLEJNOSC = :KOLEJNOSC"));
+        q.setParam(QStringLiteral("WERSJA"), key);
+        q.setParam(QStringLiteral("KOLEJNOSC"), lastScript);
+        q.open();
+        q.first();
+        if (!q.eof())
+            id = Var::ToText(q.value(0));
+    } catch (const Db::Error& e) {
+        LastError = e.message();
+    }
+    if (OpenQuery(QStringLiteral("SELECT * FROM V_SKR ORDER BY MAJOR, MINOR, KOLEJNOSC, ID"), q) < 0)
+        return false;
+    return !id.isEmpty() && q.locate(QStringLiteral("ID"), id);
+}
+
+int TAktualizator::CountScripts(const DBVersion& current, int lastScript)
+{
+    if (!FindCurrentScript(current, lastScript))
+        return 0;
+    return UpdateQuery->recordCount() - UpdateQuery->position() - 1;
+}
+
+bool TAktualizator::IsUpToDate(const QString& currentText, const QString& targetText, int targetId)
+{
+    const DBVersion current(currentText), target(targetText);
+    if (current < target)
+        return false;
+    if (target < current)
+        return true; // a database newer than the updater is left alone
+    // Same version: up to date once its last script has run, so that a run
+    // that stopped inside the newest version is resumed.
+    Db::Query& q = *UpdateQuery;
+    if (OpenQuery(QStringLiteral("SELECT MAX(NUMER) FROM PATCHE WHERE FK_PTC_WRS = %1").arg(targetId), q) <= 0 ||
+        Var::IsNull(q.value(0)))
+        return true;
+    const int newest = Var::ToInt(q.value(0));
+    return GetLastScriptNumber() >= newest;
+}
+
+bool TAktualizator::Run()
+{
+    if (!Connect()) {
+        AppHelper::ShowMessage(QStringLiteral("Nie udało się połączyć z bazą aktualizatora"));
+        return false;
+    }
+    QString targetText;
+    int targetId = 0;
+    if (OpenQuery(QStringLiteral("SELECT * FROM V_WRS_MAJOR_MINOR ORDER BY MAJOR DESC, MINOR DESC"), *UpdateQuery) > 0) {
+        targetText = RowText(QStringLiteral("MAJOR")) + u'.' + RowText(QStringLiteral("MINOR"));
+        targetId = Var::ToInt(UpdateQuery->value(QStringLiteral("ID")));
+    }
+    QString currentText;
+    if (OpenQuery(QStringLiteral("SELECT * FROM WERSJA"), *MainQuery) > 0)
+        currentText = Var::ToText(MainQuery->value(QStringLiteral("WERSJA_PELNA")));
+
+    if (!IsUpToDate(currentText, targetText, targetId)) {
+        if (!BackupDatabase()) {
+            AppHelper::ShowMessage(QStringLiteral("Kopia bezpieczeństwa bazy nie mogła zostać wykonana poprawnie. "
+                                                  "Aktualizacja zostanie przerwana przerwana."));
+            return false;
+        }
+        const int lastScript = GetLastScriptNumber();
+        const DBVersion current = GetDatabaseVersion();
+        if (!RunScripts(current, lastScript)) {
+            AppHelper::ShowMessage(QStringLiteral("Aktualizacja bazy danych się nie powiodła...\n"
+                                                  "Wygenerowana została kopia bazy przed aktualizacją: ") +
+                                   BackupFileName + QStringLiteral("\n\n Aplikacja zostanie zamknięta."));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TAktualizator::RunScripts(const DBVersion& current, int lastScript)
+{
+    Reconnect(*MainConnection);
+    const int n = CountScripts(current, lastScript);
+    MainQuery->close();
+    Reconnect(*MainConnection);
+
+    if (!FindCurrentScript(current, lastScript)) {
+        AppHelper::ShowMessage(QStringLiteral("Błąd aktualizacji bazy danych! W aktualizatorze nie odnaleziono "
+                                              "skryptów dla bieżącej wersji bazy danych."));
+        return false;
+    }
+    QString version = versionOfKey(RowText(QStringLiteral("WERSJA")));
+    UpdateQuery->next();
+    if (MainConnection->inTransaction()) {
+        try {
+            MainConnection->commit();
+        } catch (const Db::Error& e) {
+            LastError = e.message();
+        }
+    }
+
+    bool ok = true;
+    for (int i = 0; i < n && ok && !UpdateQuery->eof(); ++i) {
+        // A new version starts on a fresh connection.
+        const QString rowVersion = versionOfKey(RowText(QStringLiteral("WERSJA")));
+        if (rowVersion != version) {
+            Reconnect(*MainConnection);
+            version = rowVersion;
+        }
+        const bool isLast = i + 1 == n;
+        QString text = RowText(QStringLiteral("ZAPYTANIE"));
+        QStringList statements;
+        if (text.startsWith(kManyCommands)) {
+            text.remove(kManyCommands, Qt::CaseInsensitive);
+            QStringList pieces;
+            Helper::SplitText(text, u';', pieces);
+            for (const QString& piece : pieces)
+                if (!piece.trimmed().isEmpty())
+                    statements << piece.trimmed();
+        } else if (!text.isEmpty()) {
+            statements << text;
+        }
+        ok = RunScript(isLast, statements);
+        UpdateQuery->next();
+        QCoreApplication::processEvents();
+    }
+    Reconnect(*MainConnection);
+    return ok;
+}
+
+// Runs the statements of the current row of UpdateQuery (none for a row that
+// only carries an instruction).
+bool TAktualizator::RunScript(bool isLast, const QStringList& stmts)
+{
+    const int seq = Var::ToInt(UpdateQuery->value(QStringLiteral("KOLEJNOSC")));
+    const int id = Var::ToInt(UpdateQuery->value(QStringLiteral("ID")));
+    const QString key = RowText(QStringLiteral("WERSJA"));
+    const DBVersion version(key);
+
+    if (stmts.isEmpty() && RowText(QStringLiteral("INSTRUKCJE")) == QLatin1String("RECONNECT"))
+        Reconnect(*MainConnection);
+
+    try {
+        MainConnection->startTransaction();
+    } catch (const Db::Error& e) {
+        LastError = e.message();
+        return false;
+    }
+
+    // Every statement of the row and the record of its progress commit
+    // together or not at all: a failed row is run again at the next start.
+    for (const QString& stmt : stmts) {
+        if (!ExecuteSql(stmt)) {
+            const QString e = QString(LastError).replace(QStringLiteral("\r"), QStringLiteral("\r\n"));
+            AppHelper::ShowMessage(QStringLiteral("Bład zapytania! \r\n Dla wersji: ") + version.AsString() +
+                                   QStringLiteral(" \r\n ID zapytania: ") + QString::number(id) + kLine +
+                                   QStringLiteral(" \r\n\r\n") + QStringLiteral("Treść zgłoszonego wyjątku: \r\n") + e +
+                                   kLine + QStringLiteral(" \r\n\r\n") + QStringLiteral("Zapytanie: \r\n\r\n") + stmt);
+            try {
+                MainConnection->rollback();
+            } catch (const Db::Error&) {
+            }
+            return false;
+        }
+    }
+
+    // The progress also names the version, so that the next start finds the
+    // script it stopped at even inside a version.
+    bool progressOk = ExecuteSql(QStringLiteral("UPDATE WERSJA SET WERSJA_ZAPYTANIA = %1, WERSJA_PELNA = '%2'")
+                                     .arg(seq)
+                                     .arg(versionOfKey(key)));
+    if (progressOk && isLast)
+        progressOk = ExecuteSql(QStringLiteral("UPDATE WERSJA SET AKTUALIZACJA = 0 "));
+    bool commitOk = false;
+    if (progressOk) {
+        try {
+            MainConnection->commit();
+            commitOk = true;
+        } catch (const Db::Error& e) {
+            LastError = e.message();
+        }
+    }
+    if (progressOk && commitOk)
+        return true;
+
+    const QString head = progressOk ? QStringLiteral("Bład transakcji! \r\n Dla wersji: ")
+                                    : QStringLiteral("Bład zapytania! \r\n Dla wersji: ");
+    const QString e = QString(LastError).replace(QStringLiteral("\r"), QStringLiteral("\r\n"));
+    AppHelper::ShowMessage(head + version.AsString() + QStringLiteral(" \r\n Nieudane wykonanie skrytpu nr: ") +
+                           QString::number(seq) + kLine + QStringLiteral(" \r\n\r\n") +
+                           QStringLiteral("Treść zgłoszonego wyjątku: \r\n") + e + kLine + QStringLiteral(" \r\n\r\n") +
+                           QStringLiteral("Zapytanie: \r\n") + stmts.join(QStringLiteral(";\r\n")));
+    try {
+        MainConnection->rollback();
+    } catch (const Db::Error&) {
+    }
+    return false;
+}

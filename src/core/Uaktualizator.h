@@ -1,0 +1,46 @@
+#pragma once
+#include "Udbversion.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace Db {
+class Connection;
+class Query;
+}
+
+// Brings the working database up to date at start, from the scripts of the
+// update database db/dbuss2.zym. Each script runs in its own transaction with
+// the record of its progress in WERSJA, so a failed run resumes at the failed
+// script on the next start.
+class TAktualizator {
+public:
+    TAktualizator();
+
+    // The whole update; false means the program must end (the user has been
+    // told why).
+    bool Run();
+
+    QString LastError;
+    QString BackupFileName;
+
+private:
+    bool Connect();
+    bool BackupDatabase();
+    DBVersion GetDatabaseVersion();
+    int GetLastScriptNumber();
+    bool IsUpToDate(const QString& currentText, const QString& targetText, int targetId);
+    bool FindCurrentScript(const DBVersion& current, int lastScript);
+    int CountScripts(const DBVersion& current, int lastScript);
+    bool RunScripts(const DBVersion& current, int lastScript);
+    bool RunScript(bool isLast, const QStringList& stmts);
+    bool ExecuteSql(const QString& sql);
+    int OpenQuery(const QString& sql, Db::Query& dataset);
+    void Reconnect(Db::Connection& connection);
+    QString RowText(const QString& field) const;
+
+    Db::Connection* MainConnection = nullptr;
+    Db::Query* MainQuery = nullptr;
+    Db::Connection* UpdateConnection = nullptr;
+    Db::Query* UpdateQuery = nullptr;
+};

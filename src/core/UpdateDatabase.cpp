@@ -1,0 +1,114 @@
+#include "UpdateDatabase.h"
+#include "ProductInfo.h"
+#include "Udbversion.h"
+
+#include "db/DbConnection.h"
+#include "db/DbCreate.h"
+#include "db/DbQuery.h"
+#include "db/DbTransaction.h"
+#include "db/SqlScript.h"
+#include "text/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace UpdateDatabase {
+
+QList<Version> FromFolder(const QString& scriptsDir, QString* error)
+{
+    static const QRegularExpression versionName(QStringLiteral("^(\\d+)\\.(\\d+)$"));
+    QList<Version> versions;
+    versions.append(Version{0, 0, {Script{}}});
+
+    QDir dir(scriptsDir);
+    QStringList folders;
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (versionName.match(name).hasMatch())
+            folders << name;
+    std::sort(folders.begin(), folders.end(),
+              [](const QString& a, const QString& b) { return DBVersion(a) < DBVersion(b); });
+
+    for (const QString& folder : folders) {
+        const auto m = versionName.match(folder);
+        Version v{m.captured(1).toInt(), m.captured(2).toInt(), {}};
+        QDir vdir(dir.filePath(folder));
+        for (const QString& file : vdir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+            QString text;
+            if (!TextFile::read(vdir.filePath(file), text)) {
+                if (error)
+                    *error = QStringLiteral("Nie można odczytać pliku %1").arg(vdir.filePath(file));
+                return {};
+            }
+            for (const QString& stmt : Db::splitSqlScript(text))
+                v.Scripts.append(Script{stmt, QString(), folder + u'/' + file});
+        }
+        v.Scripts.append(Script{QStringLiteral("UPDATE WERSJA SET WERSJA_PELNA = '%1.%2'").arg(v.Major).arg(v.Minor),
+                                QString(), folder});
+        versions.append(v);
+    }
+    return versions;
+}
+
+bool Write(const QString& path, const QList<Version>& versions, QString* error)
+{
+    QFile::remove(path);
+    if (!Db::createDatabase(path, Product::DbUser, Product::DbPassword, error))
+        return false;
+    try {
+        Db::Connection c(QStringLiteral("updatedb"));
+        c.setDatabaseName(path);
+        c.setUser(Product::DbUser);
+        c.setPassword(Product::DbPassword);
+        c.setWin1250Only(false); // the scripts are kept as UTF-8
+        c.open();
+        Db::Query q(c);
+        const char* schema[] = {
+            "CREATE TABLE WERSJE (ID INTEGER NOT NULL PRIMARY KEY, MAJOR INTEGER NOT NULL, MINOR INTEGER NOT NULL)",
+            "CREATE TABLE PATCHE (ID INTEGER NOT NULL PRIMARY KEY, "
+            "FK_PTC_WRS INTEGER NOT NULL REFERENCES WERSJE (ID), NUMER INTEGER NOT NULL, "
+            "ZAPYTANIE BLOB SUB_TYPE TEXT CHARACTER SET UTF8, INSTRUKCJE VARCHAR(20), "
+            "ZRODLO VARCHAR(200) CHARACTER SET UTF8)",
+            "CREATE VIEW V_WRS_MAJOR_MINOR (ID, MAJOR, MINOR) AS SELECT ID, MAJOR, MINOR FROM WERSJE",
+            // WERSJA reads major.minor.number: the key under which the
+            // updater finds a database's last executed script.
+            "CREATE VIEW V_SKR (ID, WERSJA, KOLEJNOSC, ZAPYTANIE, INSTRUKCJE, MAJOR, MINOR) AS "
+            "SELECT P.ID, W.MAJOR || '.' || W.MINOR || '.' || P.NUMER, P.NUMER, P.ZAPYTANIE, P.INSTRUKCJE, "
+            "W.MAJOR, W.MINOR FROM PATCHE P JOIN WERSJE W ON W.ID = P.FK_PTC_WRS",
+        };
+        for (const char* stmt : schema) {
+            q.setSql(QString::fromLatin1(stmt));
+            q.execute();
+        }
+        Db::Transaction t(c);
+        int versionId = 0, patchId = 0, number = 0;
+        for (const Version& v : versions) {
+            q.setSql(QStringLiteral("INSERT INTO WERSJE (ID, MAJOR, MINOR) VALUES (:ID, :MAJOR, :MINOR)"));
+            q.setParam(QStringLiteral("ID"), ++versionId);
+            q.setParam(QStringLiteral("MAJOR"), v.Major);
+            q.setParam(QStringLiteral("MINOR"), v.Minor);
+            q.execute();
+            for (const Script& s : v.Scripts) {
+                q.setSql(QStringLiteral("INSERT INTO PATCHE (ID, FK_PTC_WRS, NUMER, ZAPYTANIE, INSTRUKCJE, ZRODLO) "
+                                        "VALUES (:ID, :WRS, :NUMER, :ZAPYTANIE, :INSTRUKCJE, :ZRODLO)"));
+                q.setParam(QStringLiteral("ID"), ++patchId);
+                q.setParam(QStringLiteral("WRS"), versionId);
+                q.setParam(QStringLiteral("NUMER"), number++);
+                q.setParam(QStringLiteral("ZAPYTANIE"), s.Statement.isEmpty() ? QVariant() : QVariant(s.Statement));
+                q.setParam(QStringLiteral("INSTRUKCJE"), s.Instruction.isEmpty() ? QVariant() : QVariant(s.Instruction));
+                q.setParam(QStringLiteral("ZRODLO"), s.Source.isEmpty() ? QVariant() : QVariant(s.Source));
+                q.execute();
+            }
+        }
+        t.commit();
+        return true;
+    } catch (const Db::Error& e) {
+        if (error)
+            *error = e.message();
+        QFile::remove(path);
+        return false;
+    }
+}
+
+} // namespace UpdateDatabase

@@ -1,0 +1,441 @@
+// The database that the updater builds, against the manifest of the tables,
+// generators, views and procedure the program relies on; and the removal of
+// everything that belongs to a deleted proceeding.
+#include "ProgramFolder.h"
+#include "RecordingUi.h"
+#include "TestMain.h"
+
+#include "db/DbQuery.h"
+#include "uAppDM.h"
+#include "uHelper.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+struct Manifest {
+    QMap<QString, QStringList> tables;
+    QMap<QString, QStringList> views;
+    QStringList generators;
+    QMap<QString, QPair<QStringList, QStringList>> procedures; // inputs, outputs
+    QStringList errors;
+};
+
+QStringList names(const QString& list)
+{
+    QStringList out;
+    for (const QString& n : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        if (!n.trimmed().isEmpty())
+            out << n.trimmed().toUpper();
+    return out;
+}
+
+Manifest readManifest(const QString& path)
+{
+    Manifest m;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        m.errors << QStringLiteral("cannot read ") + path;
+        return m;
+    }
+    static const QRegularExpression relation(QStringLiteral("^(TABLE|VIEW)\\s+(\\w+)\\s*:(.*)$"));
+    static const QRegularExpression generator(QStringLiteral("^GENERATOR\\s+(\\w+)$"));
+    static const QRegularExpression procedure(
+        QStringLiteral("^PROCEDURE\\s+(\\w+)\\s*:\\s*IN\\b(.*);\\s*OUT\\b(.*)$"));
+    int lineNo = 0;
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        ++lineNo;
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (const auto r = relation.match(line); r.hasMatch()) {
+            auto& target = r.captured(1) == QLatin1String("TABLE") ? m.tables : m.views;
+            if (target.contains(r.captured(2)))
+                m.errors << QStringLiteral("line %1: %2 listed twice").arg(lineNo).arg(r.captured(2));
+            target[r.captured(2)] = names(r.captured(3));
+        } else if (const auto g = generator.match(line); g.hasMatch()) {
+            m.generators << g.captured(1);
+        } else if (const auto p = procedure.match(line); p.hasMatch()) {
+            m.procedures[p.captured(1)] = {names(p.captured(2)), names(p.captured(3))};
+        } else {
+            m.errors << QStringLiteral("line %1 not understood: %2").arg(lineNo).arg(line);
+        }
+    }
+    return m;
+}
+
+QString manifestPath()
+{
+    return QStringLiteral(TV_TESTS_DIR) + QStringLiteral("/db/schema_manifest.txt");
+}
+
+std::vector<QVector<QVariant>> rowsOf(const QString& sql)
+{
+    Db::Query q(AppDM->icMain);
+    q.setSql(sql);
+    q.open();
+    return q.rows();
+}
+
+QVariant scalar(const QString& sql)
+{
+    const auto rows = rowsOf(sql);
+    return rows.empty() ? QVariant() : rows.front().value(0);
+}
+
+void exec(const QString& sql)
+{
+    Db::Query q(AppDM->icMain);
+    q.setSql(sql);
+    q.execute();
+}
+
+// Every difference between the manifest and the live database, one line each.
+QStringList schemaDifferences(const Manifest& m)
+{
+    QStringList diff;
+    QMap<QString, bool> relations; // name -> is a table
+    for (const auto& r : rowsOf(QStringLiteral(
+             "SELECT TRIM(RDB$RELATION_NAME), IIF(RDB$VIEW_BLR IS NULL, 1, 0) FROM RDB$RELATIONS "
+             "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")))
+        relations[r[0].toString()] = r[1].toInt() == 1;
+    QMap<QString, QSet<QString>> columns;
+    for (const auto& r : rowsOf(QStringLiteral(
+             "SELECT TRIM(F.RDB$RELATION_NAME), TRIM(F.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS F "
+             "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = F.RDB$RELATION_NAME "
+             "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0")))
+        columns[r[0].toString()].insert(r[1].toString());
+
+    auto compare = [&](const QString& kind, const QMap<QString, QStringList>& listed, bool table) {
+        for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
+            const QString& name = it.key();
+            if (!relations.contains(name)) {
+                diff << QStringLiteral("%1 %2: missing").arg(kind, name);
+                continue;
+            }
+            if (relations[name] != table)
+                diff << QStringLiteral("%1 %2: is a %3").arg(kind, name, table ? "view" : "table");
+            const QSet<QString>& live = columns[name];
+            for (const QString& c : it.value())
+                if (!live.contains(c))
+                    diff << QStringLiteral("%1 %2: missing column %3").arg(kind, name, c);
+            if (!table) {
+                QStringList extra;
+                for (const QString& c : live)
+                    if (!it.value().contains(c))
+                        extra << c;
+                extra.sort();
+                for (const QString& c : extra)
+                    diff << QStringLiteral("%1 %2: unlisted column %3").arg(kind, name, c);
+            }
+        }
+    };
+    compare(QStringLiteral("TABLE"), m.tables, true);
+    compare(QStringLiteral("VIEW"), m.views, false);
+    for (auto it = relations.cbegin(); it != relations.cend(); ++it) {
+        if (it.value() && !m.tables.contains(it.key()))
+            diff << QStringLiteral("unlisted table %1").arg(it.key());
+        if (!it.value() && !m.views.contains(it.key()))
+            diff << QStringLiteral("unlisted view %1").arg(it.key());
+    }
+
+    QSet<QString> generators;
+    for (const auto& r : rowsOf(QStringLiteral(
+             "SELECT TRIM(RDB$GENERATOR_NAME) FROM RDB$GENERATORS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")))
+        generators.insert(r[0].toString());
+    for (const QString& g : m.generators)
+        if (!generators.contains(g))
+            diff << QStringLiteral("GENERATOR %1: missing").arg(g);
+
+    for (auto it = m.procedures.cbegin(); it != m.procedures.cend(); ++it) {
+        const QString& name = it.key();
+        if (scalar(QStringLiteral("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = '%1'")
+                       .arg(name)).toInt() == 0) {
+            diff << QStringLiteral("PROCEDURE %1: missing").arg(name);
+            continue;
+        }
+        QStringList live[2];
+        for (const auto& r : rowsOf(QStringLiteral(
+                 "SELECT TRIM(RDB$PARAMETER_NAME), RDB$PARAMETER_TYPE FROM RDB$PROCEDURE_PARAMETERS "
+                 "WHERE RDB$PROCEDURE_NAME = '%1' ORDER BY RDB$PARAMETER_TYPE, RDB$PARAMETER_NUMBER").arg(name)))
+            live[r[1].toInt() == 0 ? 0 : 1] << r[0].toString();
+        const QStringList* listed[2] = {&it.value().first, &it.value().second};
+        const char* dir[2] = {"input", "output"};
+        for (int i = 0; i < 2; ++i) {
+            for (const QString& p : *listed[i])
+                if (!live[i].contains(p))
+                    diff << QStringLiteral("PROCEDURE %1: missing %2 %3").arg(name, dir[i], p);
+            for (const QString& p : live[i])
+                if (!listed[i]->contains(p))
+                    diff << QStringLiteral("PROCEDURE %1: unlisted %2 %3").arg(name, dir[i], p);
+        }
+    }
+    return diff;
+}
+
+struct ForeignKey {
+    QString table, column, parent;
+};
+
+QList<ForeignKey> foreignKeys()
+{
+    QList<ForeignKey> fks;
+    for (const auto& r : rowsOf(QStringLiteral(
+             "SELECT TRIM(RC.RDB$RELATION_NAME), TRIM(SEG.RDB$FIELD_NAME), TRIM(PK.RDB$RELATION_NAME) "
+             "FROM RDB$RELATION_CONSTRAINTS RC "
+             "JOIN RDB$REF_CONSTRAINTS REF ON REF.RDB$CONSTRAINT_NAME = RC.RDB$CONSTRAINT_NAME "
+             "JOIN RDB$RELATION_CONSTRAINTS PK ON PK.RDB$CONSTRAINT_NAME = REF.RDB$CONST_NAME_UQ "
+             "JOIN RDB$INDEX_SEGMENTS SEG ON SEG.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
+             "WHERE RC.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY'")))
+        fks << ForeignKey{r[0].toString(), r[1].toString(), r[2].toString()};
+    return fks;
+}
+
+using Owned = QMap<QString, QSet<int>>;
+
+QString idList(const QSet<int>& ids)
+{
+    QStringList s;
+    for (int id : ids)
+        s << QString::number(id);
+    return s.join(QLatin1Char(','));
+}
+
+} // namespace
+
+class TstSchema : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordingUi> rec;
+    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<TAppDM> dm;
+
+    int insert(const QString& table, const MVar& values)
+    {
+        const int id = Helper::InsertRec(values, table, QStringLiteral("ID"));
+        if (id <= 0)
+            qWarning() << "insert into" << table << "failed:" << rec->texts();
+        return id;
+    }
+
+    // The tables whose rows belong to a proceeding, directly or through
+    // other rows, by the foreign keys that lead to POSTEPOWANIA.
+    static QSet<QString> dependentTables(const QList<ForeignKey>& fks)
+    {
+        QSet<QString> tables{QStringLiteral("POSTEPOWANIA")};
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (const ForeignKey& fk : fks)
+                if (tables.contains(fk.parent) && !tables.contains(fk.table)) {
+                    tables.insert(fk.table);
+                    grown = true;
+                }
+        }
+        return tables;
+    }
+
+    // The rows of every dependent table that refer to the proceeding,
+    // directly or through other such rows.
+    static Owned ownedRows(int pst, const QList<ForeignKey>& fks, const QSet<QString>& dependent)
+    {
+        Owned owned;
+        owned[QStringLiteral("POSTEPOWANIA")] = {pst};
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (const ForeignKey& fk : fks) {
+                if (!dependent.contains(fk.table) || owned.value(fk.parent).isEmpty())
+                    continue;
+                for (const auto& r : rowsOf(QStringLiteral("SELECT ID FROM %1 WHERE %2 IN (%3)")
+                                                .arg(fk.table, fk.column, idList(owned[fk.parent])))) {
+                    const int id = r[0].toInt();
+                    if (!owned[fk.table].contains(id)) {
+                        owned[fk.table].insert(id);
+                        grown = true;
+                    }
+                }
+            }
+        }
+        return owned;
+    }
+
+    // One proceeding with a row in each table that hangs off a proceeding.
+    // The cell and the checklist are catalogue rows that it only refers to.
+    int buildProceeding(const QString& tag, int cell)
+    {
+        const int uzt = insert("UZYTKOWNICY", {{"IMIE", "Anna"}, {"NAZWISKO", tag}});
+        const int pst = insert("POSTEPOWANIA", {{"NAZWA_POSTEPOWANIA", tag}, {"ROK", 2024}, {"FK_UZT_PST", uzt}});
+        const int prc = insert("PRACOWNICY", {{"FK_PST_PRC", pst}, {"FK_PRC_KOR", cell}, {"IMIE_NAZWISKO", tag}});
+        const int kws = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst}, {"FK_PRC_KWS", prc}, {"TYP_KWS", 0}, {"NUMER", 1}});
+        const int orz = insert("OCENY_RYZYKA", {{"FK_KWS_ORZ", kws}, {"PRAWDOPODOBIENSTWO", 2}, {"SKUTEK", 3}});
+        insert("PRAWDOPODOBIENSTWO", {{"FK_PST_PRW", pst}, {"PUNKTY", 1}});
+        insert("SKUTKI", {{"FK_PST_SKT", pst}, {"PUNKTY", 1}});
+        insert("REJESTRY_RYZYKA", {{"FK_PST_RRZ", pst}, {"TYP", 0}});
+        const int rrd = insert("RAPORTY_REALIZACJI_DZIALAN", {{"FK_PST_RRL", pst}, {"TYP_RAPORTU", 0}, {"NUMER", 1}});
+        insert("RAP_REALIZACJI_SZCZEGOLY", {{"FK_RRL_RLS", rrd}, {"FK_ORZ_RLS", orz}});
+        const int cel = insert("CELE", {{"FK_PST_CEL", pst}, {"CEL", tag}});
+        const int rrl = insert("RAPORTY_REALIZACJI", {{"FK_PST_RRL", pst}, {"OKRES", 1}});
+        insert("RAPORTY_REALIZACJI_POZYCJE", {{"FK_RRL_RRP", rrl}, {"FK_CEL_RRP", cel}});
+        // The positions of both verifications come from the database itself.
+        const int wok = insert("WERYFIKACJA_OKRESOWA", {{"FK_PST_WOK", pst}, {"NUMER", 1}});
+        const QVariant wop = scalar(QStringLiteral("SELECT MIN(ID) FROM WERYFIKACJA_OKRESOWA_POZYCJE WHERE FK_WOK_WOP = %1").arg(wok));
+        const QVariant wrp = scalar(QStringLiteral("SELECT MIN(ID) FROM WERYFIKACJA_ROCZNA_POZYCJE WHERE FK_PST_WRP = %1").arg(pst));
+        const int lkwOkr = insert("LK_WYNIKI", {{"FK_LKN_LKWN", 1}, {"FK_WOP_LKWN", wop}, {"NUMER", 1}});
+        const int lkwRok = insert("LK_WYNIKI", {{"FK_LKN_LKWN", 1}, {"FK_WRP_LKWN", wrp}, {"NUMER", 1}});
+        insert("LKP_WYNIKI", {{"FK_LKWN_LKPW", lkwOkr}, {"NUMER", "1"}, {"ODPOWIEDZ", 1}});
+        insert("LKP_WYNIKI", {{"FK_LKWN_LKPW", lkwRok}, {"NUMER", "1"}, {"ODPOWIEDZ", 2}});
+        const int rkn = insert("RAPORTY_KONTROLI", {{"FK_RKN_PST", pst}, {"FK_RKN_KOR", cell}});
+        const int ankZb = insert("ANKIETY", {{"FK_ANK_RKN", rkn}, {"TYP", 0}});
+        const int ankKer = insert("ANKIETY", {{"FK_ANK_RKN", rkn}, {"TYP", 2}, {"FK_ANK_PRC", prc}});
+        insert("ANKIETY_WYNIKI", {{"FK_AWN_ANK", ankKer}, {"NUMER", 1}, {"ODPOWIEDZ", 1}});
+        exec(QStringLiteral("UPDATE RAPORTY_KONTROLI SET FK_RKN_ANK_PRC = %1, FK_RKN_ANK_KER = %2 WHERE ID = %3")
+                 .arg(ankZb).arg(ankKer).arg(rkn));
+        insert("ZESTAWIENIE_ZBIORCZE", {{"FK_ZZB_PST", pst}, {"NAZWA", tag}});
+        return pst;
+    }
+
+private slots:
+    void init()
+    {
+        rec = std::make_unique<RecordingUi>();
+        folder = std::make_unique<ProgramFolder>(ProgramFolder::FullDatabase);
+        QVERIFY2(folder->isValid(), qPrintable(folder->error()));
+        dm = std::make_unique<TAppDM>();
+        QVERIFY(dm->Connected());
+    }
+
+    void cleanup()
+    {
+        dm.reset();
+        folder.reset();
+        rec.reset();
+    }
+
+    void manifestIsComplete()
+    {
+        const Manifest m = readManifest(manifestPath());
+        QVERIFY2(m.errors.isEmpty(), qPrintable(m.errors.join('\n')));
+        QCOMPARE(m.views.size(), 34);
+        QCOMPARE(m.procedures.keys(), QStringList{"P_WER_ROCZNA_PODSUMOWANIE_KON"});
+        // One generator per keyed table.
+        QStringList missing;
+        for (auto it = m.tables.cbegin(); it != m.tables.cend(); ++it) {
+            const QString g = QStringLiteral("G_%1_ID").arg(it.key());
+            if (it.value().contains(QStringLiteral("ID")) && g.size() <= 31 && !m.generators.contains(g))
+                missing << g;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+    }
+
+    void databaseMatchesTheManifest()
+    {
+        const Manifest m = readManifest(manifestPath());
+        QVERIFY2(m.errors.isEmpty(), qPrintable(m.errors.join('\n')));
+        const QStringList diff = schemaDifferences(m);
+        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("\n") + diff.join('\n')));
+    }
+
+    // The comparison must see each kind of drift, and all of them at once.
+    void differencesAreAllReported_data()
+    {
+        QTest::addColumn<QStringList>("ddl");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("table column dropped")
+            << QStringList{"ALTER TABLE SKUTKI DROP OPIS"} << QStringList{"TABLE SKUTKI: missing column OPIS"};
+        QTest::newRow("stray table")
+            << QStringList{"CREATE TABLE ZBEDNA (ID INTEGER)"} << QStringList{"unlisted table ZBEDNA"};
+        QTest::newRow("generator dropped")
+            << QStringList{"DROP TRIGGER SKUTKI_BI", "DROP SEQUENCE G_SKUTKI_ID"}
+            << QStringList{"GENERATOR G_SKUTKI_ID: missing"};
+        QTest::newRow("view dropped")
+            << QStringList{"DROP VIEW V_RPT_KWR2"} << QStringList{"VIEW V_RPT_KWR2: missing"};
+        QTest::newRow("view column added and renamed")
+            << QStringList{"ALTER VIEW V_PRC_KMN (ID, KOMORKA, ZBEDNA) AS SELECT MAX(ID), KOMORKA_ORGANIZACYJNA, 1 "
+                           "FROM PRACOWNICY GROUP BY KOMORKA_ORGANIZACYJNA"}
+            << QStringList{"VIEW V_PRC_KMN: missing column KOMORKA_ORGANIZACYJNA",
+                           "VIEW V_PRC_KMN: unlisted column KOMORKA", "VIEW V_PRC_KMN: unlisted column ZBEDNA"};
+        QTest::newRow("procedure output renamed")
+            << QStringList{"ALTER PROCEDURE P_WER_ROCZNA_PODSUMOWANIE_KON (ID_PST INTEGER) "
+                           "RETURNS (WYNIK_X DOUBLE PRECISION) AS BEGIN WYNIK_X = 0; END"}
+            << QStringList{"PROCEDURE P_WER_ROCZNA_PODSUMOWANIE_KON: missing output WYNIK",
+                           "PROCEDURE P_WER_ROCZNA_PODSUMOWANIE_KON: unlisted output WYNIK_X"};
+        QTest::newRow("two faults together")
+            << QStringList{"ALTER TABLE SKUTKI DROP OPIS", "DROP TRIGGER SKUTKI_BI", "DROP SEQUENCE G_SKUTKI_ID"}
+            << QStringList{"TABLE SKUTKI: missing column OPIS", "GENERATOR G_SKUTKI_ID: missing"};
+    }
+
+    void differencesAreAllReported()
+    {
+        QFETCH(QStringList, ddl);
+        QFETCH(QStringList, expected);
+        for (const QString& s : ddl)
+            exec(s);
+        QCOMPARE(schemaDifferences(readManifest(manifestPath())), expected);
+    }
+
+    void deletingAProceedingRemovesAllThatBelongsToIt()
+    {
+        const int cell = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Księgowość"}, {"STATUS", "merytoryczny"}});
+        const int a = buildProceeding(QStringLiteral("A"), cell);
+        const int b = buildProceeding(QStringLiteral("B"), cell);
+        QVERIFY2(a > 0 && b > 0 && rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+
+        const QList<ForeignKey> fks = foreignKeys();
+        const QSet<QString> dependent = dependentTables(fks);
+        const Owned ownedA = ownedRows(a, fks, dependent);
+        const Owned ownedB = ownedRows(b, fks, dependent);
+        QStringList uncovered;
+        for (const QString& t : dependent)
+            if (ownedA.value(t).isEmpty())
+                uncovered << t;
+        QVERIFY2(uncovered.isEmpty(), qPrintable("fixture has no row in " + uncovered.join(", ")));
+
+        QStringList others; // catalogue tables and the keepers
+        for (const auto& r : rowsOf(QStringLiteral(
+                 "SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+                 "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND RDB$VIEW_BLR IS NULL")))
+            if (!dependent.contains(r[0].toString()) && r[0].toString() != QLatin1String("UZYTKOWNICY"))
+                others << r[0].toString();
+        QMap<QString, int> countsBefore;
+        for (const QString& t : others)
+            countsBefore[t] = scalar("SELECT COUNT(*) FROM " + t).toInt();
+        const QVariant uztA = scalar(QStringLiteral("SELECT FK_UZT_PST FROM POSTEPOWANIA WHERE ID = %1").arg(a));
+        const QVariant uztB = scalar(QStringLiteral("SELECT FK_UZT_PST FROM POSTEPOWANIA WHERE ID = %1").arg(b));
+
+        try {
+            exec(" delete from POSTEPOWANIA where ID = " + QString::number(a));
+        } catch (const Db::Error& e) {
+            QFAIL(qPrintable("the proceeding could not be deleted: " + e.message()));
+        }
+
+        QStringList left;
+        for (auto it = ownedA.cbegin(); it != ownedA.cend(); ++it) {
+            const auto rows = rowsOf(QStringLiteral("SELECT ID FROM %1 WHERE ID IN (%2)").arg(it.key(), idList(it.value())));
+            for (const auto& r : rows)
+                left << QStringLiteral("%1 %2").arg(it.key(), r[0].toString());
+        }
+        QVERIFY2(left.isEmpty(), qPrintable("rows of the deleted proceeding left: " + left.join(", ")));
+
+        const Owned ownedBAfter = ownedRows(b, fks, dependent);
+        QStringList changed;
+        for (const QString& t : dependent)
+            if (ownedB.value(t) != ownedBAfter.value(t))
+                changed << t;
+        QVERIFY2(changed.isEmpty(), qPrintable("the other proceeding lost rows in " + changed.join(", ")));
+
+        QStringList catalogue;
+        for (const QString& t : others)
+            if (scalar("SELECT COUNT(*) FROM " + t).toInt() != countsBefore[t])
+                catalogue << t;
+        QVERIFY2(catalogue.isEmpty(), qPrintable("catalogue rows changed in " + catalogue.join(", ")));
+
+        // The keeper goes with its proceeding; the other keeper stays.
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY WHERE ID = %1").arg(uztA.toInt())).toInt(), 0);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY WHERE ID = %1").arg(uztB.toInt())).toInt(), 1);
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+    }
+};
+
+TV_TEST_MAIN(TstSchema)
+#include "tst_schema.moc"

@@ -1,0 +1,270 @@
+// The updater on small generated update databases: what runs, what is
+// recorded, what is backed up, and what happens when a script fails.
+#include "ProgramFolder.h"
+#include "RecordingUi.h"
+#include "TestMain.h"
+
+#include "Uaktualizator.h"
+#include "UpdateDatabase.h"
+#include "db/DbQuery.h"
+#include "uAppDM.h"
+#include "uHelper.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+using UpdateDatabase::Script;
+using UpdateDatabase::Version;
+
+namespace {
+
+Version version(int major, int minor, const QStringList& statements)
+{
+    Version v{major, minor, {}};
+    for (const QString& s : statements)
+        v.Scripts.append(Script{s, QString(), QString()});
+    return v;
+}
+
+const Version kStart{0, 0, {Script{}}};
+
+} // namespace
+
+class TstUpdater : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordingUi> rec;
+    std::unique_ptr<ProgramFolder> folder;
+
+    void writeUpdates(const QList<Version>& versions)
+    {
+        QString error;
+        QVERIFY2(UpdateDatabase::Write(folder->file("db/dbuss2.zym"), versions, &error), qPrintable(error));
+    }
+
+    bool runUpdater()
+    {
+        TAppDM dm;
+        if (!dm.Connected())
+            return false;
+        return TAktualizator().Run();
+    }
+
+    // Rows of a query on the working database, each row's fields joined by "|".
+    QStringList rows(const QString& sql)
+    {
+        TAppDM dm;
+        Db::Query q(AppDM->icMain);
+        q.setSql(sql);
+        q.open();
+        QStringList out;
+        for (q.first(); !q.eof(); q.next()) {
+            QStringList fields;
+            for (int i = 0; i < q.fieldCount(); ++i)
+                fields << Var::ToText(q.value(i));
+            out << fields.join(u'|');
+        }
+        return out;
+    }
+
+    QStringList backups()
+    {
+        return QDir(folder->file("db")).entryList({"*_kopia_bazy_przed_aktualizacja.fdb"}, QDir::Files);
+    }
+
+    void setVersion(const QString& full, int script)
+    {
+        TAppDM dm;
+        Db::Query q(AppDM->icMain);
+        q.setSql("UPDATE WERSJA SET WERSJA_PELNA = :V, WERSJA_ZAPYTANIA = :S");
+        q.setParam("V", full);
+        q.setParam("S", script);
+        q.execute();
+    }
+
+private slots:
+    void init()
+    {
+        rec = std::make_unique<RecordingUi>();
+        folder = std::make_unique<ProgramFolder>(ProgramFolder::NewDatabase);
+        QVERIFY2(folder->isValid(), qPrintable(folder->error()));
+    }
+
+    void cleanup()
+    {
+        folder.reset();
+        rec.reset();
+    }
+
+    void newerUpdateRunsEveryScriptOnce()
+    {
+        writeUpdates({kStart, version(1, 0, {"CREATE TABLE A (X INTEGER)", "INSERT INTO A VALUES (1)",
+                                             "UPDATE WERSJA SET WERSJA_PELNA = '1.0'"})});
+        QVERIFY(runUpdater());
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+        QCOMPARE(rows("SELECT WERSJA_PELNA, WERSJA_ZAPYTANIA, AKTUALIZACJA FROM WERSJA"), QStringList{"1.0|3|0"});
+        QCOMPARE(rows("SELECT X FROM A"), QStringList{"1"});
+        // One backup, named by date and time whatever the machine's locale.
+        QCOMPARE(backups().size(), 1);
+        QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d_\\d\\d_\\d\\d_kopia_bazy_przed_aktualizacja\\.fdb$")
+                     .match(backups()[0])
+                     .hasMatch(),
+                 qPrintable(backups()[0]));
+
+        // Up to date: the next start does nothing and copies nothing.
+        QFile::remove(folder->file("db/" + backups()[0]));
+        QVERIFY(runUpdater());
+        QVERIFY(backups().isEmpty());
+        QCOMPARE(rows("SELECT X FROM A"), QStringList{"1"});
+        QVERIFY(rec->shown.isEmpty());
+    }
+
+    void versionsRunInTurn()
+    {
+        writeUpdates({kStart, version(1, 0, {"CREATE TABLE A (X INTEGER)", "UPDATE WERSJA SET WERSJA_PELNA = '1.0'"}),
+                      version(1, 2, {"INSERT INTO A VALUES (12)", "UPDATE WERSJA SET WERSJA_PELNA = '1.2'"})});
+        QVERIFY(runUpdater());
+        QCOMPARE(rows("SELECT WERSJA_PELNA, WERSJA_ZAPYTANIA FROM WERSJA"), QStringList{"1.2|4"});
+        QCOMPARE(rows("SELECT X FROM A"), QStringList{"12"});
+        // A database at 1.0 runs only what 1.2 adds.
+        setVersion("1.0", 2);
+        QVERIFY(runUpdater());
+        QCOMPARE(rows("SELECT X FROM A"), (QStringList{"12", "12"}));
+    }
+
+    void equalOrNewerDatabaseIsLeftAlone_data()
+    {
+        QTest::addColumn<QString>("full");
+        QTest::addColumn<int>("script");
+        QTest::newRow("equal") << "1.0" << 2;
+        QTest::newRow("newer") << "2.0" << 7;
+        QTest::newRow("newer minor") << "1.10" << 0;
+    }
+
+    void equalOrNewerDatabaseIsLeftAlone()
+    {
+        QFETCH(QString, full);
+        QFETCH(int, script);
+        writeUpdates({kStart, version(1, 0, {"CREATE TABLE A (X INTEGER)", "UPDATE WERSJA SET WERSJA_PELNA = '1.0'"})});
+        setVersion(full, script);
+        QVERIFY(runUpdater());
+        QVERIFY(rec->shown.isEmpty());
+        QVERIFY(backups().isEmpty());
+        QCOMPARE(rows("SELECT WERSJA_PELNA, WERSJA_ZAPYTANIA FROM WERSJA"),
+                 QStringList{full + "|" + QString::number(script)});
+        QCOMPARE(rows("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'A'"), QStringList{"0"});
+    }
+
+    void failedScriptIsRolledBackAndRetriedAtTheNextStart()
+    {
+        const QString bad = "INSERT INTO BRAK VALUES (1)";
+        writeUpdates({kStart, version(1, 0, {"CREATE TABLE A (X INTEGER)", bad, "INSERT INTO A VALUES (2)",
+                                             "UPDATE WERSJA SET WERSJA_PELNA = '1.0'"})});
+        QVERIFY(!runUpdater());
+        QCOMPARE(backups().size(), 1);
+        QCOMPARE(rec->shown.size(), 2);
+        QVERIFY2(rec->shown[0].text.startsWith("Bład zapytania! \r\n Dla wersji: 0.1.0.2 \r\n ID zapytania: 3\r\n---"),
+                 qPrintable(rec->shown[0].text));
+        QVERIFY(rec->shown[0].text.endsWith("Zapytanie: \r\n\r\n" + bad));
+        QCOMPARE(rec->shown[1].text, "Aktualizacja bazy danych się nie powiodła...\nWygenerowana została kopia bazy "
+                                     "przed aktualizacją: " +
+                                         folder->file("db/" + backups()[0]) + "\n\n Aplikacja zostanie zamknięta.");
+        // Script 1 is recorded, the failed one is not; the run stopped there.
+        QCOMPARE(rows("SELECT WERSJA_PELNA, WERSJA_ZAPYTANIA, AKTUALIZACJA FROM WERSJA"), QStringList{"1.0|1|1"});
+        QVERIFY(rows("SELECT X FROM A").isEmpty());
+
+        // The next start resumes at the failed script (here mended).
+        writeUpdates({kStart, version(1, 0, {"CREATE TABLE A (X INTEGER)", "CREATE TABLE BRAK (Y INTEGER)",
+                                             "INSERT INTO A VALUES (2)", "UPDATE WERSJA SET WERSJA_PELNA = '1.0'"})});
+        rec->clear();
+        QVERIFY(runUpdater());
+        QVERIFY(rec->shown.isEmpty());
+        QCOMPARE(rows("SELECT WERSJA_PELNA, WERSJA_ZAPYTANIA, AKTUALIZACJA FROM WERSJA"), QStringList{"1.0|4|0"});
+        QCOMPARE(rows("SELECT X FROM A"), QStringList{"2"});
+    }
+
+    void manyCommandsRowRunsAsOne()
+    {
+        writeUpdates({kStart,
+                      version(1, 0,
+                              {"CREATE TABLE A (X INTEGER)",
+                               "!many_commands!INSERT INTO A VALUES (1);;\n INSERT INTO A VALUES (2) ;\n;",
+                               "!many_commands!INSERT INTO A VALUES (3);INSERT INTO BRAK VALUES (4);INSERT INTO A VALUES (5)",
+                               "UPDATE WERSJA SET WERSJA_PELNA = '1.0'"})});
+        QVERIFY(!runUpdater());
+        // The empty pieces were skipped; the failing row left nothing behind,
+        // not even its first piece, and is not recorded as done.
+        QCOMPARE(rows("SELECT X FROM A ORDER BY X"), (QStringList{"1", "2"}));
+        QCOMPARE(rows("SELECT WERSJA_ZAPYTANIA FROM WERSJA"), QStringList{"2"});
+        QVERIFY(rec->shown[0].text.contains("INSERT INTO BRAK VALUES (4)"));
+    }
+
+    void instructionRowsCountAsDone()
+    {
+        Version v = version(1, 0, {"CREATE TABLE A (X INTEGER)"});
+        v.Scripts.append(Script{QString(), "RECONNECT", QString()});
+        v.Scripts.append(Script{"INSERT INTO A VALUES (1)", QString(), QString()});
+        v.Scripts.append(Script{QString(), "INNA", QString()});
+        writeUpdates({kStart, v});
+        QVERIFY(runUpdater());
+        QVERIFY(rec->shown.isEmpty());
+        QCOMPARE(rows("SELECT X FROM A"), QStringList{"1"});
+        // The last row is an instruction: its progress is recorded too, so the
+        // next start finds nothing to do.
+        QCOMPARE(rows("SELECT WERSJA_ZAPYTANIA, AKTUALIZACJA FROM WERSJA"), QStringList{"4|0"});
+        QFile::remove(folder->file("db/" + backups()[0]));
+        QVERIFY(runUpdater());
+        QVERIFY(backups().isEmpty());
+    }
+
+    void missingOrBrokenUpdateDatabase_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not a database") << QByteArray(20000, 'z');
+    }
+
+    void missingOrBrokenUpdateDatabase()
+    {
+        QFETCH(QByteArray, content);
+        QFile::remove(folder->file("db/dbuss2.zym"));
+        if (!content.isEmpty()) {
+            QFile f(folder->file("db/dbuss2.zym"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        QVERIFY(!runUpdater());
+        QCOMPARE(rec->shown.size(), 2);
+        QVERIFY(rec->shown[0].text.contains("dbuss2.zym"));
+        QCOMPARE(rec->shown[1].text, QStringLiteral("Nie udało się połączyć z bazą aktualizatora"));
+        QVERIFY(backups().isEmpty());
+        QCOMPARE(rows("SELECT WERSJA_PELNA, WERSJA_ZAPYTANIA FROM WERSJA"), QStringList{"0.0|0"});
+    }
+
+    void unknownStartingPointIsReported()
+    {
+        writeUpdates({kStart, version(1, 0, {"CREATE TABLE A (X INTEGER)", "UPDATE WERSJA SET WERSJA_PELNA = '1.0'"})});
+        setVersion("0.5", 3); // no such script in the update database
+        QVERIFY(!runUpdater());
+        QCOMPARE(rec->texts().value(0), QStringLiteral("Błąd aktualizacji bazy danych! W aktualizatorze nie odnaleziono "
+                                                       "skryptów dla bieżącej wersji bazy danych."));
+        QVERIFY(rec->texts().value(1).startsWith("Aktualizacja bazy danych się nie powiodła..."));
+    }
+
+    // The scripts of the repo build the whole schema on a new database.
+    void realScriptsBuildTheSchema()
+    {
+        QVERIFY(QFile::remove(folder->file("db/dbuss2.zym")));
+        QVERIFY(QFile::copy(QStringLiteral(TV_UPDATE_DB), folder->file("db/dbuss2.zym")));
+        QVERIFY(runUpdater());
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+        QCOMPARE(rows("SELECT WERSJA_PELNA, AKTUALIZACJA FROM WERSJA"), QStringList{"3.6|0"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'POSTEPOWANIA'"), QStringList{"1"});
+        QFile::remove(folder->file("db/" + backups()[0]));
+        QVERIFY(runUpdater());
+        QVERIFY(backups().isEmpty());
+    }
+};
+
+TV_TEST_MAIN(TstUpdater)
+#include "tst_updater.moc"

@@ -1,0 +1,632 @@
+// The views and the procedure that compute levels, numbers, rates and shares,
+// on small fixtures in a database that the updater has brought up to date.
+#include "ProgramFolder.h"
+#include "RecordingUi.h"
+#include "TestMain.h"
+
+#include "db/DbQuery.h"
+#include "uAppDM.h"
+#include "uHelper.h"
+
+#include <QSet>
+#include <cmath>
+
+namespace {
+
+QList<QVariantMap> select(const QString& sql)
+{
+    Db::Query q(AppDM->icMain);
+    q.setSql(sql);
+    q.open();
+    QList<QVariantMap> out;
+    for (const auto& row : q.rows()) {
+        QVariantMap m;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            m[q.fieldName(i)] = row.value(i);
+        out << m;
+    }
+    return out;
+}
+
+QVariantMap one(const QString& sql)
+{
+    const auto rows = select(sql);
+    if (rows.size() != 1)
+        qWarning() << rows.size() << "rows from" << sql;
+    return rows.value(0);
+}
+
+void exec(const QString& sql)
+{
+    Db::Query q(AppDM->icMain);
+    q.setSql(sql);
+    q.execute();
+}
+
+// An invalid expected value stands for "empty or 0": what a share or rate
+// may show while its divisor is 0. Fractions may come rounded to two decimals.
+bool sameNumber(const QVariant& actual, const QVariant& expected)
+{
+    if (!expected.isValid())
+        return actual.isNull() || actual.toDouble() == 0;
+    if (expected.isNull())
+        return actual.isNull();
+    return !actual.isNull() && std::abs(actual.toDouble() - expected.toDouble()) <= 0.005 + 1e-9;
+}
+
+QString show(const QVariant& v)
+{
+    return v.isNull() ? QStringLiteral("<null>") : v.toString();
+}
+
+#define COMPARE_NUMBER(actual, expected)                                                             \
+    QVERIFY2(sameNumber((actual), (expected)),                                                       \
+             qPrintable(QStringLiteral(#actual " is %1, expected %2").arg(show(actual), show(expected))))
+
+const QVariant kNull = QVariant(QMetaType::fromType<int>());
+const QVariant kEmptyOrZero = QVariant();
+
+const QStringList kViews = {
+    "V_POSTEPOWANIA", "V_PRC", "V_KOR", "V_PRC_KMN",
+    "V_KWR_PRC", "V_ORZ", "V_ORZ_KMN", "V_ORZ_JDM", "V_ORZ_JDM2", "V_ORZ_MAPA",
+    "V_RRZ_UZT", "V_RRL_UZT", "V_RPT_OKR", "V_RPT_KWR", "V_RPT_KWR2",
+    "V_CELE", "V_RAPORTY_REALIZACJI_POZYCJE", "V_RAPORT_ROCZNY", "V_RAPORT_ROCZNY_POZYCJE",
+    "V_BAZA_PLAN41", "V_BAZA_4121", "V_BAZA_42",
+    "V_OKN2PST", "V_LISTY_KONTROLNE", "V_DOSTEPNE_LISTY", "V_WYDRUK_LISTY_KONTROLNEJ",
+    "V_WERYFIKACJA_OKRESOWA_POZYCJE", "V_WERYFIKACJA_ROCZNA", "V_WOP_RAPORT_KOLUMNY", "V_SKN_OKN_PODSUMOWANIE",
+    "V_ANK", "V_ANK_WYN", "V_ZZB", "V_ZZB2",
+};
+
+} // namespace
+
+class TstViews : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordingUi> rec;
+    std::unique_ptr<ProgramFolder> folder;
+    std::unique_ptr<TAppDM> dm;
+
+    int insert(const QString& table, const MVar& values)
+    {
+        const int id = Helper::InsertRec(values, table, QStringLiteral("ID"));
+        if (id <= 0)
+            qWarning() << "insert into" << table << "failed:" << rec->texts();
+        return id;
+    }
+
+    int proceeding(const QVariant& method = 0)
+    {
+        const int uzt = insert("UZYTKOWNICY", {{"NAZWISKO", "Nowak"}, {"NAZWA_JEDNOSTKI", "Urząd"}});
+        return insert("POSTEPOWANIA", {{"ROK", 2024}, {"FK_UZT_PST", uzt}, {"METODA_SZACOWANIA", method},
+                                       {"NAZWA_JEDNOSTKI", "Urząd Gminy"}});
+    }
+
+    int employee(int pst, int cell)
+    {
+        return insert("PRACOWNICY", {{"FK_PST_PRC", pst}, {"FK_PRC_KOR", cell}, {"IMIE_NAZWISKO", "Jan Kowalski"},
+                                     {"KOMORKA_ORGANIZACYJNA", "Księgowość"}});
+    }
+
+    int risk(int kws, int p, int s, const QString& kind = QStringLiteral("Operacyjne"))
+    {
+        // The stored level is stale on purpose: the views compute their own.
+        return insert("OCENY_RYZYKA", {{"FK_KWS_ORZ", kws}, {"PRAWDOPODOBIENSTWO", p}, {"SKUTEK", s},
+                                       {"POZIOM_RYZYKA", 99}, {"RODZAJ_RYZYKA", kind}, {"OPIS", "ryzyko"}});
+    }
+
+    // A filled checklist with the given answers (1 yes, 2 no, 0 none), on a
+    // periodic verification position or on an annual one.
+    int checklist(const QString& column, const QVariant& position, const QList<int>& answers)
+    {
+        const int lkwn = insert("LK_WYNIKI", {{"FK_LKN_LKWN", 1}, {column, position}, {"NUMER", 1}});
+        int n = 0;
+        for (int a : answers)
+            insert("LKP_WYNIKI", {{"FK_LKWN_LKPW", lkwn}, {"NUMER", QString::number(++n)}, {"ODPOWIEDZ", a}});
+        return lkwn;
+    }
+
+    QVariant periodicPosition(int wok, int standard)
+    {
+        return one(QStringLiteral("SELECT ID FROM WERYFIKACJA_OKRESOWA_POZYCJE WHERE FK_WOK_WOP = %1 AND FK_SKN_WOP = %2")
+                       .arg(wok).arg(standard)).value("ID");
+    }
+
+    QVariant annualPosition(int pst, int standard)
+    {
+        return one(QStringLiteral("SELECT ID FROM WERYFIKACJA_ROCZNA_POZYCJE WHERE FK_PST_WRP = %1 AND FK_SKN_WRP = %2")
+                       .arg(pst).arg(standard)).value("ID");
+    }
+
+    int survey(int rkn, int type, const QList<int>& answers, int version = 0)
+    {
+        const int ank = insert("ANKIETY", {{"FK_ANK_RKN", rkn}, {"TYP", type}, {"VER", version}});
+        int n = 0;
+        for (int a : answers)
+            insert("ANKIETY_WYNIKI", {{"FK_AWN_ANK", ank}, {"NUMER", ++n}, {"ODPOWIEDZ", a}, {"VER", version}});
+        return ank;
+    }
+
+    // A proceeding with rows behind every view.
+    int seedProceeding()
+    {
+        const int cell = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Księgowość"}, {"SYMBOL", "FK"}, {"STATUS", "merytoryczny"}});
+        const int pst = proceeding();
+        const int prc = employee(pst, cell);
+        const int kws = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst}, {"FK_PRC_KWS", prc}, {"TYP_KWS", 0}, {"NUMER", 1}});
+        const int orz = risk(kws, 2, 3);
+        insert("REJESTRY_RYZYKA", {{"FK_PST_RRZ", pst}, {"TYP", 0}});
+        for (int type : {0, 1}) {
+            const int rrd = insert("RAPORTY_REALIZACJI_DZIALAN", {{"FK_PST_RRL", pst}, {"TYP_RAPORTU", type}, {"NUMER", 1}});
+            insert("RAP_REALIZACJI_SZCZEGOLY", {{"FK_RRL_RLS", rrd}, {"FK_ORZ_RLS", orz}, {"POZIOM_RYZYKA_OBC_KWR", 4}});
+        }
+        const int cel = insert("CELE", {{"FK_PST_CEL", pst}, {"CEL", "Cel"}, {"FK_KMO_CEL", cell},
+                                        {"ILOSC_PLAN_CL", 3}, {"ILOSC_ZREAL_CL", 1}});
+        const int rrl = insert("RAPORTY_REALIZACJI", {{"FK_PST_RRL", pst}, {"OKRES", 1}});
+        insert("RAPORTY_REALIZACJI_POZYCJE", {{"FK_RRL_RRP", rrl}, {"FK_CEL_RRP", cel}, {"PROCENT", 50}});
+        const int wok = insert("WERYFIKACJA_OKRESOWA", {{"FK_PST_WOK", pst}, {"NUMER", 1}});
+        checklist("FK_WOP_LKWN", periodicPosition(wok, 1), {1, 2, 1});
+        checklist("FK_WRP_LKWN", annualPosition(pst, 1), {1, 1});
+        const int rkn = insert("RAPORTY_KONTROLI", {{"FK_RKN_PST", pst}, {"FK_RKN_KOR", cell}});
+        survey(rkn, 0, {-1});
+        survey(rkn, 1, {1});
+        survey(rkn, 2, {2});
+        insert("ZESTAWIENIE_ZBIORCZE", {{"FK_ZZB_PST", pst}});
+        return pst;
+    }
+
+private slots:
+    void init()
+    {
+        rec = std::make_unique<RecordingUi>();
+        folder = std::make_unique<ProgramFolder>(ProgramFolder::FullDatabase);
+        QVERIFY2(folder->isValid(), qPrintable(folder->error()));
+        dm = std::make_unique<TAppDM>();
+        QVERIFY(dm->Connected());
+    }
+
+    void cleanup()
+    {
+        QVERIFY2(!rec || rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+        dm.reset();
+        folder.reset();
+        rec.reset();
+    }
+
+    void everyViewOpens_data()
+    {
+        QTest::addColumn<QString>("view");
+        for (const QString& v : kViews)
+            QTest::newRow(qPrintable(v)) << v;
+    }
+
+    void everyViewOpens()
+    {
+        QFETCH(QString, view);
+        try {
+            select("SELECT * FROM " + view);
+            seedProceeding();
+            QVERIFY2(!select("SELECT * FROM " + view).isEmpty(), "no row for a seeded proceeding");
+        } catch (const Db::Error& e) {
+            QFAIL(qPrintable(e.message()));
+        }
+    }
+
+    // The level is the sum of the points, or their product where the
+    // proceeding estimates by product; a risk is significant when its level
+    // is above the accepted level (the strategic one for a unit's strategic risk).
+    void riskLevelAndSignificance_data()
+    {
+        QTest::addColumn<QVariant>("method");
+        QTest::addColumn<int>("level"); // questionnaire level: 0 position, 2 unit
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("p");
+        QTest::addColumn<int>("s");
+        QTest::addColumn<int>("accepted");
+        QTest::addColumn<int>("acceptedStrategic");
+        QTest::addColumn<int>("expectedLevel");
+        QTest::addColumn<int>("significant");
+        QTest::newRow("sum above accepted") << QVariant(0) << 0 << "Operacyjne" << 2 << 3 << 4 << 0 << 5 << 1;
+        QTest::newRow("sum at accepted") << QVariant(0) << 0 << "Operacyjne" << 2 << 3 << 5 << 0 << 5 << 0;
+        QTest::newRow("product above accepted") << QVariant(1) << 0 << "Operacyjne" << 2 << 3 << 5 << 0 << 6 << 1;
+        QTest::newRow("product at accepted") << QVariant(1) << 0 << "Operacyjne" << 4 << 5 << 20 << 0 << 20 << 0;
+        QTest::newRow("method not set is sum") << QVariant(QMetaType::fromType<int>()) << 0 << "Operacyjne" << 4 << 5 << 8 << 0 << 9 << 1;
+        QTest::newRow("unit strategic against strategic level")
+            << QVariant(1) << 2 << "Strategiczne" << 3 << 3 << 20 << 8 << 9 << 1;
+        QTest::newRow("unit strategic at strategic level")
+            << QVariant(1) << 2 << "Strategiczne" << 3 << 3 << 5 << 9 << 9 << 0;
+        QTest::newRow("unit operational against operational level")
+            << QVariant(1) << 2 << "Operacyjne" << 3 << 3 << 10 << 5 << 9 << 0;
+    }
+
+    void riskLevelAndSignificance()
+    {
+        QFETCH(QVariant, method);
+        QFETCH(int, level);
+        QFETCH(QString, kind);
+        QFETCH(int, p);
+        QFETCH(int, s);
+        QFETCH(int, accepted);
+        QFETCH(int, acceptedStrategic);
+        QFETCH(int, expectedLevel);
+        QFETCH(int, significant);
+
+        const int cell = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Kadry"}});
+        const int pst = proceeding(method);
+        const int kws = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst}, {"FK_PRC_KWS", employee(pst, cell)},
+                                                   {"TYP_KWS", level}, {"NUMER", 1}, {"AKCEPTOWANE_RYZYKO", accepted},
+                                                   {"AKCEPTOWANE_RYZYKO_STR", acceptedStrategic}});
+        const int orz = risk(kws, p, s, kind);
+        const int quarterly = insert("RAPORTY_REALIZACJI_DZIALAN", {{"FK_PST_RRL", pst}, {"TYP_RAPORTU", 1}, {"NUMER", 1}});
+        const int annual = insert("RAPORTY_REALIZACJI_DZIALAN", {{"FK_PST_RRL", pst}, {"TYP_RAPORTU", 2}});
+        for (int rrl : {quarterly, annual})
+            insert("RAP_REALIZACJI_SZCZEGOLY", {{"FK_RRL_RLS", rrl}, {"FK_ORZ_RLS", orz}});
+
+        const QString byId = QStringLiteral(" WHERE ID = %1").arg(orz);
+        const QVariantMap jdm = one("SELECT * FROM V_ORZ_JDM" + byId);
+        QCOMPARE(jdm.value("POZIOM_RYZYKA").toInt(), expectedLevel);
+        QCOMPARE(jdm.value("ISTOTNOSC_RYZYKA").toInt(), significant);
+        const QVariantMap map = one("SELECT * FROM V_ORZ_MAPA" + byId);
+        QCOMPARE(map.value("POZIOM_RYZYKA").toInt(), expectedLevel);
+        QCOMPARE(map.value("ISTOTNOSC").toInt(), significant);
+        QCOMPARE(one("SELECT * FROM V_ORZ_JDM2" + byId).value("POZIOM_RYZYKA").toInt(), expectedLevel);
+        QCOMPARE(one("SELECT * FROM V_ORZ" + byId).value("POZIOM_RYZYKA").toInt(), expectedLevel);
+        QCOMPARE(one("SELECT * FROM V_ORZ_KMN" + byId).value("RYZYKO").toInt(), expectedLevel);
+        QCOMPARE(one(QStringLiteral("SELECT * FROM V_RPT_OKR WHERE ID_RRL = %1").arg(annual)).value("POZIOM_RYZYKA").toInt(),
+                 expectedLevel);
+        const QVariantMap kwr = one(QStringLiteral("SELECT * FROM V_RPT_KWR WHERE ID_RRL = %1").arg(quarterly));
+        QCOMPARE(kwr.value("POZIOM_RYZYKA").toInt(), expectedLevel);
+        // Before any quarter the previous level is the initial one.
+        QCOMPARE(kwr.value("POZIOM_RYZYKA_POP_KWR").toInt(), expectedLevel);
+    }
+
+    void changingTheMethodChangesEveryLevel()
+    {
+        const int pst = proceeding(0);
+        const int kws = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst}, {"TYP_KWS", 2}, {"NUMER", 1}, {"AKCEPTOWANE_RYZYKO", 6}});
+        const int orz = risk(kws, 2, 4);
+        QCOMPARE(one(QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID = %1").arg(orz)).value("ISTOTNOSC_RYZYKA").toInt(), 0);
+        exec(QStringLiteral("UPDATE POSTEPOWANIA SET METODA_SZACOWANIA = 1 WHERE ID = %1").arg(pst));
+        const QVariantMap row = one(QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID = %1").arg(orz));
+        QCOMPARE(row.value("POZIOM_RYZYKA").toInt(), 8);
+        QCOMPARE(row.value("ISTOTNOSC_RYZYKA").toInt(), 1);
+    }
+
+    // Identification numbers: unique within a proceeding, ending with the
+    // risk's running number in its questionnaire, and the same in every view
+    // and under every filter the pages apply.
+    void riskNumbersAreStableAndUnique()
+    {
+        const int cell = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Księgowość"}, {"SYMBOL", "FK"}});
+        const int pst = proceeding();
+        const int other = proceeding();
+        const int prc = employee(pst, cell);
+        auto questionnaire = [&](int p, int level, int number) {
+            return insert("KWESTIONARIUSZE", {{"FK_PST_KWS", p}, {"FK_PRC_KWS", prc}, {"TYP_KWS", level}, {"NUMER", number}});
+        };
+        const int pos1 = questionnaire(pst, 0, 1);
+        const int pos2 = questionnaire(pst, 0, 2);
+        const int unit = questionnaire(pst, 2, 1);
+        const int cellKws = questionnaire(pst, 1, 1);
+        const int foreign = questionnaire(other, 0, 1);
+        // Interleaved so that keys alone do not give the running numbers.
+        const QList<QPair<int, QString>> risks = {
+            {risk(pos1, 1, 1), "Operacyjne"}, {risk(unit, 1, 1, "Strategiczne"), "Strategiczne"},
+            {risk(foreign, 1, 1), "Operacyjne"}, {risk(pos1, 1, 1), "Operacyjne"},
+            {risk(pos2, 1, 1), "Operacyjne"}, {risk(unit, 1, 1), "Operacyjne"},
+            {risk(pos1, 1, 1, "Strategiczne"), "Strategiczne"}, {risk(cellKws, 1, 1), "Operacyjne"}};
+        const QMap<int, int> expectedRunning = {{risks[0].first, 1}, {risks[3].first, 2}, {risks[6].first, 3},
+                                                {risks[1].first, 1}, {risks[5].first, 2}, {risks[4].first, 1},
+                                                {risks[7].first, 1}};
+
+        QMap<int, QString> numbers;
+        QSet<QString> seen;
+        for (const QVariantMap& r : select(QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID_PST = %1").arg(pst))) {
+            const int id = r.value("ID").toInt();
+            const QString number = r.value("NUMER").toString();
+            QVERIFY2(expectedRunning.contains(id), "a risk of another proceeding");
+            QCOMPARE(r.value("NUMER_VAL").toInt(), expectedRunning[id]);
+            QVERIFY2(number.endsWith("." + QString::number(expectedRunning[id])), qPrintable(number));
+            QVERIFY2(!seen.contains(number), qPrintable("duplicate number " + number));
+            seen.insert(number);
+            numbers[id] = number;
+        }
+        QCOMPARE(numbers.size(), expectedRunning.size());
+
+        // Lines of a report for one risk only, the third of its questionnaire.
+        const int lateRisk = risks[6].first;
+        const int periodic = insert("RAPORTY_REALIZACJI_DZIALAN", {{"FK_PST_RRL", pst}, {"TYP_RAPORTU", 0}, {"NUMER", 1}});
+        const int quarterly = insert("RAPORTY_REALIZACJI_DZIALAN", {{"FK_PST_RRL", pst}, {"TYP_RAPORTU", 1}, {"NUMER", 1}});
+        for (int rrl : {periodic, quarterly})
+            insert("RAP_REALIZACJI_SZCZEGOLY", {{"FK_RRL_RLS", rrl}, {"FK_ORZ_RLS", lateRisk}});
+
+        const QString late = QString::number(lateRisk);
+        const struct { QString sql, column; } filtered[] = {
+            {"SELECT * FROM V_ORZ_JDM WHERE ID_PST = " + QString::number(pst) + " AND RODZAJ_RYZYKA = 'Strategiczne'", "NUMER"},
+            {"SELECT * FROM V_ORZ_JDM2 WHERE ID = " + late, "NUMER"},
+            {"SELECT * FROM V_ORZ_MAPA WHERE ID = " + late, "NUMER_IDENTYFIKACYJNY"},
+            {"SELECT * FROM V_ORZ_KMN WHERE ID = " + late, "NUMER"},
+            {"SELECT * FROM V_RPT_OKR WHERE ID_RRL = " + QString::number(periodic), "NUMER"},
+            {"SELECT * FROM V_RPT_KWR WHERE ID_RRL = " + QString::number(quarterly), "NUMER"},
+        };
+        for (const auto& f : filtered) {
+            const auto rows = select(f.sql);
+            QVERIFY2(!rows.isEmpty(), qPrintable(f.sql));
+            for (const QVariantMap& r : rows)
+                QVERIFY2(r.value(f.column).toString() == numbers.value(r.value("ID").toInt()),
+                         qPrintable(f.sql + ": " + r.value(f.column).toString() + " instead of " +
+                                    numbers.value(r.value("ID").toInt())));
+        }
+        QCOMPARE(one("SELECT * FROM V_RPT_OKR WHERE ID_RRL = " + QString::number(periodic)).value("NUMER_VAL").toInt(), 3);
+        QCOMPARE(one("SELECT * FROM V_RPT_KWR WHERE ID_RRL = " + QString::number(quarterly)).value("NUMER_VAL").toInt(), 3);
+        QCOMPARE(one("SELECT * FROM V_ORZ WHERE ID = " + late).value("NUMER").toInt(), 3);
+    }
+
+    // A position's cell symbol may be long; the number must still tell the
+    // questionnaire's risks apart within the width the reports give it.
+    void longCellSymbolKeepsRiskNumbersApart()
+    {
+        const int pst = proceeding();
+        const int prc = insert("PRACOWNICY", {{"FK_PST_PRC", pst}, {"SYMBOL_KO", QString(200, QLatin1Char('X'))}});
+        const int kws = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst}, {"FK_PRC_KWS", prc}, {"TYP_KWS", 0}, {"NUMER", 1}});
+        risk(kws, 1, 1);
+        risk(kws, 1, 1);
+        const auto rows = select(QStringLiteral("SELECT * FROM V_ORZ_MAPA WHERE ID_PST = %1 ORDER BY ID").arg(pst));
+        QCOMPARE(rows.size(), 2);
+        const QString first = rows[0].value("NUMER_IDENTYFIKACYJNY").toString();
+        const QString second = rows[1].value("NUMER_IDENTYFIKACYJNY").toString();
+        QVERIFY2(first != second, qPrintable(first));
+        QVERIFY(first.endsWith(".1") && second.endsWith(".2"));
+    }
+
+    void goalRates_data()
+    {
+        QTest::addColumn<QVariant>("planned");
+        QTest::addColumn<QVariant>("realised");
+        QTest::addColumn<QVariant>("rate");
+        QTest::addColumn<QVariant>("remaining");
+        QTest::newRow("one of three") << QVariant(3) << QVariant(1) << QVariant(100.0 / 3) << QVariant(2);
+        QTest::newRow("two of three rounds up") << QVariant(3) << QVariant(2) << QVariant(200.0 / 3) << QVariant(1);
+        QTest::newRow("fraction of a unit") << QVariant(0.5) << QVariant(0.25) << QVariant(50) << QVariant(0.25);
+        QTest::newRow("nothing realised yet") << QVariant(4) << kNull << QVariant(0) << QVariant(4);
+        QTest::newRow("nothing planned") << QVariant(0) << QVariant(5) << kEmptyOrZero << QVariant(-5);
+        QTest::newRow("plan not given") << kNull << QVariant(1) << kEmptyOrZero << kNull;
+    }
+
+    // Quantities and expenditure follow the same rule.
+    void goalRates()
+    {
+        QFETCH(QVariant, planned);
+        QFETCH(QVariant, realised);
+        QFETCH(QVariant, rate);
+        QFETCH(QVariant, remaining);
+        const int pst = proceeding();
+        const int cel = insert("CELE", {{"FK_PST_CEL", pst}, {"ILOSC_PLAN_CL", planned}, {"ILOSC_ZREAL_CL", realised},
+                                        {"WYDATKI_PLAN_CL", planned}, {"WYDATKI_WYK_CL", realised}});
+        const QVariantMap row = one(QStringLiteral("SELECT * FROM V_CELE WHERE ID = %1").arg(cel));
+        COMPARE_NUMBER(row.value("WSKAZ_REAL_CL"), rate);
+        COMPARE_NUMBER(row.value("WYDATKI_REAL_CL"), rate);
+        COMPARE_NUMBER(row.value("ILOSC_POZOS_CL"), remaining);
+        COMPARE_NUMBER(row.value("WYDATKI_POZOS_CL"), remaining);
+    }
+
+    void goalTexts_data()
+    {
+        QTest::addColumn<int>("priority");
+        QTest::addColumn<int>("flag");
+        QTest::addColumn<QString>("priorityText");
+        QTest::addColumn<QString>("flagText");
+        QTest::newRow("A") << 1 << 1 << "A" << "Tak";
+        QTest::newRow("B") << 2 << 0 << "B" << "Nie";
+        QTest::newRow("C") << 3 << 1 << "C" << "Tak";
+    }
+
+    void goalTexts()
+    {
+        QFETCH(int, priority);
+        QFETCH(int, flag);
+        QFETCH(QString, priorityText);
+        QFETCH(QString, flagText);
+        const int cell = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Kadry"}});
+        const int cel = insert("CELE", {{"FK_PST_CEL", proceeding()}, {"PRIORYTET", priority}, {"FK_KMO_CEL", cell},
+                                        {"ZAD_PRIO_CL", flag}, {"ZAD_ZGOD_CL", 1 - flag}});
+        const QVariantMap row = one(QStringLiteral("SELECT * FROM V_CELE WHERE ID = %1").arg(cel));
+        // Fixed-width texts come padded; the program trims them.
+        QCOMPARE(row.value("PRIORYTET_TXT").toString().trimmed(), priorityText);
+        QCOMPARE(row.value("ZAD_PRIO_CL_TXT").toString(), flagText);
+        QCOMPARE(row.value("ZAD_ZGOD_CL_TXT").toString(), flagText == "Tak" ? QString("Nie") : QString("Tak"));
+        QCOMPARE(row.value("KOM_ORG").toString(), QString("Kadry"));
+        QCOMPARE(one(QStringLiteral("SELECT * FROM V_BAZA_PLAN41 WHERE ID = %1").arg(cel)).value("PRIORYTET_TXT").toString().trimmed(),
+                 priorityText);
+    }
+
+    // A checklist's result is the share of "Tak" among its questions in whole
+    // percent, the same wherever it is shown.
+    void checklistResult_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QVariant>("percent");
+        QTest::newRow("one of three") << QList<int>{1, 2, 2} << QVariant(33);
+        QTest::newRow("two of three rounds up") << QList<int>{1, 2, 1} << QVariant(67);
+        QTest::newRow("all yes") << QList<int>{1, 1} << QVariant(100);
+        QTest::newRow("all no") << QList<int>{2, 2} << QVariant(0);
+        QTest::newRow("no questions") << QList<int>{} << kEmptyOrZero;
+    }
+
+    void checklistResult()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(QVariant, percent);
+        const int standard = 2; // area A, the standard numbered 2
+        const int pst = proceeding();
+        const int wok = insert("WERYFIKACJA_OKRESOWA", {{"FK_PST_WOK", pst}, {"NUMER", 1}});
+        const QVariant wop = periodicPosition(wok, standard);
+        const QVariant wrp = annualPosition(pst, standard);
+        const int periodic = checklist("FK_WOP_LKWN", wop, answers);
+        const int annual = checklist("FK_WRP_LKWN", wrp, answers);
+
+        COMPARE_NUMBER(one(QStringLiteral("SELECT * FROM V_WYDRUK_LISTY_KONTROLNEJ WHERE ID = %1").arg(periodic)).value("WYNIK_PROCENT"), percent);
+        COMPARE_NUMBER(one(QStringLiteral("SELECT * FROM V_WYDRUK_LISTY_KONTROLNEJ WHERE ID = %1").arg(annual)).value("WYNIK_PROCENT"), percent);
+        COMPARE_NUMBER(one(QStringLiteral("SELECT * FROM V_WERYFIKACJA_OKRESOWA_POZYCJE WHERE ID = %1").arg(wop.toInt())).value("PROCENT"), percent);
+        COMPARE_NUMBER(one(QStringLiteral("SELECT * FROM V_WOP_RAPORT_KOLUMNY WHERE ID = %1").arg(wok)).value("WYN2"), percent);
+        COMPARE_NUMBER(one(QStringLiteral("SELECT * FROM V_BAZA_42 WHERE ID = %1").arg(wop.toInt())).value("SKN_WYNIK_OKRES"), percent);
+        const QVariantMap yearly = one(QStringLiteral("SELECT * FROM V_WERYFIKACJA_ROCZNA WHERE ID = %1").arg(wrp.toInt()));
+        COMPARE_NUMBER(yearly.value("WYNIK"), percent);
+        COMPARE_NUMBER(yearly.value("WYNIK_ROK"), percent);
+        // The area's share over both checklists is the same share.
+        COMPARE_NUMBER(one(QStringLiteral("SELECT * FROM V_OKN2PST WHERE FK_PST_O2P = %1 AND FK_OKN_O2P = 1").arg(pst))
+                           .value("PROCENT_NEW"), percent);
+    }
+
+    // Area averages over standards are fractions, in the periodic summary,
+    // in the combined report's statement over it and in the annual procedure.
+    void verificationSummariesKeepFractions()
+    {
+        const int pst = proceeding();
+        const int wok = insert("WERYFIKACJA_OKRESOWA", {{"FK_PST_WOK", pst}, {"NUMER", 1}});
+        // Area A: standards 1, 2, 3 at 100, 0, 0; area B: standard 5 at 50.
+        checklist("FK_WOP_LKWN", periodicPosition(wok, 1), {1});
+        checklist("FK_WOP_LKWN", periodicPosition(wok, 2), {2});
+        checklist("FK_WOP_LKWN", periodicPosition(wok, 3), {2});
+        checklist("FK_WOP_LKWN", periodicPosition(wok, 5), {1, 2});
+
+        const auto areas = select(QStringLiteral("SELECT * FROM V_SKN_OKN_PODSUMOWANIE WHERE WOK_ID = %1 AND LICZNIK > 0 "
+                                                 "ORDER BY LICZNIK DESC").arg(wok));
+        QCOMPARE(areas.size(), 2);
+        COMPARE_NUMBER(areas[0].value("PODSUMOWANIE"), QVariant(100.0 / 3));
+        QCOMPARE(areas[0].value("LICZNIK").toInt(), 3);
+        COMPARE_NUMBER(areas[1].value("PODSUMOWANIE"), QVariant(50));
+
+        const QString statement = QStringLiteral(
+            " select SUM( PODSUMOWANIE ) / IIF( SUM( IIF( LICZNIK > 0 , 1 , 0 ) ) = 0 , 1 , SUM( IIF( LICZNIK > 0 , 1 , 0 ) )) "
+            "AS WYNIK  FROM V_SKN_OKN_PODSUMOWANIE WHERE WOK_ID = ");
+        COMPARE_NUMBER(one(statement + QString::number(wok)).value("WYNIK"), QVariant((100.0 / 3 + 50) / 2));
+
+        MVar in{{"ID_PST", pst}}, out;
+        QVERIFY(Helper::ExecuteProcedure(in, out, "P_WER_ROCZNA_PODSUMOWANIE_KON"));
+        COMPARE_NUMBER(out["WYNIK"], QVariant((100.0 / 3 + 50) / 2));
+    }
+
+    void summariesOfAnEmptyProceeding()
+    {
+        const int pst = proceeding();
+        MVar in{{"ID_PST", pst}}, out;
+        QVERIFY(Helper::ExecuteProcedure(in, out, "P_WER_ROCZNA_PODSUMOWANIE_KON"));
+        QVERIFY(out.count("WYNIK"));
+        COMPARE_NUMBER(out["WYNIK"], kEmptyOrZero);
+
+        // A verification without checklists: no area counts, the guard holds.
+        const int wok = insert("WERYFIKACJA_OKRESOWA", {{"FK_PST_WOK", pst}, {"NUMER", 1}});
+        for (const QVariantMap& r : select(QStringLiteral("SELECT * FROM V_SKN_OKN_PODSUMOWANIE WHERE WOK_ID = %1").arg(wok)))
+            QCOMPARE(r.value("LICZNIK").toInt(), 0);
+        COMPARE_NUMBER(one(QStringLiteral(
+            " select SUM( PODSUMOWANIE ) / IIF( SUM( IIF( LICZNIK > 0 , 1 , 0 ) ) = 0 , 1 , SUM( IIF( LICZNIK > 0 , 1 , 0 ) )) "
+            "AS WYNIK  FROM V_SKN_OKN_PODSUMOWANIE WHERE WOK_ID = %1").arg(wok)).value("WYNIK"), kEmptyOrZero);
+        for (const QVariantMap& r : select(QStringLiteral("SELECT * FROM V_OKN2PST WHERE FK_PST_O2P = %1").arg(pst)))
+            COMPARE_NUMBER(r.value("PROCENT_NEW"), kEmptyOrZero);
+        QVERIFY(Helper::ExecuteProcedure(in, out, "P_WER_ROCZNA_PODSUMOWANIE_KON"));
+        COMPARE_NUMBER(out["WYNIK"], kEmptyOrZero);
+    }
+
+    // A checklist is offered without asking only when exactly one catalogue
+    // list fits the proceeding's unit type (or every type) and the standard.
+    void availableChecklist_data()
+    {
+        QTest::addColumn<QList<QVariant>>("listTypes"); // unit type of each list of standard 2; null = every type
+        QTest::addColumn<int>("offered");                // index of the list offered, -1 = none
+        QTest::newRow("no list") << QList<QVariant>{} << -1;
+        QTest::newRow("one for the unit's type") << QList<QVariant>{1} << 0;
+        QTest::newRow("one for every type") << QList<QVariant>{kNull} << 0;
+        QTest::newRow("one for another type") << QList<QVariant>{2} << -1;
+        QTest::newRow("one fits among others") << QList<QVariant>{2, 1, 3} << 1;
+        QTest::newRow("two fit") << QList<QVariant>{1, kNull} << -1;
+    }
+
+    void availableChecklist()
+    {
+        QFETCH(QList<QVariant>, listTypes);
+        QFETCH(int, offered);
+        const int pst = proceeding(); // unit type 1
+        QList<int> lists;
+        for (const QVariant& type : listTypes)
+            lists << insert("LISTY_KONTROLNE", {{"NAZWA", "Lista"}, {"FK_RJD_LKN", type}, {"FK_SKN_LKN", 2}});
+        const auto rows = select(QStringLiteral(
+            " select FIRST 1 * from V_DOSTEPNE_LISTY WHERE ID_PST = %1 and ID_SKN = 2 and ID_LKN IS NOT NULL").arg(pst));
+        if (offered < 0)
+            QVERIFY(rows.isEmpty());
+        else
+            QCOMPARE(rows.value(0).value("ID_LKN").toInt(), lists[offered]);
+    }
+
+    // Employees answer question 1 yes, no and "hard to say", question 2 yes,
+    // yes and not at all; the manager answers yes and no.
+    void surveyCountsAndShares()
+    {
+        const int pst = proceeding();
+        const int cell = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Kadry"}});
+        const int rkn = insert("RAPORTY_KONTROLI", {{"FK_RKN_PST", pst}, {"FK_RKN_KOR", cell}, {"UWAGI", "uwagi"}});
+        const int zzb = insert("ZESTAWIENIE_ZBIORCZE", {{"FK_ZZB_PST", pst}});
+        const int summary = survey(rkn, 0, {-1, -1});
+        survey(rkn, 1, {1, 1});
+        survey(rkn, 1, {2, 1});
+        survey(rkn, 1, {0, -1});
+        const int manager = survey(rkn, 2, {1, 2});
+
+        const auto lines = select(QStringLiteral("SELECT * FROM V_ANK_WYN WHERE FK_AWN_ANK = %1 ORDER BY NUMER").arg(summary));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0].value("ILOSC_TAK").toInt(), 1);
+        QCOMPARE(lines[0].value("ILOSC_NIE").toInt(), 1);
+        QCOMPARE(lines[0].value("ILOSC_NIE_WIEM").toInt(), 1);
+        QCOMPARE(lines[0].value("UDZIAL_TAK").toInt(), 33);
+        QCOMPARE(lines[1].value("ILOSC_TAK").toInt(), 2);
+        QCOMPARE(lines[1].value("UDZIAL_TAK").toInt(), 100); // an unanswered question is no answer
+        const auto own = select(QStringLiteral("SELECT * FROM V_ANK_WYN WHERE FK_AWN_ANK = %1").arg(manager));
+        QCOMPARE(own.value(0).value("ILOSC_TAK").toInt(), 1);
+        QCOMPARE(own.value(0).value("ILOSC_NIE").toInt(), 1);
+        QCOMPARE(own.value(0).value("UDZIAL_NIE").toInt(), 50);
+
+        const QVariantMap line = one(QStringLiteral("SELECT * FROM V_ZZB WHERE ID_PST = %1").arg(pst));
+        QCOMPARE(line.value("ID").toInt(), zzb);
+        QCOMPARE(line.value("ILOSC_TAK_PRACOWNIK").toInt(), 3);
+        QCOMPARE(line.value("ILOSC_NIE_PRACOWNIK").toInt(), 1);
+        QCOMPARE(line.value("ILOSC_NIE_WIEM_PRACOWNIK").toInt(), 1);
+        QCOMPARE(line.value("ILOSC_TAK_KIEROWNIK").toInt(), 1);
+        QCOMPARE(line.value("ILOSC_NIE_KIEROWNIK").toInt(), 1);
+        QCOMPARE(line.value("ILOSC_TAK").toInt(), 4);
+        // 4 yes, 2 no, 1 hard to say of 7 answers.
+        COMPARE_NUMBER(line.value("UDZIAL_TAK"), QVariant(400.0 / 7));
+        COMPARE_NUMBER(line.value("UDZIAL_NIE"), QVariant(200.0 / 7));
+        COMPARE_NUMBER(line.value("UDZIAL_NIE_WIEM"), QVariant(100.0 / 7));
+        COMPARE_NUMBER(line.value("OGOLNY_UDZIAL_TAK"), QVariant(400.0 / 7));
+        QCOMPARE(line.value("KOR_KOD").toString(), QString("Kadry"));
+        QCOMPARE(line.value("UWAGI").toString(), QString("uwagi"));
+
+        const QVariantMap unitLine = one(QStringLiteral("SELECT * FROM V_ZZB2 WHERE ID_PST = %1").arg(pst));
+        QCOMPARE(unitLine.value("ID_ANK").toInt(), manager);
+        QCOMPARE(unitLine.value("ILOSC_TAK").toInt(), 1);
+        COMPARE_NUMBER(unitLine.value("UDZIAL_TAK"), QVariant(50));
+        COMPARE_NUMBER(unitLine.value("OGOLNY_UDZIAL_NIE"), QVariant(50));
+    }
+
+    // Shares whose divisor is 0 must not keep a list from opening.
+    void surveySharesWithoutAnswers()
+    {
+        const int pst = proceeding();
+        const int rkn = insert("RAPORTY_KONTROLI", {{"FK_RKN_PST", pst}});
+        insert("ZESTAWIENIE_ZBIORCZE", {{"FK_ZZB_PST", pst}});
+        const int summary = survey(rkn, 0, {-1});
+        survey(rkn, 1, {-1});
+        survey(rkn, 2, {-1});
+        const QVariantMap answer = one(QStringLiteral("SELECT * FROM V_ANK_WYN WHERE FK_AWN_ANK = %1").arg(summary));
+        for (const char* c : {"UDZIAL_TAK", "UDZIAL_NIE", "UDZIAL_NIE_WIEM", "ILOSC_TAK"})
+            COMPARE_NUMBER(answer.value(c), kEmptyOrZero);
+        for (const char* view : {"V_ZZB", "V_ZZB2"}) {
+            const QVariantMap line = one(QStringLiteral("SELECT * FROM %1 WHERE ID_PST = %2").arg(view).arg(pst));
+            for (const char* c : {"UDZIAL_TAK", "UDZIAL_NIE", "UDZIAL_NIE_WIEM", "OGOLNY_UDZIAL_TAK",
+                                  "OGOLNY_UDZIAL_NIE", "OGOLNY_UDZIAL_NIE_WIEM", "ILOSC_TAK"})
+                COMPARE_NUMBER(line.value(c), kEmptyOrZero);
+        }
+    }
+};
+
+TV_TEST_MAIN(TstViews)
+#include "tst_views.moc"
