@@ -1,7 +1,6 @@
 // The database helpers on a throwaway database: results, sentinels and the
 // messages of their failures.
-#include "ProgramFolder.h"
-#include "RecordingUi.h"
+#include "DbFixture.h"
 #include "TestMain.h"
 
 #include "db/DbQuery.h"
@@ -10,39 +9,20 @@
 
 #include <QComboBox>
 
-class TstHelperDb : public QObject {
+class TstHelperDb : public QObject, protected DbFixture {
     Q_OBJECT
-
-    std::unique_ptr<RecordingUi> rec;
-    std::unique_ptr<ProgramFolder> folder;
-    std::unique_ptr<TAppDM> dm;
-
-    void exec(const QString& sql)
-    {
-        Db::Query q(AppDM->icMain);
-        q.setSql(sql);
-        q.execute();
-    }
 
 private slots:
     void init()
     {
-        rec = std::make_unique<RecordingUi>();
-        folder = std::make_unique<ProgramFolder>(ProgramFolder::NewDatabase);
-        QVERIFY2(folder->isValid(), qPrintable(folder->error()));
-        dm = std::make_unique<TAppDM>();
-        QVERIFY(dm->Connected());
+        if (!setUp(ProgramFolder::NewDatabase))
+            return;
         exec("CREATE TABLE PRACOWNICY (ID INTEGER NOT NULL PRIMARY KEY, IMIE VARCHAR(50), "
              "NAZWISKO VARCHAR(50) NOT NULL, FK_PST_PRC INTEGER)");
         exec("CREATE SEQUENCE G_PRACOWNICY_ID");
     }
 
-    void cleanup()
-    {
-        dm.reset();
-        folder.reset();
-        rec.reset();
-    }
+    void cleanup() { tearDown(); }
 
     void selRecReturnsTheFirstRowAndTheCount()
     {

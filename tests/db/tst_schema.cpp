@@ -1,8 +1,7 @@
 // The database that the updater builds, against the manifest of the tables,
 // generators, views and procedure the program relies on; and the removal of
 // everything that belongs to a deleted proceeding.
-#include "ProgramFolder.h"
-#include "RecordingUi.h"
+#include "DbFixture.h"
 #include "TestMain.h"
 
 #include "db/DbQuery.h"
@@ -83,13 +82,6 @@ QVariant scalar(const QString& sql)
 {
     const auto rows = rowsOf(sql);
     return rows.empty() ? QVariant() : rows.front().value(0);
-}
-
-void exec(const QString& sql)
-{
-    Db::Query q(AppDM->icMain);
-    q.setSql(sql);
-    q.execute();
 }
 
 // Every difference between the manifest and the live database, one line each.
@@ -205,20 +197,8 @@ QString idList(const QSet<int>& ids)
 
 } // namespace
 
-class TstSchema : public QObject {
+class TstSchema : public QObject, protected DbFixture {
     Q_OBJECT
-
-    std::unique_ptr<RecordingUi> rec;
-    std::unique_ptr<ProgramFolder> folder;
-    std::unique_ptr<TAppDM> dm;
-
-    int insert(const QString& table, const MVar& values)
-    {
-        const int id = Helper::InsertRec(values, table, QStringLiteral("ID"));
-        if (id <= 0)
-            qWarning() << "insert into" << table << "failed:" << rec->texts();
-        return id;
-    }
 
     // The tables whose rows belong to a proceeding, directly or through
     // other rows, by the foreign keys that lead to POSTEPOWANIA.
@@ -296,21 +276,9 @@ class TstSchema : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        rec = std::make_unique<RecordingUi>();
-        folder = std::make_unique<ProgramFolder>(ProgramFolder::FullDatabase);
-        QVERIFY2(folder->isValid(), qPrintable(folder->error()));
-        dm = std::make_unique<TAppDM>();
-        QVERIFY(dm->Connected());
-    }
+    void init() { setUp(ProgramFolder::FullDatabase); }
 
-    void cleanup()
-    {
-        dm.reset();
-        folder.reset();
-        rec.reset();
-    }
+    void cleanup() { tearDown(); }
 
     void manifestIsComplete()
     {

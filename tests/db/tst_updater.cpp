@@ -1,7 +1,6 @@
 // The updater on small generated update databases: what runs, what is
 // recorded, what is backed up, and what happens when a script fails.
-#include "ProgramFolder.h"
-#include "RecordingUi.h"
+#include "DbFixture.h"
 #include "TestMain.h"
 
 #include "Uaktualizator.h"
@@ -30,11 +29,10 @@ const Version kStart{0, 0, {Script{}}};
 
 } // namespace
 
-class TstUpdater : public QObject {
+// The updater wants the working database free: each step below connects
+// for itself only while it runs.
+class TstUpdater : public QObject, protected DbFixture {
     Q_OBJECT
-
-    std::unique_ptr<RecordingUi> rec;
-    std::unique_ptr<ProgramFolder> folder;
 
     void writeUpdates(const QList<Version>& versions)
     {
@@ -83,18 +81,8 @@ class TstUpdater : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        rec = std::make_unique<RecordingUi>();
-        folder = std::make_unique<ProgramFolder>(ProgramFolder::NewDatabase);
-        QVERIFY2(folder->isValid(), qPrintable(folder->error()));
-    }
-
-    void cleanup()
-    {
-        folder.reset();
-        rec.reset();
-    }
+    void init() { setUp(ProgramFolder::NewDatabase, NotConnected); }
+    void cleanup() { tearDown(); }
 
     void newerUpdateRunsEveryScriptOnce()
     {

@@ -1,7 +1,6 @@
 // The views and the procedure that compute levels, numbers, rates and shares,
 // on small fixtures in a database that the updater has brought up to date.
-#include "ProgramFolder.h"
-#include "RecordingUi.h"
+#include "DbFixture.h"
 #include "TestMain.h"
 
 #include "db/DbQuery.h"
@@ -34,13 +33,6 @@ QVariantMap one(const QString& sql)
     if (rows.size() != 1)
         qWarning() << rows.size() << "rows from" << sql;
     return rows.value(0);
-}
-
-void exec(const QString& sql)
-{
-    Db::Query q(AppDM->icMain);
-    q.setSql(sql);
-    q.execute();
 }
 
 // An invalid expected value stands for "empty or 0": what a share or rate
@@ -79,20 +71,8 @@ const QStringList kViews = {
 
 } // namespace
 
-class TstViews : public QObject {
+class TstViews : public QObject, protected DbFixture {
     Q_OBJECT
-
-    std::unique_ptr<RecordingUi> rec;
-    std::unique_ptr<ProgramFolder> folder;
-    std::unique_ptr<TAppDM> dm;
-
-    int insert(const QString& table, const MVar& values)
-    {
-        const int id = Helper::InsertRec(values, table, QStringLiteral("ID"));
-        if (id <= 0)
-            qWarning() << "insert into" << table << "failed:" << rec->texts();
-        return id;
-    }
 
     int proceeding(const QVariant& method = 0)
     {
@@ -175,21 +155,15 @@ class TstViews : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        rec = std::make_unique<RecordingUi>();
-        folder = std::make_unique<ProgramFolder>(ProgramFolder::FullDatabase);
-        QVERIFY2(folder->isValid(), qPrintable(folder->error()));
-        dm = std::make_unique<TAppDM>();
-        QVERIFY(dm->Connected());
-    }
+    void init() { setUp(ProgramFolder::FullDatabase); }
 
     void cleanup()
     {
-        QVERIFY2(!rec || rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
-        dm.reset();
-        folder.reset();
-        rec.reset();
+        // Released first, so that a failed check does not leave the next test
+        // with this one's connection.
+        const QStringList shown = rec ? rec->texts() : QStringList();
+        tearDown();
+        QVERIFY2(shown.isEmpty(), qPrintable(shown.join('\n')));
     }
 
     void everyViewOpens_data()

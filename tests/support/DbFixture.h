@@ -1,0 +1,41 @@
+#pragma once
+#include "ProgramFolder.h"
+#include "RecordingUi.h"
+#include "uHelper.h"
+
+#include <QString>
+#include <memory>
+
+class TAppDM;
+
+// What the database tests share, for a test class to derive from beside
+// QObject: a recording UI, a throwaway program folder and, unless asked
+// otherwise, a data module connected to its database, all made in init()
+// and dropped in cleanup(); with helpers that write to that database.
+class DbFixture {
+protected:
+    enum DataModule { Connected, NotConnected };
+
+    DbFixture();
+    ~DbFixture();
+
+    // For init(). False, with the failure recorded for the test function,
+    // when the folder or the connection could not be made.
+    bool setUp(ProgramFolder::DatabaseKind kind, DataModule dataModule = Connected);
+    // For cleanup(): the data module goes first, then the folder and the UI.
+    void tearDown();
+
+    // A row with its ID from the table's generator, as Helper::InsertRec
+    // gives it; a failure is logged with what the UI was shown.
+    int insert(const QString& table, const MVar& values);
+    // A statement on the working database.
+    void exec(const QString& sql);
+
+    std::unique_ptr<RecordingUi> rec;
+    std::unique_ptr<ProgramFolder> folder;
+
+private:
+    void make(ProgramFolder::DatabaseKind kind, DataModule dataModule);
+
+    std::unique_ptr<TAppDM> dm;
+};
