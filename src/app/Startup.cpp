@@ -1,6 +1,7 @@
 #include "Startup.h"
 #include "ProductInfo.h"
 #include "Uapphelper.h"
+#include "Uzymdevexpresspl.h"
 #include "uAppDM.h"
 #include "ufrMain.h"
 
@@ -20,6 +21,9 @@ void PrepareApplication(QApplication& app)
     if (translator->load(QLocale(QLocale::Polish), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+
+    // The grid texts, before any window exists.
+    TzymDevExpressPl::QuantumGridTranslate();
 
     QApplication::setApplicationName(Product::Name);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

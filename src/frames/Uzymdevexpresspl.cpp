@@ -1,0 +1,8 @@
+#include "Uzymdevexpresspl.h"
+
+#include "grid/GridTexts.h"
+
+void TzymDevExpressPl::QuantumGridTranslate()
+{
+    Grid::installPolishTexts();
+}

@@ -1,0 +1,128 @@
+#pragma once
+#include "Uformvalidator.h"
+#include "uHelper.h"
+
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+#include <map>
+
+class QLabel;
+class QPlainTextEdit;
+
+// The kind of a bound editor: how a column's value is put into it and read back.
+enum E_CONTROL_TYPE {
+    CT_TEXT = 0,        // QLineEdit, QPlainTextEdit or a free-text QComboBox
+    CT_DECIMAL = 1,     // QLineEdit; "1,5" and "1.5" both mean one and a half
+    CT_RADIO = 2,       // RadioGroup, value = item index
+    CT_COMBO_ID = 3,    // QComboBox filled from a lookup table, value = the item's TId
+    CT_COMBO_INDEX = 4, // QComboBox, value = item index
+    CT_LOOKUP = 5,      // read-only QLineEdit showing a looked-up text, id in property "tag"
+    CT_DATE = 6,        // NullableDateEdit
+    CT_CHECK = 7,       // QCheckBox, 1 or 0
+};
+
+// Column name -> bound editor (the editors belong to the frame).
+using MCon = std::map<QString, QWidget*>;
+// Column name -> kind of its editor.
+using MConTypes = std::map<QString, E_CONTROL_TYPE>;
+
+// The base of every edit page and edit form: edits one row of one table.
+// A subclass names its table (InitTable), binds its editors to columns by
+// name (DefineFields: the editor of column X is the child named "conX") and
+// may check the input (CheckValues); the base loads, validates and saves.
+class TxfmBaseEdit : public QWidget {
+    Q_OBJECT
+public:
+    // Nothing is read from the database here; Init does that.
+    TxfmBaseEdit(QWidget* owner, int recordId, MVar params);
+    ~TxfmBaseEdit() override;
+
+    // Prepares and loads the frame; false when the record could not be loaded.
+    bool Init();
+    // Validates and saves; the saved record's identifier, 0 when nothing was
+    // saved (invalid input, failed update), -1 when the insert failed.
+    int Save();
+    // Removes a row that was inserted while loading; returns 0.
+    int Cancel();
+    // True when some editor differs from what was loaded or last saved.
+    bool IsModified();
+
+    int GetRecordId() const;
+    int GetSavedId() const;
+    bool GetIsNew() const { return IsNew; }
+    QString GetTableName() const { return TableName; }
+
+    QVariant GetValue(const QString& column) const;
+    void SetValue(const QString& column, const QString& value);
+    QVariant GetParam(const QString& key) const;
+
+    void SetValueToControl(const QString& column, const QVariant& value);
+    QVariant GetValueFromControl(const QString& column);
+    MVar ReadControls();
+    void ControlsToValues();
+    bool IsControlEmpty(const QString& column);
+
+    void AddMessage(const QString& column, const QString& message, int kind = 0);
+    bool ShowMessages();
+    void SetTitle(const QString& title);
+    void SetHelpName(const QString& name);
+
+    // The components, named as the pages expect them.
+    QLabel* paTitle = nullptr;
+    QWidget* paMainBack = nullptr;
+    QWidget* paMain = nullptr;   // the subclasses' editors
+    QWidget* paBottom = nullptr; // hidden; detail lists of subclasses
+    QWidget* paHelp = nullptr;   // hidden unless a help text exists
+    QLabel* paKomentarz = nullptr;
+    QPlainTextEdit* meHelp = nullptr;
+
+protected:
+    // The operations a page may replace, in this order.
+    virtual bool Validate();
+    virtual void InitTable() = 0;
+    virtual void DefineFields();
+    virtual void CheckValues();
+    virtual int SaveRecord();
+    virtual bool LoadRecord();
+    virtual void AfterLoad();
+    virtual int InsertNewRecord(MVar values);
+    virtual void BeforeSave();
+    virtual void AfterSave();
+
+    void BindField(const QString& column, QWidget* editor, const QVariant& defaultValue, E_CONTROL_TYPE kind);
+    void BindLookupField(const QString& column, QWidget* editor, const QVariant& defaultValue,
+                         const QString& lookupTable, const QString& lookupField, E_CONTROL_TYPE kind);
+
+    void paMainDblClick();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    MVar Params;
+    MVar Values;
+    MVar OrigValues;
+    MCon Controls;
+    MConTypes ControlTypes;
+    MVar LookupTables;
+    MVar LookupFields;
+    TFormValidator Validator;
+    int SavedId = 0;
+    int RecordId = 0;
+    QString HelpName;
+    QString TableName;
+    bool IsNew = false;
+    bool AutoInsert = false;
+    bool Initialised = false;
+
+private:
+    void ApplyDefaults();
+    void LoadHelpText();
+    // What the database would refuse, caught before anything is written:
+    // a decimal that is no number, a text too long for its column or with a
+    // character the column's code page cannot hold.
+    void CheckStoredValues();
+    QString FieldCaption(const QString& column) const;
+    const std::map<QString, int>& TextColumnLengths();
+
+    std::map<QString, int> m_textLengths;
+    bool m_textLengthsLoaded = false;
+};

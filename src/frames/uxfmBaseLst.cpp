@@ -1,0 +1,415 @@
+#include "uxfmBaseLst.h"
+#include "Uapphelper.h"
+#include "uAppDM.h"
+#include "ui/Ui.h"
+#include "uxfmBaseEdit.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kDeleteQuestion = QStringLiteral("Czy napewno chcesz usunąć wybrany rekord?");
+
+// The lists run on the working database; a frame made before the data
+// module exists (never in the program) still gets a connection object, so
+// that opening fails with a message instead of a crash.
+Db::Connection& listConnection()
+{
+    if (AppDM)
+        return AppDM->icMain;
+    if (Db::Connection* c = Helper::Connection())
+        return *c;
+    static Db::Connection none(QStringLiteral("no-database"));
+    return none;
+}
+
+bool isIdentifier(const QString& name)
+{
+    static const QRegularExpression rx(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    return rx.match(name).hasMatch();
+}
+
+} // namespace
+
+TxfmBaseLst::TxfmBaseLst(QWidget* owner, MVar params)
+    : QWidget(owner), qMain(listConnection()), Params(std::move(params))
+{
+    setObjectName(QStringLiteral("xfmBaseLst"));
+
+    paTitle = new QLabel(this);
+    paTitle->setObjectName(QStringLiteral("paTitle"));
+    paTitle->setFixedHeight(22);
+    paTitle->setAlignment(Qt::AlignCenter);
+    QFont bold = paTitle->font();
+    bold.setBold(true);
+    paTitle->setFont(bold);
+    paTitle->installEventFilter(this);
+
+    paButtons = new QWidget(this);
+    paButtons->setObjectName(QStringLiteral("paButtons"));
+    paButtons->setFixedHeight(41);
+    paButtons->installEventFilter(this);
+    auto* buttons = new QHBoxLayout(paButtons);
+    buttons->setContentsMargins(4, 4, 4, 4);
+    buttons->setSpacing(2);
+    const auto makeButton = [&](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, paButtons);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFixedWidth(75);
+        buttons->addWidget(b);
+        return b;
+    };
+    btAdd = makeButton("btAdd", QStringLiteral("Dodaj"));
+    btEdit = makeButton("btEdit", QStringLiteral("Edytuj"));
+    btDelete = makeButton("btDelete", QStringLiteral("Usuń"));
+    buttons->addStretch();
+
+    splMain = new QSplitter(Qt::Vertical, this);
+    splMain->setObjectName(QStringLiteral("splMain"));
+    grMain = new GridView(splMain);
+    grMain->setObjectName(QStringLiteral("grMain"));
+    tvMain = grMain;
+    tvbMain = grMain;
+    paDetail = new QWidget(splMain);
+    paDetail->setObjectName(QStringLiteral("paDetail"));
+    auto* detail = new QVBoxLayout(paDetail);
+    detail->setContentsMargins(0, 0, 0, 0);
+    pcMain = new QTabWidget(paDetail);
+    pcMain->setObjectName(QStringLiteral("pcMain"));
+    detail->addWidget(pcMain);
+    splMain->addWidget(grMain);
+    splMain->addWidget(paDetail);
+    splMain->setStretchFactor(0, 1);
+    paDetail->hide();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(paTitle);
+    layout->addWidget(paButtons);
+    layout->addWidget(splMain, 1);
+
+    connect(btAdd, &QPushButton::clicked, this, [this] { btAddClick(); });
+    connect(btEdit, &QPushButton::clicked, this, [this] { btEditClick(); });
+    connect(btDelete, &QPushButton::clicked, this, [this] { btDeleteClick(); });
+    connect(grMain, &GridView::currentRowChanged, this, [this](int sourceRow) {
+        if (m_reloading)
+            return;
+        syncCurrentRow(sourceRow);
+        emit CurrentRecordChanged();
+    });
+    // Only the view on show answers: the banded one once the grid has bands.
+    connect(grMain, &GridView::doubleClicked, this, [this] {
+        if (grMain->isBanded())
+            tvbMainDblClick();
+        else
+            tvMainDblClick();
+    });
+    connect(grMain, &GridView::cellDoubleClicked, this, [this] {
+        if (grMain->isBanded())
+            tvbMainCellDblClick();
+    });
+}
+
+TxfmBaseLst::~TxfmBaseLst() = default;
+
+int TxfmBaseLst::AddRecord() { return 0; }
+
+int TxfmBaseLst::EditRecord(int) { return 0; }
+
+int TxfmBaseLst::DeleteRecord(int id)
+{
+    if (ui().askYesNo(QStringLiteral("Tarvisto"), kDeleteQuestion, Ui::Question) != Ui::Yes)
+        return 0;
+    if (Helper::DoQuery(QStringLiteral(" delete from ") + TableName + QStringLiteral(" where ID = ") +
+                        QString::number(id)))
+        return id;
+    return -1;
+}
+
+void TxfmBaseLst::AfterInit() {}
+
+void TxfmBaseLst::BuildConditions(MVar&, MVar&) {}
+
+void TxfmBaseLst::Init()
+{
+    InitTable();
+    if (ViewName.isEmpty())
+        ViewName = TableName;
+    InitConditions();
+    Reload(0);
+    Reload(Var::ToInt(GetParam(QStringLiteral("LOCATE#"))));
+    ShowTitle();
+    AfterInit();
+}
+
+void TxfmBaseLst::InitConditions()
+{
+    const QString masterColumn = Helper::MapGetString(Params, QStringLiteral("MASTER_FK#"));
+    if (!masterColumn.isEmpty()) {
+        if (m_masterList) {
+            Params[QStringLiteral("DBCOND#MASTER_FK")] = QStringLiteral(" ") + masterColumn + QStringLiteral(" =:ID ");
+        } else if (MasterFrame) {
+            // A master record that is not saved yet has no rows of its own:
+            // the condition stays and matches nothing, instead of falling
+            // away and showing the rows of every other record.
+            Params[QStringLiteral("DBCOND#MASTER_FK")] =
+                QStringLiteral(" ") + masterColumn + QStringLiteral(" =:MASTER_FK ");
+            Params[QStringLiteral("DBPAR#MASTER_FK")] = qMax(GetMasterId(), 0);
+        }
+    }
+    Conditions = Helper::MapByPrefix(Params, QStringLiteral("DBCOND#"));
+    QueryParams = Helper::MapByPrefix(Params, QStringLiteral("DBPAR#"));
+}
+
+QString TxfmBaseLst::JoinConditions() const
+{
+    QString where;
+    for (const auto& [name, value] : Conditions) {
+        if (!where.isEmpty())
+            where += QStringLiteral(" AND ");
+        where += QStringLiteral(" ") + Var::ToText(value) + QStringLiteral(" ");
+    }
+    return where;
+}
+
+QString TxfmBaseLst::ComposeSelect(const QString& viewName, const QString& where)
+{
+    // A whole statement stands in place of the view; written in lower case
+    // too, which would otherwise be wrapped into an invalid statement.
+    static const QRegularExpression leadingSelect(QStringLiteral("^\\s*select\\s"),
+                                                  QRegularExpression::CaseInsensitiveOption);
+    const bool statement =
+        viewName.contains(QLatin1String("SELECT ")) || leadingSelect.match(viewName).hasMatch();
+    QString sql = statement ? viewName : QStringLiteral(" select * from ") + viewName;
+    if (!where.isEmpty())
+        sql += QStringLiteral(" WHERE ") + where;
+    return sql;
+}
+
+void TxfmBaseLst::ApplyQueryParams()
+{
+    const QStringList used = qMain.paramNames();
+    for (const auto& [name, value] : QueryParams) {
+        if (!used.contains(name, Qt::CaseInsensitive))
+            throw Db::Error(QStringLiteral("Parametr „%1” nie występuje w zapytaniu listy:\n%2").arg(name, qMain.sql()));
+        qMain.setParam(name, value);
+    }
+    if (m_masterList && used.contains(QStringLiteral("ID"), Qt::CaseInsensitive) &&
+        QueryParams.find(QStringLiteral("ID")) == QueryParams.end())
+        qMain.setParam(QStringLiteral("ID"), m_masterList->GetCurrentId());
+}
+
+void TxfmBaseLst::Reload(int locateId)
+{
+    BuildConditions(Conditions, QueryParams);
+    qMain.close();
+    qMain.setSql(QString());
+    qMain.setSql(ComposeSelect(ViewName, JoinConditions()));
+    ApplyQueryParams();
+
+    m_reloading = true;
+    try {
+        qMain.open();
+    } catch (...) {
+        grMain->clearRows();
+        m_reloading = false;
+        throw;
+    }
+    grMain->setRows(qMain.fieldNames(), qMain.rows());
+    applySortSpec();
+    int row = -1;
+    if (locateId > 0 && qMain.locate(QStringLiteral("ID"), locateId))
+        row = qMain.position();
+    if (row < 0)
+        row = grMain->sourceRowAt(0);
+    grMain->setCurrentSourceRow(row);
+    m_reloading = false;
+    syncCurrentRow(grMain->currentSourceRow());
+    emit CurrentRecordChanged();
+}
+
+QList<TxfmBaseLst::SortPiece> TxfmBaseLst::ParseSortSpec(const QString& sortSpec)
+{
+    QList<SortPiece> pieces;
+    QStringList parts = sortSpec.split(u',');
+    if (!parts.isEmpty() && parts.last().isEmpty())
+        parts.removeLast();
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString& piece = parts.at(i);
+        const QString trimmed = piece.trimmed();
+        const QString field = trimmed.contains(u' ') ? piece.left(piece.indexOf(u' ')).trimmed() : trimmed;
+        const Qt::SortOrder order =
+            piece.toLower().contains(QLatin1String(" desc")) ? Qt::DescendingOrder : Qt::AscendingOrder;
+        pieces.append({field, order, i});
+    }
+    return pieces;
+}
+
+void TxfmBaseLst::applySortSpec()
+{
+    if (SortSpec.isEmpty())
+        return;
+    tvMain->clearSort();
+    // Each column keeps the position of its piece, skipped pieces included.
+    for (const SortPiece& p : ParseSortSpec(SortSpec))
+        if (GridColumn* c = p.field.isEmpty() ? nullptr : tvMain->columnByField(p.field))
+            c->setSortIndex(p.index, p.order);
+}
+
+void TxfmBaseLst::SetQueryParam(const QString& name, const QVariant& value)
+{
+    auto it = QueryParams.find(name);
+    if (it != QueryParams.end())
+        it->second = value;
+}
+
+int TxfmBaseLst::GetMasterId() const { return MasterFrame ? MasterFrame->GetRecordId() : 0; }
+
+QVariant TxfmBaseLst::GetParam(const QString& key) const { return Helper::MapGet(Params, key); }
+
+void TxfmBaseLst::ShowTitle()
+{
+    QString text = Var::ToText(GetParam(QStringLiteral("TITLE#")));
+    if (text.isEmpty())
+        text = Title;
+    paTitle->setText(text);
+    paTitle->setVisible(!text.isEmpty());
+}
+
+bool TxfmBaseLst::HasRecords() const { return qMain.isActive() && qMain.recordCount() > 0; }
+
+int TxfmBaseLst::GetCurrentId() const
+{
+    // No row is current while the grid's filter hides every row.
+    if (!HasRecords() || qMain.eof() || qMain.fieldIndex(QStringLiteral("ID")) < 0)
+        return 0;
+    return Var::ToInt(qMain.value(QStringLiteral("ID")));
+}
+
+void TxfmBaseLst::SetMasterList(TxfmBaseLst* master)
+{
+    if (m_masterList)
+        disconnect(m_masterList, nullptr, this, nullptr);
+    m_masterList = master;
+    if (!master)
+        return;
+    connect(master, &TxfmBaseLst::CurrentRecordChanged, this, [this] {
+        if (qMain.isActive() || !qMain.sql().isEmpty())
+            guarded([this] { Reload(0); });
+    });
+}
+
+QString TxfmBaseLst::SortOrderSql(const GridView& grid, const QStringList& allowedFields)
+{
+    QStringList pieces;
+    for (const Grid::SortKey& key : grid.sortOrder()) {
+        const GridColumn* c = grid.column(key.column);
+        if (!c || !isIdentifier(c->field()) || !allowedFields.contains(c->field(), Qt::CaseInsensitive))
+            continue;
+        pieces << c->field().toUpper() + (key.order == Qt::DescendingOrder ? QStringLiteral(" DESC") : QString());
+    }
+    return pieces.join(QStringLiteral(", "));
+}
+
+QString TxfmBaseLst::GetSortOrderSql() const { return SortOrderSql(*grMain, qMain.fieldNames()); }
+
+template <class F>
+void TxfmBaseLst::guarded(F&& action)
+{
+    try {
+        action();
+    } catch (const Db::Error& e) {
+        AppHelper::ShowWarning(e.message());
+    }
+}
+
+void TxfmBaseLst::btAddClick()
+{
+    guarded([this] {
+        const int n = AddRecord();
+        if (n > 0)
+            Reload(n);
+    });
+}
+
+void TxfmBaseLst::btEditClick()
+{
+    if (!HasRecords() || GetCurrentId() <= 0)
+        return;
+    guarded([this] {
+        const int n = EditRecord(GetCurrentId());
+        if (n > 0)
+            Reload(n);
+    });
+}
+
+void TxfmBaseLst::btDeleteClick()
+{
+    if (!HasRecords() || GetCurrentId() <= 0)
+        return;
+    guarded([this] {
+        if (DeleteRecord(GetCurrentId()) > 0)
+            Reload(0);
+    });
+}
+
+void TxfmBaseLst::tvMainDblClick()
+{
+    if (btEdit->isVisibleTo(this) && btEdit->isEnabled() && paButtons->isVisibleTo(this) && HasRecords())
+        btEditClick();
+}
+
+void TxfmBaseLst::tvbMainDblClick() {}
+
+void TxfmBaseLst::tvbMainCellDblClick() {}
+
+void TxfmBaseLst::paTitleClick()
+{
+    if (!AppHelper::IsDebugMode())
+        return;
+    AppHelper::ShowDebugText(QStringLiteral(" Nazwa klasy: ") + QString::fromLatin1(metaObject()->className()) +
+                             QStringLiteral("\n\n") + QStringLiteral(" Tabela: ") + TableName +
+                             QStringLiteral("\n\n") + QStringLiteral(" Widok: ") + ViewName + QStringLiteral("\n\n") +
+                             QStringLiteral(" Ostatnie zapytanie: ") + qMain.sql() + QStringLiteral("\n\n") +
+                             QStringLiteral(" Params:\n") + Helper::MapToText(Params) + QStringLiteral(" \n\n"));
+}
+
+void TxfmBaseLst::paButtonsClick() { paTitleClick(); }
+
+void TxfmBaseLst::FrameResize()
+{
+    const int detail = height() / 3;
+    paDetail->resize(paDetail->width(), detail);
+    if (paDetail->isVisibleTo(this))
+        splMain->setSizes({splMain->height() - detail, detail});
+}
+
+void TxfmBaseLst::syncCurrentRow(int sourceRow)
+{
+    qMain.setPosition(sourceRow >= 0 ? sourceRow : qMain.recordCount());
+}
+
+bool TxfmBaseLst::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == paTitle)
+            paTitleClick();
+        else if (watched == paButtons)
+            paButtonsClick();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TxfmBaseLst::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FrameResize();
+}

@@ -1,0 +1,143 @@
+#pragma once
+#include "db/DbQuery.h"
+#include "grid/GridView.h"
+#include "uHelper.h"
+
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class TxfmBaseEdit;
+
+// The base of every list page and of every list shown inside another page
+// or in the list picker: one query over one table or view, shown in the
+// grid, with "Dodaj", "Edytuj" and "Usuń". The statement is composed from
+// the parameter map: "DBCOND#"+name (an SQL condition; only code may put
+// these into a map, never text typed by a user), "DBPAR#"+name (a parameter
+// value), "MASTER_FK#" (the column that ties a detail list to its master),
+// "LOCATE#" (the row to select) and "TITLE#".
+class TxfmBaseLst : public QWidget {
+    Q_OBJECT
+public:
+    // Copies the map; reads nothing from the database.
+    TxfmBaseLst(QWidget* owner, MVar params);
+    ~TxfmBaseLst() override;
+
+    // The operations a page may replace, in this order.
+    // Sets TableName and usually ViewName and Title, optionally SortSpec.
+    virtual void InitTable() = 0;
+    // The new record's identifier, or 0 when nothing was added.
+    virtual int AddRecord();
+    // An identifier > 0 when the list must reload.
+    virtual int EditRecord(int id);
+    // Asks, then deletes the row: the id when deleted, 0 when not, -1 when
+    // the delete failed (its message has been shown).
+    virtual int DeleteRecord(int id);
+    // Last step of Init: hide buttons or columns, set up extra controls.
+    virtual void AfterInit();
+    // First step of every Reload; must give the same result when run again.
+    virtual void BuildConditions(MVar& conditions, MVar& queryParams);
+
+    // Prepares and opens the list; database errors reach the caller.
+    void Init();
+    // Reopens the query and selects the row whose ID is locateId (> 0), else
+    // the first row. Database errors reach the caller.
+    void Reload(int locateId);
+    void InitConditions();
+    QString JoinConditions() const;
+    // Binds the QueryParams to the statement's parameters of those names;
+    // a name the statement does not use is an error (Db::Error).
+    void ApplyQueryParams();
+    // Replaces an existing QueryParams entry; never adds one.
+    void SetQueryParam(const QString& name, const QVariant& value);
+    int GetMasterId() const;
+    QVariant GetParam(const QString& key) const;
+    void ShowTitle();
+    bool HasRecords() const;
+    int GetCurrentId() const;
+
+    // A detail list that follows the current row of a master list: its
+    // condition " col =:ID " gets the master's current ID, and it reloads
+    // whenever the master's current row changes. Set before Init.
+    void SetMasterList(TxfmBaseLst* master);
+    TxfmBaseLst* GetMasterList() const { return m_masterList; }
+
+    // The grid's sort as the list of an ORDER BY clause ("NAZWA, DATA DESC"),
+    // empty when unsorted. Only fields of the list's own query are taken, so
+    // nothing else can reach the statement.
+    QString GetSortOrderSql() const;
+    static QString SortOrderSql(const GridView& grid, const QStringList& allowedFields);
+
+    // The statement a list runs for a view (or whole statement) and a WHERE text.
+    static QString ComposeSelect(const QString& viewName, const QString& where);
+    // The fields named by a default sort text, with their direction and
+    // sort position; pieces naming nothing are skipped without shifting
+    // the positions of the others.
+    struct SortPiece {
+        QString field;
+        Qt::SortOrder order;
+        int index;
+    };
+    static QList<SortPiece> ParseSortSpec(const QString& sortSpec);
+
+    // Handlers of the buttons, the grid and the panels.
+    void btAddClick();
+    void btEditClick();
+    void btDeleteClick();
+    virtual void tvMainDblClick();
+    virtual void tvbMainDblClick();
+    virtual void tvbMainCellDblClick();
+    void paTitleClick();
+    void paButtonsClick();
+    void FrameResize();
+
+    // Components, named as the pages expect them.
+    QLabel* paTitle = nullptr;
+    QWidget* paButtons = nullptr;
+    QPushButton* btAdd = nullptr;
+    QPushButton* btEdit = nullptr;
+    QPushButton* btDelete = nullptr;
+    GridView* grMain = nullptr;
+    // The plain and the banded view are one grid here: it shows bands as
+    // soon as a column is placed in one.
+    GridView* tvMain = nullptr;
+    GridView* tvbMain = nullptr;
+    QWidget* paDetail = nullptr;
+    QTabWidget* pcMain = nullptr;
+    QSplitter* splMain = nullptr;
+    Db::Query qMain;
+
+    MVar Conditions;
+    MVar QueryParams;
+    MVar Params;
+    QString TableName;
+    QString ViewName;
+    QString SortSpec;
+    QString Title;
+    // The edit frame in which this list is embedded as a detail list.
+    TxfmBaseEdit* MasterFrame = nullptr;
+
+signals:
+    // The current row changed (also after a reload).
+    void CurrentRecordChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void syncCurrentRow(int sourceRow);
+    void applySortSpec();
+    // Runs a button or grid action; a database error is shown instead of
+    // leaving the event loop.
+    template <class F>
+    void guarded(F&& action);
+
+    QPointer<TxfmBaseLst> m_masterList;
+    bool m_reloading = false;
+};

@@ -1,0 +1,814 @@
+#include "GridView.h"
+#include "GridHeader.h"
+#include "GridTexts.h"
+#include "ui/Ui.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <map>
+
+using Grid::Filter;
+using Grid::SortKey;
+
+namespace Grid {
+
+// The summaries under the columns, kept in line with the header.
+class Footer : public QWidget {
+public:
+    explicit Footer(GridView* grid) : QWidget(grid), m_grid(grid)
+    {
+        setFixedHeight(fontMetrics().height() + 8);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QTableView* view = m_grid->view();
+        const int offset = view->geometry().x() + view->viewport()->geometry().x() - x();
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(0, 0, width(), 0);
+        for (int c = 0; c < m_grid->columnCount(); ++c) {
+            const GridColumn* col = m_grid->column(c);
+            if (!col->isVisible() || col->summary() == GridColumn::NoSummary)
+                continue;
+            const QRect cell(offset + m_grid->header()->sectionViewportPosition(c), 1,
+                             m_grid->header()->sectionSize(c), height() - 1);
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawRect(cell.adjusted(1, 1, -2, -2));
+            p.setPen(palette().color(QPalette::WindowText));
+            const Qt::Alignment align = col->alignment() ? col->alignment() : Qt::AlignRight;
+            p.drawText(cell.adjusted(4, 0, -4, 0), align | Qt::AlignVCenter, m_grid->footerText(c));
+        }
+    }
+
+private:
+    GridView* m_grid;
+};
+
+} // namespace Grid
+
+// --- GridColumn ---
+
+GridColumn::GridColumn(GridView* view, int index, const QString& field, const QString& caption)
+    : m_view(view), m_index(index), m_field(field), m_caption(caption)
+{
+}
+
+void GridColumn::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    m_view->columnChanged(this);
+}
+
+int GridColumn::width() const { return m_view->header()->sectionSize(m_index); }
+
+void GridColumn::setWidth(int width)
+{
+    if (width > 0)
+        m_view->header()->resizeSection(m_index, width);
+}
+
+void GridColumn::setVisible(bool visible)
+{
+    m_visible = visible;
+    m_view->header()->setSectionHidden(m_index, !visible);
+    m_view->updateFooter();
+}
+
+void GridColumn::setMemo(bool memo)
+{
+    m_memo = memo;
+    m_view->updateRowHeights();
+}
+
+void GridColumn::setAlignment(Qt::Alignment alignment)
+{
+    m_alignment = alignment;
+    m_alignmentSet = true;
+    m_view->columnChanged(this);
+}
+
+void GridColumn::setBand(int band)
+{
+    if (band >= 0)
+        while (m_view->bandCount() <= band)
+            m_view->addBand(QString());
+    m_band = band;
+    m_view->placeBandedColumns();
+}
+
+void GridColumn::setSortIndex(int index, Qt::SortOrder order)
+{
+    m_sortIndex = index;
+    m_sortOrder = order;
+    m_view->applySort();
+}
+
+void GridColumn::setSummary(Summary summary, const QString& format)
+{
+    m_summary = summary;
+    m_summaryFormat = format;
+    m_view->updateFooter();
+}
+
+// --- GridView ---
+
+GridView::GridView(QWidget* parent) : QWidget(parent)
+{
+    m_view = new QTableView(this);
+    m_view->setObjectName(QStringLiteral("gridTable"));
+    m_header = new Grid::Header(m_view);
+    m_view->setHorizontalHeader(m_header);
+    m_model = new Grid::RowModel(this);
+    m_proxy = new Grid::RowProxy(this);
+    m_proxy->setSourceModel(m_model);
+    m_view->setModel(m_proxy);
+    m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_view->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_view->setSortingEnabled(false);
+    m_view->setWordWrap(false);
+    m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 6);
+    m_view->verticalHeader()->setMinimumWidth(12);
+    m_view->verticalHeader()->setHighlightSections(true);
+    m_view->verticalHeader()->setSectionsClickable(false);
+
+    m_header->bandOf = [this](int logical) {
+        const GridColumn* c = column(logical);
+        return c && isBanded() ? c->band() : -1;
+    };
+    m_header->bandCaption = [this](int band) { return bandCaption(band); };
+    m_header->filterRowText = [this](int logical) { return filterRowText(logical); };
+    m_header->isFiltered = [this](int logical) { return m_proxy->filter(logical).isActive(); };
+
+    m_footer = new Grid::Footer(this);
+    m_footer->hide();
+
+    m_emptyLabel = new QLabel(m_view->viewport());
+    m_emptyLabel->setObjectName(QStringLiteral("lbEmpty"));
+    m_emptyLabel->setAlignment(Qt::AlignCenter);
+    m_emptyLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_emptyLabel->setForegroundRole(QPalette::PlaceholderText);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_view);
+    layout->addWidget(m_footer);
+
+    connect(m_header, &QHeaderView::sectionClicked, this, [this](int logical) {
+        const auto mods = QGuiApplication::keyboardModifiers();
+        if (mods & Qt::ControlModifier)
+            removeFromSort(logical);
+        else
+            clickSort(logical, mods & Qt::ShiftModifier);
+    });
+    connect(m_header, &Grid::Header::filterCellClicked, this, &GridView::editFilterCell);
+    connect(m_header, &Grid::Header::dropDownClicked, this, [this](int logical) { showFilterDropDown(logical); });
+    connect(m_header, &QHeaderView::sectionResized, this, [this] {
+        closeFilterEditor(true);
+        m_footer->update();
+    });
+    connect(m_header, &QHeaderView::sectionMoved, m_footer, qOverload<>(&QWidget::update));
+    connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        closeFilterEditor(true);
+        m_footer->update();
+    });
+    connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                const int row = current.isValid() ? m_proxy->mapToSource(current).row() : -1;
+                if (row != m_lastCurrent) {
+                    m_lastCurrent = row;
+                    emit currentRowChanged(row);
+                }
+            });
+    connect(m_view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        emit cellDoubleClicked(m_proxy->mapToSource(index).row(), index.column());
+    });
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_proxy, signal, this, [this] {
+            updateEmptyText();
+            updateFooter();
+        });
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, [this] {
+        updateEmptyText();
+        updateFooter();
+    });
+    connect(m_proxy, &QAbstractItemModel::layoutChanged, this, [this] {
+        updateEmptyText();
+        updateFooter();
+    });
+    m_view->viewport()->installEventFilter(this);
+    updateEmptyText();
+}
+
+GridView::~GridView() = default;
+
+// --- data
+
+void GridView::setRows(const QStringList& fields, const std::vector<QVector<QVariant>>& rows)
+{
+    closeFilterEditor(false);
+    if (m_autoColumns && fields != m_model->fields())
+        removeColumns();
+    m_model->setRows(fields, rows);
+    if (m_columns.empty()) {
+        for (const QString& f : fields)
+            makeColumn(f, f, -1, true);
+    }
+    m_lastCurrent = -1;
+    if (m_proxy->rowCount() > 0)
+        setCurrentSourceRow(sourceRowAt(0));
+    else
+        emit currentRowChanged(-1);
+    updateRowHeights();
+    updateEmptyText();
+    updateFooter();
+}
+
+void GridView::clearRows() { setRows(m_model->fields(), {}); }
+
+QStringList GridView::fields() const { return m_model->fields(); }
+
+int GridView::sourceRowCount() const { return m_model->rowCount(); }
+
+int GridView::rowCount() const { return m_proxy->rowCount(); }
+
+int GridView::sourceRowAt(int visibleRow) const
+{
+    if (visibleRow < 0 || visibleRow >= m_proxy->rowCount())
+        return -1;
+    return m_proxy->mapToSource(m_proxy->index(visibleRow, 0)).row();
+}
+
+int GridView::visibleRowOf(int sourceRow) const
+{
+    if (sourceRow < 0 || sourceRow >= m_model->rowCount() || m_model->columnCount() == 0)
+        return -1;
+    return m_proxy->mapFromSource(m_model->index(sourceRow, 0)).row();
+}
+
+QVariant GridView::value(int sourceRow, int column) const { return m_model->value(sourceRow, column); }
+
+QVariant GridView::fieldValue(int sourceRow, const QString& field) const
+{
+    return m_model->fieldValue(sourceRow, m_model->fieldIndex(field));
+}
+
+// --- columns
+
+GridColumn* GridView::makeColumn(const QString& field, const QString& caption, int width, bool automatic)
+{
+    const int index = int(m_columns.size());
+    m_columns.push_back(std::unique_ptr<GridColumn>(new GridColumn(this, index, field, caption)));
+    m_model->appendColumn({field, caption, {}, false});
+    m_autoColumns = automatic;
+    GridColumn* c = m_columns.back().get();
+    if (width > 0)
+        c->setWidth(width);
+    return c;
+}
+
+GridColumn* GridView::addColumn(const QString& field, const QString& caption, int width)
+{
+    if (m_autoColumns)
+        removeColumns();
+    GridColumn* c = makeColumn(field, caption.isNull() ? field : caption, width, false);
+    if (isBanded())
+        placeBandedColumns();
+    return c;
+}
+
+GridColumn* GridView::column(int index) const
+{
+    return index >= 0 && index < int(m_columns.size()) ? m_columns[size_t(index)].get() : nullptr;
+}
+
+GridColumn* GridView::columnByField(const QString& field) const
+{
+    for (const auto& c : m_columns)
+        if (c->field().compare(field, Qt::CaseInsensitive) == 0)
+            return c.get();
+    return nullptr;
+}
+
+void GridView::removeColumns()
+{
+    closeFilterEditor(false);
+    m_proxy->clearFilters();
+    m_proxy->setSortKeys({});
+    m_model->removeColumns();
+    m_columns.clear();
+    m_autoColumns = false;
+    updateFooter();
+}
+
+void GridView::columnChanged(GridColumn* c)
+{
+    m_model->setColumn(c->index(), {c->field(), c->caption(), c->alignment(), c->m_alignmentSet});
+    m_footer->update();
+}
+
+// --- bands
+
+int GridView::addBand(const QString& caption)
+{
+    m_bands.append(caption);
+    m_header->viewport()->update();
+    return int(m_bands.size()) - 1;
+}
+
+QString GridView::bandCaption(int band) const { return m_bands.value(band); }
+
+void GridView::setBandCaption(int band, const QString& caption)
+{
+    if (band < 0 || band >= m_bands.size())
+        return;
+    m_bands[band] = caption;
+    m_header->viewport()->update();
+}
+
+QList<GridColumn*> GridView::bandColumns(int band) const
+{
+    QList<GridColumn*> out;
+    for (int v = 0; v < m_header->count(); ++v) {
+        GridColumn* c = column(m_header->logicalIndex(v));
+        if (c && c->band() == band)
+            out.append(c);
+    }
+    return out;
+}
+
+GridColumn* GridView::addBandedColumn(int band, const QString& field, const QString& caption, int width)
+{
+    GridColumn* c = addColumn(field, caption, width);
+    c->setBand(qMax(band, 0));
+    return c;
+}
+
+bool GridView::isBanded() const
+{
+    return std::any_of(m_columns.begin(), m_columns.end(), [](const auto& c) { return c->band() >= 0; });
+}
+
+void GridView::placeBandedColumns()
+{
+    const bool banded = isBanded();
+    m_header->setBandsShown(banded);
+    if (!banded)
+        return;
+    // Bands left to right in the order they were made; inside a band the
+    // columns keep the order in which they were put there, so a column put
+    // into a band goes to its end.
+    std::map<int, QList<int>> byBand;
+    for (const auto& c : m_columns)
+        byBand[c->band() < 0 ? INT_MAX : c->band()];
+    QList<int> order;
+    for (int v = 0; v < m_header->count(); ++v)
+        order.append(m_header->logicalIndex(v));
+    for (int logical : order) {
+        const GridColumn* c = column(logical);
+        byBand[c->band() < 0 ? INT_MAX : c->band()].append(logical);
+    }
+    // A column whose band just changed is moved to the end of its new band.
+    int target = 0;
+    for (auto& [band, columns] : byBand)
+        for (int logical : columns)
+            m_header->moveSection(m_header->visualIndex(logical), target++);
+    m_header->viewport()->update();
+}
+
+// --- sorting
+
+QList<SortKey> GridView::sortOrder() const
+{
+    QList<const GridColumn*> sorted;
+    for (const auto& c : m_columns)
+        if (c->sortIndex() >= 0)
+            sorted.append(c.get());
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const GridColumn* a, const GridColumn* b) { return a->sortIndex() < b->sortIndex(); });
+    QList<SortKey> keys;
+    for (const GridColumn* c : sorted)
+        keys.append({c->index(), c->sortOrder()});
+    return keys;
+}
+
+void GridView::applySort()
+{
+    const QList<SortKey> keys = sortOrder();
+    m_proxy->setSortKeys(keys);
+    m_header->setSortIndicatorShown(!keys.isEmpty());
+    if (!keys.isEmpty())
+        m_header->setSortIndicator(keys.first().column, keys.first().order);
+    emit sortChanged();
+}
+
+void GridView::setSortOrder(const QList<SortKey>& keys)
+{
+    for (auto& c : m_columns)
+        c->m_sortIndex = -1;
+    int i = 0;
+    for (const SortKey& k : keys)
+        if (GridColumn* c = column(k.column)) {
+            c->m_sortIndex = i++;
+            c->m_sortOrder = k.order;
+        }
+    applySort();
+}
+
+void GridView::clearSort() { setSortOrder({}); }
+
+void GridView::clickSort(int logical, bool add)
+{
+    GridColumn* clicked = column(logical);
+    if (!clicked)
+        return;
+    QList<SortKey> keys = sortOrder();
+    auto it = std::find_if(keys.begin(), keys.end(), [&](const SortKey& k) { return k.column == logical; });
+    const auto flip = [](Qt::SortOrder o) { return o == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder; };
+    if (add) {
+        if (it != keys.end())
+            it->order = flip(it->order);
+        else
+            keys.append({logical, Qt::AscendingOrder});
+    } else {
+        const Qt::SortOrder order =
+            (keys.size() == 1 && it != keys.end()) ? flip(it->order) : Qt::AscendingOrder;
+        keys = {{logical, order}};
+    }
+    setSortOrder(keys);
+}
+
+void GridView::removeFromSort(int logical)
+{
+    QList<SortKey> keys = sortOrder();
+    keys.removeIf([&](const SortKey& k) { return k.column == logical; });
+    setSortOrder(keys);
+}
+
+// --- filtering
+
+void GridView::setFilterRowVisible(bool visible) { m_header->setFilterRowShown(visible); }
+
+bool GridView::isFilterRowVisible() const { return m_header->filterRowShown(); }
+
+void GridView::setFilterDropDownsVisible(bool visible) { m_header->setDropDownsShown(visible); }
+
+void GridView::setFilter(int column, const Filter& filter)
+{
+    const int current = currentSourceRow();
+    m_proxy->setFilter(column, filter);
+    // The current row stays current while it passes the filters.
+    if (current >= 0 && visibleRowOf(current) >= 0)
+        setCurrentSourceRow(current);
+    else if (m_proxy->rowCount() > 0 && currentSourceRow() < 0)
+        setCurrentSourceRow(sourceRowAt(0));
+    m_header->viewport()->update();
+    updateEmptyText();
+    updateFooter();
+    emit filterChanged();
+}
+
+Filter GridView::filter(int column) const { return m_proxy->filter(column); }
+
+void GridView::clearFilters()
+{
+    for (int c = 0; c < columnCount(); ++c)
+        if (m_proxy->filter(c).isActive())
+            setFilter(c, {});
+}
+
+QString GridView::filterOpText(Filter::Op op)
+{
+    using Grid::Text;
+    switch (op) {
+    case Filter::None: return {};
+    case Filter::Contains: return Grid::text(Text::OpContains);
+    case Filter::NotContains: return Grid::text(Text::OpDoesNotContain);
+    case Filter::BeginsWith: return Grid::text(Text::OpBeginsWith);
+    case Filter::EndsWith: return Grid::text(Text::OpEndsWith);
+    case Filter::Equal: return Grid::text(Text::OpEqual);
+    case Filter::NotEqual: return Grid::text(Text::OpNotEqual);
+    case Filter::Less: return Grid::text(Text::OpLess);
+    case Filter::LessEqual: return Grid::text(Text::OpLessEqual);
+    case Filter::Greater: return Grid::text(Text::OpGreater);
+    case Filter::GreaterEqual: return Grid::text(Text::OpGreaterEqual);
+    case Filter::Like: return Grid::text(Text::OpLike);
+    case Filter::NotLike: return Grid::text(Text::OpNotLike);
+    case Filter::Blank: return Grid::text(Text::OpIsNull);
+    case Filter::NonBlank: return Grid::text(Text::OpIsNotNull);
+    }
+    return {};
+}
+
+QString GridView::filterRowText(int column) const
+{
+    const Filter f = m_proxy->filter(column);
+    switch (f.op) {
+    case Filter::None: return {};
+    case Filter::Contains:
+    case Filter::Equal: return f.value;
+    case Filter::Blank:
+    case Filter::NonBlank: return filterOpText(f.op);
+    default: return filterOpText(f.op) + u' ' + f.value;
+    }
+}
+
+void GridView::setFilterRowText(int column, const QString& text)
+{
+    if (text.isEmpty())
+        setFilter(column, {});
+    else
+        setFilter(column, {Filter::Contains, text});
+}
+
+void GridView::editFilterCell(int column)
+{
+    closeFilterEditor(true);
+    if (!this->column(column))
+        return;
+    m_filterEditorColumn = column;
+    m_filterEditor = new QLineEdit(m_header->viewport());
+    m_filterEditor->setObjectName(QStringLiteral("edFilterRow"));
+    m_filterEditor->setPlaceholderText(Grid::text(Grid::Text::FilterRowInfo));
+    const Filter f = m_proxy->filter(column);
+    m_filterEditor->setText(f.op == Filter::Contains ? f.value : QString());
+    m_filterEditor->setGeometry(m_header->filterCellRect(column));
+    m_filterEditor->installEventFilter(this);
+    connect(m_filterEditor, &QLineEdit::returnPressed, this, [this] { closeFilterEditor(true); });
+    connect(m_filterEditor, &QLineEdit::editingFinished, this, [this] { closeFilterEditor(true); });
+    m_filterEditor->show();
+    m_filterEditor->setFocus();
+}
+
+void GridView::closeFilterEditor(bool apply)
+{
+    if (!m_filterEditor)
+        return;
+    QLineEdit* editor = m_filterEditor;
+    m_filterEditor = nullptr;
+    editor->removeEventFilter(this);
+    editor->disconnect(this);
+    editor->hide();
+    editor->deleteLater();
+    if (apply)
+        setFilterRowText(m_filterEditorColumn, editor->text());
+    m_filterEditorColumn = -1;
+}
+
+QStringList GridView::filterDropDownItems(int column) const
+{
+    using Grid::Text;
+    QStringList items{Grid::text(Text::FilterBoxAll), Grid::text(Text::FilterBoxCustom),
+                      Grid::text(Text::FilterBoxBlanks), Grid::text(Text::FilterBoxNonBlanks)};
+    QList<QVariant> values;
+    QStringList seen;
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        if (!m_proxy->acceptsExcept(r, column))
+            continue;
+        const QVariant v = m_model->value(r, column);
+        if (Grid::isBlank(v))
+            continue;
+        const QString text = Grid::displayText(v);
+        if (seen.contains(text))
+            continue;
+        seen.append(text);
+        values.append(v);
+    }
+    std::stable_sort(values.begin(), values.end(),
+                     [](const QVariant& a, const QVariant& b) { return Grid::compareValues(a, b) < 0; });
+    for (const QVariant& v : values)
+        items.append(Grid::displayText(v));
+    return items;
+}
+
+bool GridView::applyFilterDropDownItem(int column, const QString& item)
+{
+    using Grid::Text;
+    if (!this->column(column))
+        return false;
+    if (item == Grid::text(Text::FilterBoxAll))
+        setFilter(column, {});
+    else if (item == Grid::text(Text::FilterBoxCustom))
+        editCustomFilter(column);
+    else if (item == Grid::text(Text::FilterBoxBlanks))
+        setFilter(column, {Filter::Blank, {}});
+    else if (item == Grid::text(Text::FilterBoxNonBlanks))
+        setFilter(column, {Filter::NonBlank, {}});
+    else if (filterDropDownItems(column).mid(4).contains(item))
+        setFilter(column, {Filter::Equal, item});
+    else
+        return false;
+    return true;
+}
+
+QMenu* GridView::showFilterDropDown(int column)
+{
+    if (!this->column(column))
+        return nullptr;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("mnFilterDropDown"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const QString& item : filterDropDownItems(column)) {
+        QAction* a = menu->addAction(QString(item).replace(u'&', QStringLiteral("&&")));
+        a->setData(item);
+        connect(a, &QAction::triggered, this, [this, column, item] {
+            // After the menu has gone: the custom filter opens a window.
+            QMetaObject::invokeMethod(
+                this, [this, column, item] { applyFilterDropDownItem(column, item); }, Qt::QueuedConnection);
+        });
+    }
+    const QRect caption = m_header->captionRect(column);
+    menu->popup(m_header->viewport()->mapToGlobal(caption.bottomLeft()));
+    return menu;
+}
+
+bool GridView::editCustomFilter(int column)
+{
+    using Grid::Text;
+    if (!this->column(column))
+        return false;
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("dlgCustomFilter"));
+    dialog.setWindowTitle(Grid::text(Text::CustomFilterCaption));
+    auto* form = new QFormLayout(&dialog);
+    auto* title = new QLabel(this->column(column)->caption(), &dialog);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    form->addRow(title);
+    auto* op = new QComboBox(&dialog);
+    op->setObjectName(QStringLiteral("cbOperator"));
+    for (Filter::Op o : {Filter::Equal, Filter::NotEqual, Filter::Less, Filter::LessEqual, Filter::Greater,
+                         Filter::GreaterEqual, Filter::Like, Filter::NotLike, Filter::Contains, Filter::NotContains,
+                         Filter::BeginsWith, Filter::EndsWith, Filter::Blank, Filter::NonBlank})
+        op->addItem(filterOpText(o), int(o));
+    auto* value = new QLineEdit(&dialog);
+    value->setObjectName(QStringLiteral("edValue"));
+    const Filter current = m_proxy->filter(column);
+    if (current.isActive()) {
+        op->setCurrentIndex(op->findData(int(current.op)));
+        value->setText(current.value);
+    }
+    form->addRow(Grid::text(Text::CustomFilterCondition), op);
+    form->addRow(Grid::text(Text::CustomFilterValue), value);
+    auto* buttons = new QDialogButtonBox(&dialog);
+    QPushButton* ok = buttons->addButton(Grid::text(Text::DialogOk), QDialogButtonBox::AcceptRole);
+    ok->setObjectName(QStringLiteral("btOk"));
+    buttons->addButton(Grid::text(Text::DialogCancel), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("btCancel"));
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (ui().exec(dialog) != QDialog::Accepted)
+        return false;
+    setFilter(column, {Filter::Op(op->currentData().toInt()), value->text()});
+    return true;
+}
+
+// --- footer
+
+QVariant GridView::summaryValue(int column) const
+{
+    const GridColumn* c = this->column(column);
+    if (!c || c->summary() == GridColumn::NoSummary)
+        return {};
+    QVariant best;
+    double sum = 0;
+    bool integral = true;
+    int count = 0;
+    for (int r = 0; r < m_proxy->rowCount(); ++r) {
+        const QVariant v = m_model->value(sourceRowAt(r), column);
+        if (!v.isValid() || v.isNull())
+            continue;
+        ++count;
+        if (c->summary() == GridColumn::Sum || c->summary() == GridColumn::Avg) {
+            sum += v.toDouble();
+            if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float || v.typeId() == QMetaType::QString)
+                integral = false;
+        } else if (c->summary() == GridColumn::Min || c->summary() == GridColumn::Max) {
+            const int cmp = best.isValid() ? Grid::compareValues(v, best) : 0;
+            if (!best.isValid() || (c->summary() == GridColumn::Min ? cmp < 0 : cmp > 0))
+                best = v;
+        }
+    }
+    switch (c->summary()) {
+    case GridColumn::Sum: return integral ? QVariant(qlonglong(sum)) : QVariant(sum);
+    case GridColumn::Count: return count;
+    case GridColumn::Avg: return count ? QVariant(sum / count) : QVariant();
+    default: return best;
+    }
+}
+
+QString GridView::footerText(int column) const
+{
+    const GridColumn* c = this->column(column);
+    if (!c || c->summary() == GridColumn::NoSummary)
+        return {};
+    return c->summaryFormat().arg(Grid::displayText(summaryValue(column)));
+}
+
+bool GridView::isFooterVisible() const { return !m_footer->isHidden(); }
+
+void GridView::updateFooter()
+{
+    const bool any = std::any_of(m_columns.begin(), m_columns.end(), [](const auto& c) {
+        return c->isVisible() && c->summary() != GridColumn::NoSummary;
+    });
+    m_footer->setVisible(any);
+    m_footer->update();
+}
+
+// --- rows and look
+
+int GridView::currentSourceRow() const
+{
+    const QModelIndex current = m_view->selectionModel()->currentIndex();
+    return current.isValid() ? m_proxy->mapToSource(current).row() : -1;
+}
+
+void GridView::setCurrentSourceRow(int sourceRow)
+{
+    const int visible = visibleRowOf(sourceRow);
+    if (visible < 0)
+        return;
+    const QModelIndex index = m_proxy->index(visible, qMax(0, m_header->logicalIndex(0)));
+    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                         QItemSelectionModel::Rows);
+    m_view->scrollTo(index);
+}
+
+QList<int> GridView::selectedSourceRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex& i : m_view->selectionModel()->selectedRows())
+        rows.append(m_proxy->mapToSource(i).row());
+    return rows;
+}
+
+void GridView::setRowIndicatorVisible(bool visible) { m_view->verticalHeader()->setVisible(visible); }
+
+bool GridView::isRowIndicatorVisible() const { return !m_view->verticalHeader()->isHidden(); }
+
+void GridView::setAutoColumnWidth(bool on)
+{
+    m_autoWidth = on;
+    m_header->setSectionResizeMode(on ? QHeaderView::Stretch : QHeaderView::Interactive);
+}
+
+void GridView::updateRowHeights()
+{
+    const bool memo =
+        std::any_of(m_columns.begin(), m_columns.end(), [](const auto& c) { return c->isVisible() && c->isMemo(); });
+    m_view->setWordWrap(memo);
+    m_view->verticalHeader()->setSectionResizeMode(memo ? QHeaderView::ResizeToContents : QHeaderView::Interactive);
+}
+
+QString GridView::emptyText() const { return m_emptyLabel->text(); }
+
+bool GridView::isEmptyTextShown() const { return !m_emptyLabel->isHidden(); }
+
+void GridView::updateEmptyText()
+{
+    m_emptyLabel->setText(Grid::text(Grid::Text::NoDataInfo));
+    m_emptyLabel->setGeometry(0, 0, m_view->viewport()->width(), m_view->fontMetrics().height() * 3);
+    m_emptyLabel->setVisible(m_proxy->rowCount() == 0);
+}
+
+void GridView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    updateEmptyText();
+}
+
+bool GridView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view->viewport()) {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            emit doubleClicked();
+        else if (event->type() == QEvent::Resize)
+            updateEmptyText();
+    } else if (watched == m_filterEditor && event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        closeFilterEditor(false);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,217 @@
+#pragma once
+#include "GridModel.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QTableView;
+
+namespace Grid {
+class Header;
+class Footer;
+} // namespace Grid
+
+class GridView;
+
+// A column of the grid, bound to a field of the rows by name (case-insensitive).
+class GridColumn {
+public:
+    enum Summary { NoSummary, Sum, Count, Avg, Min, Max };
+
+    int index() const { return m_index; }
+    QString field() const { return m_field; }
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString& caption);
+    int width() const;
+    void setWidth(int width);
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible);
+    // A memo column wraps its text and makes its rows as high as they need.
+    bool isMemo() const { return m_memo; }
+    void setMemo(bool memo);
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
+
+    // The band the column stands in, -1 when none; it goes to the end of
+    // that band.
+    int band() const { return m_band; }
+    void setBand(int band);
+
+    // Sort position among the sorted columns (-1 unsorted) and direction.
+    int sortIndex() const { return m_sortIndex; }
+    Qt::SortOrder sortOrder() const { return m_sortOrder; }
+    void setSortIndex(int index, Qt::SortOrder order = Qt::AscendingOrder);
+
+    // A footer summary over the rows that pass the filters; format takes
+    // the value as %1.
+    Summary summary() const { return m_summary; }
+    void setSummary(Summary summary, const QString& format = QStringLiteral("%1"));
+    QString summaryFormat() const { return m_summaryFormat; }
+
+private:
+    friend class GridView;
+    GridColumn(GridView* view, int index, const QString& field, const QString& caption);
+
+    GridView* m_view;
+    int m_index;
+    QString m_field;
+    QString m_caption;
+    bool m_visible = true;
+    bool m_memo = false;
+    Qt::Alignment m_alignment;
+    bool m_alignmentSet = false;
+    int m_band = -1;
+    int m_sortIndex = -1;
+    Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    Summary m_summary = NoSummary;
+    QString m_summaryFormat = QStringLiteral("%1");
+};
+
+// The grid of every list: the fetched rows, read-only, in columns bound to
+// fields by name; sorting by one or several columns, a filter row and filter
+// drop-downs, bands over the columns, footer summaries, a text over an empty
+// grid. Rows are addressed by their index in the fetched rows ("source
+// row"), which does not change when the grid is sorted or filtered.
+class GridView : public QWidget {
+    Q_OBJECT
+public:
+    explicit GridView(QWidget* parent = nullptr);
+    ~GridView() override;
+
+    // --- data
+    // Replaces the rows. Columns defined in code stay and bind by field
+    // name; without any, the grid shows one column per field.
+    void setRows(const QStringList& fields, const std::vector<QVector<QVariant>>& rows);
+    void clearRows();
+    QStringList fields() const;
+    int sourceRowCount() const;
+    // Rows that pass the filters.
+    int rowCount() const;
+    // The source row shown at a position (sorted, filtered), -1 when none.
+    int sourceRowAt(int visibleRow) const;
+    int visibleRowOf(int sourceRow) const;
+    QVariant value(int sourceRow, int column) const;
+    QVariant fieldValue(int sourceRow, const QString& field) const;
+
+    // --- columns
+    GridColumn* addColumn(const QString& field, const QString& caption = QString(), int width = -1);
+    int columnCount() const { return int(m_columns.size()); }
+    GridColumn* column(int index) const;
+    GridColumn* columnByField(const QString& field) const; // case-insensitive; null when none
+    // True when the columns were made from the fields, not in code.
+    bool hasAutoColumns() const { return m_autoColumns; }
+    void removeColumns();
+
+    // --- bands (a header row above the column captions)
+    int addBand(const QString& caption);
+    int bandCount() const { return int(m_bands.size()); }
+    QString bandCaption(int band) const;
+    void setBandCaption(int band, const QString& caption);
+    // Columns of a band, left to right.
+    QList<GridColumn*> bandColumns(int band) const;
+    GridColumn* addBandedColumn(int band, const QString& field, const QString& caption, int width = -1);
+    bool isBanded() const;
+
+    // --- sorting
+    // The sorted columns in their sort order, for a print to follow.
+    QList<Grid::SortKey> sortOrder() const;
+    void setSortOrder(const QList<Grid::SortKey>& keys);
+    void clearSort();
+    // A header click: sorts by this column alone (again: reverses it); with
+    // add, appends it to the sorted columns or reverses it there.
+    void clickSort(int column, bool add);
+    // Removes one column from the sort.
+    void removeFromSort(int column);
+
+    // --- filtering
+    void setFilterRowVisible(bool visible);
+    bool isFilterRowVisible() const;
+    void setFilterDropDownsVisible(bool visible);
+    void setFilter(int column, const Grid::Filter& filter);
+    Grid::Filter filter(int column) const;
+    void clearFilters();
+    // What the filter row shows for a column ("" without a filter).
+    QString filterRowText(int column) const;
+    // The filter row's entry: a text the column's values must contain.
+    void setFilterRowText(int column, const QString& text);
+    // The open filter row editor, null when none.
+    QLineEdit* filterEditor() const { return m_filterEditor; }
+    void editFilterCell(int column);
+    // The entries of a column's filter drop-down, in the order offered:
+    // all, custom, blanks, non-blanks, then the distinct values.
+    QStringList filterDropDownItems(int column) const;
+    // Applies an entry of the drop-down; "(Własny...)" asks through the
+    // custom filter window. False when the text is no entry.
+    bool applyFilterDropDownItem(int column, const QString& item);
+    // Pops the drop-down up under the column's caption (does not block).
+    QMenu* showFilterDropDown(int column);
+    // Asks for a condition on one column in a window; true when applied.
+    bool editCustomFilter(int column);
+    static QString filterOpText(Grid::Filter::Op op);
+
+    // --- footer
+    QVariant summaryValue(int column) const;
+    QString footerText(int column) const;
+    bool isFooterVisible() const;
+
+    // --- rows, selection and look
+    int currentSourceRow() const;
+    void setCurrentSourceRow(int sourceRow);
+    QList<int> selectedSourceRows() const;
+    void setRowIndicatorVisible(bool visible);
+    bool isRowIndicatorVisible() const;
+    void setAutoColumnWidth(bool on);
+    // The text over an empty grid, and whether it is shown.
+    QString emptyText() const;
+    bool isEmptyTextShown() const;
+
+    QTableView* view() const { return m_view; }
+    Grid::Header* header() const { return m_header; }
+    QLabel* emptyLabel() const { return m_emptyLabel; }
+    Grid::RowModel* model() const { return m_model; }
+    Grid::RowProxy* proxy() const { return m_proxy; }
+
+signals:
+    void currentRowChanged(int sourceRow);
+    // A double-click anywhere over the rows area.
+    void doubleClicked();
+    void cellDoubleClicked(int sourceRow, int column);
+    void sortChanged();
+    void filterChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class GridColumn;
+    void columnChanged(GridColumn* column);
+    void applySort();
+    void placeBandedColumns();
+    void updateRowHeights();
+    void updateEmptyText();
+    void updateFooter();
+    void closeFilterEditor(bool apply);
+    GridColumn* makeColumn(const QString& field, const QString& caption, int width, bool automatic);
+
+    QTableView* m_view;
+    Grid::Header* m_header;
+    Grid::RowModel* m_model;
+    Grid::RowProxy* m_proxy;
+    Grid::Footer* m_footer;
+    QLabel* m_emptyLabel;
+    QLineEdit* m_filterEditor = nullptr;
+    int m_filterEditorColumn = -1;
+    std::vector<std::unique_ptr<GridColumn>> m_columns;
+    QStringList m_bands;
+    bool m_autoColumns = false;
+    bool m_autoWidth = false;
+    int m_lastCurrent = -1;
+};

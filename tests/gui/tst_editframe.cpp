@@ -1,0 +1,651 @@
+#include "TestMain.h"
+
+#include "DbFixture.h"
+#include "EditTemplates.h"
+#include "NullableDateEdit.h"
+#include "RadioGroup.h"
+#include "uHelper.h"
+#include "uxfmBaseEdit.h"
+#include "uxfrBaseEdit.h"
+
+#include "ufrDebugWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <stdexcept>
+
+namespace {
+
+// A goal of the activity plan with one editor of every kind.
+class TfmCelEdc : public TxfmBaseEdit {
+    Q_OBJECT
+public:
+    TfmCelEdc(QWidget* owner, int recordId, MVar params) : TxfmBaseEdit(owner, recordId, std::move(params))
+    {
+        auto* form = new QFormLayout(paMain);
+        add(form, QStringLiteral("CEL"), QStringLiteral("Cel"), new QLineEdit);
+        add(form, QStringLiteral("JEDN_MIARY_CL"), QStringLiteral("Jednostka miary"), new QLineEdit);
+        add(form, QStringLiteral("ILOSC_PLAN_CL"), QStringLiteral("Ilość planowana"), new QLineEdit);
+        add(form, QStringLiteral("PRIORYTET"), QStringLiteral("Priorytet"),
+            new RadioGroup(QString(), {QStringLiteral("wysoki"), QStringLiteral("średni"), QStringLiteral("niski")}));
+        add(form, QStringLiteral("FK_KMO_CEL"), QStringLiteral("Komórka"), new QComboBox);
+        auto* prio = new QComboBox;
+        prio->addItems({QStringLiteral("nie"), QStringLiteral("tak")});
+        add(form, QStringLiteral("ZAD_PRIO_CL"), QStringLiteral("Zadanie priorytetowe"), prio);
+        auto* pst = new QLineEdit;
+        pst->setReadOnly(true);
+        add(form, QStringLiteral("FK_PST_CEL"), QStringLiteral("Postępowanie"), pst);
+        add(form, QStringLiteral("TERMIN_REALIZACJI"), QStringLiteral("Termin realizacji"), new NullableDateEdit);
+        add(form, QStringLiteral("ZROBIONE"), QStringLiteral("Zrobione"), new QCheckBox);
+        if (!Var::IsNull(GetParam(QStringLiteral("HELP"))))
+            SetHelpName(GetParam(QStringLiteral("HELP")).toString());
+        resize(420, 360);
+    }
+
+    template <class W>
+    W* ed(const QString& column) const
+    {
+        return findChild<W*>(QStringLiteral("con") + column);
+    }
+    using TxfmBaseEdit::GetValueFromControl;
+    using TxfmBaseEdit::paMainDblClick;
+
+protected:
+    void InitTable() override
+    {
+        TableName = QStringLiteral("CELE");
+        SetTitle(QStringLiteral("Cel"));
+    }
+    void DefineFields() override
+    {
+        BindField(QStringLiteral("CEL"), nullptr, QVariant(), CT_TEXT);
+        BindField(QStringLiteral("JEDN_MIARY_CL"), nullptr, QVariant(), CT_TEXT);
+        BindField(QStringLiteral("ILOSC_PLAN_CL"), nullptr, QVariant(), CT_DECIMAL);
+        BindField(QStringLiteral("PRIORYTET"), nullptr, 1, CT_RADIO);
+        BindLookupField(QStringLiteral("FK_KMO_CEL"), nullptr, QVariant(), QStringLiteral("KOMORKA_ORGANIZACYJNA"),
+                        QStringLiteral("KOD"), CT_COMBO_ID);
+        BindField(QStringLiteral("ZAD_PRIO_CL"), nullptr, 0, CT_COMBO_INDEX);
+        BindLookupField(QStringLiteral("FK_PST_CEL"), nullptr, QVariant(), QStringLiteral("POSTEPOWANIA"),
+                        QStringLiteral("NAZWA_POSTEPOWANIA"), CT_LOOKUP);
+        BindField(QStringLiteral("TERMIN_REALIZACJI"), nullptr, QVariant(), CT_DATE);
+        BindField(QStringLiteral("ZROBIONE"), nullptr, QVariant(), CT_CHECK);
+    }
+    void CheckValues() override
+    {
+        if (IsControlEmpty(QStringLiteral("CEL")))
+            AddMessage(QStringLiteral("CEL"), QStringLiteral("Wpisz cel."), 0);
+        if (!Var::IsNull(GetParam(QStringLiteral("WARN"))))
+            AddMessage(QStringLiteral("PRIORYTET"), QStringLiteral("Sprawdź priorytet."), 1);
+    }
+
+private:
+    void add(QFormLayout* form, const QString& column, const QString& caption, QWidget* editor)
+    {
+        editor->setParent(paMain);
+        editor->setObjectName(QStringLiteral("con") + column);
+        auto* label = new QLabel(caption + QStringLiteral(":"), paMain);
+        label->setBuddy(editor);
+        form->addRow(label, editor);
+    }
+};
+
+// The same page whose row is inserted while it loads.
+class TfmCelAutoEdc : public TfmCelEdc {
+    Q_OBJECT
+public:
+    TfmCelAutoEdc(QWidget* owner, int recordId, MVar params) : TfmCelEdc(owner, recordId, std::move(params))
+    {
+        AutoInsert = true;
+    }
+
+protected:
+    // Pages may fail to load after their row was inserted.
+    bool LoadRecord() override
+    {
+        return TxfmBaseEdit::LoadRecord() && Var::IsNull(GetParam(QStringLiteral("FAIL")));
+    }
+    void AfterLoad() override
+    {
+        if (!Var::IsNull(GetParam(QStringLiteral("THROW"))))
+            throw std::runtime_error("Brak słownika");
+    }
+};
+
+// The same page without an editor for the proceeding: the column is still bound.
+class TfmCelBareEdc : public TfmCelEdc {
+    Q_OBJECT
+public:
+    TfmCelBareEdc(QWidget* owner, int recordId, MVar params) : TfmCelEdc(owner, recordId, std::move(params))
+    {
+        delete ed<QLineEdit>(QStringLiteral("FK_PST_CEL"));
+    }
+};
+
+QPushButton* button(QDialog& d, const char* name)
+{
+    return d.findChild<QPushButton*>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+class TstEditFrame : public QObject, protected DbFixture {
+    Q_OBJECT
+
+    int uzt = 0, pst = 0, kmo1 = 0, kmo2 = 0;
+
+    MVar row(int id)
+    {
+        MVar r;
+        Helper::SelRec(r, QStringLiteral("select * from CELE where ID = ") + QString::number(id));
+        return r;
+    }
+    int goalCount()
+    {
+        MVar r;
+        Helper::SelRec(r, QStringLiteral("select count(*) as N from CELE where FK_PST_CEL = ") + QString::number(pst));
+        return Var::ToInt(r[QStringLiteral("N")]);
+    }
+    MVar newGoal() const { return {{QStringLiteral("VAL#FK_PST_CEL"), pst}}; }
+    int insertGoal()
+    {
+        return insert(QStringLiteral("CELE"), {{QStringLiteral("FK_PST_CEL"), pst},
+                                               {QStringLiteral("CEL"), QStringLiteral("Poprawa obsługi")},
+                                               {QStringLiteral("JEDN_MIARY_CL"), QStringLiteral("szt.")},
+                                               {QStringLiteral("ILOSC_PLAN_CL"), QStringLiteral("2.25")},
+                                               {QStringLiteral("PRIORYTET"), 2},
+                                               {QStringLiteral("FK_KMO_CEL"), kmo2},
+                                               {QStringLiteral("ZAD_PRIO_CL"), 1},
+                                               {QStringLiteral("TERMIN_REALIZACJI"), QDate(2024, 6, 30)},
+                                               {QStringLiteral("ZROBIONE"), 1}});
+    }
+    std::unique_ptr<TfmCelEdc> open(int id, MVar params = {})
+    {
+        return std::unique_ptr<TfmCelEdc>(CreateEditFrame<TfmCelEdc>(id, std::move(params), nullptr));
+    }
+    QStringList warnings() const
+    {
+        QStringList out;
+        for (const auto& s : rec->shown)
+            if (s.icon == Ui::Warning)
+                out << s.text;
+        return out;
+    }
+
+private slots:
+    void init()
+    {
+        if (!setUp(ProgramFolder::FullDatabase))
+            return;
+        uzt = insert(QStringLiteral("UZYTKOWNICY"), {{QStringLiteral("IMIE"), QStringLiteral("Anna")}});
+        pst = insert(QStringLiteral("POSTEPOWANIA"), {{QStringLiteral("NAZWA_POSTEPOWANIA"), QStringLiteral("Kontrola 2024")},
+                                                     {QStringLiteral("ROK"), 2024},
+                                                     {QStringLiteral("FK_UZT_PST"), uzt}});
+        kmo1 = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), QStringLiteral("Wydział A")}});
+        kmo2 = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), QStringLiteral("Wydział Ż")}});
+        QVERIFY(uzt > 0 && pst > 0 && kmo1 > 0 && kmo2 > 0);
+        rec->clear();
+    }
+    void cleanup() { tearDown(); }
+
+    void loadPutsTheRowIntoEveryKindOfEditor()
+    {
+        const int id = insertGoal();
+        auto f = open(id);
+        QVERIFY(f);
+        QVERIFY(rec->shown.isEmpty());
+        QCOMPARE(f->GetRecordId(), id);
+        QCOMPARE(f->paTitle->text(), QStringLiteral("Cel"));
+        QCOMPARE(f->ed<QLineEdit>(QStringLiteral("CEL"))->text(), QStringLiteral("Poprawa obsługi"));
+        QCOMPARE(f->ed<QLineEdit>(QStringLiteral("ILOSC_PLAN_CL"))->text(), QStringLiteral("2,25"));
+        QCOMPARE(f->ed<RadioGroup>(QStringLiteral("PRIORYTET"))->itemIndex(), 2);
+        QCOMPARE(f->ed<QComboBox>(QStringLiteral("FK_KMO_CEL"))->currentText(), QStringLiteral("Wydział Ż"));
+        QCOMPARE(f->ed<QComboBox>(QStringLiteral("ZAD_PRIO_CL"))->currentIndex(), 1);
+        QCOMPARE(f->ed<QLineEdit>(QStringLiteral("FK_PST_CEL"))->text(), QStringLiteral("Kontrola 2024"));
+        QCOMPARE(f->GetValueFromControl(QStringLiteral("FK_PST_CEL")).toInt(), pst);
+        QCOMPARE(f->ed<NullableDateEdit>(QStringLiteral("TERMIN_REALIZACJI"))->dateValue(), QDate(2024, 6, 30));
+        QVERIFY(f->ed<QCheckBox>(QStringLiteral("ZROBIONE"))->isChecked());
+        QVERIFY(!f->IsModified());
+        QVERIFY(f->paHelp->isHidden());
+    }
+
+    void nullRowShowsEmptyAndSavesZeros()
+    {
+        const int id = insert(QStringLiteral("CELE"), {{QStringLiteral("FK_PST_CEL"), pst},
+                                                       {QStringLiteral("CEL"), QStringLiteral("Pusty")},
+                                                       {QStringLiteral("ZROBIONE"), QVariant()}});
+        auto f = open(id);
+        QVERIFY(f);
+        QVERIFY(!f->ed<QCheckBox>(QStringLiteral("ZROBIONE"))->isChecked());
+        QVERIFY(f->ed<NullableDateEdit>(QStringLiteral("TERMIN_REALIZACJI"))->isNull());
+        QCOMPARE(f->ed<QComboBox>(QStringLiteral("FK_KMO_CEL"))->currentIndex(), -1);
+        QVERIFY(f->ed<QLineEdit>(QStringLiteral("ILOSC_PLAN_CL"))->text().isEmpty());
+        QVERIFY(!f->IsModified());
+
+        QCOMPARE(f->Save(), id);
+        const MVar r = row(id);
+        QCOMPARE(Var::ToInt(r.at(QStringLiteral("ZROBIONE"))), 0);
+        QVERIFY(!Var::IsNull(r.at(QStringLiteral("ZROBIONE"))));
+        QCOMPARE(r.at(QStringLiteral("ILOSC_PLAN_CL")).toDouble(), 0.0);
+        QVERIFY(Var::IsNull(r.at(QStringLiteral("FK_KMO_CEL"))));
+        QVERIFY(Var::IsNull(r.at(QStringLiteral("TERMIN_REALIZACJI"))));
+    }
+
+    void editingAnyEditorMarksModified_data()
+    {
+        QTest::addColumn<QString>("column");
+        for (const char* c : {"CEL", "ILOSC_PLAN_CL", "PRIORYTET", "FK_KMO_CEL", "ZAD_PRIO_CL", "TERMIN_REALIZACJI",
+                              "ZROBIONE"})
+            QTest::newRow(c) << QString::fromLatin1(c);
+    }
+    void editingAnyEditorMarksModified()
+    {
+        QFETCH(QString, column);
+        auto f = open(insertGoal());
+        QVERIFY(f);
+        QVERIFY(!f->IsModified());
+        if (column == QLatin1String("CEL") || column == QLatin1String("ILOSC_PLAN_CL"))
+            f->ed<QLineEdit>(column)->setText(QStringLiteral("7"));
+        else if (column == QLatin1String("PRIORYTET"))
+            f->ed<RadioGroup>(column)->setItemIndex(0);
+        else if (column == QLatin1String("FK_KMO_CEL"))
+            f->ed<QComboBox>(column)->setCurrentIndex(f->ed<QComboBox>(column)->findText(QStringLiteral("Wydział A")));
+        else if (column == QLatin1String("ZAD_PRIO_CL"))
+            f->ed<QComboBox>(column)->setCurrentIndex(0);
+        else if (column == QLatin1String("TERMIN_REALIZACJI"))
+            f->ed<NullableDateEdit>(column)->setNull();
+        else if (column == QLatin1String("ZROBIONE"))
+            f->ed<QCheckBox>(column)->setChecked(false);
+        QVERIFY(f->IsModified());
+    }
+
+    void newRecordIsInsertedOnceThenUpdated()
+    {
+        auto f = open(0, newGoal());
+        QVERIFY(f);
+        QCOMPARE(f->ed<QLineEdit>(QStringLiteral("FK_PST_CEL"))->text(), QStringLiteral("Kontrola 2024"));
+        QCOMPARE(f->ed<RadioGroup>(QStringLiteral("PRIORYTET"))->itemIndex(), 1);
+        f->ed<QLineEdit>(QStringLiteral("CEL"))->setText(QStringLiteral("Zmniejszenie kolejek"));
+        f->ed<QLineEdit>(QStringLiteral("ILOSC_PLAN_CL"))->setText(QStringLiteral("12,5"));
+        f->ed<QComboBox>(QStringLiteral("FK_KMO_CEL"))->setCurrentIndex(
+            f->ed<QComboBox>(QStringLiteral("FK_KMO_CEL"))->findText(QStringLiteral("Wydział A")));
+        f->ed<QComboBox>(QStringLiteral("ZAD_PRIO_CL"))->setCurrentIndex(1);
+        f->ed<NullableDateEdit>(QStringLiteral("TERMIN_REALIZACJI"))->setDateValue(QDate(2025, 3, 1));
+        f->ed<QCheckBox>(QStringLiteral("ZROBIONE"))->setChecked(true);
+        QVERIFY(f->IsModified());
+
+        const int id = f->Save();
+        QVERIFY2(id > 0, qPrintable(rec->texts().join(u'|')));
+        QVERIFY(!f->IsModified());
+        MVar r = row(id);
+        QCOMPARE(r.at(QStringLiteral("CEL")).toString(), QStringLiteral("Zmniejszenie kolejek"));
+        QCOMPARE(r.at(QStringLiteral("ILOSC_PLAN_CL")).toDouble(), 12.5);
+        QCOMPARE(Var::ToInt(r.at(QStringLiteral("PRIORYTET"))), 1);
+        QCOMPARE(Var::ToInt(r.at(QStringLiteral("FK_KMO_CEL"))), kmo1);
+        QCOMPARE(Var::ToInt(r.at(QStringLiteral("ZAD_PRIO_CL"))), 1);
+        QCOMPARE(Var::ToInt(r.at(QStringLiteral("FK_PST_CEL"))), pst);
+        QCOMPARE(r.at(QStringLiteral("TERMIN_REALIZACJI")).toDate(), QDate(2025, 3, 1));
+        QCOMPARE(Var::ToInt(r.at(QStringLiteral("ZROBIONE"))), 1);
+
+        // The page stays open and is saved again: the same row changes.
+        f->ed<QLineEdit>(QStringLiteral("CEL"))->setText(QStringLiteral("Krótsze kolejki"));
+        QVERIFY(f->IsModified());
+        QCOMPARE(f->Save(), id);
+        QCOMPARE(goalCount(), 1);
+        QCOMPARE(row(id).at(QStringLiteral("CEL")).toString(), QStringLiteral("Krótsze kolejki"));
+        QVERIFY(f->GetIsNew());
+        QVERIFY(rec->shown.isEmpty());
+    }
+
+    void failedUpdateIsShownAndKeepsTheEdits()
+    {
+        const int id = insertGoal();
+        auto f = open(id);
+        QVERIFY(f);
+        // Another user removes the cell that the page still offers.
+        exec(QStringLiteral("delete from KOMORKA_ORGANIZACYJNA where ID = ") + QString::number(kmo2));
+        f->ed<QLineEdit>(QStringLiteral("CEL"))->setText(QStringLiteral("Zmieniony"));
+
+        QVERIFY(f->Save() <= 0);
+        QCOMPARE(f->GetSavedId(), 0);
+        QCOMPARE(rec->shown.size(), 1);
+        QVERIFY(rec->shown.at(0).text.contains(QStringLiteral("Nie udało się zapisać")));
+        QVERIFY(f->IsModified());
+        QCOMPARE(row(id).at(QStringLiteral("CEL")).toString(), QStringLiteral("Poprawa obsługi"));
+    }
+
+    void errorAndWarningShownTogetherNothingSaved()
+    {
+        MVar p = newGoal();
+        p[QStringLiteral("WARN")] = 1;
+        auto f = open(0, p);
+        QVERIFY(f);
+        QCOMPARE(f->Save(), 0);
+        QCOMPARE(warnings(), QStringList{QStringLiteral("BŁĄD: Wpisz cel.\nUWAGA: Sprawdź priorytet.")});
+        QCOMPARE(goalCount(), 0);
+
+        // A warning alone stops the save as well.
+        rec->clear();
+        f->ed<QLineEdit>(QStringLiteral("CEL"))->setText(QStringLiteral("Cel"));
+        QCOMPARE(f->Save(), 0);
+        QCOMPARE(warnings(), QStringList{QStringLiteral("UWAGA: Sprawdź priorytet.")});
+        QCOMPARE(goalCount(), 0);
+    }
+
+    void decimalInput_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<double>("stored");
+        QTest::newRow("comma") << QStringLiteral("1,5") << true << 1.5;
+        QTest::newRow("point") << QStringLiteral("1.5") << true << 1.5;
+        QTest::newRow("negative") << QStringLiteral("-3,25") << true << -3.25;
+        QTest::newRow("empty") << QString() << true << 0.0;
+        QTest::newRow("letters") << QStringLiteral("abc") << false << 0.0;
+        QTest::newRow("two separators") << QStringLiteral("1,5,0") << false << 0.0;
+    }
+    void decimalInput()
+    {
+        QFETCH(QString, input);
+        QFETCH(bool, saved);
+        QFETCH(double, stored);
+        auto f = open(0, newGoal());
+        QVERIFY(f);
+        f->ed<QLineEdit>(QStringLiteral("CEL"))->setText(QStringLiteral("Cel"));
+        f->ed<QLineEdit>(QStringLiteral("ILOSC_PLAN_CL"))->setText(input);
+        const int id = f->Save();
+        if (saved) {
+            QVERIFY2(id > 0, qPrintable(rec->texts().join(u'|')));
+            QCOMPARE(row(id).at(QStringLiteral("ILOSC_PLAN_CL")).toDouble(), stored);
+            QVERIFY(rec->shown.isEmpty());
+        } else {
+            QCOMPARE(id, 0);
+            QCOMPARE(goalCount(), 0);
+            QCOMPARE(warnings().size(), 1);
+            QVERIFY(warnings().at(0).contains(QStringLiteral("„Ilość planowana”")));
+            QVERIFY(f->IsModified());
+        }
+    }
+
+    void textTheColumnCannotHoldIsRefused_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");
+        const QString tooLong = QString(101, u'ż');
+        const QString notCp1250 = QStringLiteral("Cel ✓ osiągnięty");
+        QTest::newRow("new, too long") << false << "JEDN_MIARY_CL" << tooLong << "„Jednostka miary” może mieć najwyżej 100";
+        QTest::newRow("new, not in code page") << false << "CEL" << notCp1250 << "„Cel” zawiera znak „✓”";
+        QTest::newRow("existing, too long") << true << "JEDN_MIARY_CL" << tooLong << "„Jednostka miary”";
+        QTest::newRow("existing, not in code page") << true << "CEL" << notCp1250 << "„Cel” zawiera znak „✓”";
+    }
+    void textTheColumnCannotHoldIsRefused()
+    {
+        QFETCH(bool, existing);
+        QFETCH(QString, column);
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        const int id = existing ? insertGoal() : 0;
+        auto f = open(id, newGoal());
+        QVERIFY(f);
+        if (!existing)
+            f->ed<QLineEdit>(QStringLiteral("CEL"))->setText(QStringLiteral("Cel"));
+        f->ed<QLineEdit>(QStringLiteral("ILOSC_PLAN_CL"))->setText(QStringLiteral("9"));
+        f->ed<QLineEdit>(column)->setText(text);
+
+        QVERIFY(f->Save() <= 0);
+        QCOMPARE(warnings().size(), 1);
+        QVERIFY2(warnings().at(0).contains(named), qPrintable(warnings().at(0)));
+        QVERIFY(f->IsModified());
+        QCOMPARE(f->ed<QLineEdit>(column)->text(), text);
+        if (existing) {
+            const MVar r = row(id);
+            QCOMPARE(r.at(QStringLiteral("ILOSC_PLAN_CL")).toDouble(), 2.25);
+            QCOMPARE(r.at(QStringLiteral("CEL")).toString(), QStringLiteral("Poprawa obsługi"));
+        } else {
+            QCOMPARE(goalCount(), 0);
+        }
+        // Text at the limit, in Polish letters, is fine.
+        f->ed<QLineEdit>(column)->setText(QString(100, u'ż'));
+        QVERIFY2(f->Save() > 0, qPrintable(rec->texts().join(u'|')));
+        QCOMPARE(row(f->GetSavedId()).at(column).toString(), QString(100, u'ż'));
+    }
+
+    void presetsFillNewRecordsOnly()
+    {
+        MVar p = newGoal();
+        p[QStringLiteral("VAL#CEL")] = QStringLiteral("Z szablonu");
+        p[QStringLiteral("val#JEDN_MIARY_CL")] = QStringLiteral("nie dotyczy");
+        auto f = open(0, p);
+        QVERIFY(f);
+        QCOMPARE(f->ed<QLineEdit>(QStringLiteral("CEL"))->text(), QStringLiteral("Z szablonu"));
+        QVERIFY(f->ed<QLineEdit>(QStringLiteral("JEDN_MIARY_CL"))->text().isEmpty());
+
+        const int id = insertGoal();
+        auto g = open(id, p);
+        QVERIFY(g);
+        QCOMPARE(g->ed<QLineEdit>(QStringLiteral("CEL"))->text(), QStringLiteral("Poprawa obsługi"));
+    }
+
+    void presetWithoutEditorReachesTheInsert()
+    {
+        std::unique_ptr<TfmCelEdc> f(CreateEditFrame<TfmCelBareEdc>(0, newGoal(), nullptr));
+        QVERIFY(f);
+        QVERIFY(!f->ed<QLineEdit>(QStringLiteral("FK_PST_CEL")));
+        f->ed<QLineEdit>(QStringLiteral("CEL"))->setText(QStringLiteral("Bez edytora"));
+        const int id = f->Save();
+        QVERIFY2(id > 0, qPrintable(rec->texts().join(u'|')));
+        QCOMPARE(Var::ToInt(row(id).at(QStringLiteral("FK_PST_CEL"))), pst);
+    }
+
+    void autoInsertedRowGoesOnCancel()
+    {
+        std::unique_ptr<TfmCelEdc> f(CreateEditFrame<TfmCelAutoEdc>(0, newGoal(), nullptr));
+        QVERIFY(f);
+        const int id = f->GetRecordId();
+        QVERIFY(id > 0);
+        QCOMPARE(goalCount(), 1);
+        QCOMPARE(f->Cancel(), 0);
+        QCOMPARE(goalCount(), 0);
+        QVERIFY(rec->shown.isEmpty());
+    }
+
+    void failedLoadLeavesNoAutoInsertedRow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("load fails") << "FAIL" << "Błąd w fmEdc->Init( )";
+        QTest::newRow("exception") << "THROW" << "Błąd w fmEdc->Init( )\nBrak słownika";
+    }
+    void failedLoadLeavesNoAutoInsertedRow()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, message);
+        MVar p = newGoal();
+        p[how] = 1;
+        TfmCelEdc* f = CreateEditFrame<TfmCelAutoEdc>(0, p, nullptr);
+        QVERIFY(!f);
+        QCOMPARE(rec->texts(), QStringList{message});
+        QCOMPARE(goalCount(), 0);
+    }
+
+    void autoInsertedRowIsUpdatedBySave()
+    {
+        std::unique_ptr<TfmCelEdc> f(CreateEditFrame<TfmCelAutoEdc>(0, newGoal(), nullptr));
+        QVERIFY(f);
+        const int id = f->GetRecordId();
+        f->ed<QLineEdit>(QStringLiteral("CEL"))->setText(QStringLiteral("Od razu"));
+        QCOMPARE(f->Save(), id);
+        QCOMPARE(goalCount(), 1);
+        QCOMPARE(row(id).at(QStringLiteral("CEL")).toString(), QStringLiteral("Od razu"));
+    }
+
+    void missingRowGivesNoFrameAndOneMessage()
+    {
+        auto f = open(987654);
+        QVERIFY(!f);
+        QCOMPARE(rec->texts(), QStringList{QStringLiteral("Błąd w fmEdc->Init( )")});
+    }
+
+    void framesAreNamedInSequence()
+    {
+        auto a = open(0, newGoal());
+        auto b = open(0, newGoal());
+        QVERIFY(a && b);
+        QVERIFY(a->objectName().startsWith(QStringLiteral("fmCelEdc")));
+        const int na = a->objectName().mid(8).toInt();
+        QCOMPARE(b->objectName(), QStringLiteral("fmCelEdc") + QString::number(na + 1));
+    }
+
+    void helpPanel_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no file") << QString() << QByteArray() << QString();
+        QTest::newRow("blank file") << "cel.help" << QByteArray(" \r\n \t\n") << QString();
+        QTest::newRow("text") << "cel.help" << QByteArray("  Wpisz cel działania.\r\n") << "Wpisz cel działania.";
+        QTest::newRow("name differs in case") << "Cel.HELP" << QByteArray("Pomoc") << "Pomoc";
+        QTest::newRow("old code page") << "cel.help" << QByteArray("Zak\xb3\x61\x64\x6b\x61") << "Zakładka";
+    }
+    void helpPanel()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, shown);
+        if (!fileName.isEmpty()) {
+            QVERIFY(QDir().mkpath(folder->file(QStringLiteral("data/formhelp"))));
+            QFile file(folder->file(QStringLiteral("data/formhelp/") + fileName));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        auto f = open(0, {{QStringLiteral("HELP"), QStringLiteral("cel.help")}});
+        QVERIFY(f);
+        QCOMPARE(f->paHelp->isHidden(), shown.isEmpty());
+        if (!shown.isEmpty()) {
+            QCOMPARE(f->meHelp->toPlainText(), shown);
+            QCOMPARE(f->paHelp->height(), 120);
+        }
+    }
+
+    void debugDumpOnlyInDebugMode()
+    {
+        auto f = open(insertGoal(), {{QStringLiteral("ID_PST"), pst}});
+        QVERIFY(f);
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(folder->path());
+        f->paMainDblClick();
+        QVERIFY(rec->shown.isEmpty());
+
+        QFile flag(QStringLiteral("debug.txt"));
+        QVERIFY(flag.open(QIODevice::WriteOnly));
+        flag.close();
+        QString dumped;
+        rec->dialogs << [&](QDialog& d) {
+            dumped = static_cast<TfrDebugWindow&>(d).Text();
+            return int(QDialog::Accepted);
+        };
+        QTest::mouseDClick(f->paMain, Qt::LeftButton);
+        QDir::setCurrent(previous);
+        QVERIFY2(dumped.startsWith(QStringLiteral(" Nazwa klasy: ") + QString::fromLatin1(f->metaObject()->className())),
+                 qPrintable(dumped));
+        QVERIFY(dumped.contains(QStringLiteral(" Params:\nID_PST:") + QString::number(pst)));
+        QVERIFY(dumped.contains(QStringLiteral("CEL:Poprawa obsługi\n")));
+    }
+
+    // ---- the modal edit window ----
+
+    void window_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("existing");
+        QTest::addColumn<bool>("autoInsert");
+        QTest::addColumn<bool>("returnsId");
+        QTest::addColumn<int>("goalsAfter");
+        QTest::newRow("new, Zatwierdź") << "ok" << false << false << true << 1;
+        QTest::newRow("new, Anuluj") << "cancel" << false << false << false << 0;
+        QTest::newRow("new, title-bar close") << "close" << false << false << false << 0;
+        QTest::newRow("new, invalid stays open, then Anuluj") << "invalid" << false << false << false << 0;
+        QTest::newRow("existing, Zatwierdź unchanged") << "ok-unchanged" << true << false << true << 1;
+        QTest::newRow("auto insert, Zatwierdź") << "ok" << false << true << true << 1;
+        QTest::newRow("auto insert, Anuluj") << "cancel" << false << true << false << 0;
+        QTest::newRow("auto insert, title-bar close") << "close" << false << true << false << 0;
+        QTest::newRow("auto insert, Esc") << "esc" << false << true << false << 0;
+    }
+    void window()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, existing);
+        QFETCH(bool, autoInsert);
+        QFETCH(bool, returnsId);
+        QFETCH(int, goalsAfter);
+        const int id = existing ? insertGoal() : 0;
+
+        bool stayedOpen = false;
+        QString caption;
+        QSize frameSize, windowSize;
+        rec->dialogs << [&](QDialog& d) {
+            d.show();
+            caption = d.windowTitle();
+            auto* frame = d.findChild<TfmCelEdc*>();
+            frameSize = frame->size();
+            windowSize = d.size();
+            if (action == QLatin1String("ok"))
+                frame->ed<QLineEdit>(QStringLiteral("CEL"))->setText(QStringLiteral("Z okna"));
+            if (action.startsWith(QLatin1String("ok")) || action == QLatin1String("invalid"))
+                button(d, "btOk")->click();
+            if (action == QLatin1String("invalid")) {
+                stayedOpen = d.isVisible() && d.result() != QDialog::Accepted;
+                frame->ed<QLineEdit>(QStringLiteral("CEL"))->setText(QStringLiteral("Bez zapisu"));
+                button(d, "btAnuluj")->click();
+            }
+            if (action == QLatin1String("cancel"))
+                button(d, "btAnuluj")->click();
+            if (action == QLatin1String("close"))
+                d.close();
+            if (action == QLatin1String("esc"))
+                QTest::keyClick(&d, Qt::Key_Escape);
+            return d.result();
+        };
+        const int result = autoInsert ? EditInWindow<TfmCelAutoEdc>(id, newGoal(), nullptr)
+                                       : EditInWindow<TfmCelEdc>(id, newGoal(), nullptr);
+        QVERIFY(rec->dialogs.isEmpty());
+        QCOMPARE(caption, Helper::AppCaption());
+        QCOMPARE(windowSize.width(), frameSize.width());
+        QVERIFY(windowSize.height() >= frameSize.height() + 50);
+        QCOMPARE(goalCount(), goalsAfter);
+        if (returnsId) {
+            QVERIFY(result > 0);
+            if (existing)
+                QCOMPARE(result, id);
+            else
+                QCOMPARE(row(result).at(QStringLiteral("CEL")).toString(), QStringLiteral("Z okna"));
+        } else {
+            QCOMPARE(result, 0);
+        }
+        if (action == QLatin1String("invalid")) {
+            QVERIFY(stayedOpen);
+            QCOMPARE(warnings(), QStringList{QStringLiteral("BŁĄD: Wpisz cel.")});
+        } else {
+            QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(u'|')));
+        }
+    }
+
+    void windowIsNotShownWhenTheFrameFails()
+    {
+        QCOMPARE(EditInWindow<TfmCelEdc>(987654, {}, nullptr), 0);
+        QCOMPARE(rec->shown.size(), 1);
+        QCOMPARE(rec->shown.at(0).kind, QStringLiteral("message"));
+        QCOMPARE(rec->shown.at(0).text, QStringLiteral("Błąd w fmEdc->Init( )"));
+    }
+};
+
+TV_TEST_MAIN(TstEditFrame)
+#include "tst_editframe.moc"
