@@ -321,16 +321,6 @@ QString TxfmBaseLst::SortOrderSql(const GridView& grid, const QStringList& allow
 
 QString TxfmBaseLst::GetSortOrderSql() const { return SortOrderSql(*grMain, qMain.fieldNames()); }
 
-template <class F>
-void TxfmBaseLst::guarded(F&& action)
-{
-    try {
-        action();
-    } catch (const Db::Error& e) {
-        AppHelper::ShowWarning(e.message());
-    }
-}
-
 void TxfmBaseLst::btAddClick()
 {
     guarded([this] {

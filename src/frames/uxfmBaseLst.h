@@ -1,4 +1,5 @@
 #pragma once
+#include "Uapphelper.h"
 #include "db/DbQuery.h"
 #include "grid/GridView.h"
 #include "uHelper.h"
@@ -127,16 +128,24 @@ signals:
     void CurrentRecordChanged();
 
 protected:
+    // Runs a button or grid action; a database error is shown instead of
+    // leaving the event loop.
+    template <class F>
+    void guarded(F&& action)
+    {
+        try {
+            action();
+        } catch (const Db::Error& e) {
+            AppHelper::ShowWarning(e.message());
+        }
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void syncCurrentRow(int sourceRow);
     void applySortSpec();
-    // Runs a button or grid action; a database error is shown instead of
-    // leaving the event loop.
-    template <class F>
-    void guarded(F&& action);
 
     QPointer<TxfmBaseLst> m_masterList;
     bool m_reloading = false;
