@@ -6,14 +6,17 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+TfrMain* frMain = nullptr;
+
 TfrMain::TfrMain(QWidget* parent) : QMainWindow(parent)
 {
+    frMain = this;
     setObjectName(QStringLiteral("frMain"));
     resize(1024, 720);
 
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
-    m_title = new QLabel(Product::Title, central);
+    auto* m_title = new QLabel(Product::Title, central);
     m_title->setObjectName(QStringLiteral("lbTitle"));
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setWordWrap(true);
@@ -33,4 +36,10 @@ TfrMain::TfrMain(QWidget* parent) : QMainWindow(parent)
 
     Helper::SetAppCaption(this);
     m_started = true;
+}
+
+TfrMain::~TfrMain()
+{
+    if (frMain == this)
+        frMain = nullptr;
 }
