@@ -1,6 +1,7 @@
 #include "Startup.h"
 #include "ProductInfo.h"
 #include "Uapphelper.h"
+#include "RegistersPages.h"
 #include "Uzymdevexpresspl.h"
 #include "uAppDM.h"
 #include "ufrMain.h"
@@ -24,6 +25,8 @@ void PrepareApplication(QApplication& app)
 
     // The grid texts, before any window exists.
     TzymDevExpressPl::QuantumGridTranslate();
+    // The pages of the subsystems, which the main window finds by class name.
+    RegisterRegistersPages();
 
     QApplication::setApplicationName(Product::Name);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

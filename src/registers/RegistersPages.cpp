@@ -1,0 +1,3 @@
+#include "RegistersPages.h"
+
+void RegisterRegistersPages() {}
