@@ -3,12 +3,31 @@
 
 #include <QMainWindow>
 #include <QTreeWidgetItem>
+#include <map>
 
 class QAction;
+class QCloseEvent;
+class QDateTime;
 class QLabel;
 class QMenu;
+class QSplitter;
 class QTreeWidget;
 class TfmMainFrame;
+class TxfmBaseEdit;
+
+// Sets a flag for a scope and gives it back its old value on every way out,
+// errors included, so that the tree never stays unable to show pages.
+class ScopedFlag {
+public:
+    ScopedFlag(bool& flag, bool value) : m_flag(flag), m_old(flag) { m_flag = value; }
+    ~ScopedFlag() { m_flag = m_old; }
+    ScopedFlag(const ScopedFlag&) = delete;
+    ScopedFlag& operator=(const ScopedFlag&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_old;
+};
 
 // A node of the navigation tree; it carries its TTreeObject.
 class TTreeNode : public QTreeWidgetItem {
@@ -36,10 +55,31 @@ public:
     int CurrentProceedingId = 0;
     bool TreeChangeEnabled = true;
     bool AskOnChange = true;
+    // While set, the window closes without the exit question (restore sets it).
+    bool ClosingNoAsk = false;
+    // Next document numbers of the anti-corruption survey tabs "2"/"4" and of
+    // the data-protection report tab "12", by tab.
+    std::map<QString, int> AkNextFileSig;
+    std::map<QString, int> OdoNextFileSig;
+
+    // "Dodaj nowe" and "Wyszukaj dostępne" of the main menu.
+    void Nowepostpowanie1Click();
+    void Otw1Click();
+    // Whether a POSTEPOWANIA row with that ID exists.
+    static bool ProceedingExists(int id);
 
     // --- the tree -----------------------------------------------------------
     TTreeNode* AddTreeNode(int kind, int id, const QString& caption, TTreeNode* parent, bool isPage);
     TTreeNode* FindTreeNode(int kind, int id) const;
+    // The selected node, null when none.
+    TTreeNode* SelectedNode() const;
+    // Selects the node as a click would (save question included); false when
+    // the selection did not move there.
+    bool SelectTreeNode(TTreeNode* node);
+    // The node after or before the given one in tree order (collapsed
+    // branches included), null at the ends.
+    TTreeNode* NextNode(TTreeNode* node) const;
+    TTreeNode* PrevNode(TTreeNode* node) const;
     void SelectNextPage();
     void SelectPrevPage();
     // Asks whether to save a modified edit page before it goes; false when the
@@ -49,6 +89,10 @@ public:
     // --- the page host and the dispatcher -----------------------------------
     TfmMainFrame* HostFrame = nullptr;
     void ShowNodePage(const TTreeObject& node);
+    // The edit page the host shows, null for a list page or an empty host.
+    TxfmBaseEdit* CurrentEditPage() const;
+    // Handler of a completed selection change: shows the node's page.
+    void trvMainChange(TTreeNode* node);
 
     // --- variable children (ufrMainTree.cpp) --------------------------------
     void RefreshQuestionnaireNodes(int selectId, int parentKind);
@@ -63,6 +107,11 @@ public:
     void CreatePopupMenu();
     // Shows the items that fit the node.
     void PreparePopupMenu(TTreeNode* node);
+    // RecordId of the selected node; 0 without a node or an open proceeding.
+    int GetSelectedNodeId() const;
+    // Empties the page host when its page belongs to the node (kind, id) or
+    // to a node below it, e.g. after that record was deleted.
+    void ClearPageIfShowing(int kind, int id);
     void trvMainDblClick(TTreeNode* node);
     void miDodajRaportOkrClick();
     void miUsunRaportOkrClick();
@@ -95,9 +144,31 @@ public:
     QTreeWidget* trvMain = nullptr;
     QMenu* puMain = nullptr;
 
+    // The main menu's actions; acPrint ("Generuj raport") shows only while a
+    // proceeding is open.
+    QAction* acDodajNowe = nullptr;
+    QAction* acWyszukajDostepne = nullptr;
+    QAction* acPrint = nullptr;
+    QLabel* laTitle = nullptr;
+    QLabel* laTitle2 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
+    void BuildMenu();
+    void BuildFixedTree(int userId);
+    void EnsureHostFrame();
+    // The veto of the tree's selection model: may the selection move to item?
+    bool AllowSelectionChange(QTreeWidgetItem* item);
+
+    QWidget* m_rightPane = nullptr;
+    QSplitter* m_splitter = nullptr;
     bool m_started = false;
 };
+
+// Whole days between two times, negative when a is earlier than b.
+int SignedDaysBetween(const QDateTime& a, const QDateTime& b);
 
 // The one main window of the running program.
 extern TfrMain* frMain;

@@ -1,93 +1,452 @@
+#include "PageDispatcher.h"
+#include "PageRegistry.h"
+#include "TextUtils.h"
+#include "Uapphelper.h"
+#include "ufmMainFrame.h"
 #include "ufrMain.h"
+#include "uHelper.h"
+
+#include "ui/Ui.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTreeWidget>
+#include <initializer_list>
+
+namespace {
+
+QString num(int value)
+{
+    return QString::number(value);
+}
+
+struct PopupItem {
+    const char* name;
+    const char16_t* caption;
+    std::initializer_list<int> kinds;
+    void (TfrMain::*handler)();
+};
+
+// puMain, in menu order.
+const PopupItem kPopupItems[] = {
+    {"miDodajRaportOkr", u"Dodaj nowy raport", {47}, &TfrMain::miDodajRaportOkrClick},
+    {"miUsunRaportOkr", u"Usuń raport", {48}, &TfrMain::miUsunRaportOkrClick},
+    {"miDodajRaportLk", u"Dodaj raport", {53}, &TfrMain::miDodajRaportLkClick},
+    {"miUsunRaportLk", u"Usuń raport", {54}, &TfrMain::miUsunRaportLkClick},
+    {"miUsunListe", u"Usuń listę kontrolną", {55}, &TfrMain::miUsunListeClick},
+    {"miDelRpo", u"Usuń raport", {26, 28}, &TfrMain::miDelRpoClick},
+    {"miAddRpo", u"Dodaj raport", {25, 27}, &TfrMain::miAddRpoClick},
+    {"miAddKws", u"Dodaj kwestionariusz", {15, 17}, &TfrMain::miAddKwsClick},
+    {"miDelKws", u"Usuń kwestionariusz", {16, 18}, &TfrMain::miDelKwsClick},
+    {"miAddRpr", u"Dodaj raport", {60}, &TfrMain::miAddRprClick},
+    {"miDelRpr", u"Usuń raport", {61}, &TfrMain::miDelRprClick},
+    {"miAddAnk", u"Dodaj ankietę", {62}, &TfrMain::miAddAnkClick},
+    {"miDelAnk", u"Usuń ankietę", {63}, &TfrMain::miDelAnkClick},
+    {"miAddOdo12", u"Dodaj raport", {79}, &TfrMain::miAddOdo12Click},
+    {"miDelOdo12", u"Usuń raport", {80}, &TfrMain::miDelOdo12Click},
+    {"miAddAkKier", u"Dodaj ankietę", {38}, &TfrMain::miAddAkKierClick},
+    {"miDelAkKier", u"Usuń ankietę", {39}, &TfrMain::miDelAkKierClick},
+    {"miAddAkPrac", u"Dodaj ankietę", {41}, &TfrMain::miAddAkPracClick},
+    {"miDelAkPrac", u"Usuń ankietę", {42}, &TfrMain::miDelAkPracClick},
+};
+
+bool yes(const QString& question)
+{
+    return AppHelper::AskYesNo(question) == Ui::Yes;
+}
+
+// The selected node when a proceeding is open and the node is of one of the
+// kinds; a command never acts on a record of another kind than its own.
+TTreeNode* selectedOf(const TfrMain& w, std::initializer_list<int> kinds)
+{
+    if (w.CurrentProceedingId <= 0)
+        return nullptr;
+    TTreeNode* node = w.SelectedNode();
+    if (!node)
+        return nullptr;
+    for (int k : kinds)
+        if (node->Object.NodeKind == k)
+            return node;
+    return nullptr;
+}
+
+// Empties the page host, after the save question for a modified page; false
+// when the user keeps the page (the command then stops).
+bool clearHost(TfrMain& w)
+{
+    if (!w.ConfirmLeavePage())
+        return false;
+    if (w.HostFrame)
+        w.HostFrame->ClearContent();
+    return true;
+}
+
+bool isSameOrBelow(QTreeWidgetItem* item, QTreeWidgetItem* ancestor)
+{
+    for (; item; item = item->parent())
+        if (item == ancestor)
+            return true;
+    return false;
+}
+
+// The host shows the page of the selected node (a right click selects the
+// node before its menu opens).
+bool hostShows(const TfrMain& w, int kind, int id)
+{
+    if (!w.HostFrame || !w.HostFrame->Content())
+        return false;
+    TTreeNode* node = w.FindTreeNode(kind, id);
+    return node && isSameOrBelow(w.SelectedNode(), node);
+}
+
+// Deletes the record of the selected node. Its page, when shown, is given
+// the save question first and does not stay on screen afterwards: a later
+// save would change nothing and look successful.
+bool deleteRecord(TfrMain& w, TTreeNode* node, const QString& table)
+{
+    const int kind = node->Object.NodeKind;
+    const int id = node->Object.RecordId;
+    const bool shown = hostShows(w, kind, id);
+    if (shown && !w.ConfirmLeavePage())
+        return false;
+    Helper::DoQuery(QStringLiteral(" DELETE FROM ") + table + QStringLiteral(" WHERE ID = ") + num(id));
+    if (shown && w.HostFrame)
+        w.HostFrame->ClearContent();
+    return true;
+}
+
+struct SavedDocKind {
+    int groupKind;
+    int childKind;
+    const char* prefix;
+    const char* tab;
+    const char* documentClass;
+};
+
+const SavedDocKind kManagerSurvey{38, 39, "ak_tab2_", "2", "CHtmlDocAnkietyKorupcji"};
+const SavedDocKind kEmployeeSurvey{41, 42, "ak_tab4_", "4", "CHtmlDocAnkietyKorupcji"};
+const SavedDocKind kOdoReport{79, 80, "odo_tab12_", "12", "CHtmlOchronaDanychOsobowych"};
+
+void addSavedDocument(TfrMain& w, const SavedDocKind& doc, const QString& question)
+{
+    if (!yes(question))
+        return;
+    if (!selectedOf(w, {doc.groupKind}))
+        return;
+    const PageRegistry::DocumentFactory open = PageRegistry::Document(QString::fromLatin1(doc.documentClass));
+    if (!open) {
+        AppHelper::ShowMessage(QStringLiteral("Ten dokument nie jest dostępny w tej wersji programu."));
+        return;
+    }
+    if (!clearHost(w))
+        return;
+    const QString tab = QString::fromLatin1(doc.tab);
+    const std::map<QString, int>& next = doc.groupKind == 79 ? w.OdoNextFileSig : w.AkNextFileSig;
+    const auto it = next.find(tab);
+    const int fileSig = it == next.end() || it->second < 1 ? 1 : it->second;
+    const MVar params{{QStringLiteral("TabNo"), tab},
+                      {QStringLiteral("IdPst"), w.CurrentProceedingId},
+                      {QStringLiteral("FileSig"), fileSig}};
+    // As the dispatcher opens a saved one: the record is the proceeding.
+    open(w.CurrentProceedingId, params, &w);
+    // A document saved in the window is listed now; one closed unsaved is not.
+    w.RefreshChildNodes(0, doc.groupKind, true);
+}
+
+void deleteSavedDocument(TfrMain& w, const SavedDocKind& doc, const QString& question)
+{
+    if (!yes(question))
+        return;
+    TTreeNode* node = selectedOf(w, {doc.childKind});
+    if (!node || !clearHost(w))
+        return;
+    if (!dynamic_cast<TTreeNode*>(node->parent()))
+        return;
+    // Every file the node stands for goes, whatever the case of its name.
+    const QString folder = Helper::GetAppDir() + QStringLiteral("attach/htmldoc");
+    const QRegularExpression re(QStringLiteral("^") + QRegularExpression::escape(QString::fromLatin1(doc.prefix)) +
+                                    num(w.CurrentProceedingId) + QStringLiteral("_([0-9]+)\\.htm$"),
+                                QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    ListFolder(folder, &names, true, false, false);
+    for (const QString& name : std::as_const(names)) {
+        const QRegularExpressionMatch m = re.match(name);
+        bool ok = false;
+        if (!m.hasMatch() || m.captured(1).toInt(&ok) != node->Object.RecordId || !ok)
+            continue;
+        QFile file(folder + QLatin1Char('/') + name);
+        if (!file.remove())
+            AppHelper::ShowMessage(QStringLiteral("Nie udało się usunąć pliku ") + file.fileName() +
+                                   QStringLiteral(".\n\n") + file.errorString());
+    }
+    w.RefreshChildNodes(0, doc.groupKind, true);
+}
+
+} // namespace
 
 void TfrMain::CreatePopupMenu()
 {
+    if (puMain)
+        return;
+    puMain = new QMenu(this);
+    puMain->setObjectName(QStringLiteral("puMain"));
+    for (const PopupItem& item : kPopupItems) {
+        QAction* a = puMain->addAction(QString::fromUtf16(item.caption));
+        a->setObjectName(QString::fromLatin1(item.name));
+        a->setVisible(false);
+        const auto handler = item.handler;
+        connect(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    }
 }
 
-void TfrMain::PreparePopupMenu(TTreeNode*)
+void TfrMain::PreparePopupMenu(TTreeNode* node)
 {
+    if (!puMain)
+        return;
+    const QList<QAction*> actions = puMain->actions();
+    for (QAction* a : actions)
+        a->setVisible(false);
+    if (!node || CurrentProceedingId <= 0)
+        return;
+    for (int i = 0; i < int(std::size(kPopupItems)) && i < actions.size(); ++i)
+        for (int kind : kPopupItems[i].kinds)
+            if (kind == node->Object.NodeKind)
+                actions[i]->setVisible(true);
 }
 
-void TfrMain::trvMainDblClick(TTreeNode*)
+int TfrMain::GetSelectedNodeId() const
 {
+    if (CurrentProceedingId <= 0)
+        return 0;
+    const TTreeNode* node = SelectedNode();
+    return node ? node->Object.RecordId : 0;
+}
+
+void TfrMain::ClearPageIfShowing(int kind, int id)
+{
+    if (hostShows(*this, kind, id))
+        HostFrame->ClearContent();
+}
+
+void TfrMain::trvMainDblClick(TTreeNode* node)
+{
+    if (!node || CurrentProceedingId <= 0 || node != SelectedNode())
+        return;
+    switch (node->Object.NodeKind) {
+    case 15:
+        if (yes(QStringLiteral("Czy dodać nowy kwestionariusz?")))
+            AddQuestionnaire(15, yes(QStringLiteral("Czy dodać rozszerzoną wersję kwestionariusza?")) ? QStringLiteral("1")
+                                                                                                     : QStringLiteral("0"));
+        break;
+    case 17:
+        if (yes(QStringLiteral("Czy dodać nowy kwestionariusz?")))
+            AddQuestionnaire(17, QStringLiteral("0"));
+        break;
+    case 25:
+        if (yes(QStringLiteral("Czy dodać nowy raport okresowy?")))
+            AddChildRecord(25, 0);
+        break;
+    case 27:
+        if (yes(QStringLiteral("Czy dodać nowy raport kwartalny?")))
+            AddChildRecord(27, 0);
+        break;
+    case 47:
+        if (yes(QStringLiteral("Czy dodać nowy raport okresowy?")))
+            AddGoalVerification();
+        break;
+    case 53:
+        if (yes(QStringLiteral("Czy dodać nowy raport?")))
+            AddPeriodicVerification();
+        break;
+    case 60:
+        if (IsUnitKind5(CurrentProceedingId)) {
+            // Such a unit has one report: nothing to ask.
+            MVar row;
+            Helper::SelRec(row, QStringLiteral("SELECT COUNT(ID) AS ILOSC FROM RAPORTY_KONTROLI WHERE FK_RKN_PST = ") +
+                                    num(CurrentProceedingId));
+            if (Var::ToInt(Helper::MapGet(row, QStringLiteral("ILOSC"))) > 0)
+                break;
+        }
+        if (yes(QStringLiteral("Czy dodać nowy raport?")))
+            AddChildRecord(60, 0);
+        break;
+    case 62:
+        if (yes(QStringLiteral("Czy na pewno chcesz dodać ankietę ?")))
+            AddChildRecord(62, node->Object.RecordId);
+        break;
+    default:
+        break;
+    }
 }
 
 void TfrMain::miDodajRaportOkrClick()
 {
+    if (!yes(QStringLiteral("Czy dodać nowy raport okresowy?")) || !selectedOf(*this, {47}))
+        return;
+    AddGoalVerification();
 }
 
 void TfrMain::miUsunRaportOkrClick()
 {
+    if (!yes(QStringLiteral("Czy na pewno usunąć wybrany raport?")))
+        return;
+    TTreeNode* node = selectedOf(*this, {48});
+    if (!node || !deleteRecord(*this, node, QStringLiteral("RAPORTY_REALIZACJI")))
+        return;
+    RefreshGoalVerificationNodes(0);
 }
 
 void TfrMain::miDodajRaportLkClick()
 {
+    if (!yes(QStringLiteral("Czy dodać nowy raport okresowy?")) || !selectedOf(*this, {53}))
+        return;
+    AddPeriodicVerification();
 }
 
 void TfrMain::miUsunRaportLkClick()
 {
+    if (!yes(QStringLiteral("Czy na pewno usunąć wybrany raport?")))
+        return;
+    TTreeNode* node = selectedOf(*this, {54});
+    if (!node || !deleteRecord(*this, node, QStringLiteral("WERYFIKACJA_OKRESOWA")))
+        return;
+    RefreshPeriodicVerificationNodes(0);
 }
 
 void TfrMain::miUsunListeClick()
 {
+    if (!yes(QStringLiteral("Czy na pewno usunąć wybraną listę kontrolną?")))
+        return;
+    TTreeNode* node = selectedOf(*this, {55});
+    if (!node || !deleteRecord(*this, node, QStringLiteral("LK_WYNIKI")))
+        return;
+    RefreshPeriodicVerificationNodes(0);
 }
 
 void TfrMain::miDelRpoClick()
 {
+    if (!yes(QStringLiteral("Czy na pewno usunąć wybrany raport?")))
+        return;
+    TTreeNode* node = selectedOf(*this, {26, 28});
+    if (!node || !clearHost(*this))
+        return;
+    Helper::DoQuery(QStringLiteral(" DELETE FROM RAPORTY_REALIZACJI_DZIALAN WHERE ID = ") + num(node->Object.RecordId));
+    RefreshChildNodes(0, 25, true);
+    RefreshChildNodes(0, 27, true);
 }
 
 void TfrMain::miAddRpoClick()
 {
+    if (!yes(QStringLiteral("Czy dodać nowy raport?")))
+        return;
+    if (TTreeNode* node = selectedOf(*this, {25, 27}))
+        AddChildRecord(node->Object.NodeKind, 0);
 }
 
 void TfrMain::miAddKwsClick()
 {
+    if (!yes(QStringLiteral("Czy dodać nowy kwestionariusz?")))
+        return;
+    if (TTreeNode* node = selectedOf(*this, {15, 17}))
+        AddQuestionnaire(node->Object.NodeKind, QStringLiteral("0"));
 }
 
 void TfrMain::miDelKwsClick()
 {
+    if (!yes(QStringLiteral("Czy na pewno usunąć wybrany kwestionariusz?")))
+        return;
+    TTreeNode* node = selectedOf(*this, {16, 18});
+    if (!node || !clearHost(*this))
+        return;
+    Helper::DoQuery(QStringLiteral(" DELETE FROM KWESTIONARIUSZE WHERE ID = ") + num(node->Object.RecordId));
+    RefreshQuestionnaireNodes(0, 15);
+    RefreshQuestionnaireNodes(0, 17);
 }
 
 void TfrMain::miAddRprClick()
 {
+    if (!yes(QStringLiteral("Czy dodać nowy raport?")) || !selectedOf(*this, {60}))
+        return;
+    AddChildRecord(60, 0);
 }
 
 void TfrMain::miDelRprClick()
 {
+    if (!yes(QStringLiteral("Czy na pewno usunąć wybrany raport?")))
+        return;
+    TTreeNode* node = selectedOf(*this, {61});
+    if (!node || !clearHost(*this))
+        return;
+    Helper::DoQuery(QStringLiteral(" DELETE FROM RAPORTY_KONTROLI WHERE ID = ") + num(node->Object.RecordId));
+    RefreshChildNodes(0, 60, false);
 }
 
 void TfrMain::miAddAnkClick()
 {
+    if (!yes(QStringLiteral("Czy na pewno chcesz dodać ankietę ?")))
+        return;
+    TTreeNode* node = selectedOf(*this, {62});
+    if (!node || !clearHost(*this))
+        return;
+    AddChildRecord(62, node->Object.RecordId);
 }
 
 void TfrMain::miDelAnkClick()
 {
+    if (!yes(QStringLiteral("Czy na pewno usunąć wybraną ankietę?")))
+        return;
+    TTreeNode* node = selectedOf(*this, {63});
+    if (!node || !clearHost(*this))
+        return;
+    auto* summary = dynamic_cast<TTreeNode*>(node->parent());
+    if (!summary)
+        return;
+    const int summaryId = summary->Object.RecordId;
+    Helper::DoQuery(QStringLiteral(" DELETE FROM ANKIETY WHERE ID = ") + num(node->Object.RecordId));
+    RefreshChildNodes(summaryId, 62, false);
 }
 
 void TfrMain::miAddOdo12Click()
 {
+    addSavedDocument(*this, kOdoReport, QStringLiteral("Czy na pewno chcesz dodać raport ?"));
 }
 
 void TfrMain::miDelOdo12Click()
 {
+    deleteSavedDocument(*this, kOdoReport, QStringLiteral("Czy na pewno usunąć wybrany raport?"));
 }
 
 void TfrMain::miAddAkKierClick()
 {
+    addSavedDocument(*this, kManagerSurvey, QStringLiteral("Czy na pewno chcesz dodać ankietę ?"));
 }
 
 void TfrMain::miDelAkKierClick()
 {
+    deleteSavedDocument(*this, kManagerSurvey, QStringLiteral("Czy na pewno usunąć wybraną ankietę?"));
 }
 
 void TfrMain::miAddAkPracClick()
 {
+    addSavedDocument(*this, kEmployeeSurvey, QStringLiteral("Czy na pewno chcesz dodać ankietę ?"));
 }
 
+// An employees' survey is deleted as a manager's survey is.
 void TfrMain::miDelAkPracClick()
 {
+    deleteSavedDocument(*this, kEmployeeSurvey, QStringLiteral("Czy na pewno usunąć wybraną ankietę?"));
 }
 
 void TfrMain::miAnkietyClick()
 {
+    const PageRegistry::PickerFactory pick = PageRegistry::Picker(QStringLiteral("TfmAnkSzbLst"));
+    if (!pick) {
+        AppHelper::ShowMessage(PageDispatcher::NotAvailableText());
+        return;
+    }
+    // The templates are browsed and edited there; the chosen row is not used.
+    pick({{QStringLiteral("TITLE#"), QStringLiteral("Szablony ankiet")}, {QStringLiteral("NO_WYB#"), QStringLiteral("1")}},
+         this);
 }

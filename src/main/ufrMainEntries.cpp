@@ -1,22 +1,394 @@
+#include "PageRegistry.h"
+#include "Uapphelper.h"
 #include "ufrMain.h"
+#include "uHelper.h"
+
+#include "db/DbError.h"
+#include "db/DbTransaction.h"
+#include "ui/Ui.h"
+
+#include <QDate>
+#include <optional>
+
+namespace {
+
+QString num(int value)
+{
+    return QString::number(value);
+}
+
+// A creation writes its row and the rows that belong to it as one piece of
+// work. Inside a larger creation (a report with its surveys) the survey joins
+// the report's transaction, so that a failure takes the report back as well.
+class WorkTransaction {
+public:
+    WorkTransaction()
+    {
+        Db::Connection* c = Helper::Connection();
+        if (!c)
+            throw Db::Error(QStringLiteral("Brak połączenia z bazą danych."));
+        if (!c->inTransaction())
+            m_own.emplace(*c);
+    }
+    void commit()
+    {
+        if (m_own)
+            m_own->commit();
+    }
+
+private:
+    std::optional<Db::Transaction> m_own;
+};
+
+// The creation failed part-way; what it wrote is rolled back.
+struct CreationFailed {};
+
+void reportFailure(const Db::Error& e)
+{
+    AppHelper::ShowException(QStringLiteral("Nie udało się utworzyć nowej pozycji.\n\n") + e.message());
+}
+
+int insertOrFail(const MVar& values, const QString& table)
+{
+    const int id = Helper::InsertRec(values, table, QStringLiteral("ID"));
+    if (id <= 0)
+        throw CreationFailed{};
+    return id;
+}
+
+void doOrFail(const QString& sql)
+{
+    if (!Helper::DoQuery(sql))
+        throw CreationFailed{};
+}
+
+// ANKIETY.TYP of a survey word; -1 for a word that has none.
+int surveyType(const QString& word)
+{
+    if (word == QLatin1String("pracownik_zbiorcza"))
+        return 0;
+    if (word == QLatin1String("pracownik"))
+        return 1;
+    if (word == QLatin1String("kierownik"))
+        return 2;
+    if (word == QLatin1String("kierownik_zbiorcza"))
+        return 3;
+    return -1;
+}
+
+// The template kind (ANKIETY_SZABLONY.STATUS) of a new survey's questions.
+int templateKind(const QString& unitType, const QString& word, bool subjectMatterCell)
+{
+    struct Row {
+        const char16_t* unitType;
+        int summarySubject, summaryOther; // "pracownik_zbiorcza"
+        int employeeSubject, employeeOther; // "pracownik"
+        int manager;                        // "kierownik"
+        int managersSummary;                // "kierownik_zbiorcza"
+    };
+    static const Row rows[] = {
+        {u"instytucja kultury", 5, 4, 3, 2, 1, 0},
+        {u"jednostka budżetowa", 8, 8, 7, 7, 6, 0},
+        {u"jednostka oświatowa", 13, 12, 11, 10, 9, 0},
+        {u"jednostka samorządu terytorialnego (II poziom)", 0, 0, 0, 0, 15, 14},
+        {u"samorządowy zakład budżetowy", 18, 18, 17, 17, 16, 0},
+        {u"zakład opieki zdrowotnej/podmiot leczniczy", 23, 22, 21, 19, 20, 0},
+    };
+    for (const Row& r : rows) {
+        if (unitType != QString::fromUtf16(r.unitType))
+            continue;
+        switch (surveyType(word)) {
+        case 0:
+            return subjectMatterCell ? r.summarySubject : r.summaryOther;
+        case 1:
+            return subjectMatterCell ? r.employeeSubject : r.employeeOther;
+        case 2:
+            return r.manager;
+        case 3:
+            return r.managersSummary;
+        default:
+            return 0;
+        }
+    }
+    return 0;
+}
+
+} // namespace
 
 void TfrMain::AddGoalVerification()
 {
+    int id = 0;
+    try {
+        WorkTransaction t;
+        const int period = Helper::GetMaxId(QStringLiteral("RAPORTY_REALIZACJI"), QStringLiteral("OKRES"),
+                                            QStringLiteral("FK_PST_RRL"), num(CurrentProceedingId));
+        id = insertOrFail({{QStringLiteral("FK_PST_RRL"), CurrentProceedingId}, {QStringLiteral("OKRES"), period}},
+                          QStringLiteral("RAPORTY_REALIZACJI"));
+        t.commit();
+    } catch (const CreationFailed&) {
+        id = 0;
+    } catch (const Db::Error& e) {
+        reportFailure(e);
+        id = 0;
+    }
+    RefreshGoalVerificationNodes(id);
 }
 
 void TfrMain::AddPeriodicVerification()
 {
+    int id = 0;
+    try {
+        // The database adds the verification's positions with the row.
+        WorkTransaction t;
+        const int number = Helper::GetMaxId(QStringLiteral("WERYFIKACJA_OKRESOWA"), QStringLiteral("NUMER"),
+                                            QStringLiteral("FK_PST_WOK"), num(CurrentProceedingId));
+        id = insertOrFail({{QStringLiteral("FK_PST_WOK"), CurrentProceedingId}, {QStringLiteral("NUMER"), number}},
+                          QStringLiteral("WERYFIKACJA_OKRESOWA"));
+        t.commit();
+    } catch (const CreationFailed&) {
+        id = 0;
+    } catch (const Db::Error& e) {
+        reportFailure(e);
+        id = 0;
+    }
+    RefreshPeriodicVerificationNodes(id);
 }
 
-void TfrMain::AddQuestionnaire(int, const QString&)
+void TfrMain::AddQuestionnaire(int parentKind, const QString& version)
 {
+    if (parentKind != 15 && parentKind != 17)
+        return;
+    const int type = parentKind == 15 ? 0 : 1;
+    int id = 0;
+    try {
+        WorkTransaction t;
+        // The extra condition goes with the key column: the key value is bound.
+        const int number = Helper::GetMaxId(QStringLiteral("KWESTIONARIUSZE"), QStringLiteral("NUMER"),
+                                            QStringLiteral("TYP_KWS = ") + num(type) + QStringLiteral(" AND FK_PST_KWS"),
+                                            num(CurrentProceedingId));
+        MVar row{{QStringLiteral("NUMER"), number},
+                 {QStringLiteral("FK_PST_KWS"), CurrentProceedingId},
+                 {QStringLiteral("TYP_KWS"), type}};
+        if (parentKind == 15)
+            row[QStringLiteral("VER")] = version.toInt();
+        id = insertOrFail(row, QStringLiteral("KWESTIONARIUSZE"));
+        t.commit();
+    } catch (const CreationFailed&) {
+        id = 0;
+    } catch (const Db::Error& e) {
+        reportFailure(e);
+        id = 0;
+    }
+    if (id > 0)
+        RefreshQuestionnaireNodes(id, parentKind);
 }
 
-void TfrMain::AddChildRecord(int, int)
+void TfrMain::AddChildRecord(int parentKind, int id)
 {
+    const QString P = num(CurrentProceedingId);
+
+    if (parentKind == 25 || parentKind == 27) {
+        const int type = parentKind == 25 ? 0 : 1;
+        int report = 0;
+        bool noPeriodicReport = false;
+        try {
+            WorkTransaction t;
+            const int number = Helper::GetMaxId(QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"), QStringLiteral("NUMER"),
+                                                QStringLiteral("TYP_RAPORTU = ") + num(type) + QStringLiteral(" AND FK_PST_RRL"), P);
+            report = insertOrFail({{QStringLiteral("NUMER"), number},
+                                   {QStringLiteral("FK_PST_RRL"), CurrentProceedingId},
+                                   {QStringLiteral("TYP_RAPORTU"), type}},
+                                  QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"));
+            if (type == 0) {
+                // One line per risk of the unit.
+                doOrFail(QStringLiteral("INSERT INTO RAP_REALIZACJI_SZCZEGOLY(ID, FK_RRL_RLS, FK_ORZ_RLS, OSOBA_ODPOWIEDZIALNA) "
+                                        "SELECT NEXT VALUE FOR G_RAP_REALIZACJI_SZCZEGOLY_ID, ") +
+                         num(report) +
+                         QStringLiteral(", ORZ.ID, OSOBA_ODPOWIEDZIALNA FROM V_ORZ_JDM ORZ WHERE ORZ.ID_PST = ") + P);
+            } else {
+                // The quarterly report continues the periodic one of its number,
+                // or the newest periodic one.
+                const QString select = QStringLiteral("SELECT ID FROM RAPORTY_REALIZACJI_DZIALAN WHERE TYP_RAPORTU = 0 AND NUMER = ");
+                const QString tail = QStringLiteral(" AND FK_PST_RRL = ") + P;
+                MVar row;
+                int found = Helper::SelRec(row, select + num(number) + tail);
+                if (found == 0)
+                    found = Helper::SelRec(row, select +
+                                                    QStringLiteral("(SELECT MAX(NUMER) FROM RAPORTY_REALIZACJI_DZIALAN WHERE "
+                                                                   "TYP_RAPORTU = 0 AND FK_PST_RRL = ") +
+                                                    P + QStringLiteral(")") + tail);
+                if (found < 0)
+                    throw CreationFailed{};
+                if (found > 0) {
+                    doOrFail(QStringLiteral("INSERT INTO RAP_REALIZACJI_SZCZEGOLY(ID, FK_RRL_RLS, FK_ORZ_RLS, OSOBA_ODPOWIEDZIALNA, "
+                                            "PLANOWANE_DZIALANIA, TERMIN_WYKONANIA_NIE_REAL_DZIAL ) "
+                                            "SELECT NEXT VALUE FOR G_RAP_REALIZACJI_SZCZEGOLY_ID, ") +
+                             num(report) +
+                             QStringLiteral(", ID, OSOBA_ODPOWIEDZIALNA, PLANOWANE_DZIALANIA, TERMIN_WYKONANIA_NIE_REAL_DZIAL "
+                                            "FROM V_RPT_OKR WHERE ID_RRL = ") +
+                             num(Var::ToInt(Helper::MapGet(row, QStringLiteral("ID")))));
+                } else {
+                    noPeriodicReport = true;
+                }
+            }
+            t.commit();
+        } catch (const CreationFailed&) {
+            report = 0;
+        } catch (const Db::Error& e) {
+            reportFailure(e);
+            report = 0;
+        }
+        if (noPeriodicReport && report > 0)
+            AppHelper::ShowMessage(QStringLiteral("Brak raportu okresowego!"));
+        RefreshChildNodes(report, parentKind, true);
+        return;
+    }
+
+    if (parentKind == 60) {
+        const bool kind5 = IsUnitKind5(CurrentProceedingId);
+        int cell = 0;
+        QString version = QStringLiteral("0");
+        if (kind5) {
+            // A unit of type 5 has one self-assessment report.
+            MVar row;
+            if (Helper::SelRec(row, QStringLiteral("SELECT COUNT(ID) AS ILOSC FROM RAPORTY_KONTROLI WHERE FK_RKN_PST = ") + P) < 0)
+                return;
+            if (Var::ToInt(Helper::MapGet(row, QStringLiteral("ILOSC"))) > 0)
+                return;
+        } else {
+            const PageRegistry::PickerFactory pick = PageRegistry::Picker(QStringLiteral("TfmKorLst"));
+            if (!pick) {
+                AppHelper::ShowMessage(QStringLiteral("Lista komórek organizacyjnych nie jest dostępna w tej wersji programu."));
+                return;
+            }
+            const MVar params{
+                {QStringLiteral("TITLE#"), QStringLiteral("WYBIERZ KOMÓRKĘ ORGANIZACYJNĄ")},
+                {QStringLiteral("NO_ADD"), QStringLiteral("1")},
+                {QStringLiteral("DBCOND#ANKIETA"),
+                 QStringLiteral("ID IN( SELECT FK_PRC_KOR FROM PRACOWNICY WHERE FK_PST_PRC = ") + P + QStringLiteral(")")},
+            };
+            cell = pick(params, this);
+            if (cell <= 0)
+                return;
+            if (AppHelper::AskYesNo(QStringLiteral("Czy dodać rozszerzoną wersję ankiet?")) == Ui::Yes)
+                version = QStringLiteral("1");
+        }
+        int report = 0;
+        try {
+            WorkTransaction t;
+            MVar row{{QStringLiteral("FK_RKN_PST"), CurrentProceedingId}};
+            if (!kind5) {
+                row[QStringLiteral("FK_RKN_KOR")] = cell;
+                row[QStringLiteral("VER")] = version.toInt();
+            }
+            report = insertOrFail(row, QStringLiteral("RAPORTY_KONTROLI"));
+            if (kind5) {
+                if (CreateReportSurveys(report, QStringLiteral("kierownik_zbiorcza"), QStringLiteral("0")) <= 0)
+                    throw CreationFailed{};
+            } else {
+                if (CreateReportSurveys(report, QStringLiteral("pracownik_zbiorcza"), version) <= 0)
+                    throw CreationFailed{};
+                if (CreateReportSurveys(report, QStringLiteral("kierownik"), version) <= 0)
+                    throw CreationFailed{};
+            }
+            t.commit();
+        } catch (const CreationFailed&) {
+            report = 0;
+        } catch (const Db::Error& e) {
+            reportFailure(e);
+            report = 0;
+        }
+        RefreshChildNodes(report, 60, true);
+        return;
+    }
+
+    if (parentKind == 62) {
+        TTreeNode* node = FindTreeNode(62, id);
+        if (!node)
+            return;
+        auto* reportNode = dynamic_cast<TTreeNode*>(node->parent());
+        if (!reportNode)
+            return;
+        const int report = reportNode->Object.RecordId;
+        QString version = QStringLiteral("0");
+        if (AppHelper::AskYesNo(QStringLiteral("Czy dodać rozszerzoną wersję ankiet?")) == Ui::Yes)
+            version = QStringLiteral("1");
+        try {
+            WorkTransaction t;
+            if (CreateReportSurveys(report,
+                                    IsUnitKind5(CurrentProceedingId) ? QStringLiteral("kierownik") : QStringLiteral("pracownik"),
+                                    version) <= 0)
+                throw CreationFailed{};
+            t.commit();
+        } catch (const CreationFailed&) {
+        } catch (const Db::Error& e) {
+            reportFailure(e);
+        }
+        const int summary = Var::ToInt(Helper::FieldById(QStringLiteral("RAPORTY_KONTROLI"), QStringLiteral("ID"), report,
+                                                         QStringLiteral("FK_RKN_ANK_PRC")));
+        if (summary > 0)
+            RefreshChildNodes(summary, 62, true);
+        return;
+    }
 }
 
-int TfrMain::CreateReportSurveys(int, const QString&, const QString&)
+int TfrMain::CreateReportSurveys(int reportId, const QString& word, const QString& version)
 {
-    return 0;
+    try {
+        WorkTransaction t;
+        MVar report;
+        if (Helper::SelRec(report, QStringLiteral("SELECT * FROM RAPORTY_KONTROLI WHERE ID = ") + num(reportId)) <= 0)
+            return 0;
+
+        bool subjectMatterCell = false;
+        if (!IsUnitKind5(CurrentProceedingId)) {
+            const QVariant cell = Helper::MapGet(report, QStringLiteral("FK_RKN_KOR"));
+            const QString status = Var::ToText(Helper::FieldById(QStringLiteral("KOMORKA_ORGANIZACYJNA"), QStringLiteral("ID"),
+                                                                 cell, QStringLiteral("STATUS")));
+            subjectMatterCell = status.toLower() == QLatin1String("merytoryczny");
+        }
+        const QVariant unitTypeId = Helper::FieldById(QStringLiteral("POSTEPOWANIA"), QStringLiteral("ID"), CurrentProceedingId,
+                                                      QStringLiteral("FK_RJD_PST"));
+        const QString unitType = Var::ToText(
+            Helper::FieldById(QStringLiteral("RODZAJE_JEDNOSTEK"), QStringLiteral("ID"), unitTypeId, QStringLiteral("NAZWA")));
+
+        const int type = surveyType(word);
+        // The fill-in date is a date column: bound as a date, whatever the
+        // system's date format.
+        MVar row{{QStringLiteral("FK_ANK_RKN"), reportId},
+                 {QStringLiteral("DATA_WYPELNIENIA"), QDate::currentDate()},
+                 {QStringLiteral("VER"), version.toInt()}};
+        if (type >= 0)
+            row[QStringLiteral("TYP")] = type;
+        // A survey that could not be stored must not become the report's
+        // survey nor get answers.
+        const int survey = insertOrFail(row, QStringLiteral("ANKIETY"));
+
+        QString reference;
+        if (type == 0 || type == 3)
+            reference = QStringLiteral("FK_RKN_ANK_PRC");
+        else if (type == 2)
+            reference = QStringLiteral("FK_RKN_ANK_KER");
+        if (!reference.isEmpty() &&
+            Helper::UpdateRec({{reference, survey}}, QStringLiteral("RAPORTY_KONTROLI"), reportId) < 0)
+            throw CreationFailed{};
+
+        QString sql = QStringLiteral("INSERT INTO ANKIETY_WYNIKI ( ID, FK_AWN_ANK, NUMER, PYTANIE, ODPOWIEDZ, STATUS_ANKIETY, VER ) "
+                                     "SELECT NEXT VALUE FOR G_ANKIETY_WYNIKI_ID, ") +
+                      num(survey) +
+                      QStringLiteral(", ASZ.NUMER, ASZ.PYTANIE, -1, ASZ.STATUS, ASZ.VER FROM ANKIETY_SZABLONY ASZ WHERE ASZ.STATUS = ") +
+                      num(templateKind(unitType, word, subjectMatterCell));
+        // Individual surveys take the questions of their version; summaries
+        // those of every version of their kind.
+        if (type == 1 || type == 2)
+            sql += QStringLiteral(" AND ASZ.VER = ") + num(version.toInt());
+        doOrFail(sql);
+        t.commit();
+        return survey;
+    } catch (const CreationFailed&) {
+        return 0;
+    } catch (const Db::Error& e) {
+        reportFailure(e);
+        return 0;
+    }
 }

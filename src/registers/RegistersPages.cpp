@@ -1,3 +1,17 @@
 #include "RegistersPages.h"
+#include "ufmKorEdc.h"
+#include "ufmKorLst.h"
+#include "ufmPstEdc.h"
+#include "ufmPstLst.h"
+#include "ufmUztEdc.h"
 
-void RegisterRegistersPages() {}
+#include "PageRegistration.h"
+
+void RegisterRegistersPages()
+{
+    PageRegistry::RegisterListPage<TfmPstLst>(QStringLiteral("TfmPstLst"));
+    PageRegistry::RegisterEditPage<TfmPstEdc>(QStringLiteral("TfmPstEdc"));
+    PageRegistry::RegisterEditPage<TfmUztEdc>(QStringLiteral("TfmUztEdc"));
+    PageRegistry::RegisterListPage<TfmKorLst>(QStringLiteral("TfmKorLst"));
+    PageRegistry::RegisterEditPage<TfmKorEdc>(QStringLiteral("TfmKorEdc"));
+}

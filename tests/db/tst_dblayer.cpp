@@ -111,6 +111,15 @@ private slots:
         QCOMPARE(q.value(QStringLiteral("C1")).toString(), QStringLiteral("Ą"));
         QCOMPARE(q.value(QStringLiteral("C8")).toString(), QStringLiteral(" a b"));
         QCOMPARE(q.value(QStringLiteral("V")).toString(), QStringLiteral("x ")); // variable width keeps its blanks
+
+        // A nullable CHAR column, as views and tables have them.
+        q.setSql(QStringLiteral("CREATE TABLE C (S CHAR(10))"));
+        q.execute();
+        q.setSql(QStringLiteral("INSERT INTO C VALUES ('ab')"));
+        q.execute();
+        q.setSql(QStringLiteral("SELECT S FROM C"));
+        q.open();
+        QCOMPARE(q.value(QStringLiteral("S")).toString(), QStringLiteral("ab"));
     }
 
     void placeholdersInsideQuotesAndCommentsStay()

@@ -1,4 +1,126 @@
+#include "DbFixture.h"
+#include "RegistersPages.h"
 #include "TestMain.h"
-class T : public QObject { Q_OBJECT };
-TV_TEST_MAIN(T)
+#include "ufmMainFrame.h"
+#include "ufrMain.h"
+
+#include <QPushButton>
+#include <QTreeWidget>
+#include <memory>
+
+// Walks the whole tree of a seeded proceeding with the pages this version
+// has: no crash, no message box, and every node leaves the host in a state
+// the user can read (a page, the notice, or empty for a heading).
+class TstWalk : public QObject, protected DbFixture {
+    Q_OBJECT
+
+    std::unique_ptr<TfrMain> main;
+
+    int seededProceeding()
+    {
+        const int user = insert(QStringLiteral("UZYTKOWNICY"),
+                                MVar{{QStringLiteral("IMIE"), QStringLiteral("Anna")},
+                                     {QStringLiteral("NAZWISKO"), QStringLiteral("Nowak")}});
+        const int p = insert(QStringLiteral("POSTEPOWANIA"),
+                             MVar{{QStringLiteral("FK_UZT_PST"), user},
+                                  {QStringLiteral("NAZWA_POSTEPOWANIA"), QStringLiteral("Kontrola 2024")},
+                                  {QStringLiteral("ROK"), 2024},
+                                  {QStringLiteral("FK_RJD_PST"), 1},
+                                  {QStringLiteral("FK_PRJD_PST"), 1},
+                                  {QStringLiteral("ADMINISTRACJA"), 0}});
+        const int cell = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"),
+                                MVar{{QStringLiteral("KOD"), QStringLiteral("Wydział Finansowy")},
+                                     {QStringLiteral("SYMBOL"), QStringLiteral("WF")},
+                                     {QStringLiteral("STATUS"), QStringLiteral("Wydział")}});
+        const int prc = insert(QStringLiteral("PRACOWNICY"),
+                               MVar{{QStringLiteral("FK_PST_PRC"), p},
+                                    {QStringLiteral("FK_PRC_KOR"), cell},
+                                    {QStringLiteral("STANOWISKO_PRACY"), QStringLiteral("Księgowa")},
+                                    {QStringLiteral("IMIE_NAZWISKO"), QStringLiteral("Ewa Kowalska")}});
+        for (int type : {0, 1, 2}) {
+            const int kws = insert(QStringLiteral("KWESTIONARIUSZE"), MVar{{QStringLiteral("FK_PST_KWS"), p},
+                                                                          {QStringLiteral("FK_PRC_KWS"), prc},
+                                                                          {QStringLiteral("TYP_KWS"), type},
+                                                                          {QStringLiteral("NUMER"), 1}});
+            insert(QStringLiteral("OCENY_RYZYKA"), MVar{{QStringLiteral("FK_KWS_ORZ"), kws},
+                                                         {QStringLiteral("OPIS"), QStringLiteral("Ryzyko")},
+                                                         {QStringLiteral("PRAWDOPODOBIENSTWO"), 2},
+                                                         {QStringLiteral("SKUTEK"), 3}});
+        }
+        for (int type : {0, 1})
+            insert(QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"),
+                   MVar{{QStringLiteral("FK_PST_RRL"), p}, {QStringLiteral("TYP_RAPORTU"), type},
+                        {QStringLiteral("NUMER"), 1}});
+        return p;
+    }
+
+    QList<TTreeNode*> nodes()
+    {
+        QList<TTreeNode*> all;
+        for (QTreeWidgetItemIterator it(main->trvMain); *it; ++it)
+            all << static_cast<TTreeNode*>(*it);
+        return all;
+    }
+
+private slots:
+    void initTestCase() { RegisterRegistersPages(); }
+    void init()
+    {
+        QVERIFY(setUp(ProgramFolder::FullDatabase));
+        main = std::make_unique<TfrMain>();
+        QVERIFY(main->Started());
+        main->show();
+        main->OpenProceeding(seededProceeding());
+        QVERIFY(main->SelectedNode());
+    }
+    void cleanup()
+    {
+        main.reset();
+        tearDown();
+    }
+
+    void selectEveryNode()
+    {
+        const QList<TTreeNode*> all = nodes();
+        QVERIFY(all.size() >= 131);
+        int pages = 0;
+        for (TTreeNode* n : all) {
+            const QString where = QStringLiteral("kind %1 \"%2\"").arg(n->Object.NodeKind).arg(n->text(0));
+            QVERIFY2(main->SelectTreeNode(n), qPrintable(where));
+            QVERIFY2(rec->shown.isEmpty(), qPrintable(where + QStringLiteral(": ") + rec->texts().join(u'|')));
+            QWidget* page = main->HostFrame->Content();
+            if (page) {
+                QVERIFY2(page->isVisible(), qPrintable(where));
+                ++pages;
+            }
+            // The tree was not rebuilt under the walk.
+            QCOMPARE(nodes().size(), all.size());
+        }
+        QVERIFY(pages > 0);
+    }
+
+    // "Przejdź do kolejnego kroku" from the first page reaches the last page
+    // through every page node, in tree order.
+    void nextButtonWalksAllPages()
+    {
+        QList<TTreeNode*> expected;
+        for (TTreeNode* n : nodes())
+            if (n->Object.IsPage)
+                expected << n;
+        QCOMPARE(main->SelectedNode(), expected.first());
+        for (int i = 1; i < expected.size(); ++i) {
+            // Where the page hides the button (the last data view), the tree goes on.
+            if (main->HostFrame->btNext->isVisibleTo(main->HostFrame))
+                main->HostFrame->btNext->click();
+            else
+                main->SelectNextPage();
+            QCOMPARE(main->SelectedNode(), expected[i]);
+            QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join(u'|')));
+        }
+        main->SelectNextPage();
+        QCOMPARE(main->SelectedNode(), expected.last());
+    }
+};
+
+TV_TEST_MAIN(TstWalk)
 #include "tst_walk.moc"

@@ -191,7 +191,7 @@ void Query::run(bool fetch)
         // connection's character set; the padding is never data.
         QVector<bool> fixedChar(rec.count());
         for (int i = 0; i < rec.count(); ++i)
-            fixedChar[i] = rec.field(i).typeID() == kFirebirdFixedChar;
+            fixedChar[i] = (rec.field(i).typeID() & ~1) == kFirebirdFixedChar; // the low bit: nullable
         while (q.next()) {
             QVector<QVariant> row(rec.count());
             for (int i = 0; i < rec.count(); ++i) {

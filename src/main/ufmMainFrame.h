@@ -1,0 +1,52 @@
+#pragma once
+#include <QWidget>
+#include <functional>
+
+class QPushButton;
+class TxfmBaseEdit;
+
+// The right pane of the main window once a proceeding is open: the page of
+// the selected tree node above the navigation bar (back, save, forward, add,
+// print). The host owns the page it shows.
+class TfmMainFrame : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfmMainFrame(QWidget* owner);
+    ~TfmMainFrame() override;
+
+    // Shows a new page, freeing the previous one (no question asked).
+    void SetContent(QWidget* page);
+    // Frees the page shown; unsaved entries are lost.
+    void ClearContent();
+    void AlignContent();
+    // Saves the survey pages whose answers grid is edited in place (none yet).
+    void SaveBeforePrint(TxfmBaseEdit* page);
+
+    QWidget* Content() const { return m_content; }
+    // The page as an edit page, null for a list page or an empty host.
+    TxfmBaseEdit* EditContent() const;
+
+    void btPrevClick();
+    void btSaveClick();
+    void btNextClick();
+    void btPrintClick();
+
+    // What "Drukuj" runs after the save question; the print dispatcher sets it.
+    std::function<void()> PrintHandler;
+
+    QWidget* paTop = nullptr;
+    QWidget* paMainFrame = nullptr;
+    QWidget* paBottom = nullptr;
+    QPushButton* btPrev = nullptr;
+    QPushButton* btSave = nullptr;
+    QPushButton* btNext = nullptr;
+    QPushButton* btDodaj = nullptr;
+    QPushButton* btPrint = nullptr;
+
+private:
+    // The save question of the navigation buttons; false when the move must not happen.
+    bool SaveIfModified(const QString& question);
+    void Move(bool forward);
+
+    QWidget* m_content = nullptr;
+};

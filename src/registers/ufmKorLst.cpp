@@ -1,0 +1,57 @@
+#include "ufmKorLst.h"
+#include "ufmKorEdc.h"
+
+#include "EditTemplates.h"
+#include "ui/Ui.h"
+
+TfmKorLst::TfmKorLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) {}
+
+void TfmKorLst::InitTable()
+{
+    TableName = QStringLiteral("KOMORKA_ORGANIZACYJNA");
+    ViewName = QStringLiteral("V_KOR");
+    // The callers give the title ("TITLE#").
+    const int band = grMain->addBand(QString());
+    grMain->addBandedColumn(band, QStringLiteral("KOD"), QStringLiteral("Nazwa komórki organizacyjnej"), 240);
+    grMain->addBandedColumn(band, QStringLiteral("STATUS_TXT"), QStringLiteral("Typ komórki organizacyjnej"), 200);
+    grMain->addBandedColumn(band, QStringLiteral("SYMBOL"), QStringLiteral("Symbol komórki organizacyjnej"), 210);
+}
+
+void TfmKorLst::AfterInit()
+{
+    if (Var::ToText(GetParam(QStringLiteral("NO_ADD"))) == QLatin1String("1"))
+        paButtons->hide();
+}
+
+int TfmKorLst::AddRecord()
+{
+    return EditInWindow<TfmKorEdc>(0, {}, this);
+}
+
+int TfmKorLst::EditRecord(int id)
+{
+    return EditInWindow<TfmKorEdc>(id, {}, this);
+}
+
+int TfmKorLst::DeleteRecord(int id)
+{
+    // Employees of any proceeding keep their cell.
+    MVar row;
+    Helper::SelRec(row, QStringLiteral("SELECT COUNT( PRC.ID ) AS ILOSC FROM PRACOWNICY PRC WHERE PRC.FK_PRC_KOR = ") +
+                            QString::number(id));
+    bool ok = false;
+    int count = Var::ToText(Helper::MapGet(row, QStringLiteral("ILOSC"))).trimmed().toInt(&ok);
+    if (!ok)
+        count = 0;
+    if (count >= 1) {
+        AppHelper::ShowMessage(QStringLiteral(
+            "Nie można usunąć wybranej komórki organizacyjnej ponieważ jest ona powiązana z pracownikami."));
+        return -1;
+    }
+
+    if (AppHelper::AskYesNo(QStringLiteral("Czy napewno chcesz usunąć wybraną komórkę organizacyjną?")) != Ui::Yes)
+        return 0;
+    if (!Helper::DoQuery(QStringLiteral(" delete from KOMORKA_ORGANIZACYJNA where ID = ") + QString::number(id)))
+        return -1;
+    return id;
+}

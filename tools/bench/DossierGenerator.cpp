@@ -1,0 +1,140 @@
+#include "DossierGenerator.h"
+
+#include "db/DbQuery.h"
+#include "db/DbTransaction.h"
+#include "text/TextFile.h"
+#include "uHelper.h"
+
+#include <QDate>
+#include <QDir>
+
+namespace {
+
+// A row whose ID the caller needs: taken from the table's generator first.
+int insertWithId(Db::Query& q, const QString& table, const MVar& values)
+{
+    q.setSql(QStringLiteral("SELECT NEXT VALUE FOR G_%1_ID FROM RDB$DATABASE").arg(table));
+    q.open();
+    q.first();
+    const int id = q.value(0).toInt();
+    MVar row = values;
+    row[QStringLiteral("ID")] = id;
+    q.setSql(Helper::InsertSql(row, table));
+    for (const auto& [k, v] : row)
+        q.setParam(k, v);
+    q.execute();
+    return id;
+}
+
+// A leaf row: its ID comes from the table's trigger.
+void insert(Db::Query& q, const QString& table, const MVar& values)
+{
+    q.setSql(Helper::InsertSql(values, table));
+    for (const auto& [k, v] : values)
+        q.setParam(k, v);
+    q.execute();
+}
+
+const QStringList kCellNames = {
+    QStringLiteral("Wydział Finansowy"), QStringLiteral("Wydział Organizacyjny"), QStringLiteral("Biuro Kadr"),
+    QStringLiteral("Wydział Inwestycji"), QStringLiteral("Wydział Oświaty"), QStringLiteral("Referat Zamówień Publicznych"),
+    QStringLiteral("Wydział Geodezji"), QStringLiteral("Straż Miejska"),
+};
+
+} // namespace
+
+int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierSize& size)
+{
+    Db::Transaction t(c);
+    Db::Query q(c);
+    const int user = insertWithId(q, QStringLiteral("UZYTKOWNICY"),
+                                  {{"IMIE", "Maria"}, {"NAZWISKO", "Zielińska"}, {"STANOWISKO", "Sekretarz"}});
+    const int pst = insertWithId(q, QStringLiteral("POSTEPOWANIA"),
+                                 {{"NAZWA_POSTEPOWANIA", "Kontrola zarządcza 2026 (duża)"},
+                                  {"ROK", 2026},
+                                  {"NAZWA_JEDNOSTKI", "Urząd Miasta Przykładowo"},
+                                  {"FK_UZT_PST", user},
+                                  {"ADMINISTRACJA", 1}});
+
+    QList<int> cells;
+    for (int i = 0; i < size.cells; ++i)
+        cells << insertWithId(q, QStringLiteral("KOMORKA_ORGANIZACYJNA"),
+                              {{"KOD", QStringLiteral("%1 %2").arg(kCellNames[i % kCellNames.size()]).arg(i + 1)},
+                               {"SYMBOL", QStringLiteral("K%1").arg(i + 1)},
+                               {"STATUS", "merytoryczny"}});
+    QList<int> employees;
+    for (int i = 0; i < size.employees; ++i) {
+        const int cell = cells[i % cells.size()];
+        employees << insertWithId(q, QStringLiteral("PRACOWNICY"),
+                                  {{"FK_PST_PRC", pst},
+                                   {"FK_PRC_KOR", cell},
+                                   {"KOMORKA_ORGANIZACYJNA", kCellNames[cell % kCellNames.size()]},
+                                   {"SYMBOL_KO", QStringLiteral("K%1").arg(cell)},
+                                   {"STANOWISKO_PRACY", QStringLiteral("Inspektor")},
+                                   {"IMIE_NAZWISKO", QStringLiteral("Pracownik Nr %1").arg(i + 1)},
+                                   {"HD_NUM", 100000 + i}});
+    }
+    for (int i = 0; i < size.questionnaires; ++i) {
+        const int kws = insertWithId(q, QStringLiteral("KWESTIONARIUSZE"),
+                                     {{"FK_PST_KWS", pst},
+                                      {"FK_PRC_KWS", employees[i % employees.size()]},
+                                      {"TYP_KWS", i % 2},
+                                      {"NUMER", i / 2 + 1},
+                                      {"AKCEPTOWANE_RYZYKO", 6},
+                                      {"DATA_DODANIA", QDate(2026, 1, 15)}});
+        for (int r = 0; r < size.risksPerQuestionnaire; ++r)
+            insert(q, QStringLiteral("OCENY_RYZYKA"),
+                   {{"FK_KWS_ORZ", kws},
+                    {"OPIS", QStringLiteral("Ryzyko nieterminowej realizacji zadania %1").arg(r + 1)},
+                    {"PRAWDOPODOBIENSTWO", r % 5 + 1},
+                    {"SKUTEK", (r * 3) % 5 + 1},
+                    {"MECHANIZMY_KONTROLNE", QStringLiteral("Kontrola wewnętrzna, zatwierdzanie dokumentów")}});
+    }
+    for (int i = 0; i < size.goals; ++i)
+        insert(q, QStringLiteral("CELE"),
+               {{"FK_PST_CEL", pst},
+                {"LP", i + 1},
+                {"CEL", QStringLiteral("Cel działalności nr %1").arg(i + 1)},
+                {"NAZWA", QStringLiteral("Miernik realizacji celu %1").arg(i + 1)},
+                {"FK_KMO_CEL", cells[i % cells.size()]},
+                {"TERMIN_REALIZACJI", QDate(2026, 12, 31)}});
+    for (int i = 0; i < size.reports; ++i)
+        insert(q, QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"),
+               {{"FK_PST_RRL", pst}, {"TYP_RAPORTU", i % 2}, {"NUMER", i / 2 + 1}, {"OD_DNIA", QDate(2026, 1, 1)}});
+
+    // Periodic verifications: the database adds their positions; each gets
+    // filled checklists with answers.
+    for (int v = 0; v < size.verifications; ++v) {
+        const int wok = insertWithId(q, QStringLiteral("WERYFIKACJA_OKRESOWA"),
+                                     {{"FK_PST_WOK", pst}, {"NUMER", v + 1}, {"DATA_OD", QDate(2026, 1, 1)}});
+        q.setSql(QStringLiteral("SELECT ID FROM WERYFIKACJA_OKRESOWA_POZYCJE WHERE FK_WOK_WOP = %1 ORDER BY ID").arg(wok));
+        q.open();
+        QList<int> positions;
+        for (q.first(); !q.eof(); q.next())
+            positions << q.value(0).toInt();
+        for (int k = 0; k < size.checklistsPerVerification && !positions.isEmpty(); ++k) {
+            const int lkwn = insertWithId(q, QStringLiteral("LK_WYNIKI"),
+                                          {{"FK_WOP_LKWN", positions[k % positions.size()]},
+                                           {"NUMER", k + 1},
+                                           {"DATA", QDate(2026, 3, 31)}});
+            for (int a = 0; a < size.answersPerChecklist; ++a)
+                insert(q, QStringLiteral("LKP_WYNIKI"),
+                       {{"FK_LKWN_LKPW", lkwn},
+                        {"NUMER", QString::number(a + 1)},
+                        {"PYTANIE", QStringLiteral("Czy procedura nr %1 jest stosowana?").arg(a + 1)},
+                        {"ODPOWIEDZ", a % 3}});
+        }
+    }
+    t.commit();
+
+    // Saved documents of which a proceeding holds several.
+    const QString dir = QDir(programDir).filePath(QStringLiteral("attach/htmldoc"));
+    QDir().mkpath(dir);
+    const char* prefixes[] = {"ak_tab2", "ak_tab4", "odo_tab12"};
+    for (int i = 0; i < size.savedDocuments; ++i) {
+        const QString name = QStringLiteral("%1_%2_%3.htm").arg(QLatin1String(prefixes[i % 3])).arg(pst).arg(i / 3 + 1);
+        TextFile::write(QDir(dir).filePath(name),
+                        QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>dokument</body></html>"));
+    }
+    return pst;
+}

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+namespace Db {
+class Connection;
+}
+
+// Fills a proceeding with a large, realistic dossier for measuring: cells,
+// employees, questionnaires with risk assessments, goals, reports, periodic
+// verifications with filled checklists, and saved documents.
+struct DossierSize {
+    int cells = 200;
+    int employees = 2000;
+    int questionnaires = 500;
+    int risksPerQuestionnaire = 10;
+    int goals = 500;
+    int reports = 100;
+    int verifications = 10;
+    int checklistsPerVerification = 6;
+    int answersPerChecklist = 10;
+    int savedDocuments = 300;
+};
+
+// Returns the new proceeding's ID; throws Db::Error when the database refuses.
+int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierSize& size);
