@@ -182,14 +182,16 @@ void TfmPstEdc::AfterLoad()
     const QString id = QString::number(RecordId);
     MVar row;
 
-    // Goals are written for one administration and version.
-    const bool hasGoals = Helper::SelRec(row, QStringLiteral(" select * from cele where fk_pst_cel = ") + id) != 0;
+    // Goals are written for one administration and version. Whether there is
+    // any is all that matters: one row is enough to fetch.
+    const bool hasGoals =
+        Helper::SelRec(row, QStringLiteral(" select first 1 ID from cele where fk_pst_cel = ") + id) != 0;
     conADMINISTRACJA->setEnabled(!hasGoals);
     conWERSJA->setEnabled(!hasGoals);
 
     // Control reports chose their surveys by the unit type.
     const bool hasReports =
-        Helper::SelRec(row, QStringLiteral("SELECT * FROM RAPORTY_KONTROLI WHERE FK_RKN_PST = ") + id) >= 1;
+        Helper::SelRec(row, QStringLiteral("SELECT FIRST 1 ID FROM RAPORTY_KONTROLI WHERE FK_RKN_PST = ") + id) >= 1;
     conFK_RJD_PST->setEnabled(!hasReports);
     conFK_PRJD_PST->setEnabled(!hasReports);
 
