@@ -9,6 +9,12 @@ packages=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   # database: Firebird 3 embedded (no server process) and its Qt driver
   libqt6sql6-ibase libfbclient2 firebird3.0-server-core firebird3.0-utils firebird-dev
+  # documents: the embedded browser, its channel to C++ and the PDF preview
+  qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev
+  # exports: HTML to PDF, HTML to Word; pdftotext for the tests of exports
+  wkhtmltopdf libreoffice-writer-nogui poppler-utils
+  # Excel workbooks: .xls reader, .xlsx (zip) reader, templates written at build time
+  libfreexl-dev libzip-dev libxlsxwriter-dev
   # fonts with Polish letters for windows and printed output
   fonts-dejavu-core
 )
