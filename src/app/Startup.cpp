@@ -1,6 +1,7 @@
 #include "Startup.h"
 #include "ProductInfo.h"
 #include "Uapphelper.h"
+#include "DocumentPages.h"
 #include "RegistersPages.h"
 #include "Uzymdevexpresspl.h"
 #include "uAppDM.h"
@@ -27,6 +28,7 @@ void PrepareApplication(QApplication& app)
     TzymDevExpressPl::QuantumGridTranslate();
     // The pages of the subsystems, which the main window finds by class name.
     RegisterRegistersPages();
+    RegisterDocuments();
 
     QApplication::setApplicationName(Product::Name);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

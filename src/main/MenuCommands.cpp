@@ -1,1 +1,428 @@
-// placeholder
+#include "MenuCommands.h"
+#include "OProgramieFormUnit.h"
+#include "PageDispatcher.h"
+#include "PageRegistry.h"
+#include "ProductInfo.h"
+#include "Uapphelper.h"
+#include "db/DbConnection.h"
+#include "db/DbQuery.h"
+#include "ufmImportExcel.h"
+#include "ufmMojeDokumenty.h"
+#include "ufrDokumenty.h"
+#include "ufrMain.h"
+#include "uHelper.h"
+#include "ui/Ui.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <QtEndian>
+
+namespace {
+
+QString appFile(const QString& relative)
+{
+    return QDir(Helper::GetAppDir()).filePath(relative);
+}
+
+QString databaseFile()
+{
+    return appFile(QStringLiteral("db/db.fdb"));
+}
+
+QAction* addAction(QMenu* menu, const QString& text, const char* name)
+{
+    QAction* a = menu->addAction(text);
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+// Closes the working connection for the life of the scope and opens it
+// again afterwards, so that the database file is not in use while it is
+// copied or exchanged.
+class Disconnected {
+public:
+    Disconnected() : m_connection(Helper::Connection())
+    {
+        m_wasOpen = m_connection && m_connection->isOpen();
+        if (m_wasOpen)
+            m_connection->close();
+    }
+    ~Disconnected() { reopen(); }
+    Disconnected(const Disconnected&) = delete;
+    Disconnected& operator=(const Disconnected&) = delete;
+
+    // False, with the client's message, when the database cannot be reached again.
+    bool reopen(QString* error = nullptr)
+    {
+        if (!m_wasOpen || m_connection->isOpen())
+            return true;
+        try {
+            m_connection->open();
+            return true;
+        } catch (const Db::Error& e) {
+            if (error)
+                *error = e.message();
+            return false;
+        }
+    }
+
+private:
+    Db::Connection* m_connection;
+    bool m_wasOpen = false;
+};
+
+// Whether the file opens as a database of this program: the version table
+// must be there. The connection is private to the check.
+bool OpensAsDatabase(const QString& path, QString* error)
+{
+    static int counter = 0;
+    Db::Connection c(QStringLiteral("check%1").arg(++counter));
+    c.setDatabaseName(path);
+    c.setUser(Product::DbUser);
+    c.setPassword(Product::DbPassword);
+    try {
+        c.open();
+        Db::Query q(c);
+        q.setSql(QStringLiteral("SELECT COUNT(*) FROM WERSJA"));
+        q.open();
+        c.close();
+        return true;
+    } catch (const Db::Error& e) {
+        if (error)
+            *error = e.message();
+        return false;
+    }
+}
+
+const QString kRestoreQuestion = QStringLiteral(
+    "UWAGA !\nPrzywrócenie kopii spowoduje usunięcie obecnej bazy danych\nwraz z całą jej zawartością "
+    "(wszystkimi danymi)\nPo przywróceniu bazy danych program zostanie zamknięty");
+
+} // namespace
+
+// --- the menu -----------------------------------------------------------------
+
+void BuildMainMenu(TfrMain& main)
+{
+    QMenuBar* bar = main.menuBar();
+    // The window has put "Postępowanie" and the report action there already;
+    // the rest goes around them in the order of the menu.
+    QAction* report = main.acPrint;
+
+    QMenu* documents = new QMenu(QStringLiteral("&Dokumenty"), bar);
+    documents->setObjectName(QStringLiteral("miDokumenty"));
+    QAction* acDokumenty = addAction(documents, QStringLiteral("&Dokumenty standardowe"), "acDokumenty");
+    QObject::connect(acDokumenty, &QAction::triggered, &main, [&main] { ShowStandardDocuments(&main); });
+    QAction* acMoje = addAction(documents, QStringLiteral("&Moje dokumenty"), "acMojeDokumenty");
+    QObject::connect(acMoje, &QAction::triggered, &main, [&main] { ShowMyDocuments(&main); });
+
+    QAction* acAnkiety = new QAction(QStringLiteral("&Ankiety"), bar);
+    acAnkiety->setObjectName(QStringLiteral("acAnkiety"));
+    QObject::connect(acAnkiety, &QAction::triggered, &main, [&main] { main.miAnkietyClick(); });
+
+    if (report) {
+        bar->insertMenu(report, documents);
+        bar->insertAction(report, acAnkiety);
+    } else {
+        bar->addMenu(documents);
+        bar->addAction(acAnkiety);
+    }
+
+    QAction* acTerminarz = bar->addAction(QStringLiteral("&Terminarz"));
+    acTerminarz->setObjectName(QStringLiteral("acTerminarz"));
+    QObject::connect(acTerminarz, &QAction::triggered, &main, [&main] { ShowSchedule(main); });
+
+    QMenu* backup = bar->addMenu(QStringLiteral("&Kopia bezpieczeństwa"));
+    backup->setObjectName(QStringLiteral("miKopia"));
+    QAction* acMake = addAction(backup, QStringLiteral("&Wykonaj"), "acBackupMake");
+    QObject::connect(acMake, &QAction::triggered, &main, [&main] { Backup(main); });
+    QAction* acRestore = addAction(backup, QStringLiteral("&Przywróć"), "acBackupRestore");
+    QObject::connect(acRestore, &QAction::triggered, &main, [&main] { Restore(main); });
+
+    QAction* acPomoc = bar->addAction(QStringLiteral("P&omoc"));
+    acPomoc->setObjectName(QStringLiteral("acPomoc"));
+    QObject::connect(acPomoc, &QAction::triggered, &main, [] { ShowHelp(); });
+
+    QAction* acPrezentacja = bar->addAction(QStringLiteral("Prezentacja programu"));
+    acPrezentacja->setObjectName(QStringLiteral("acPrezentacja"));
+    acPrezentacja->setVisible(false);
+    QObject::connect(acPrezentacja, &QAction::triggered, &main, [] { ShowPresentation(); });
+
+    QMenu* about = bar->addMenu(QStringLiteral("O p&rogramie"));
+    about->setObjectName(QStringLiteral("miOProgramie"));
+    QAction* acOprogramie2 = addAction(about, QStringLiteral("&O programie"), "acOprogramie2");
+    QObject::connect(acOprogramie2, &QAction::triggered, &main, [&main] { ShowAbout(&main); });
+}
+
+// --- the document library, help, About -----------------------------------------
+
+void ShowStandardDocuments(QWidget* owner)
+{
+    auto* window = new TfrDokumenty(owner);
+    frDokumenty = window;
+    window->setWindowTitle(QStringLiteral("Dokumenty"));
+    window->SetListFile(QStringLiteral("docs/doc.txt"));
+    window->show();
+}
+
+void ShowMyDocuments(QWidget* owner)
+{
+    QDialog form(owner);
+    form.setObjectName(QStringLiteral("fmMojeDokumentyForm"));
+    form.setWindowTitle(QStringLiteral("Moje dokumenty"));
+    form.resize(600, 400);
+    auto* layout = new QVBoxLayout(&form);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new TfmMojeDokumenty(&form);
+    fmMojeDokumenty = frame;
+    layout->addWidget(frame);
+    ui().exec(form);
+    fmMojeDokumenty = nullptr;
+}
+
+void ShowHelp()
+{
+    ui().shellOpen(appFile(QStringLiteral("Pomoc.pdf")));
+}
+
+void ShowPresentation()
+{
+    ui().shellOpen(appFile(QStringLiteral("Prezentacja.pps")));
+}
+
+void ShowAbout(QWidget* owner)
+{
+    TOProgramieForm form(owner);
+    ui().exec(form);
+}
+
+void ShowSchedule(TfrMain& main)
+{
+    const PageRegistry::DocumentFactory schedule = PageRegistry::Document(QStringLiteral("TfrTerminarz"));
+    if (!schedule) {
+        AppHelper::ShowMessage(PageDispatcher::NotAvailableText());
+        return;
+    }
+    schedule(0, MVar(), &main);
+}
+
+// --- backup and restore --------------------------------------------------------
+
+QString AskSaveFileName(const QString& initialDir, const QString& defaultExt, const QString& fileName,
+                        const QString& filter)
+{
+    QString chosen = ui().saveFileName(QStringLiteral("Zapisz jako"), QDir(initialDir).filePath(fileName), filter);
+    if (chosen.isEmpty())
+        return QString();
+    chosen.replace(QLatin1Char('*'), QLatin1Char('-'));
+    chosen.replace(QLatin1Char('?'), QLatin1Char('-'));
+    chosen.replace(QLatin1Char('>'), QLatin1Char('-'));
+    if (!defaultExt.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
+        chosen += QLatin1Char('.') + defaultExt;
+    return chosen;
+}
+
+namespace Backups {
+
+QString DefaultName(const QDateTime& when)
+{
+    // A fixed, sortable form: the system's date format may hold "/" or ":".
+    return QStringLiteral("TRV_") + when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+}
+
+bool IsFirebirdDatabaseFile(const QString& path)
+{
+    QFile f(path);
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = f.read(20);
+    if (head.size() < 20)
+        return false;
+    // Page 0 is the header page (type 1); its page size is a power of two
+    // and its on-disk-structure version carries the Firebird flag.
+    const uchar* p = reinterpret_cast<const uchar*>(head.constData());
+    if (p[0] != 1)
+        return false;
+    const quint16 pageSize = qFromLittleEndian<quint16>(p + 16);
+    const quint16 ods = qFromLittleEndian<quint16>(p + 18);
+    const quint32 realPageSize = pageSize == 0 ? 65536u : pageSize;
+    const bool sizeOk = realPageSize >= 1024 && (realPageSize & (realPageSize - 1)) == 0;
+    return sizeOk && (ods & 0x8000) && (ods & 0x7FFF) >= 10 && f.size() >= qint64(realPageSize);
+}
+
+bool MakeBackup(const QString& target, QString* error)
+{
+    const QString source = databaseFile();
+    auto fail = [error](const QString& text) {
+        if (error)
+            *error = text;
+        return false;
+    };
+    if (!QFileInfo(source).isFile())
+        return fail(QStringLiteral("Nie znaleziono pliku bazy danych: ") + QDir::toNativeSeparators(source));
+    const QFileInfo targetInfo(target);
+    if (targetInfo.absoluteFilePath() == QFileInfo(source).absoluteFilePath())
+        return fail(QStringLiteral("Kopii nie można zapisać w miejsce bazy danych."));
+    if (!QDir().mkpath(targetInfo.absolutePath()))
+        return fail(QStringLiteral("Nie można utworzyć folderu ") + QDir::toNativeSeparators(targetInfo.absolutePath()));
+
+    // The copy goes to a temporary name first: a failed copy never replaces
+    // an older backup of the same name.
+    const QString partial = target + QStringLiteral(".tmp");
+    QFile::remove(partial);
+    bool copied;
+    QString reconnectError;
+    bool reconnected;
+    {
+        Disconnected offline;
+        copied = QFile::copy(source, partial);
+        reconnected = offline.reopen(&reconnectError);
+    }
+    if (!copied) {
+        QFile::remove(partial);
+        return fail(QStringLiteral("Nie udało się skopiować bazy danych do pliku ") + QDir::toNativeSeparators(target));
+    }
+    if (QFileInfo(partial).size() != QFileInfo(source).size() || !IsFirebirdDatabaseFile(partial)) {
+        QFile::remove(partial);
+        return fail(QStringLiteral("Kopia bazy danych jest niekompletna: ") + QDir::toNativeSeparators(target));
+    }
+    if (QFileInfo::exists(target) && !QFile::remove(target)) {
+        QFile::remove(partial);
+        return fail(QStringLiteral("Nie można zastąpić pliku ") + QDir::toNativeSeparators(target));
+    }
+    if (!QFile::rename(partial, target)) {
+        QFile::remove(partial);
+        return fail(QStringLiteral("Nie udało się zapisać pliku ") + QDir::toNativeSeparators(target));
+    }
+    if (!reconnected)
+        return fail(QStringLiteral("Kopia została zapisana, ale nie udało się ponownie połączyć z bazą danych:\n") +
+                    reconnectError);
+    return true;
+}
+
+RestoreOutcome RestoreFrom(const QString& file, const QDateTime& when)
+{
+    RestoreOutcome out;
+    const QString shown = QDir::toNativeSeparators(file);
+    const QFileInfo info(file);
+    if (!info.exists()) {
+        out.message = QStringLiteral("Nie znaleziono pliku kopii bezpieczeństwa: ") + shown;
+        return out;
+    }
+    const QString extension = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix().toLower();
+    if (extension == QLatin1String(".zip")) {
+        out.message = QStringLiteral("Przywracanie kopii z archiwum zip nie jest obsługiwane.\n"
+                                     "Wskaż plik bazy danych (*.fdb) zapisany poleceniem „Kopia bezpieczeństwa / Wykonaj”.");
+        return out;
+    }
+    if (extension != QLatin1String(".fdb")) {
+        out.message = QStringLiteral("Nierozpoznane rozszerzenie (") + extension + QStringLiteral(") kopii bezpieczeństwa");
+        return out;
+    }
+
+    const QString current = databaseFile();
+    if (info.absoluteFilePath() == QFileInfo(current).absoluteFilePath()) {
+        out.message = QStringLiteral("Wskazany plik jest obecną bazą danych programu.");
+        return out;
+    }
+
+    // The chosen file is copied beside the database and checked there: it
+    // must be a Firebird file that opens with the program's version table.
+    const QString incoming = current + QStringLiteral(".przywracana");
+    QFile::remove(incoming);
+    if (!QFile::copy(file, incoming)) {
+        QFile::remove(incoming);
+        out.message = QStringLiteral("Nie udało się skopiować pliku kopii bezpieczeństwa: ") + shown +
+                      QStringLiteral("\nObecna baza danych pozostała bez zmian.");
+        return out;
+    }
+    QString openError;
+    if (!IsFirebirdDatabaseFile(incoming) || !OpensAsDatabase(incoming, &openError)) {
+        QFile::remove(incoming);
+        out.message = QStringLiteral("Wybrany plik nie jest kopią bazy danych programu: ") + shown +
+                      QStringLiteral("\nObecna baza danych pozostała bez zmian.");
+        return out;
+    }
+
+    out.safetyCopy = QDir(QFileInfo(current).absolutePath())
+                         .filePath(when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) +
+                                   QStringLiteral("_kopia_bazy_przed_przywroceniem.fdb"));
+    Disconnected offline;
+    if (QFileInfo::exists(current)) {
+        QFile::remove(out.safetyCopy);
+        if (!QFile::rename(current, out.safetyCopy)) {
+            QFile::remove(incoming);
+            out.result = RestoreResult::Failed;
+            out.safetyCopy.clear();
+            out.message = QStringLiteral("Nie udało się uzyskać wyłącznego dostępu do bazy danych. "
+                                         "Sprawdź czy ktoś inny nie korzysta teraz z aplikacji.");
+            return out;
+        }
+    } else {
+        out.safetyCopy.clear();
+    }
+    if (!QFile::rename(incoming, current)) {
+        // Put the old database back, so that the program goes on with it.
+        if (!out.safetyCopy.isEmpty())
+            QFile::rename(out.safetyCopy, current);
+        QFile::remove(incoming);
+        out.result = RestoreResult::Failed;
+        out.safetyCopy.clear();
+        out.message = QStringLiteral("Nie udało się zastąpić bazy danych kopią bezpieczeństwa.\n"
+                                     "Obecna baza danych pozostała bez zmian.");
+        return out;
+    }
+    out.result = RestoreResult::Restored;
+    out.message = QStringLiteral("Baza danych została przywrócona z kopii bezpieczeństwa.");
+    if (!out.safetyCopy.isEmpty())
+        out.message += QStringLiteral("\nPoprzednia baza danych została zachowana w pliku:\n") +
+                       QDir::toNativeSeparators(out.safetyCopy);
+    out.message += QStringLiteral("\nProgram zostanie teraz zamknięty.");
+    return out;
+}
+
+} // namespace Backups
+
+void Backup(TfrMain& main)
+{
+    const QString folder = appFile(QStringLiteral("backup"));
+    QDir().mkpath(folder);
+    const QString target = AskSaveFileName(folder, QStringLiteral("fdb"),
+                                           Backups::DefaultName(QDateTime::currentDateTime()),
+                                           QStringLiteral("Baza danych (*.fdb)"));
+    if (target.isEmpty())
+        return;
+    QString error;
+    if (Backups::MakeBackup(target, &error))
+        AppHelper::ShowMessage(QStringLiteral("Kopia bezpieczeństwa została zapisana w pliku:\n") +
+                               QDir::toNativeSeparators(target));
+    else
+        AppHelper::ShowWarning(QStringLiteral("Nie udało się wykonać kopii bezpieczeństwa.\n") + error);
+}
+
+void Restore(TfrMain& main)
+{
+    if (AppHelper::AskYesNo(kRestoreQuestion) != Ui::Yes)
+        return;
+    const QString folder = appFile(QStringLiteral("backup"));
+    const QString file = AskOpenFileName(folder, QStringLiteral("fdb"), QString(),
+                                         QStringLiteral("Baza danych (*.fdb);;Wszystkie pliki (*)"));
+    if (file.isEmpty())
+        return;
+    const Backups::RestoreOutcome outcome = Backups::RestoreFrom(file);
+    if (outcome.result != Backups::RestoreResult::Restored) {
+        AppHelper::ShowWarning(outcome.message);
+        return;
+    }
+    AppHelper::ShowMessage(outcome.message);
+    // The window's state belongs to the old database: the program ends
+    // without the exit question, and the next start works on the restored file.
+    main.ClosingNoAsk = true;
+    main.close();
+}

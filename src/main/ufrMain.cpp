@@ -1,4 +1,6 @@
 #include "ufrMain.h"
+#include "MenuCommands.h"
+#include "PrintDispatcher.h"
 #include "NodeKinds.h"
 #include "PageDispatcher.h"
 #include "PageRegistry.h"
@@ -86,6 +88,7 @@ TfrMain::TfrMain(QWidget* parent) : QMainWindow(parent)
     resize(1024, 720);
 
     BuildMenu();
+    BuildMainMenu(*this);
 
     auto* splitter = m_splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("splMain"));
@@ -204,9 +207,7 @@ void TfrMain::BuildMenu()
     acPrint = menuBar()->addAction(QStringLiteral("Generuj raport"));
     acPrint->setObjectName(QStringLiteral("acPrint"));
     acPrint->setVisible(false);
-    connect(acPrint, &QAction::triggered, this, [] {
-        AppHelper::ShowMessage(QStringLiteral("Drukowanie będzie dostępne w kolejnej wersji programu."));
-    });
+    connect(acPrint, &QAction::triggered, this, [this] { PrintDispatcher::GenerateReport(*this); });
 }
 
 void TfrMain::closeEvent(QCloseEvent* event)
@@ -338,6 +339,7 @@ void TfrMain::EnsureHostFrame()
     if (HostFrame)
         return;
     HostFrame = new TfmMainFrame(m_rightPane);
+    HostFrame->PrintHandler = [this] { PrintDispatcher::PrintSelectedNode(*this); };
     m_rightPane->layout()->addWidget(HostFrame);
     // The title labels' stretches must not share the pane with the host.
     auto* layout = static_cast<QVBoxLayout*>(m_rightPane->layout());

@@ -62,6 +62,24 @@ void doOrFail(const QString& sql)
         throw CreationFailed{};
 }
 
+// Runs a creation as one piece of work: its ID, or 0 when it failed (a
+// database error is shown here; a refused insert has shown its own message).
+template <class F>
+int createAll(F&& work)
+{
+    try {
+        WorkTransaction t;
+        const int id = work();
+        t.commit();
+        return id;
+    } catch (const CreationFailed&) {
+        return 0;
+    } catch (const Db::Error& e) {
+        reportFailure(e);
+        return 0;
+    }
+}
+
 // ANKIETY.TYP of a survey word; -1 for a word that has none.
 int surveyType(const QString& word)
 {
@@ -117,40 +135,24 @@ int templateKind(const QString& unitType, const QString& word, bool subjectMatte
 
 void TfrMain::AddGoalVerification()
 {
-    int id = 0;
-    try {
-        WorkTransaction t;
+    const int id = createAll([&] {
         const int period = Helper::GetMaxId(QStringLiteral("RAPORTY_REALIZACJI"), QStringLiteral("OKRES"),
                                             QStringLiteral("FK_PST_RRL"), num(CurrentProceedingId));
-        id = insertOrFail({{QStringLiteral("FK_PST_RRL"), CurrentProceedingId}, {QStringLiteral("OKRES"), period}},
-                          QStringLiteral("RAPORTY_REALIZACJI"));
-        t.commit();
-    } catch (const CreationFailed&) {
-        id = 0;
-    } catch (const Db::Error& e) {
-        reportFailure(e);
-        id = 0;
-    }
+        return insertOrFail({{QStringLiteral("FK_PST_RRL"), CurrentProceedingId}, {QStringLiteral("OKRES"), period}},
+                            QStringLiteral("RAPORTY_REALIZACJI"));
+    });
     RefreshGoalVerificationNodes(id);
 }
 
 void TfrMain::AddPeriodicVerification()
 {
-    int id = 0;
-    try {
-        // The database adds the verification's positions with the row.
-        WorkTransaction t;
+    // The database adds the verification's positions with the row.
+    const int id = createAll([&] {
         const int number = Helper::GetMaxId(QStringLiteral("WERYFIKACJA_OKRESOWA"), QStringLiteral("NUMER"),
                                             QStringLiteral("FK_PST_WOK"), num(CurrentProceedingId));
-        id = insertOrFail({{QStringLiteral("FK_PST_WOK"), CurrentProceedingId}, {QStringLiteral("NUMER"), number}},
-                          QStringLiteral("WERYFIKACJA_OKRESOWA"));
-        t.commit();
-    } catch (const CreationFailed&) {
-        id = 0;
-    } catch (const Db::Error& e) {
-        reportFailure(e);
-        id = 0;
-    }
+        return insertOrFail({{QStringLiteral("FK_PST_WOK"), CurrentProceedingId}, {QStringLiteral("NUMER"), number}},
+                            QStringLiteral("WERYFIKACJA_OKRESOWA"));
+    });
     RefreshPeriodicVerificationNodes(id);
 }
 
@@ -159,9 +161,7 @@ void TfrMain::AddQuestionnaire(int parentKind, const QString& version)
     if (parentKind != 15 && parentKind != 17)
         return;
     const int type = parentKind == 15 ? 0 : 1;
-    int id = 0;
-    try {
-        WorkTransaction t;
+    const int id = createAll([&] {
         // The extra condition goes with the key column: the key value is bound.
         const int number = Helper::GetMaxId(QStringLiteral("KWESTIONARIUSZE"), QStringLiteral("NUMER"),
                                             QStringLiteral("TYP_KWS = ") + num(type) + QStringLiteral(" AND FK_PST_KWS"),
@@ -171,14 +171,8 @@ void TfrMain::AddQuestionnaire(int parentKind, const QString& version)
                  {QStringLiteral("TYP_KWS"), type}};
         if (parentKind == 15)
             row[QStringLiteral("VER")] = version.toInt();
-        id = insertOrFail(row, QStringLiteral("KWESTIONARIUSZE"));
-        t.commit();
-    } catch (const CreationFailed&) {
-        id = 0;
-    } catch (const Db::Error& e) {
-        reportFailure(e);
-        id = 0;
-    }
+        return insertOrFail(row, QStringLiteral("KWESTIONARIUSZE"));
+    });
     if (id > 0)
         RefreshQuestionnaireNodes(id, parentKind);
 }
@@ -189,13 +183,11 @@ void TfrMain::AddChildRecord(int parentKind, int id)
 
     if (parentKind == 25 || parentKind == 27) {
         const int type = parentKind == 25 ? 0 : 1;
-        int report = 0;
         bool noPeriodicReport = false;
-        try {
-            WorkTransaction t;
+        const int report = createAll([&] {
             const int number = Helper::GetMaxId(QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"), QStringLiteral("NUMER"),
                                                 QStringLiteral("TYP_RAPORTU = ") + num(type) + QStringLiteral(" AND FK_PST_RRL"), P);
-            report = insertOrFail({{QStringLiteral("NUMER"), number},
+            const int created = insertOrFail({{QStringLiteral("NUMER"), number},
                                    {QStringLiteral("FK_PST_RRL"), CurrentProceedingId},
                                    {QStringLiteral("TYP_RAPORTU"), type}},
                                   QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"));
@@ -203,7 +195,7 @@ void TfrMain::AddChildRecord(int parentKind, int id)
                 // One line per risk of the unit.
                 doOrFail(QStringLiteral("INSERT INTO RAP_REALIZACJI_SZCZEGOLY(ID, FK_RRL_RLS, FK_ORZ_RLS, OSOBA_ODPOWIEDZIALNA) "
                                         "SELECT NEXT VALUE FOR G_RAP_REALIZACJI_SZCZEGOLY_ID, ") +
-                         num(report) +
+                         num(created) +
                          QStringLiteral(", ORZ.ID, OSOBA_ODPOWIEDZIALNA FROM V_ORZ_JDM ORZ WHERE ORZ.ID_PST = ") + P);
             } else {
                 // The quarterly report continues the periodic one of its number,
@@ -223,7 +215,7 @@ void TfrMain::AddChildRecord(int parentKind, int id)
                     doOrFail(QStringLiteral("INSERT INTO RAP_REALIZACJI_SZCZEGOLY(ID, FK_RRL_RLS, FK_ORZ_RLS, OSOBA_ODPOWIEDZIALNA, "
                                             "PLANOWANE_DZIALANIA, TERMIN_WYKONANIA_NIE_REAL_DZIAL ) "
                                             "SELECT NEXT VALUE FOR G_RAP_REALIZACJI_SZCZEGOLY_ID, ") +
-                             num(report) +
+                             num(created) +
                              QStringLiteral(", ID, OSOBA_ODPOWIEDZIALNA, PLANOWANE_DZIALANIA, TERMIN_WYKONANIA_NIE_REAL_DZIAL "
                                             "FROM V_RPT_OKR WHERE ID_RRL = ") +
                              num(Var::ToInt(Helper::MapGet(row, QStringLiteral("ID")))));
@@ -231,13 +223,8 @@ void TfrMain::AddChildRecord(int parentKind, int id)
                     noPeriodicReport = true;
                 }
             }
-            t.commit();
-        } catch (const CreationFailed&) {
-            report = 0;
-        } catch (const Db::Error& e) {
-            reportFailure(e);
-            report = 0;
-        }
+            return created;
+        });
         if (noPeriodicReport && report > 0)
             AppHelper::ShowMessage(QStringLiteral("Brak raportu okresowego!"));
         RefreshChildNodes(report, parentKind, true);
@@ -273,31 +260,20 @@ void TfrMain::AddChildRecord(int parentKind, int id)
             if (AppHelper::AskYesNo(QStringLiteral("Czy dodać rozszerzoną wersję ankiet?")) == Ui::Yes)
                 version = QStringLiteral("1");
         }
-        int report = 0;
-        try {
-            WorkTransaction t;
+        const int report = createAll([&] {
             MVar row{{QStringLiteral("FK_RKN_PST"), CurrentProceedingId}};
             if (!kind5) {
                 row[QStringLiteral("FK_RKN_KOR")] = cell;
                 row[QStringLiteral("VER")] = version.toInt();
             }
-            report = insertOrFail(row, QStringLiteral("RAPORTY_KONTROLI"));
-            if (kind5) {
-                if (CreateReportSurveys(report, QStringLiteral("kierownik_zbiorcza"), QStringLiteral("0")) <= 0)
+            const int created = insertOrFail(row, QStringLiteral("RAPORTY_KONTROLI"));
+            const QStringList words = kind5 ? QStringList{QStringLiteral("kierownik_zbiorcza")}
+                                            : QStringList{QStringLiteral("pracownik_zbiorcza"), QStringLiteral("kierownik")};
+            for (const QString& word : words)
+                if (CreateReportSurveys(created, word, kind5 ? QStringLiteral("0") : version) <= 0)
                     throw CreationFailed{};
-            } else {
-                if (CreateReportSurveys(report, QStringLiteral("pracownik_zbiorcza"), version) <= 0)
-                    throw CreationFailed{};
-                if (CreateReportSurveys(report, QStringLiteral("kierownik"), version) <= 0)
-                    throw CreationFailed{};
-            }
-            t.commit();
-        } catch (const CreationFailed&) {
-            report = 0;
-        } catch (const Db::Error& e) {
-            reportFailure(e);
-            report = 0;
-        }
+            return created;
+        });
         RefreshChildNodes(report, 60, true);
         return;
     }
@@ -313,17 +289,10 @@ void TfrMain::AddChildRecord(int parentKind, int id)
         QString version = QStringLiteral("0");
         if (AppHelper::AskYesNo(QStringLiteral("Czy dodać rozszerzoną wersję ankiet?")) == Ui::Yes)
             version = QStringLiteral("1");
-        try {
-            WorkTransaction t;
-            if (CreateReportSurveys(report,
-                                    IsUnitKind5(CurrentProceedingId) ? QStringLiteral("kierownik") : QStringLiteral("pracownik"),
-                                    version) <= 0)
-                throw CreationFailed{};
-            t.commit();
-        } catch (const CreationFailed&) {
-        } catch (const Db::Error& e) {
-            reportFailure(e);
-        }
+        createAll([&] {
+            return CreateReportSurveys(
+                report, IsUnitKind5(CurrentProceedingId) ? QStringLiteral("kierownik") : QStringLiteral("pracownik"), version);
+        });
         const int summary = Var::ToInt(Helper::FieldById(QStringLiteral("RAPORTY_KONTROLI"), QStringLiteral("ID"), report,
                                                          QStringLiteral("FK_RKN_ANK_PRC")));
         if (summary > 0)
@@ -334,8 +303,7 @@ void TfrMain::AddChildRecord(int parentKind, int id)
 
 int TfrMain::CreateReportSurveys(int reportId, const QString& word, const QString& version)
 {
-    try {
-        WorkTransaction t;
+    return createAll([&] {
         MVar report;
         if (Helper::SelRec(report, QStringLiteral("SELECT * FROM RAPORTY_KONTROLI WHERE ID = ") + num(reportId)) <= 0)
             return 0;
@@ -383,12 +351,6 @@ int TfrMain::CreateReportSurveys(int reportId, const QString& word, const QStrin
         if (type == 1 || type == 2)
             sql += QStringLiteral(" AND ASZ.VER = ") + num(version.toInt());
         doOrFail(sql);
-        t.commit();
         return survey;
-    } catch (const CreationFailed&) {
-        return 0;
-    } catch (const Db::Error& e) {
-        reportFailure(e);
-        return 0;
-    }
+    });
 }

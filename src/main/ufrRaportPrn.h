@@ -1,1 +1,44 @@
 #pragma once
+#include "PreparedReport.h"
+#include "uTreeObject.h"
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// The combined report of a proceeding: one page for each of the node kinds
+// 1, 3, 5, 12, 13, 48, 49, 50, 54-58 and 66, and the title page of the
+// report over all pages. Its pages are shown in the preview or, given a
+// sink, added to the pages collected by "Generuj raport".
+class TfrRaportPrn {
+public:
+    enum class Result {
+        Printed,      // the page went to the preview or the sink
+        Nothing,      // the kind has no page here, or the data says so
+        NotAvailable, // the kind has a page here that this version does not build yet
+    };
+
+    explicit TfrRaportPrn(QWidget* owner = nullptr);
+
+    // The node's page. orderBy is the page grid's ORDER BY list for kinds 12,
+    // 13 and 48 (empty: the statement's order). Database errors throw Db::Error.
+    Result Print(int proceedingId, const TTreeObject& node, Report::PreparedReport* sink,
+                 const QString& orderBy = QString());
+    // The title page of the report over all pages.
+    Result PrintFirstPage(int proceedingId, Report::PreparedReport* sink);
+
+    // The page as a section without showing it; nothing for a kind without a
+    // page, for a page not built yet (notAvailable set), or when the data
+    // forbids it (message set).
+    std::optional<Report::Section> BuildPage(int proceedingId, const TTreeObject& node, const QString& orderBy,
+                                             bool* notAvailable = nullptr, QString* message = nullptr);
+    std::optional<Report::Section> BuildFirstPage(int proceedingId);
+
+    // Kinds that have a page in the combined report, and those built so far.
+    static bool HasPage(int kind);
+    static bool IsBuilt(int kind);
+
+private:
+    QWidget* m_owner;
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include <QString>
+
+// Builds the text of a stored or exported document: the template's head,
+// the print style for frozen copies, and the body as the page serialised it.
+namespace DocumentComposer {
+
+QString PrintStyle();
+// head = templateText before its first "<body" (case-sensitive, empty when
+// absent); body = the live body's inner HTML (already frozen when freeze).
+// Control tags are lower-cased and line ends normalised to LF.
+QString Compose(const QString& templateText, const QString& body, bool freeze,
+                const QString& programFolder);
+
+} // namespace DocumentComposer

@@ -1,0 +1,32 @@
+#pragma once
+#include <QString>
+
+// Where the documents of a tab live: the shipped template
+// htmldoc/<prefix>_tab<N>.htm and the stored copy
+// attach/htmldoc/<prefix>_tab<N>_<IdPst>[_<n>].htm of the program folder.
+namespace DocumentFiles {
+
+// "<TabNo>_<IdPst>", with "_<FileSig>" when withFileSig.
+QString TabSuffix(const QString& tabNo, int idPst, bool withFileSig = false, int fileSig = 0);
+// The suffix of a tab that holds several documents: refused (empty, with a
+// Polish reason in error) when the document has no number yet, so that no
+// document is ever stored as number 0.
+QString SeveralDocumentsSuffix(const QString& tabNo, int idPst, int fileSig, QString* error);
+QString StoredFolder(const QString& programFolder);
+QString StoredCopyPath(const QString& programFolder, const QString& prefix, const QString& suffix);
+QString TemplatePath(const QString& programFolder, const QString& prefix, const QString& tabNo);
+
+// The file a tab loads and whether its fields are filled after loading: the
+// stored copy when it exists (and the tab is not rebuilt every time),
+// otherwise the template; fields are filled exactly when no stored copy exists.
+struct TabFile {
+    QString path;
+    bool fillOnLoad = true;
+};
+TabFile ChooseTabFile(const QString& storedPath, const QString& templatePath, bool alwaysRebuilt);
+
+// A shipped file also when its name was written in another case; the path
+// itself when nothing matches.
+QString FindFile(const QString& path);
+
+} // namespace DocumentFiles

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the document classes of the engine with the page registry.
+void RegisterDocuments();

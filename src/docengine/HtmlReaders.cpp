@@ -1,0 +1,300 @@
+#include "HtmlReaders.h"
+
+#include "TemplateEngine.h"
+#include "text/TextFile.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+constexpr auto CI = Qt::CaseInsensitive;
+
+struct Attr {
+    QString name; // lower case
+    QString value;
+    bool present = false;
+};
+
+// Attributes of one opening tag, quoted or not, in any order.
+QList<Attr> parseAttributes(const QString& tag)
+{
+    QList<Attr> attrs;
+    qsizetype i = 1;
+    while (i < tag.size() && !tag.at(i).isSpace() && tag.at(i) != u'>')
+        ++i; // the tag name
+    const qsizetype n = tag.size();
+    while (i < n) {
+        while (i < n && (tag.at(i).isSpace() || tag.at(i) == u'/'))
+            ++i;
+        if (i >= n || tag.at(i) == u'>')
+            break;
+        const qsizetype ns = i;
+        while (i < n && !tag.at(i).isSpace() && tag.at(i) != u'=' && tag.at(i) != u'>')
+            ++i;
+        Attr a;
+        a.name = tag.mid(ns, i - ns).toLower();
+        a.present = true;
+        qsizetype j = i;
+        while (j < n && tag.at(j).isSpace())
+            ++j;
+        if (j < n && tag.at(j) == u'=') {
+            ++j;
+            while (j < n && tag.at(j).isSpace())
+                ++j;
+            if (j < n && (tag.at(j) == u'"' || tag.at(j) == u'\'')) {
+                const QChar q = tag.at(j);
+                const qsizetype e = tag.indexOf(q, j + 1);
+                const qsizetype stop = e < 0 ? n : e;
+                a.value = tag.mid(j + 1, stop - j - 1);
+                i = e < 0 ? n : e + 1;
+            } else {
+                const qsizetype vs = j;
+                while (j < n && !tag.at(j).isSpace() && tag.at(j) != u'>')
+                    ++j;
+                a.value = tag.mid(vs, j - vs);
+                i = j;
+            }
+        }
+        if (!a.name.isEmpty())
+            attrs.append(a);
+    }
+    return attrs;
+}
+
+const Attr* find(const QList<Attr>& attrs, const QString& name)
+{
+    for (const Attr& a : attrs) {
+        if (a.name == name)
+            return &a;
+    }
+    return nullptr;
+}
+
+QString attr(const QList<Attr>& attrs, const QString& name)
+{
+    const Attr* a = find(attrs, name);
+    return a ? a->value : QString();
+}
+
+QString cleanName(QString name)
+{
+    name.remove(u'"');
+    name.remove(u'\'');
+    return name;
+}
+
+} // namespace
+
+QString HtmlEscape(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QStringLiteral("&amp;"); break;
+        case '<': out += QStringLiteral("&lt;"); break;
+        case '>': out += QStringLiteral("&gt;"); break;
+        case '"': out += QStringLiteral("&quot;"); break;
+        case '\'': out += QStringLiteral("&#39;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString HtmlUnescape(const QString& text)
+{
+    if (!text.contains(u'&'))
+        return text;
+    static const QHash<QString, QString> named = {
+        {QStringLiteral("amp"), QStringLiteral("&")},   {QStringLiteral("lt"), QStringLiteral("<")},
+        {QStringLiteral("gt"), QStringLiteral(">")},    {QStringLiteral("quot"), QStringLiteral("\"")},
+        {QStringLiteral("apos"), QStringLiteral("'")},  {QStringLiteral("nbsp"), QString(QChar(0xA0))},
+    };
+    static const QRegularExpression re(QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[A-Za-z]{2,8});"));
+    QString out;
+    qsizetype last = 0;
+    for (auto it = re.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        const QString body = m.captured(1);
+        QString rep;
+        if (body.startsWith(u'#')) {
+            bool ok = false;
+            const uint code = (body.size() > 1 && (body.at(1) == u'x' || body.at(1) == u'X'))
+                ? body.mid(2).toUInt(&ok, 16)
+                : body.mid(1).toUInt(&ok, 10);
+            if (ok && code > 0 && code <= 0x10FFFF)
+                rep = QString::fromUcs4(reinterpret_cast<const char32_t*>(&code), 1);
+        } else {
+            rep = named.value(body.toLower());
+        }
+        if (rep.isEmpty())
+            continue; // not one we know: left as it stands
+        out += QStringView(text).mid(last, m.capturedStart() - last);
+        out += rep;
+        last = m.capturedEnd();
+    }
+    out += QStringView(text).mid(last);
+    return out;
+}
+
+namespace NameValue {
+
+qsizetype IndexOf(const QStringList& list, const QString& name)
+{
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const QString& e = list.at(i);
+        const qsizetype eq = e.indexOf(u'=');
+        const QStringView n = eq < 0 ? QStringView(e) : QStringView(e).left(eq);
+        if (n.compare(name, CI) == 0)
+            return i;
+    }
+    return -1;
+}
+
+QString Value(const QStringList& list, const QString& name)
+{
+    const qsizetype i = IndexOf(list, name);
+    return i < 0 ? QString() : list.at(i).section(u'=', 1);
+}
+
+void Store(QStringList& list, const QString& name, const QString& value)
+{
+    if (name.contains(QStringLiteral("#IDX#")))
+        return;
+    if (!value.isEmpty()) {
+        const qsizetype i = IndexOf(list, name);
+        if (i >= 0)
+            list[i] = name + u'=' + value;
+        else
+            list.append(name + u'=' + value);
+        return;
+    }
+    const QString entry = name + u'=';
+    for (const QString& e : list) {
+        if (e.compare(entry, CI) == 0)
+            return;
+    }
+    list.append(entry);
+}
+
+} // namespace NameValue
+
+void ParseHtmlFormText(const QString& html, QStringList& out)
+{
+    // Three passes as the stored format was always read: inputs, text
+    // areas, selects.
+    const QString kinds[] = {QStringLiteral("<input"), QStringLiteral("<textarea"),
+                             QStringLiteral("<select")};
+    for (const QString& open : kinds) {
+        qsizetype pos = 0;
+        for (;;) {
+            const qsizetype at = html.indexOf(open, pos, CI);
+            if (at < 0)
+                break;
+            const qsizetype after = at + open.size();
+            if (after < html.size() && (html.at(after).isLetterOrNumber() || html.at(after) == u'-')) {
+                pos = after; // <inputx, <select-box …
+                continue;
+            }
+            const qsizetype end = HtmlTemplate::TagEnd(html, at);
+            if (end < 0)
+                break;
+            const QList<Attr> attrs = parseAttributes(html.mid(at, end - at));
+            pos = end;
+            const QString name = cleanName(attr(attrs, QStringLiteral("name")));
+            if (open == QLatin1String("<input")) {
+                if (name.isEmpty())
+                    continue;
+                const QString type = attr(attrs, QStringLiteral("type")).toLower();
+                if (type == QLatin1String("radio") && !find(attrs, QStringLiteral("checked")))
+                    continue;
+                NameValue::Store(out, name, HtmlUnescape(attr(attrs, QStringLiteral("value"))));
+            } else {
+                const QString closeTag = open == QLatin1String("<textarea") ? QStringLiteral("</textarea")
+                                                                            : QStringLiteral("</select");
+                const qsizetype close = html.indexOf(closeTag, end, CI);
+                if (close < 0)
+                    break;
+                pos = close;
+                if (name.isEmpty())
+                    continue;
+                const QString content = html.mid(end, close - end);
+                if (open == QLatin1String("<textarea")) {
+                    NameValue::Store(out, name, HtmlUnescape(content));
+                    continue;
+                }
+                QString value;
+                qsizetype op = 0;
+                for (;;) {
+                    const qsizetype o = content.indexOf(QStringLiteral("<option"), op, CI);
+                    if (o < 0)
+                        break;
+                    const qsizetype oe = HtmlTemplate::TagEnd(content, o);
+                    if (oe < 0)
+                        break;
+                    const QList<Attr> oa = parseAttributes(content.mid(o, oe - o));
+                    if (find(oa, QStringLiteral("selected")))
+                        value = cleanName(HtmlUnescape(attr(oa, QStringLiteral("value"))));
+                    op = oe;
+                }
+                NameValue::Store(out, name, value);
+            }
+        }
+    }
+}
+
+void ParseHtmlFormValues(const QString& file, QStringList& out)
+{
+    QString text;
+    if (!QFileInfo::exists(file) || !TextFile::read(file, text))
+        return;
+    ParseHtmlFormText(text, out);
+}
+
+int ReadTableRows(const QString& file, const QString& prefix, QStringList& out)
+{
+    QStringList values;
+    ParseHtmlFormValues(file, values);
+    const QRegularExpression re(
+        QStringLiteral("^%1([^=]+)_([1-9][0-9]{0,2})=").arg(QRegularExpression::escape(prefix)),
+        QRegularExpression::CaseInsensitiveOption);
+    struct Cell {
+        int row;
+        QString column;
+        QString value;
+    };
+    QList<Cell> cells;
+    for (const QString& e : values) {
+        const auto m = re.match(e);
+        if (m.hasMatch())
+            cells.append({m.captured(2).toInt(), m.captured(1), e.section(u'=', 1)});
+    }
+    std::stable_sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.row < b.row; });
+    int n = 0;
+    int lastRow = 0;
+    for (const Cell& c : cells) {
+        if (c.row != lastRow) {
+            ++n;
+            lastRow = c.row;
+        }
+        out.append(QString::number(n) + u'_' + c.column + u'=' + c.value);
+    }
+    return n;
+}
+
+int CollectTabRows(const QString& file, const QString& prefix, QStringList& out)
+{
+    QStringList rows;
+    const int n = ReadTableRows(file, prefix, rows);
+    // The tab comes from the file's own name, never from its folders.
+    static const QRegularExpression re(QStringLiteral("[a-z0-9]+_tab([0-9]+)"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    const QString tab = re.match(QFileInfo(file).fileName()).captured(1);
+    for (const QString& r : rows)
+        out.append(tab + u'_' + r);
+    return n;
+}

@@ -1,0 +1,535 @@
+#include "SysFormHtmlDoc.h"
+
+#include "DocumentComposer.h"
+#include "DocumentView.h"
+#include "PrivateTemp.h"
+#include "Converters.h"
+#include <QPageLayout>
+#include <QPageSize>
+#include "ValueList.h"
+#include "text/TextFile.h"
+#include "ui/Ui.h"
+#include "uHelper.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDate>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWebEnginePage>
+
+namespace {
+
+QHash<QString, TSysFormHtmlDoc::CataloguePicker>& cataloguePickers()
+{
+    static QHash<QString, TSysFormHtmlDoc::CataloguePicker> pickers;
+    return pickers;
+}
+
+QString caption() { return Helper::AppCaption(); }
+
+// Writes field values by the rules of the templates: "rb_" fields check the
+// radio button with that number, "cbx_" fields are ticked by "checked" (never
+// unticked), other fields take the value or, when appending, get it on a new
+// line below their text.
+const char* kFillScript = R"JS(
+(function (ops) {
+  ops.forEach(function (op) {
+    try {
+      var name = op[0], v = op[1], append = op[2];
+      var els = document.getElementsByName(name);
+      if (!els.length) return;
+      if (name.indexOf('rb_') === 0) {
+        var i = parseInt(v, 10);
+        if (!isNaN(i) && els[i]) els[i].checked = true;
+        return;
+      }
+      var el = els[0];
+      if (name.indexOf('cbx_') === 0 && el.type === 'checkbox') {
+        if (v === 'checked') el.checked = true;
+        return;
+      }
+      if (append) { var cur = el.value || ''; v = cur ? cur + '\n' + v : v; }
+      el.value = v;
+    } catch (e) {}
+  });
+  return true;
+})(%1)
+)JS";
+
+// The state of every field is copied into the page's attributes, so that
+// the body's HTML carries it; a frozen copy has its fields replaced by their
+// values, its scripts and forms removed, and for Word and PDF the no_print
+// rows dropped.
+const char* kSnapshotScript = R"JS(
+(function (freeze, dropNoPrint) {
+  try {
+    if (!document.body) return JSON.stringify({ok: false, error: 'Strona nie ma treści.'});
+    var live = document.body.querySelectorAll('input,textarea,select');
+    var skip = {submit: 1, button: 1, image: 1, reset: 1, file: 1};
+    live.forEach(function (el) {
+      if (el.tagName === 'INPUT') {
+        var t = (el.type || '').toLowerCase();
+        if (t === 'checkbox' || t === 'radio') {
+          if (el.checked) el.setAttribute('checked', 'checked'); else el.removeAttribute('checked');
+        } else if (!skip[t]) {
+          el.setAttribute('value', el.value);
+        }
+      } else if (el.tagName === 'TEXTAREA') {
+        el.textContent = el.value;
+      } else {
+        for (var k = 0; k < el.options.length; ++k) {
+          var o = el.options[k];
+          if (o.selected) o.setAttribute('selected', 'selected'); else o.removeAttribute('selected');
+        }
+      }
+    });
+    if (!freeze) return JSON.stringify({ok: true, body: document.body.innerHTML});
+    var clone = document.body.cloneNode(true);
+    var frozen = clone.querySelectorAll('input,textarea,select');
+    for (var i = 0; i < frozen.length && i < live.length; ++i) {
+      var src = live[i], dst = frozen[i], rep = null;
+      var type = src.tagName === 'INPUT' ? (src.type || '').toLowerCase() : '';
+      if (type === 'checkbox' || type === 'radio') {
+        rep = document.createElement('font');
+        rep.className = 'check';
+        rep.textContent = src.checked ? '[X]' : '[ ]';
+      } else if (!skip[type]) {
+        rep = document.createDocumentFragment();
+        var v = String(src.value || '');
+        if (!v) rep.appendChild(document.createTextNode('\u00a0'));
+        v.split('\n').forEach(function (line, n) {
+          if (n) rep.appendChild(document.createElement('br'));
+          if (line) rep.appendChild(document.createTextNode(line));
+        });
+      }
+      if (rep) dst.parentNode.replaceChild(rep, dst); else dst.parentNode.removeChild(dst);
+    }
+    clone.querySelectorAll('script').forEach(function (s) { s.remove(); });
+    clone.querySelectorAll('form').forEach(function (f) {
+      while (f.firstChild) f.parentNode.insertBefore(f.firstChild, f);
+      f.remove();
+    });
+    if (dropNoPrint) clone.querySelectorAll('tr.no_print').forEach(function (r) { r.remove(); });
+    return JSON.stringify({ok: true, body: clone.innerHTML});
+  } catch (e) {
+    return JSON.stringify({ok: false, error: String(e)});
+  }
+})(%1, %2)
+)JS";
+
+QString jsString(const QString& s)
+{
+    // A JSON string is a valid JavaScript string.
+    const QByteArray a = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(a.mid(1, a.size() - 2));
+}
+
+QPushButton* barButton(const QString& name, const QString& text, const QString& hint, QWidget* parent)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
+    b->setToolTip(hint);
+    b->setAutoDefault(false);
+    return b;
+}
+
+} // namespace
+
+TSysFormHtmlDoc::TSysFormHtmlDoc(QWidget* owner)
+    : QDialog(owner)
+{
+    setObjectName(QStringLiteral("SysFormHtmlDoc"));
+    setWindowTitle(caption());
+    setMinimumSize(400, 300);
+    resize(720, 413);
+
+    paTitle = new QLabel(QStringLiteral("Dokument elektroniczny"), this);
+    paTitle->setObjectName(QStringLiteral("paTitle"));
+    paTitle->setFixedHeight(20);
+    paTitle->setStyleSheet(QStringLiteral("QLabel { font-family: Verdana; font-weight: bold; "
+                                          "background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #ffffff, stop:1 #dde8f4); padding-left: 4px; }"));
+    wb = new DocumentView(this);
+    wb->setObjectName(QStringLiteral("wb"));
+
+    auto* bar = new QWidget(this);
+    bar->setFixedHeight(37);
+    bar->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0,y1:0,x2:0,y2:1, stop:0 #ffffff, stop:1 #87ceeb);"));
+    btnPrint = barButton(QStringLiteral("btnPrint"), QStringLiteral("Drukuj"), QStringLiteral("Drukuj"), bar);
+    btnConverSavepdf = barButton(QStringLiteral("btnConverSavepdf"), QStringLiteral("PDF"), QStringLiteral("Zapisz jako PDF"), bar);
+    btnConverSavedoc = barButton(QStringLiteral("btnConverSavedoc"), QStringLiteral("Word"), QStringLiteral("Zapisz jako plik Word"), bar);
+    btnConverSavehtm = barButton(QStringLiteral("btnConverSavehtm"), QStringLiteral("HTML"), QStringLiteral("Zapisz jako HTML"), bar);
+    btnSave = barButton(QStringLiteral("btnSave"), QStringLiteral("Zapisz"), QString(), bar);
+    btnCancel = barButton(QStringLiteral("btnCancel"), QStringLiteral("Zamknij"), QString(), bar);
+    auto* bl = new QHBoxLayout(bar);
+    bl->setContentsMargins(4, 2, 4, 2);
+    for (QPushButton* b : {btnPrint, btnConverSavepdf, btnConverSavedoc, btnConverSavehtm})
+        bl->addWidget(b);
+    bl->addStretch();
+    bl->addWidget(btnSave);
+    bl->addWidget(btnCancel);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(paTitle);
+    layout->addWidget(wb, 1);
+    layout->addWidget(bar);
+
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(btnPrint, &QPushButton::clicked, this, &TSysFormHtmlDoc::PrintDocument);
+    connect(btnConverSavepdf, &QPushButton::clicked, this, [this] { ExportDocument(QStringLiteral("pdf")); });
+    connect(btnConverSavedoc, &QPushButton::clicked, this, [this] { ExportDocument(QStringLiteral("doc")); });
+    connect(btnConverSavehtm, &QPushButton::clicked, this, [this] { ExportDocument(QStringLiteral("htm")); });
+    connect(wb, &DocumentView::loadDone, this, &TSysFormHtmlDoc::onLoadDone);
+    connect(wb, &DocumentView::commandReceived, this, &TSysFormHtmlDoc::onCommand);
+}
+
+TSysFormHtmlDoc::~TSysFormHtmlDoc()
+{
+    if (!m_pageFile.isEmpty())
+        QFile::remove(m_pageFile);
+}
+
+QString TSysFormHtmlDoc::ProgramFolder() { return Helper::GetAppDir(); }
+
+void TSysFormHtmlDoc::SetCataloguePicker(const QString& action, CataloguePicker picker)
+{
+    cataloguePickers().insert(action.toUpper(), std::move(picker));
+}
+
+void TSysFormHtmlDoc::SetMark(const QString& name, const QString& value, bool append)
+{
+    Marks.SetMark(name, value, append);
+}
+
+void TSysFormHtmlDoc::SetFieldValue(const QString& name, const QString& value)
+{
+    ValueList::Set(FieldValues, name, value);
+}
+
+void TSysFormHtmlDoc::ClearFieldValues() { FieldValues.clear(); }
+
+void TSysFormHtmlDoc::SetDocumentTitle(const QString& title)
+{
+    m_title = title;
+    setWindowTitle(title.isEmpty() ? caption() : title);
+}
+
+void TSysFormHtmlDoc::FillDocumentValues()
+{
+    const QDate today = QDate::currentDate();
+    SetFieldValue(QStringLiteral("curr_date"), today.toString(QStringLiteral("dd.MM.yyyy")));
+    SetFieldValue(QStringLiteral("curr_year"), today.toString(QStringLiteral("yyyy")));
+}
+
+void TSysFormHtmlDoc::LoadTemplate(const QString& path)
+{
+    TemplatePath = path;
+    m_templateText = HtmlTemplate::ExpandIncludes(path, ProgramFolder());
+    const QString withBlocks = HtmlTemplate::ExpandTemplateBlocks(m_templateText);
+    HtmlText = HtmlTemplate::ForceUtf8Charset(
+        HtmlTemplate::ExpandPlaceholders(withBlocks, Marks, ProgramFolder(), StripUnsetMarks));
+    if (m_pageFile.isEmpty())
+        m_pageFile = PrivateTemp::newFile(QStringLiteral("document"), QStringLiteral("htm"));
+    m_filled = false;
+    QString error;
+    if (!TextFile::write(m_pageFile, HtmlText, &error)) {
+        ui().message(caption(), QStringLiteral("Nie można przygotować dokumentu do wyświetlenia.\n%1").arg(error),
+                     Ui::Critical);
+        return;
+    }
+    wb->loadFile(m_pageFile);
+}
+
+void TSysFormHtmlDoc::onLoadDone(bool ok)
+{
+    if (m_filled)
+        return;
+    m_filled = true;
+    if (!ok || !FillOnLoad) {
+        emit documentReady(ok);
+        return;
+    }
+    DefaultControls = HtmlTemplate::ScanDefaultControls(HtmlText);
+    ClearFieldValues();
+    FillDocumentValues();
+    const QList<HtmlTemplate::FieldOp> ops = HtmlTemplate::PlanFieldFill(FieldValues, DefaultControls);
+    QJsonArray arr;
+    for (const auto& op : ops)
+        arr.append(QJsonArray{op.name, op.value, op.append});
+    const QString js = QString::fromLatin1(kFillScript)
+                           .arg(QString::fromUtf8(QJsonDocument(arr).toJson(QJsonDocument::Compact)));
+    QPointer<TSysFormHtmlDoc> self(this);
+    wb->runScript(js, [self](const QVariant&) {
+        if (self)
+            emit self->documentReady(true);
+    });
+}
+
+void TSysFormHtmlDoc::SetControlValue(const QString& name, const QString& value, bool append)
+{
+    const QJsonArray arr{QJsonArray{name, value, append}};
+    wb->runScript(QString::fromLatin1(kFillScript)
+                      .arg(QString::fromUtf8(QJsonDocument(arr).toJson(QJsonDocument::Compact))));
+}
+
+void TSysFormHtmlDoc::setBusy(bool busy)
+{
+    m_busy = busy;
+    for (QPushButton* b : {btnPrint, btnConverSavepdf, btnConverSavedoc, btnConverSavehtm, btnSave})
+        b->setEnabled(!busy);
+}
+
+void TSysFormHtmlDoc::SaveDocument(const QString& path, const QString& ext, bool freeze, Done done)
+{
+    if (m_busy || !wb->isLoaded()) {
+        if (!m_busy)
+            ui().message(caption(), QStringLiteral("Nie można odczytać dokumentu: strona nie została wczytana. "
+                                                   "Dokument nie został zapisany."),
+                         Ui::Critical);
+        if (done)
+            done(false);
+        return;
+    }
+    setBusy(true);
+    const bool dropNoPrint = ext == QLatin1String("doc") || ext == QLatin1String("pdf");
+    const QString js = QString::fromLatin1(kSnapshotScript)
+                           .arg(freeze ? QStringLiteral("true") : QStringLiteral("false"),
+                                dropNoPrint ? QStringLiteral("true") : QStringLiteral("false"));
+    QPointer<TSysFormHtmlDoc> self(this);
+    wb->runScript(js, [self, path, freeze, done](const QVariant& result) {
+        if (!self)
+            return;
+        self->setBusy(false);
+        const QJsonObject snap = QJsonDocument::fromJson(result.toString().toUtf8()).object();
+        if (!snap.value(QStringLiteral("ok")).toBool()) {
+            QString why = snap.value(QStringLiteral("error")).toString();
+            ui().message(caption(),
+                         QStringLiteral("Nie można odczytać treści dokumentu. Dokument nie został zapisany.%1")
+                             .arg(why.isEmpty() ? QString() : u'\n' + why),
+                         Ui::Critical);
+            emit self->saveFinished(path, false);
+            if (done)
+                done(false);
+            return;
+        }
+        QString text = DocumentComposer::Compose(self->m_templateText, snap.value(QStringLiteral("body")).toString(),
+                                                 freeze, ProgramFolder());
+        if (freeze)
+            HtmlTemplate::RemoveScripts(text);
+        QString error;
+        const bool ok = TextFile::write(path, text, &error);
+        if (!ok)
+            ui().message(caption(), QStringLiteral("Nie można zapisać dokumentu w pliku %1.\n%2")
+                                        .arg(QDir::toNativeSeparators(path), error),
+                         Ui::Critical);
+        emit self->saveFinished(path, ok);
+        if (done)
+            done(ok);
+    });
+}
+
+QString TSysFormHtmlDoc::askExportFileName(const QString& kind)
+{
+    static QString lastFolder;
+    if (lastFolder.isEmpty())
+        lastFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    static const QRegularExpression bad(QStringLiteral("[\\\\/:*?\"<>|]"));
+    QString name = m_title.isEmpty() ? QStringLiteral("Dokument") : m_title;
+    name.replace(bad, QStringLiteral("-"));
+    QString path = ui().saveFileName(QStringLiteral("Zapisz jako"), QDir(lastFolder).filePath(name + u'.' + kind),
+                                     QStringLiteral("Dokument (*.%1)").arg(kind));
+    if (path.isEmpty())
+        return {};
+    if (QFileInfo(path).suffix().isEmpty())
+        path += u'.' + kind;
+    lastFolder = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void TSysFormHtmlDoc::ExportDocument(const QString& kind)
+{
+    if (m_busy)
+        return;
+    const QString target = askExportFileName(kind);
+    if (target.isEmpty())
+        return;
+    QPointer<TSysFormHtmlDoc> self(this);
+    if (kind == QLatin1String("htm")) {
+        SaveDocument(target, kind, true, [target](bool ok) {
+            if (ok)
+                ui().shellOpen(target);
+        });
+        return;
+    }
+    const QString source = PrivateTemp::newFile(QStringLiteral("export"), QStringLiteral("htm"));
+    SaveDocument(source, kind, true, [self, source, target, kind](bool ok) {
+        if (!ok || !self)
+            return;
+        self->setBusy(true);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QString error;
+        const bool converted = kind == QLatin1String("pdf")
+            ? Converters::htmlToPdf(source, target, ProgramFolder(), &error)
+            : Converters::htmlToDoc(source, target, ProgramFolder(), &error);
+        QApplication::restoreOverrideCursor();
+        QFile::remove(source);
+        if (!self)
+            return;
+        self->setBusy(false);
+        if (converted)
+            ui().shellOpen(target);
+        else
+            ui().message(caption(), QStringLiteral("Nie udało się utworzyć dokumentu %1.\n%2")
+                                        .arg(QDir::toNativeSeparators(target), error),
+                         Ui::Critical);
+        emit self->saveFinished(target, converted);
+    });
+}
+
+void TSysFormHtmlDoc::PrintDocument()
+{
+    if (m_busy)
+        return;
+    // The frozen copy is rendered to PDF by a page of its own and handed to
+    // the desktop's viewer, which prints it.
+    const QString source = PrivateTemp::newFile(QStringLiteral("print"), QStringLiteral("htm"));
+    QPointer<TSysFormHtmlDoc> self(this);
+    SaveDocument(source, QStringLiteral("htm"), true, [self, source](bool ok) {
+        if (!ok || !self)
+            return;
+        self->setBusy(true);
+        auto* page = new DocumentPage(self);
+        page->setAllowedUrl(QUrl::fromLocalFile(source));
+        const QString pdf = PrivateTemp::newFile(QStringLiteral("print"), QStringLiteral("pdf"));
+        connect(page, &QWebEnginePage::loadFinished, page, [self, page, pdf](bool loaded) {
+            if (!loaded) {
+                self->setBusy(false);
+                page->deleteLater();
+                ui().message(caption(), QStringLiteral("Nie można przygotować wydruku."), Ui::Critical);
+                return;
+            }
+            page->printToPdf(pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                               QMarginsF(15, 15, 15, 20), QPageLayout::Millimeter));
+        });
+        connect(page, &QWebEnginePage::pdfPrintingFinished, page, [self, page, source](const QString& file, bool done) {
+            QFile::remove(source);
+            page->deleteLater();
+            self->setBusy(false);
+            if (done)
+                ui().shellOpen(file);
+            else
+                ui().message(caption(), QStringLiteral("Nie można przygotować wydruku."), Ui::Critical);
+            emit self->saveFinished(file, done);
+        });
+        page->load(QUrl::fromLocalFile(source));
+    });
+}
+
+void TSysFormHtmlDoc::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_shownOnce)
+        return;
+    m_shownOnce = true;
+    resize(940, 620);
+    if (QScreen* s = screen()) {
+        const QRect a = s->availableGeometry();
+        move(a.x() + qMax(0, (a.width() - frameGeometry().width()) / 2),
+             a.y() + qMax(0, (a.height() - frameGeometry().height()) / 2));
+    }
+}
+
+void TSysFormHtmlDoc::onCommand(const PageCommand& command)
+{
+    // Modal pickers are opened from the event loop, not inside the page's call.
+    QPointer<TSysFormHtmlDoc> self(this);
+    QTimer::singleShot(0, this, [self, command] {
+        if (self && !self->m_busy)
+            self->runCommand(command);
+    });
+}
+
+void TSysFormHtmlDoc::runCommand(const PageCommand& command)
+{
+    const PageCommandInfo info = ParsePageCommand(command.name);
+    emit pageCommand(info);
+    switch (info.kind) {
+    case PageCommandInfo::None:
+        return;
+    case PageCommandInfo::ValuePicker:
+        PickedValue = command.data;
+        accept();
+        return;
+    case PageCommandInfo::Date:
+        pickDate(info, command.fieldValue);
+        return;
+    case PageCommandInfo::Catalogue: {
+        const auto picker = cataloguePickers().value(info.action);
+        if (!picker)
+            return;
+        const QString picked = picker(this, command.fieldValue);
+        if (!picked.isEmpty())
+            SetControlValue(info.field, picked, true);
+        return;
+    }
+    case PageCommandInfo::NestedPick:
+    case PageCommandInfo::NestedShow:
+        pickNested(info);
+        return;
+    }
+}
+
+void TSysFormHtmlDoc::pickDate(const PageCommandInfo& info, const QString& fieldValue)
+{
+    QDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("DatePicker"));
+    dialog.setWindowTitle(QStringLiteral("Wybierz datę"));
+    auto* calendar = new QCalendarWidget(&dialog);
+    calendar->setObjectName(QStringLiteral("calendar"));
+    const QDate current = QDate::fromString(fieldValue.trimmed(), QStringLiteral("dd.MM.yyyy"));
+    calendar->setSelectedDate(current.isValid() ? current : QDate::currentDate());
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    connect(calendar, &QCalendarWidget::activated, &dialog, &QDialog::accept);
+    auto* l = new QVBoxLayout(&dialog);
+    l->addWidget(calendar);
+    l->addWidget(buttons);
+    QPointer<TSysFormHtmlDoc> self(this);
+    const int result = ui().exec(dialog);
+    // Cancelling leaves the field as it was.
+    if (self && result == QDialog::Accepted)
+        SetControlValue(info.field, calendar->selectedDate().toString(QStringLiteral("dd.MM.yyyy")));
+}
+
+void TSysFormHtmlDoc::pickNested(const PageCommandInfo& info)
+{
+    QPointer<TSysFormHtmlDoc> self(this);
+    TSysFormHtmlDoc child(this);
+    child.btnSave->hide();
+    child.LoadTemplate(QDir(ProgramFolder()).filePath(QStringLiteral("htmldoc/") + info.action.toLower()
+                                                      + QStringLiteral(".htm")));
+    const int result = ui().exec(child);
+    if (!self || info.kind != PageCommandInfo::NestedPick)
+        return;
+    if (result == QDialog::Accepted && !child.PickedValue.isEmpty())
+        SetControlValue(info.field, child.PickedValue, true);
+}

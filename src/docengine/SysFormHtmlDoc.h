@@ -1,0 +1,109 @@
+#pragma once
+#include "PageCommands.h"
+#include "TemplateEngine.h"
+
+#include <QDialog>
+#include <QHash>
+#include <functional>
+
+class DocumentView;
+class QLabel;
+class QPushButton;
+struct PageCommand;
+
+// The window that shows, fills, saves and exports every HTML document. It
+// knows nothing of proceedings or tabs: the document classes derived from
+// it say what to load and where to save.
+//
+// The page is asynchronous: filling, snapshots and saving run as chains of
+// callbacks; the buttons are disabled while one runs, and a closed window
+// ends its chains (no callback touches it afterwards).
+class TSysFormHtmlDoc : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSysFormHtmlDoc(QWidget* owner = nullptr);
+    ~TSysFormHtmlDoc() override;
+
+    QString TemplatePath;
+    QString HtmlText;
+    HtmlTemplate::MarkList Marks;
+    QString FieldValues;     // ValueList
+    QString DefaultControls; // ValueList, rebuilt on each load
+    QString PickedValue;
+    bool FillOnLoad = true;
+    bool StripUnsetMarks = false;
+
+    QLabel* paTitle;
+    DocumentView* wb;
+    QPushButton* btnPrint;
+    QPushButton* btnConverSavepdf;
+    QPushButton* btnConverSavedoc;
+    QPushButton* btnConverSavehtm;
+    QPushButton* btnSave;
+    QPushButton* btnCancel;
+
+    void SetMark(const QString& name, const QString& value, bool append = false);
+    void SetFieldValue(const QString& name, const QString& value);
+    void ClearFieldValues();
+    // Expands the file and shows it; fields are filled once it has loaded.
+    void LoadTemplate(const QString& path);
+
+    using Done = std::function<void(bool ok)>;
+    // Writes the page with the user's entries to path (ext "htm", "doc" or
+    // "pdf"; frozen copies have their controls replaced by their values).
+    // Nothing is written when the page cannot be read; failures are told
+    // to the user. done runs only while the window lives.
+    void SaveDocument(const QString& path, const QString& ext, bool freeze, Done done = {});
+
+    // Queues the values of the page's "def" fields; the base queues
+    // "curr_date" and "curr_year".
+    virtual void FillDocumentValues();
+
+    // The window's title, shown whether the page was filled or not.
+    void SetDocumentTitle(const QString& title);
+
+    // Writes one value into a field of the live page (append: below its text).
+    void SetControlValue(const QString& name, const QString& value, bool append = false);
+
+    bool IsBusy() const { return m_busy; }
+    bool IsFilled() const { return m_filled; }
+
+    // Catalogue pickers of the page buttons (corruption-risk catalogue and
+    // example risks), installed by the subsystems that own them; they get
+    // the field's current value and return the text to add ("" = nothing).
+    using CataloguePicker = std::function<QString(QWidget* owner, const QString& fieldValue)>;
+    static void SetCataloguePicker(const QString& action, CataloguePicker picker);
+
+    // The program folder, with a trailing "/".
+    static QString ProgramFolder();
+
+    // The export commands of the button bar ("pdf", "doc", "htm") and print.
+    void ExportDocument(const QString& kind);
+    void PrintDocument();
+
+signals:
+    // The page has loaded and (when FillOnLoad) its fields were written.
+    void documentReady(bool ok);
+    // A page button asked for something.
+    void pageCommand(const PageCommandInfo& command);
+    // A save or export chain ended.
+    void saveFinished(const QString& path, bool ok);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void onLoadDone(bool ok);
+    void onCommand(const PageCommand& command);
+    void runCommand(const PageCommand& command);
+    void pickDate(const PageCommandInfo& info, const QString& fieldValue);
+    void pickNested(const PageCommandInfo& info);
+    void setBusy(bool busy);
+    QString askExportFileName(const QString& kind);
+    QString m_templateText; // the loaded file with includes expanded: the head of saved copies
+    QString m_pageFile;
+    QString m_title;
+    bool m_filled = false;
+    bool m_busy = false;
+    bool m_shownOnce = false;
+};

@@ -1,0 +1,85 @@
+#pragma once
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// Template language of the HTML documents and the text operations over it.
+// Pure text work: no browser, no window.
+namespace HtmlTemplate {
+
+// --- text operations -------------------------------------------------------
+// Removes spans from start to end (both included, case-insensitive); once
+// stops after the first removal; at most 10,000 removals. True when anything
+// was removed.
+bool RemoveBetween(QString& text, const QString& start, const QString& end, bool once);
+void RemoveScripts(QString& text);
+// Token up to sep (leading separators skipped); text keeps the rest.
+QString NextToken(QString& text, QChar sep);
+// 0-based position of the earliest "<input", "<textarea" or "<select" at or
+// after from (case-insensitive); -1 when none. close is ">", "/textarea>" or
+// "/select>".
+qsizetype FindNextControl(const QString& text, QString& open, QString& close, qsizetype from = 0);
+// End (exclusive) of the tag opening at pos: the first ">" outside quotes.
+qsizetype TagEnd(const QString& text, qsizetype pos);
+// The value of attribute in the opening tag of tag. The attribute must stand
+// as a whole word (data-name= does not give name).
+QString GetTagAttribute(const QString& tag, const QString& attribute);
+
+// --- marks -----------------------------------------------------------------
+// Values for "[MARK=name]", names compared case-insensitively, first one wins.
+class MarkList {
+public:
+    // Empty value only declares the mark; append adds to the current value.
+    void SetMark(const QString& name, const QString& value, bool append = false);
+    bool Has(const QString& name) const;
+    QString Value(const QString& name) const;
+    void Clear() { m_marks.clear(); }
+    int Count() const { return int(m_marks.size()); }
+
+private:
+    qsizetype indexOf(const QString& name) const;
+    QList<QPair<QString, QString>> m_marks;
+};
+
+// --- expansion -------------------------------------------------------------
+// "file:///<folder with single / separators>/".
+QString ProgramDirUrl(const QString& programFolder);
+// The file's text with "[include_file=NAME]" replaced by htmldoc/NAME of the
+// program folder (one pass; a missing file leaves its placeholder).
+QString ExpandIncludes(const QString& path, const QString& programFolder);
+// Same over a text already read.
+QString ExpandIncludesInText(const QString& text, const QString& programFolder);
+// Repeat blocks ("#TEMPLATE#" inside a comment) are removed.
+QString ExpandTemplateBlocks(QString text);
+// Marks, program-folder links and value pickers in one pass, so that a
+// value placed into the page is never read again as template syntax; with
+// stripUnsetMarks a mark without a value becomes a line feed. Line ends are
+// normalised to LF (blank lines are kept).
+QString ExpandPlaceholders(const QString& text, const MarkList& marks,
+                           const QString& programFolder, bool stripUnsetMarks);
+// The whole load-time expansion of a file: includes, blocks, placeholders.
+QString ExpandFile(const QString& path, const MarkList& marks,
+                   const QString& programFolder, bool stripUnsetMarks);
+// The page is shown and stored as UTF-8: an older charset declaration in the
+// head is made to say so (one is added when none is declared).
+QString ForceUtf8Charset(const QString& html);
+
+// --- field defaults ----------------------------------------------------------
+// For every control with both "def" and "name": DefaultControls[def] lists its
+// name (names joined with ","). Scripts are not scanned.
+QString ScanDefaultControls(const QString& html);
+
+struct FieldOp {
+    QString name;
+    QString value;
+    bool append = false; // key without lower-case letters: add below the field's text
+    bool operator==(const FieldOp& o) const
+    {
+        return name == o.name && value == o.value && append == o.append;
+    }
+};
+// Which fields get which of the queued values, in queue order; keys that no
+// control names as its default are skipped.
+QList<FieldOp> PlanFieldFill(const QString& fieldValues, const QString& defaultControls);
+
+} // namespace HtmlTemplate

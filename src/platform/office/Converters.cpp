@@ -1,0 +1,152 @@
+#include "Converters.h"
+
+#include "PrivateTemp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace Converters {
+
+namespace {
+
+QString g_override[2];
+
+int idx(Tool t) { return t == Tool::Wkhtmltopdf ? 0 : 1; }
+
+// Replaces target with the bytes of produced, atomically.
+bool replaceTarget(const QString& produced, const QString& target, QString* error)
+{
+    QFile in(produced);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Nie można odczytać wyniku konwersji.");
+        return false;
+    }
+    const QByteArray bytes = in.readAll();
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        if (error)
+            *error = QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(target), out.errorString());
+        return false;
+    }
+    return true;
+}
+
+QString failure(const QString& what, const RunResult& r, const QString& tool)
+{
+    if (!r.started)
+        return QStringLiteral("Nie można uruchomić programu %1 (%2). Sprawdź, czy jest zainstalowany.").arg(what, tool);
+    if (r.timedOut)
+        return QStringLiteral("Program %1 nie zakończył pracy w wyznaczonym czasie.").arg(what);
+    return QStringLiteral("Program %1 zakończył pracę z błędem (kod %2).").arg(what).arg(r.exitCode);
+}
+
+} // namespace
+
+QString toolPath(Tool tool, const QString& programFolder)
+{
+    if (!g_override[idx(tool)].isEmpty())
+        return g_override[idx(tool)];
+    if (tool == Tool::Wkhtmltopdf) {
+        const QString own = QDir(programFolder).filePath(QStringLiteral("wkhtmltopdf/wkhtmltopdf"));
+        if (QFileInfo(own).isExecutable())
+            return own;
+        const QString sys = QStandardPaths::findExecutable(QStringLiteral("wkhtmltopdf"));
+        return sys.isEmpty() ? QStringLiteral("/usr/bin/wkhtmltopdf") : sys;
+    }
+    const QString sys = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    return sys.isEmpty() ? QStringLiteral("/usr/bin/soffice") : sys;
+}
+
+void setToolPath(Tool tool, const QString& path) { g_override[idx(tool)] = path; }
+
+RunResult run(const QString& program, const QStringList& args, int timeoutMs)
+{
+    RunResult r;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program, args);
+    if (!p.waitForStarted(10000))
+        return r;
+    r.started = true;
+    if (!p.waitForFinished(timeoutMs)) {
+        r.timedOut = true;
+        p.kill();
+        p.waitForFinished(5000);
+    }
+    r.output = QString::fromLocal8Bit(p.readAll());
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    return r;
+}
+
+QStringList pdfArguments(const QString& sourceHtml, const QString& outputPdf)
+{
+    return {QStringLiteral("-q"),
+            QStringLiteral("-L"), QStringLiteral("15"), QStringLiteral("-R"), QStringLiteral("15"),
+            QStringLiteral("-T"), QStringLiteral("15"), QStringLiteral("-B"), QStringLiteral("15"),
+            QStringLiteral("--enable-local-file-access"),
+            QUrl::fromLocalFile(sourceHtml).toString(), outputPdf};
+}
+
+bool htmlToPdf(const QString& sourceHtml, const QString& target, const QString& programFolder,
+               QString* error, int timeoutMs)
+{
+    const QString out = PrivateTemp::newFile(QStringLiteral("pdf-convert"), QStringLiteral("pdf"));
+    const RunResult r = run(toolPath(Tool::Wkhtmltopdf, programFolder), pdfArguments(sourceHtml, out), timeoutMs);
+    // wkhtmltopdf also exits with 1 when a picture is missing yet writes the
+    // document: a PDF that is there counts, a non-zero code without one not.
+    QFile f(out);
+    const bool produced = f.open(QIODevice::ReadOnly) && f.read(5) == "%PDF-";
+    f.close();
+    if (!r.started || r.timedOut || !produced) {
+        if (error)
+            *error = !r.started || r.timedOut || r.exitCode != 0
+                ? failure(QStringLiteral("wkhtmltopdf"), r, toolPath(Tool::Wkhtmltopdf, programFolder))
+                : QStringLiteral("Program wkhtmltopdf nie utworzył dokumentu PDF.");
+        QFile::remove(out);
+        return false;
+    }
+    const bool ok = replaceTarget(out, target, error);
+    QFile::remove(out);
+    return ok;
+}
+
+bool htmlToDoc(const QString& sourceHtml, const QString& target, const QString& programFolder,
+               QString* error, int timeoutMs)
+{
+    const QString work = PrivateTemp::newDir(QStringLiteral("word"));
+    const QString profile = QUrl::fromLocalFile(work + QStringLiteral("/profile")).toString();
+    const QString outDir = work + QStringLiteral("/out");
+    QDir().mkpath(outDir);
+    const QStringList args = {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                              QStringLiteral("--nologo"), QStringLiteral("--nolockcheck"),
+                              QStringLiteral("-env:UserInstallation=") + profile,
+                              QStringLiteral("--infilter=HTML (StarWriter)"),
+                              QStringLiteral("--convert-to"), QStringLiteral("doc:MS Word 97"),
+                              QStringLiteral("--outdir"), outDir, sourceHtml};
+    const QString tool = toolPath(Tool::Soffice, programFolder);
+    const RunResult r = run(tool, args, timeoutMs);
+    const QString produced = outDir + u'/' + QFileInfo(sourceHtml).completeBaseName() + QStringLiteral(".doc");
+    const bool ok = r.started && !r.timedOut && r.exitCode == 0 && QFileInfo(produced).size() > 0;
+    if (!ok) {
+        if (error)
+            *error = !r.started || r.timedOut || r.exitCode != 0
+                ? failure(QStringLiteral("LibreOffice"), r, tool)
+                : QStringLiteral("Program LibreOffice nie utworzył dokumentu Word.");
+        QDir(work).removeRecursively();
+        return false;
+    }
+    const bool replaced = replaceTarget(produced, target, error);
+    QDir(work).removeRecursively();
+    return replaced;
+}
+
+} // namespace Converters

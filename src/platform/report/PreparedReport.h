@@ -1,0 +1,78 @@
+#pragma once
+#include "ReportBuilder.h"
+
+#include <QList>
+#include <QPageLayout>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class QPagedPaintDevice;
+class QTextDocument;
+
+namespace Report {
+
+// The prepared pages of one or several prints: A4 pages, each portrait or
+// landscape, laid out from the sections' HTML. Sections keep their own
+// orientation when reports are appended, so one preview can show the pages
+// of many prints together. Page numbers ("Strona i z N") count over all
+// pages and are painted when a page is drawn.
+class PreparedReport {
+public:
+    PreparedReport();
+    ~PreparedReport();
+    PreparedReport(const PreparedReport&);
+    PreparedReport& operator=(const PreparedReport&);
+    PreparedReport(PreparedReport&&) noexcept;
+    PreparedReport& operator=(PreparedReport&&) noexcept;
+
+    // Lays out a section and adds its pages at the end.
+    void addSection(const Section& section);
+    // Adds the other report's pages at the end.
+    void append(const PreparedReport& other);
+    void clear();
+
+    bool isEmpty() const { return m_pages.isEmpty(); }
+    int pageCount() const { return int(m_pages.size()); }
+    int sectionCount() const { return int(m_sections.size()); }
+    QString sectionTitle(int section) const;
+    QPageLayout::Orientation orientation(int page) const;
+    QPageLayout pageLayout(int page) const;
+    // "Strona 2 z 5".
+    QString pageNumberText(int page) const;
+
+    // Draws a page into the rectangle (device units) that the whole sheet
+    // takes on the painter's device.
+    void paintPage(QPainter& painter, int page, const QRectF& sheet) const;
+
+    // All sections' HTML as one UTF-8 document.
+    QString html() const;
+
+    // Writes the pages; false with a Polish reason in error.
+    bool exportPdf(const QString& path, QString* error) const;
+    bool exportHtml(const QString& path, QString* error) const;
+    // RTF through LibreOffice headless from the HTML.
+    bool exportRtf(const QString& path, QString* error, int timeoutMs = 120000) const;
+    // Prints every page on a paged device (a printer or a PDF writer).
+    bool printTo(QPagedPaintDevice& device) const;
+
+    // Sheet size in layout pixels (96 per inch) and the margins.
+    static QSizeF sheetSize(QPageLayout::Orientation orientation);
+    static constexpr double MarginMm = 10.0;
+    static constexpr double FooterMm = 7.0;
+
+private:
+    struct LaidSection {
+        Section section;
+        std::shared_ptr<QTextDocument> document;
+        int pages = 0;
+    };
+    struct Page {
+        int section;
+        int index; // page within the section
+    };
+    QList<LaidSection> m_sections;
+    QList<Page> m_pages;
+};
+
+} // namespace Report

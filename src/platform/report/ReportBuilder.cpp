@@ -1,0 +1,221 @@
+#include "ReportBuilder.h"
+
+#include <QLocale>
+#include <cmath>
+#include <optional>
+
+namespace Report {
+
+QString Escape(const QString& text)
+{
+    QString s = text.toHtmlEscaped();
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    return s;
+}
+
+namespace {
+
+QString alignAttr(Qt::Alignment a)
+{
+    if (a & Qt::AlignRight)
+        return QStringLiteral(" align=\"right\"");
+    if (a & Qt::AlignHCenter)
+        return QStringLiteral(" align=\"center\"");
+    return QString();
+}
+
+// Cells hold what the database gave, in either notation.
+std::optional<double> number(const QString& cell)
+{
+    QString t = cell.trimmed();
+    if (t.isEmpty())
+        return std::nullopt;
+    t.remove(QChar(0x00A0));
+    t.remove(QLatin1Char(' '));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+QString formatNumber(double v, int decimals)
+{
+    // Halves away from zero, as the program rounds everywhere.
+    const double f = std::pow(10.0, decimals);
+    const double r = std::round(v * f) / f;
+    return QLocale().toString(r, 'f', decimals).remove(QLocale().groupSeparator());
+}
+
+} // namespace
+
+Table::Table(QList<Column> columns) : m_columns(std::move(columns)) {}
+
+void Table::addRow(const QStringList& cells)
+{
+    m_rows.append({Kind::Data, cells});
+    ++m_dataRows;
+}
+
+void Table::addGroup(const QString& caption) { m_rows.append({Kind::Group, {caption}}); }
+
+void Table::addTotal(const QStringList& cells) { m_rows.append({Kind::Total, cells}); }
+
+int Table::headerRowCount() const
+{
+    bool banded = false;
+    for (const Column& c : m_columns)
+        banded = banded || !c.band.isEmpty();
+    return (banded ? 2 : 1) + (m_numbered ? 1 : 0);
+}
+
+QString Table::columnSum(int column, int decimals) const
+{
+    double sum = 0;
+    for (const Row& r : m_rows)
+        if (r.kind == Kind::Data && column < r.cells.size())
+            if (const auto v = number(r.cells.at(column)))
+                sum += *v;
+    return formatNumber(sum, decimals);
+}
+
+QString Table::columnAverage(int column, int decimals) const
+{
+    double sum = 0;
+    int count = 0;
+    for (const Row& r : m_rows)
+        if (r.kind == Kind::Data && column < r.cells.size())
+            if (const auto v = number(r.cells.at(column))) {
+                sum += *v;
+                ++count;
+            }
+    return formatNumber(sum / (count == 0 ? 1 : count), decimals);
+}
+
+QString Table::html() const
+{
+    int totalWidth = 0;
+    bool banded = false;
+    for (const Column& c : m_columns) {
+        totalWidth += qMax(1, c.width);
+        banded = banded || !c.band.isEmpty();
+    }
+    auto widthOf = [&](const Column& c) {
+        return QStringLiteral(" width=\"%1%\"").arg(qMax(1, c.width) * 100.0 / qMax(1, totalWidth), 0, 'f', 2);
+    };
+    auto caption = [](const Column& c) { return Escape(c.caption); };
+
+    QString h = QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\" "
+                               "width=\"100%\" style=\"border-collapse:collapse\">\n<thead>\n");
+    if (banded) {
+        QString top = QStringLiteral("<tr>");
+        QString second = QStringLiteral("<tr>");
+        for (int i = 0; i < m_columns.size();) {
+            const Column& c = m_columns.at(i);
+            if (c.band.isEmpty()) {
+                top += QStringLiteral("<th rowspan=\"2\"%1>%2</th>").arg(widthOf(c), caption(c));
+                ++i;
+                continue;
+            }
+            int j = i;
+            while (j < m_columns.size() && m_columns.at(j).band == c.band) {
+                second += QStringLiteral("<th%1>%2</th>").arg(widthOf(m_columns.at(j)), caption(m_columns.at(j)));
+                ++j;
+            }
+            top += QStringLiteral("<th colspan=\"%1\">%2</th>").arg(j - i).arg(Escape(c.band));
+            i = j;
+        }
+        h += top + QStringLiteral("</tr>\n") + second + QStringLiteral("</tr>\n");
+    } else {
+        h += QStringLiteral("<tr>");
+        for (const Column& c : m_columns)
+            h += QStringLiteral("<th%1>%2</th>").arg(widthOf(c), caption(c));
+        h += QStringLiteral("</tr>\n");
+    }
+    if (m_numbered) {
+        h += QStringLiteral("<tr class=\"numbers\">");
+        for (int i = 0; i < m_columns.size(); ++i)
+            h += QStringLiteral("<th>%1</th>").arg(i + 1);
+        h += QStringLiteral("</tr>\n");
+    }
+    h += QStringLiteral("</thead>\n<tbody>\n");
+    for (const Row& r : m_rows) {
+        switch (r.kind) {
+        case Kind::Group:
+            h += QStringLiteral("<tr><td class=\"group\" colspan=\"%1\"><b>%2</b></td></tr>\n")
+                     .arg(m_columns.size())
+                     .arg(Escape(r.cells.value(0)));
+            break;
+        case Kind::Data:
+        case Kind::Total: {
+            h += QStringLiteral("<tr>");
+            for (int i = 0; i < m_columns.size(); ++i) {
+                const QString cell = Escape(r.cells.value(i));
+                h += r.kind == Kind::Total
+                    ? QStringLiteral("<td class=\"total\"%1><b>%2</b></td>").arg(alignAttr(m_columns.at(i).align), cell)
+                    : QStringLiteral("<td%1>%2</td>").arg(alignAttr(m_columns.at(i).align), cell);
+            }
+            h += QStringLiteral("</tr>\n");
+            break;
+        }
+        }
+    }
+    h += QStringLiteral("</tbody>\n</table>\n");
+    return h;
+}
+
+Builder::Builder(const QString& title, QPageLayout::Orientation orientation)
+    : m_title(title), m_orientation(orientation)
+{
+}
+
+void Builder::title(const QString& text)
+{
+    m_parts << QStringLiteral("<p class=\"title\" align=\"center\"><span style=\"font-size:14pt\"><b>%1</b></span></p>")
+                   .arg(Escape(text));
+}
+
+void Builder::heading(const QString& text)
+{
+    m_parts << QStringLiteral("<p class=\"heading\" align=\"center\"><b>%1</b></p>").arg(Escape(text));
+}
+
+void Builder::subheading(const QString& text)
+{
+    m_parts << QStringLiteral("<p class=\"subheading\"><b>%1</b></p>").arg(Escape(text));
+}
+
+void Builder::line(const QString& text, Qt::Alignment align)
+{
+    m_parts << QStringLiteral("<p%1>%2</p>").arg(alignAttr(align), Escape(text));
+}
+
+void Builder::field(const QString& label, const QString& value)
+{
+    m_parts << QStringLiteral("<p class=\"field\"><b>%1</b>&nbsp;&nbsp;%2</p>").arg(Escape(label), Escape(value));
+}
+
+void Builder::table(const Table& table) { m_parts << table.html(); }
+
+void Builder::signature(const QString& caption)
+{
+    m_parts << QStringLiteral("<p align=\"right\" style=\"margin-top:24px\">"
+                              "..................................................<br>"
+                              "<span style=\"font-size:7pt\">%1</span></p>")
+                   .arg(Escape(caption));
+}
+
+void Builder::closing(const QString& text)
+{
+    m_parts << QStringLiteral("<p style=\"margin-top:12px\">%1</p>").arg(Escape(text));
+}
+
+void Builder::space() { m_parts << QStringLiteral("<p>&nbsp;</p>"); }
+
+void Builder::rawHtml(const QString& html) { m_parts << html; }
+
+QString Builder::html() const { return m_parts.join(QLatin1Char('\n')); }
+
+Section Builder::section() const { return Section{m_title, m_orientation, html(), m_pageFooter}; }
+
+} // namespace Report

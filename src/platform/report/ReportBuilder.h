@@ -1,0 +1,97 @@
+#pragma once
+#include <QList>
+#include <QPageLayout>
+#include <QString>
+#include <QStringList>
+
+namespace Report {
+
+// A text as HTML: <, >, & and quotes escaped, line breaks kept.
+QString Escape(const QString& text);
+
+// One column of a report table. Adjacent columns with the same band share one
+// caption above their own; a caption's "\n" breaks it into lines.
+struct Column {
+    QString caption;
+    int width = 1; // relative to the other columns
+    Qt::Alignment align = Qt::AlignLeft;
+    QString band;
+};
+
+// A table whose header rows (band captions, column captions and, when asked,
+// the column numbers) repeat at the top of every page it runs onto. Groups
+// are rows spanning the table; totals are bold rows below the data.
+class Table {
+public:
+    explicit Table(QList<Column> columns);
+
+    // A header row with the column numbers 1..n under the captions.
+    void setNumbered(bool numbered) { m_numbered = numbered; }
+    void addRow(const QStringList& cells);
+    void addGroup(const QString& caption);
+    void addTotal(const QStringList& cells);
+
+    int columnCount() const { return int(m_columns.size()); }
+    int rowCount() const { return m_dataRows; }
+    int headerRowCount() const;
+    // The sum of a column's numeric cells over the data rows (text that is
+    // not a number counts as nothing), rounded to decimals, Polish notation.
+    QString columnSum(int column, int decimals = 0) const;
+    // The mean of a column's numeric cells; divisor 1 when there are none.
+    QString columnAverage(int column, int decimals = 0) const;
+
+    QString html() const;
+
+private:
+    enum class Kind { Data, Group, Total };
+    struct Row {
+        Kind kind;
+        QStringList cells;
+    };
+    QList<Column> m_columns;
+    QList<Row> m_rows;
+    int m_dataRows = 0;
+    bool m_numbered = false;
+};
+
+// One run of pages of the same orientation, made by one print: its HTML and
+// the line printed at the foot of each of its pages beside the page number.
+struct Section {
+    QString title;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QString html;
+    QString pageFooter;
+};
+
+// Composes the HTML of a section from report elements.
+class Builder {
+public:
+    explicit Builder(const QString& title = QString(),
+                     QPageLayout::Orientation orientation = QPageLayout::Portrait);
+
+    void setPageFooter(const QString& text) { m_pageFooter = text; }
+    void title(const QString& text);   // large, bold, centred
+    void heading(const QString& text); // bold, centred
+    void subheading(const QString& text); // bold, left
+    void line(const QString& text, Qt::Alignment align = Qt::AlignLeft);
+    // A caption and its value on one line: "Rok:  2024".
+    void field(const QString& label, const QString& value);
+    void table(const Table& table);
+    // Signature lines at the right: the dotted line with its caption below.
+    void signature(const QString& caption);
+    // A line of text followed by a blank line, e.g. "Sporządził: ...".
+    void closing(const QString& text);
+    void space();
+    void rawHtml(const QString& html);
+
+    QString html() const;
+    Section section() const;
+
+private:
+    QString m_title;
+    QPageLayout::Orientation m_orientation;
+    QString m_pageFooter;
+    QStringList m_parts;
+};
+
+} // namespace Report

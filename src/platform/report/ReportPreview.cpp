@@ -1,0 +1,187 @@
+#include "ReportPreview.h"
+
+#include "ui/Ui.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPaintEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+namespace Report {
+
+namespace {
+constexpr int Gap = 12;
+
+QString caption() { return QGuiApplication::applicationDisplayName(); }
+} // namespace
+
+// The pages one below another, painted at the preview's zoom.
+class PageStrip : public QWidget {
+public:
+    PageStrip(const PreparedReport& pages, QWidget* parent) : QWidget(parent), m_pages(pages) { relayout(); }
+
+    void setZoom(double zoom)
+    {
+        m_zoom = zoom;
+        relayout();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), QColor(0x80, 0x80, 0x80));
+        if (m_pages.isEmpty()) {
+            p.setPen(Qt::white);
+            p.drawText(rect(), Qt::AlignCenter, QStringLiteral("Brak stron do wyświetlenia."));
+            return;
+        }
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        for (int i = 0; i < m_rects.size(); ++i) {
+            const QRectF r = m_rects.at(i);
+            if (!r.intersects(event->rect()))
+                continue;
+            p.fillRect(r, Qt::white);
+            m_pages.paintPage(p, i, r);
+        }
+    }
+
+private:
+    void relayout()
+    {
+        m_rects.clear();
+        double y = Gap;
+        double width = 0;
+        for (int i = 0; i < m_pages.pageCount(); ++i) {
+            const QSizeF s = PreparedReport::sheetSize(m_pages.orientation(i)) * m_zoom;
+            width = qMax(width, s.width());
+            m_rects.append(QRectF(0, y, s.width(), s.height()));
+            y += s.height() + Gap;
+        }
+        for (QRectF& r : m_rects)
+            r.moveLeft(Gap + (width - r.width()) / 2);
+        setFixedSize(qMax(300, int(width + 2 * Gap)), qMax(200, int(y)));
+    }
+
+    const PreparedReport& m_pages;
+    double m_zoom = 1.0;
+    QList<QRectF> m_rects;
+};
+
+ReportPreview::ReportPreview(PreparedReport pages, QWidget* parent) : QDialog(parent), m_pages(std::move(pages))
+{
+    setWindowTitle(QStringLiteral("Podgląd wydruku"));
+    setObjectName(QStringLiteral("ReportPreview"));
+    resize(1000, 760);
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    auto button = [this, bar](const char* name, const QString& text, auto slot) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, slot);
+        bar->addWidget(b);
+        return b;
+    };
+    button("btPrint", QStringLiteral("Drukuj..."), [this] { printPages(); });
+    button("btPdf", QStringLiteral("Eksport do PDF..."), [this] { exportPdf(); });
+    button("btHtml", QStringLiteral("Eksport do HTML..."), [this] { exportHtml(); });
+    button("btRtf", QStringLiteral("Eksport do RTF..."), [this] { exportRtf(); });
+    button("btZoomOut", QStringLiteral("Pomniejsz"), [this] { zoomOut(); });
+    m_zoomLabel = new QLabel(this);
+    bar->addWidget(m_zoomLabel);
+    button("btZoomIn", QStringLiteral("Powiększ"), [this] { zoomIn(); });
+    bar->addStretch(1);
+    auto* count = new QLabel(QStringLiteral("Liczba stron: %1").arg(m_pages.pageCount()), this);
+    count->setObjectName(QStringLiteral("laPageCount"));
+    bar->addWidget(count);
+    button("btClose", QStringLiteral("Zamknij"), [this] { reject(); });
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setEnabled(!m_pages.isEmpty() || b->objectName() == QLatin1String("btClose") ||
+                      b->objectName().startsWith(QLatin1String("btZoom")));
+    layout->addLayout(bar);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setAlignment(Qt::AlignHCenter);
+    m_strip = new PageStrip(m_pages, m_scroll);
+    m_scroll->setWidget(m_strip);
+    layout->addWidget(m_scroll, 1);
+    setZoom(1.0);
+}
+
+ReportPreview::~ReportPreview() = default;
+
+void ReportPreview::setZoom(double zoom)
+{
+    m_zoom = qBound(0.25, zoom, 4.0);
+    m_strip->setZoom(m_zoom);
+    m_zoomLabel->setText(QStringLiteral("%1%").arg(qRound(m_zoom * 100)));
+}
+
+void ReportPreview::printPages()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setFromTo(1, m_pages.pageCount());
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Drukuj"));
+    if (ui().exec(dialog) != QDialog::Accepted)
+        return;
+    if (!m_pages.printTo(printer))
+        ui().message(caption(), QStringLiteral("Nie udało się wydrukować raportu."), Ui::Warning);
+}
+
+void ReportPreview::exportTo(const QString& title, const QString& suffix, const QString& filter,
+                             const std::function<bool(const QString&, QString*)>& write)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString path = ui().saveFileName(title, QDir(folder).filePath(QStringLiteral("raport.") + suffix), filter);
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1Char('.') + suffix;
+    QString error;
+    if (!write(path, &error))
+        ui().message(caption(), error, Ui::Warning);
+}
+
+void ReportPreview::exportPdf()
+{
+    exportTo(QStringLiteral("Eksport do PDF"), QStringLiteral("pdf"), QStringLiteral("Dokument PDF (*.pdf)"),
+             [this](const QString& p, QString* e) { return m_pages.exportPdf(p, e); });
+}
+
+void ReportPreview::exportHtml()
+{
+    exportTo(QStringLiteral("Eksport do HTML"), QStringLiteral("html"), QStringLiteral("Strona HTML (*.html *.htm)"),
+             [this](const QString& p, QString* e) { return m_pages.exportHtml(p, e); });
+}
+
+void ReportPreview::exportRtf()
+{
+    exportTo(QStringLiteral("Eksport do RTF"), QStringLiteral("rtf"), QStringLiteral("Dokument RTF (*.rtf)"),
+             [this](const QString& p, QString* e) { return m_pages.exportRtf(p, e); });
+}
+
+void Deliver(const PreparedReport& pages, PreparedReport* sink, QWidget* parent)
+{
+    if (sink) {
+        sink->append(pages);
+        return;
+    }
+    ReportPreview preview(pages, parent);
+    ui().exec(preview);
+}
+
+} // namespace Report

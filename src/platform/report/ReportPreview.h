@@ -1,0 +1,50 @@
+#pragma once
+#include "PreparedReport.h"
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QScrollArea;
+
+namespace Report {
+
+class PageStrip;
+
+// The preview of prepared pages: the pages one under another at a zoom,
+// with print (the system's print dialog), export to PDF, HTML and RTF.
+// Every dialog and message goes through ui().
+class ReportPreview : public QDialog {
+    Q_OBJECT
+public:
+    explicit ReportPreview(PreparedReport pages, QWidget* parent = nullptr);
+    ~ReportPreview() override;
+
+    const PreparedReport& pages() const { return m_pages; }
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom);
+
+    // The toolbar's commands; public for the tests.
+    void printPages();
+    void exportPdf();
+    void exportHtml();
+    void exportRtf();
+    void zoomIn() { setZoom(m_zoom * 1.25); }
+    void zoomOut() { setZoom(m_zoom / 1.25); }
+
+private:
+    void exportTo(const QString& caption, const QString& suffix, const QString& filter,
+                  const std::function<bool(const QString&, QString*)>& write);
+
+    PreparedReport m_pages;
+    double m_zoom = 1.0;
+    PageStrip* m_strip = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    QLabel* m_zoomLabel = nullptr;
+};
+
+// What a print does with its pages: shows them in the preview (no sink) or
+// adds them to the collected pages of the report over all pages.
+void Deliver(const PreparedReport& pages, PreparedReport* sink, QWidget* parent = nullptr);
+
+} // namespace Report

@@ -1,0 +1,470 @@
+#include "DocumentComposer.h"
+#include "DocumentFiles.h"
+#include "HtmlReaders.h"
+#include "PageCommands.h"
+#include "TemplateEngine.h"
+#include "TestMain.h"
+#include "ValueList.h"
+#include "text/TextFile.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace HtmlTemplate;
+
+namespace {
+const QString E = ValueList::EntryMark();
+const QString K = ValueList::KeyMark();
+
+void writeFile(const QString& path, const QString& text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QVERIFY(TextFile::write(path, text));
+}
+} // namespace
+
+class TestDocengineCore : public QObject {
+    Q_OBJECT
+private slots:
+    void valueListEncoding_data();
+    void valueListEncoding();
+    void valueListGetAndPop();
+
+    void expandPlaceholders_data();
+    void expandPlaceholders();
+    void marks_data();
+    void marks();
+    void includes_data();
+    void includes();
+    void templateBlocks_data();
+    void templateBlocks();
+    void programDir_data();
+    void programDir();
+
+    void tagAttribute_data();
+    void tagAttribute();
+    void textOps();
+    void fillPlan_data();
+    void fillPlan();
+
+    void parseFormValues_data();
+    void parseFormValues();
+    void tableRows();
+    void htmlEscape_data();
+    void htmlEscape();
+
+    void fileNaming_data();
+    void fileNaming();
+    void chooseTabFile();
+    void compose_data();
+    void compose();
+    void pageCommands_data();
+    void pageCommands();
+};
+
+void TestDocengineCore::valueListEncoding_data()
+{
+    QTest::addColumn<QStringList>("ops"); // key=value pairs set in order
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("set on empty") << QStringList{"a=x"} << (E + "a" + K + "x" + E);
+    QTest::newRow("two entries") << QStringList{"a=1", "b=2"} << (E + "a" + K + "1" + E + "b" + K + "2" + E);
+    QTest::newRow("replace keeps order and one entry") << QStringList{"a=1", "b=2", "a=y"}
+                                                       << (E + "a" + K + "y" + E + "b" + K + "2" + E);
+    QTest::newRow("backslash n becomes line feed") << QStringList{"a=1\\n2\\N3"} << (E + "a" + K + "1\n2\n3" + E);
+}
+
+void TestDocengineCore::valueListEncoding()
+{
+    QFETCH(QStringList, ops);
+    QFETCH(QString, expected);
+    QString list;
+    for (const QString& op : ops)
+        ValueList::Set(list, op.section(u'=', 0, 0), op.section(u'=', 1));
+    QCOMPARE(list, expected);
+    QCOMPARE(E, QString(QChar(0x01)) + QChar(0xFF));
+    QCOMPARE(K, QString(QChar(0xFF)) + QChar(0x02));
+}
+
+void TestDocengineCore::valueListGetAndPop()
+{
+    QString list;
+    ValueList::Set(list, "a", "1");
+    ValueList::Set(list, "b", "2");
+    QCOMPARE(ValueList::Get(list, "a"), QString("1"));
+    QCOMPARE(ValueList::Get(list, "A"), QString()); // case-sensitive
+    QString k, v;
+    QVERIFY(ValueList::Pop(list, k, v));
+    QCOMPARE(k + v, QString("a1"));
+    QVERIFY(ValueList::Pop(list, k, v));
+    QCOMPARE(k + v, QString("b2"));
+    QVERIFY(!ValueList::Pop(list, k, v));
+    QVERIFY(list.isEmpty() && k.isEmpty() && v.isEmpty());
+}
+
+void TestDocengineCore::expandPlaceholders_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("strip");
+    QTest::addColumn<QString>("expected");
+    const QString btn = " <input type='submit' name='value_picker' value='' data='%1' class='value_picker'>";
+    QTest::newRow("mark any case") << "<p>[mark=Name]</p>" << false << "<p>Jan</p>";
+    QTest::newRow("unset stays") << "[MARK=other]" << false << "[MARK=other]";
+    QTest::newRow("unset stripped") << "a[MARK=other]b" << true << "a\nb";
+    QTest::newRow("declared empty expands to nothing") << "a[MARK=empty]b" << true << "ab";
+    QTest::newRow("picker with code") << "[VALUE_PICKER=Niskie;1]" << false << ("Niskie" + btn.arg("Niskie;1"));
+    QTest::newRow("picker starting with ;") << "[VALUE_PICKER=;b]" << false << (";b" + btn.arg(";b"));
+    QTest::newRow("picker only in upper case") << "[value_picker=a]" << false << "[value_picker=a]";
+    QTest::newRow("picker text escaped") << "[VALUE_PICKER=O'Neil <x>]" << false
+                                         << ("O&#39;Neil &lt;x&gt;" + btn.arg("O&#39;Neil &lt;x&gt;"));
+    QTest::newRow("mark value not expanded again") << "[MARK=evil]" << true << "[VALUE_PICKER=x] [MARK=name]";
+    QTest::newRow("blank lines kept") << "a\r\n\r\nb\rc" << false << "a\n\nb\nc";
+    QTest::newRow("textarea paragraphs kept") << "<textarea>l1\r\n\r\nl2</textarea>" << false
+                                              << "<textarea>l1\n\nl2</textarea>";
+}
+
+void TestDocengineCore::expandPlaceholders()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, strip);
+    QFETCH(QString, expected);
+    MarkList marks;
+    marks.SetMark("name", "Jan");
+    marks.SetMark("empty", "");
+    marks.SetMark("evil", "[VALUE_PICKER=x] [MARK=name]");
+    QCOMPARE(ExpandPlaceholders(text, marks, "/opt/p", strip), expected);
+}
+
+void TestDocengineCore::marks_data()
+{
+    QTest::addColumn<QStringList>("calls"); // name|value|append
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("declare then set") << QStringList{"m||0", "m|v|0"} << "v";
+    QTest::newRow("set then empty keeps value") << QStringList{"m|v|0", "m||0"} << "v";
+    QTest::newRow("append to unset") << QStringList{"m|a|1"} << "a";
+    QTest::newRow("append twice in order") << QStringList{"m|a|1", "M|b|1"} << "ab";
+    QTest::newRow("set replaces, any case") << QStringList{"m|a|0", "M|b|0"} << "b";
+}
+
+void TestDocengineCore::marks()
+{
+    QFETCH(QStringList, calls);
+    QFETCH(QString, expected);
+    MarkList m;
+    for (const QString& c : calls) {
+        const QStringList p = c.split(u'|');
+        m.SetMark(p[0], p[1], p[2] == "1");
+    }
+    QCOMPARE(m.Count(), 1);
+    QCOMPARE(ExpandPlaceholders("[MARK=m]", m, "/p", true), expected);
+}
+
+void TestDocengineCore::includes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("present, any case") << "a[INCLUDE_FILE=part.htm]b" << "a<p>part [include_file=inner.htm]</p>b";
+    QTest::newRow("missing stays") << "[include_file=none.htm]" << "[include_file=none.htm]";
+    QTest::newRow("file name in another case") << "[include_file=PART.HTM]" << "<p>part [include_file=inner.htm]</p>";
+    QTest::newRow("one pass, repeated in including file")
+        << "[include_file=part.htm][include_file=inner.htm]" << "<p>part INNER</p>INNER";
+}
+
+void TestDocengineCore::includes()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("htmldoc/part.htm"), "<p>part [include_file=inner.htm]</p>");
+    writeFile(dir.filePath("htmldoc/inner.htm"), "INNER");
+    writeFile(dir.filePath("t.htm"), text);
+    QCOMPARE(ExpandIncludes(dir.filePath("t.htm"), dir.path()), expected);
+}
+
+void TestDocengineCore::templateBlocks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("well-formed") << "a<!-- #TEMPLATE#row,1\n<tr>#x#</tr> -->b" << "a<!-- -->\n<!--\n-->b";
+    QTest::newRow("two blocks") << "<!--#TEMPLATE#a,1\nx-->|<!--#TEMPLATE#b,2\ny-->"
+                                << "<!---->\n<!--\n-->|<!---->\n<!--\n-->";
+    QTest::newRow("unclosed cut") << "a<!-- #TEMPLATE#row\nrest" << "a<!-- -->\n";
+    QTest::newRow("none") << "plain" << "plain";
+}
+
+void TestDocengineCore::templateBlocks()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(ExpandTemplateBlocks(text), expected);
+}
+
+void TestDocengineCore::programDir_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("double slashes") << "/opt/x//y" << "file:///opt/x/y/";
+    QTest::newRow("trailing slash") << "/opt/x/" << "file:///opt/x/";
+    QTest::newRow("windows") << "C:\\Prog" << "file:///C:/Prog/";
+}
+
+void TestDocengineCore::programDir()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, expected);
+    QCOMPARE(ExpandPlaceholders("PROGRAM_DIR://img/a.png", {}, folder, false), expected + "img/a.png");
+}
+
+void TestDocengineCore::tagAttribute_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("attr");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("double quotes") << "<input name=\"a_1\" def=\"curr_date\">" << "def" << "curr_date";
+    QTest::newRow("single quotes") << "<input name='x#1'>" << "name" << "x#1";
+    QTest::newRow("unquoted, upper case") << "<INPUT NAME=abc VALUE=2>" << "name" << "abc";
+    QTest::newRow("not data-name") << "<input data-name='no' name='yes'>" << "name" << "yes";
+    QTest::newRow("not undef") << "<input undef='no' name='a'>" << "def" << "";
+    QTest::newRow("not inside textarea text") << "<textarea name='t'>def=x</textarea>" << "def" << "";
+    QTest::newRow("absent") << "<input name='a'>" << "def" << "";
+}
+
+void TestDocengineCore::tagAttribute()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, attr);
+    QFETCH(QString, expected);
+    QCOMPARE(GetTagAttribute(tag, attr), expected);
+}
+
+void TestDocengineCore::textOps()
+{
+    QString t = "a<SCRIPT>x</script>b<script>y/script>c";
+    RemoveScripts(t);
+    QCOMPARE(t, QString("abc"));
+    QString s = ",,a,b";
+    QCOMPARE(NextToken(s, u','), QString("a"));
+    QCOMPARE(NextToken(s, u','), QString("b"));
+    QVERIFY(s.isEmpty());
+    QString open, close;
+    QCOMPARE(FindNextControl("xx<SELECT name=a><input>", open, close), qsizetype(2));
+    QCOMPARE(close, QString("/select>"));
+}
+
+void TestDocengineCore::fillPlan_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QStringList>("queued");
+    QTest::addColumn<QStringList>("expected"); // name|value|append
+    const QString page = "<input name='d' def='curr_date'><textarea def='NOTE' name='n'>x</textarea>"
+                         "<select name='s' def='curr_date'></select><input name='nodef'>"
+                         "<script>var a='<input name=\"js\" def=\"curr_date\">';</script>";
+    QTest::newRow("replace and append keys") << page << QStringList{"curr_date=01.02.2024", "NOTE=dopisek"}
+                                             << QStringList{"d|01.02.2024|0", "s|01.02.2024|0", "n|dopisek|1"};
+    QTest::newRow("key without controls skipped") << page << QStringList{"curr_year=2024"} << QStringList{};
+    QTest::newRow("digits only key appends") << "<input name='k' def='123'>" << QStringList{"123=v"}
+                                             << QStringList{"k|v|1"};
+}
+
+void TestDocengineCore::fillPlan()
+{
+    QFETCH(QString, html);
+    QFETCH(QStringList, queued);
+    QFETCH(QStringList, expected);
+    QString values;
+    for (const QString& q : queued)
+        ValueList::Set(values, q.section(u'=', 0, 0), q.section(u'=', 1));
+    const QList<FieldOp> ops = PlanFieldFill(values, ScanDefaultControls(html));
+    QStringList got;
+    for (const FieldOp& op : ops)
+        got << op.name + u'|' + op.value + u'|' + (op.append ? "1" : "0");
+    QCOMPARE(got, expected);
+}
+
+void TestDocengineCore::parseFormValues_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("radio group, second ticked (ours)")
+        << "<input type=\"radio\" name=\"q\" value=\"0\"><input type=\"radio\" name=\"q\" value=\"1\" checked=\"checked\">"
+        << QStringList{"q=1"};
+    QTest::newRow("radio, old style") << "<INPUT type=radio CHECKED value=2 name=q><INPUT type=radio value=3 name=q>"
+                                      << QStringList{"q=2"};
+    QTest::newRow("check boxes give their value") << "<input type=checkbox name=a value=on checked><input type=checkbox name=b value=on>"
+                                                  << QStringList{"a=on", "b=on"};
+    QTest::newRow("empty value is empty") << "<input type=\"text\" name=\"e\" value=\"\">" << QStringList{"e="};
+    QTest::newRow("value with >") << "<input name=\"c\" value=\"a > b\">" << QStringList{"c=a > b"};
+    QTest::newRow("entities decoded") << "<input name='c' value='A &amp; B &lt;x&gt; &#321;'>"
+                                      << QStringList{QString::fromUtf8("c=A & B <x> Ł")};
+    QTest::newRow("textarea name first or second")
+        << "<textarea name=\"t1\">l1\nl2</textarea><TEXTAREA rows=2 name=t2>x &amp; y</TEXTAREA>"
+        << QStringList{"t1=l1\nl2", "t2=x & y"};
+    QTest::newRow("select, selected before value (old)")
+        << "<SELECT name=s><OPTION value=1>a</OPTION><OPTION selected value=2>b</OPTION></SELECT>" << QStringList{"s=2"};
+    QTest::newRow("select, value before selected (ours)")
+        << "<select name=\"s\"><option value=\"1\">a</option><option value=\"2\" selected=\"selected\">b</option></select>"
+        << QStringList{"s=2"};
+    QTest::newRow("duplicate names") << "<input name=d value=v><input name=d value=\"\">" << QStringList{"d=v", "d="};
+    QTest::newRow("row prototypes skipped") << "<input name='x1_#IDX#' value='p'>" << QStringList{};
+    QTest::newRow("tag over two lines") << "<input\n name='m' value='1'>" << QStringList{"m=1"};
+}
+
+void TestDocengineCore::parseFormValues()
+{
+    QFETCH(QString, html);
+    QFETCH(QStringList, expected);
+    QTemporaryDir dir;
+    writeFile(dir.filePath("a_tab1_1.htm"), "<body><form>" + html + "</form></body>");
+    QStringList out;
+    ParseHtmlFormValues(dir.filePath("a_tab1_1.htm"), out);
+    QCOMPARE(out, expected);
+    if (expected.size() == 2 && expected[0] == "d=v")
+        QCOMPARE(NameValue::Value(out, "D"), QString("v"));
+}
+
+void TestDocengineCore::tableRows()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("x_tab9/attach/htmldoc"); // "_tab" in a folder is not the tab
+    writeFile(folder + "/kor_tab3_17.htm",
+              "<input name=x2_7 value=b><input name=x2_2 value=abc><input name=x4_2 value=def>"
+              "<input name=x1_1000 value=z><input name=x3_1_2 value=g><input name=y1_2 value=no>");
+    QStringList rows;
+    QCOMPARE(ReadTableRows(folder + "/kor_tab3_17.htm", "x", rows), 2);
+    QCOMPARE(rows, (QStringList{"1_2=abc", "1_4=def", "1_3_1=g", "2_2=b"}));
+    QStringList tab;
+    QCOMPARE(CollectTabRows(folder + "/kor_tab3_17.htm", "x", tab), 2);
+    QCOMPARE(tab.first(), QString("3_1_2=abc"));
+    QStringList none;
+    QCOMPARE(ReadTableRows(folder + "/missing.htm", "x", none), 0);
+    QVERIFY(none.isEmpty());
+}
+
+void TestDocengineCore::htmlEscape_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("brackets and quotes") << "<a \"b\">" << "&lt;a &quot;b&quot;&gt;";
+    QTest::newRow("ampersand") << "A & B &amp;" << "A &amp; B &amp;amp;";
+    QTest::newRow("apostrophe") << "O'Neil" << "O&#39;Neil";
+    QTest::newRow("polish letters untouched") << QString::fromUtf8("zażółć") << QString::fromUtf8("zażółć");
+}
+
+void TestDocengineCore::htmlEscape()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(HtmlEscape(text), expected);
+    QCOMPARE(HtmlUnescape(HtmlEscape(text)), text);
+}
+
+void TestDocengineCore::fileNaming_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<int>("fileSig"); // -1: the kind has none
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("pku") << "pku" << "2" << -1 << "/p/attach/htmldoc/pku_tab2_17.htm";
+    QTest::newRow("lkit") << "lkit" << "2" << -1 << "/p/attach/htmldoc/lkit_tab2_17.htm";
+    QTest::newRow("several documents") << "ak" << "2" << 3 << "/p/attach/htmldoc/ak_tab2_17_3.htm";
+    QTest::newRow("several documents, no number refused") << "ak" << "4" << 0 << "";
+}
+
+void TestDocengineCore::fileNaming()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, tab);
+    QFETCH(int, fileSig);
+    QFETCH(QString, expected);
+    QString suffix;
+    if (fileSig < 0) {
+        suffix = DocumentFiles::TabSuffix(tab, 17);
+    } else {
+        QString error;
+        suffix = DocumentFiles::SeveralDocumentsSuffix(tab, 17, fileSig, &error);
+        QCOMPARE(error.isEmpty(), fileSig > 0);
+    }
+    QCOMPARE(suffix.isEmpty() ? QString() : DocumentFiles::StoredCopyPath("/p/", prefix, suffix), expected);
+    QCOMPARE(DocumentFiles::TemplatePath("/p/", prefix, tab), "/p/htmldoc/" + prefix + "_tab" + tab + ".htm");
+}
+
+void TestDocengineCore::chooseTabFile()
+{
+    QTemporaryDir dir;
+    const QString stored = dir.filePath("s.htm"), tmpl = dir.filePath("t.htm");
+    auto f = DocumentFiles::ChooseTabFile(stored, tmpl, false);
+    QCOMPARE(f.path, tmpl);
+    QVERIFY(f.fillOnLoad);
+    writeFile(stored, "x");
+    f = DocumentFiles::ChooseTabFile(stored, tmpl, false);
+    QCOMPARE(f.path, stored);
+    QVERIFY(!f.fillOnLoad);
+    f = DocumentFiles::ChooseTabFile(stored, tmpl, true); // always rebuilt
+    QCOMPARE(f.path, tmpl);
+    QVERIFY(!f.fillOnLoad);
+}
+
+void TestDocengineCore::compose_data()
+{
+    QTest::addColumn<QString>("tmpl");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("freeze");
+    QTest::addColumn<QString>("expected");
+    const QString head = "<html><head><meta charset=\"utf-8\"></head>\n";
+    const QString style = "<style><!-- cpp_css -->\n.no_print { display: none; }\n.hide_on_print { display: none; }\n</style>\n";
+    QTest::newRow("saved copy") << head + "<body>\n[MARK=x]" << "<INPUT name=a>\r\n\r\nb" << false
+                                << head + "<body><input name=a>\n\nb\n\n</body>\n</html>\n";
+    QTest::newRow("frozen gets print style") << head + "<body>" << "v" << true
+                                             << head + style + "<body>v\n\n</body>\n</html>\n";
+    QTest::newRow("style not twice") << "<head><meta charset=\"utf-8\"><style><!-- cpp_css --></style><body>" << "v" << true
+                                     << "<head><meta charset=\"utf-8\"><style><!-- cpp_css --></style><body>v\n\n</body>\n</html>\n";
+    QTest::newRow("upper-case BODY: no head") << head + "<BODY>" << "v" << false
+                                              << "<meta charset=\"utf-8\">\n<body>v\n\n</body>\n</html>\n";
+    QTest::newRow("program folder back to program_dir") << head + "<body>" << "<img src=\"file:///opt/t/img.png\">" << false
+                                                        << head + "<body><img src=\"program_dir://img.png\">\n\n</body>\n</html>\n";
+    QTest::newRow("old charset made utf-8") << "<head><meta charset=windows-1250></head><body>" << "v" << false
+                                            << "<head><meta charset=utf-8></head><body>v\n\n</body>\n</html>\n";
+}
+
+void TestDocengineCore::compose()
+{
+    QFETCH(QString, tmpl);
+    QFETCH(QString, body);
+    QFETCH(bool, freeze);
+    QFETCH(QString, expected);
+    QCOMPARE(DocumentComposer::Compose(tmpl, body, freeze, "/opt/t"), expected);
+}
+
+void TestDocengineCore::pageCommands_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("date alone") << "_date" << int(PageCommandInfo::None) << "" << "";
+    QTest::newRow("date, field with _") << "_date_a_b" << int(PageCommandInfo::Date) << "date" << "a_b";
+    QTest::newRow("DATE is not date") << "_DATE_f" << int(PageCommandInfo::None) << "" << "";
+    QTest::newRow("goal catalogue") << "_ryzykaext_f" << int(PageCommandInfo::Catalogue) << "RYZYKAEXT" << "f";
+    QTest::newRow("corruption catalogue") << "_RYZYKAKORUPCJIOPIS_opis" << int(PageCommandInfo::Catalogue)
+                                          << "RYZYKAKORUPCJIOPIS" << "opis";
+    QTest::newRow("nested pick") << "_CUW1RYZYKO1_r" << int(PageCommandInfo::NestedPick) << "CUW1RYZYKO1" << "r";
+    QTest::newRow("nested show") << "_CUW1PRAWD_x" << int(PageCommandInfo::NestedShow) << "CUW1PRAWD" << "x";
+    QTest::newRow("value picker") << "value_picker" << int(PageCommandInfo::ValuePicker) << "" << "";
+    QTest::newRow("unknown") << "_other_f" << int(PageCommandInfo::None) << "" << "";
+    QTest::newRow("plain submit") << "ok" << int(PageCommandInfo::None) << "" << "";
+}
+
+void TestDocengineCore::pageCommands()
+{
+    QFETCH(QString, name);
+    QFETCH(int, kind);
+    QFETCH(QString, action);
+    QFETCH(QString, field);
+    const PageCommandInfo info = ParsePageCommand(name);
+    QCOMPARE(int(info.kind), kind);
+    QCOMPARE(info.action, action);
+    QCOMPARE(info.field, field);
+}
+
+TV_TEST_MAIN(TestDocengineCore)
+#include "tst_docengine_core.moc"

@@ -1,0 +1,416 @@
+#include "DbFixture.h"
+#include "PageRegistry.h"
+#include "PreparedReport.h"
+#include "PrintDispatcher.h"
+#include "PrintForms.h"
+#include "ReportPreview.h"
+#include "TestMain.h"
+#include "db/DbError.h"
+#include "grid/GridView.h"
+#include "ufmPrint.h"
+#include "ufrMain.h"
+#include "ufrRaportPrn.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <memory>
+
+using PrintDispatcher::PrintCall;
+using PrintDispatcher::PrintDecision;
+using PrintDispatcher::PrintFacts;
+
+namespace {
+
+constexpr int P = 7;
+
+QString render(const PrintDecision& d)
+{
+    QStringList parts;
+    for (const PrintCall& c : d.Calls) {
+        QStringList args;
+        for (const QVariant& a : c.Args)
+            args << (a.typeId() == QMetaType::QString ? QLatin1Char('\'') + a.toString() + QLatin1Char('\'')
+                                                      : a.toString());
+        parts << c.Form + QLatin1Char('(') + args.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    if (d.Combined)
+        parts << QStringLiteral("RaportPrn") + (d.OrderBy.isEmpty() ? QString() : QLatin1Char('[') + d.OrderBy + QLatin1Char(']'));
+    if (d.PlanDocument)
+        parts << QStringLiteral("PlanDocument");
+    if (!d.Message.isEmpty())
+        parts << QStringLiteral("msg:") + d.Message;
+    if (!d.Skipped.isEmpty())
+        parts << QStringLiteral("skipped");
+    return parts.join(QLatin1Char(' '));
+}
+
+// The pages a preview was shown with, through the recording UI.
+struct PreviewProbe {
+    int shown = 0;
+    int pages = -1;
+    QStringList orientations;
+    QString html;
+    std::function<int(QDialog&)> script()
+    {
+        return [this](QDialog& d) {
+            auto* preview = qobject_cast<Report::ReportPreview*>(&d);
+            if (!preview)
+                return int(QDialog::Rejected);
+            ++shown;
+            pages = preview->pages().pageCount();
+            for (int i = 0; i < pages; ++i)
+                orientations << (preview->pages().orientation(i) == QPageLayout::Landscape ? "L" : "P");
+            html = preview->pages().html();
+            return int(QDialog::Rejected);
+        };
+    }
+};
+
+} // namespace
+
+class TstPrintDispatch : public QObject, protected DbFixture {
+    Q_OBJECT
+
+    std::unique_ptr<TfrMain> main;
+    int pst = 0;
+    bool m_db = false;
+
+    void seed()
+    {
+        const int user = insert(QStringLiteral("UZYTKOWNICY"),
+                                MVar{{QStringLiteral("IMIE"), QStringLiteral("Anna")},
+                                     {QStringLiteral("NAZWISKO"), QStringLiteral("Żółkiewska")},
+                                     {QStringLiteral("STANOWISKO"), QStringLiteral("Sekretarz")},
+                                     {QStringLiteral("KOMORKA"), QStringLiteral("Wydział Organizacyjny")},
+                                     {QStringLiteral("NAZWA_JEDNOSTKI"), QStringLiteral("Gmina Łąkowo")}});
+        pst = insert(QStringLiteral("POSTEPOWANIA"), MVar{{QStringLiteral("FK_UZT_PST"), user},
+                                                          {QStringLiteral("NAZWA_POSTEPOWANIA"), QStringLiteral("Kontrola zarządcza 2024")},
+                                                          {QStringLiteral("NAZWA_JEDNOSTKI"), QStringLiteral("Urząd Gminy Łąkowo")},
+                                                          {QStringLiteral("ADRES"), QStringLiteral("ul. Polna 1")},
+                                                          {QStringLiteral("ROK"), 2024},
+                                                          {QStringLiteral("ADMINISTRACJA"), 1},
+                                                          {QStringLiteral("WERSJA"), 0},
+                                                          {QStringLiteral("FK_RJD_PST"), 1},
+                                                          {QStringLiteral("FK_PRJD_PST"), 1}});
+        for (int i = 1; i <= 3; ++i)
+            insert(QStringLiteral("CELE"), MVar{{QStringLiteral("FK_PST_CEL"), pst},
+                                                {QStringLiteral("LP"), i},
+                                                {QStringLiteral("PRIORYTET"), 1},
+                                                {QStringLiteral("CEL"), QStringLiteral("Cel numer %1").arg(i)},
+                                                {QStringLiteral("WYKONAWCA"), QStringLiteral("Referat %1").arg(i)}});
+    }
+    QTreeWidgetItem* topLevel(const QString& caption)
+    {
+        for (int i = 0; i < main->trvMain->topLevelItemCount(); ++i)
+            if (main->trvMain->topLevelItem(i)->text(0) == caption)
+                return main->trvMain->topLevelItem(i);
+        return nullptr;
+    }
+    // Picker script: untick all, tick the given captions, "Drukuj".
+    std::function<int(QDialog&)> pick(const QStringList& captions)
+    {
+        return [captions](QDialog& d) {
+            auto* picker = qobject_cast<TFormPrint*>(&d);
+            if (!picker)
+                return int(QDialog::Rejected);
+            picker->btnUncheckAllClick();
+            for (int i = 0; i < picker->CheckListBox->count(); ++i)
+                if (captions.contains(picker->CheckListBox->item(i)->text()))
+                    picker->CheckListBox->item(i)->setCheckState(Qt::Checked);
+            return int(QDialog::Accepted);
+        };
+    }
+
+private slots:
+    void init()
+    {
+        const QByteArray name = QTest::currentTestFunction();
+        m_db = name != "decide" && name != "gridSortOrder" && name != "pickerWithoutTree";
+        if (!m_db)
+            return;
+        QVERIFY(setUp(ProgramFolder::FullDatabase));
+        main = std::make_unique<TfrMain>();
+        QVERIFY(main->Started());
+        seed();
+        main->OpenProceeding(pst);
+        rec->clear();
+    }
+    void cleanup()
+    {
+        main.reset();
+        for (const char* f : {"TfrPrcPrn", "TfrKwrPrn"})
+            PrintForms::Unregister(QString::fromLatin1(f));
+        if (m_db)
+            tearDown();
+    }
+
+    void decide_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("record");
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("expected");
+        auto row = [](const char* name, int kind, int record, const char* setup, const QString& expected) {
+            QTest::newRow(name) << kind << record << QString::fromLatin1(setup) << expected;
+        };
+        row("1 user", 1, 3, "", "RaportPrn");
+        row("2 structure", 2, P, "", "TfrPrcPrn(7) RaportPrn");
+        row("3 proceeding", 3, P, "", "RaportPrn");
+        row("6 section-like page", 6, P, "", "RaportPrn");
+        row("7 plan doc on its page", 7, P, "page=TfmPstRealizacjaPlanu", "RaportPrn PlanDocument");
+        row("9 plan doc elsewhere", 9, P, "page=TfmPstEdc", "RaportPrn");
+        row("8 plan doc in batch", 8, P, "batch;page=TfmPstRealizacjaPlanu", "RaportPrn skipped");
+        row("12 sorted grid", 12, P, "sort=LP DESC,CEL", "RaportPrn[LP DESC,CEL]");
+        row("14 scales", 14, P, "", "TfrPrwPrn(7) RaportPrn");
+        row("16 questionnaire", 16, 40, "", "TfrKwrPrn(40) RaportPrn");
+        row("18 on its page", 18, 41, "page=TfmKwsKmnEdc;risk=Niskie;cell=Kadry", "TfrKwrKmnPrn(41,'7','Niskie','Kadry') RaportPrn");
+        row("18 other page", 18, 41, "page=TfmPstEdc", "RaportPrn");
+        row("18 batch from the row", 18, 41, "batch;risk=Niskie;cell=Kadry", "TfrKwrKmnPrn(41,'7','Niskie','Kadry') RaportPrn");
+        row("19 with questionnaire", 19, P, "unitq=55", "TfrKwrJdnPrn(7,55) RaportPrn");
+        row("19 without", 19, P, "", "RaportPrn");
+        row("22 saved", 22, 0, "register=60", "TfrRrzPrn(7,60) RaportPrn");
+        row("22 unsaved", 22, 0, "", "RaportPrn msg:Proszę o zapisanie zmian przed wydrukiem!");
+        row("23 unsaved batch", 23, 0, "batch", "RaportPrn");
+        row("23 saved", 23, 0, "register=61", "TfrRrzOprPrn(7,61) RaportPrn");
+        row("26 periodic", 26, 70, "", "TfrRpoOkrPrn(7,70) RaportPrn");
+        row("28 quarterly", 28, 71, "", "TfrRpoKwrPrn(7,71) RaportPrn");
+        row("29 annual", 29, P, "annual=72", "TfrRpoRokPrn(7,72) RaportPrn");
+        row("29 none", 29, P, "", "RaportPrn");
+        row("30 on its page", 30, P, "page=TfmPstMapaEdc;map=Operacyjne", "TfrMapaTabelaPrn(7,'Operacyjne') RaportPrn");
+        row("30 batch both", 30, P, "batch", "TfrMapaTabelaPrn(7,'Strategiczne') TfrMapaTabelaPrn(7,'Operacyjne') RaportPrn");
+        row("30 other page", 30, P, "page=TfmPstEdc", "RaportPrn");
+        row("48 periodic goals", 48, 80, "sort=LP", "RaportPrn[LP]");
+        row("59 order", 59, P, "", "TfrSamoocenaPrn(7)");
+        row("59 unit 5", 59, P, "unit5", "TfrSamoocenaPrn::PrintPP(7)");
+        row("62 summary", 62, 90, "sort=NUMER DESC", "TfrAnk2Prn(90,'NUMER DESC') RaportPrn");
+        row("62 unit 5", 62, 90, "unit5", "TfrAzk2Prn(90) RaportPrn");
+        row("63 employee", 63, 91, "sort=NUMER", "TfrAnkPrn(91,'') RaportPrn");
+        row("63 unit 5", 63, 91, "unit5", "TfrAkr2Prn(91) RaportPrn");
+        row("64 manager", 64, 92, "sort=NUMER", "TfrAkrPrn(92,'NUMER') RaportPrn");
+        row("65 summary statement", 65, 9, "unit5", "TfrZzbPrn(7,true) RaportPrn");
+        row("66 statement", 66, P, "", "RaportPrn");
+    }
+    void decide()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, record);
+        QFETCH(QString, setup);
+        QFETCH(QString, expected);
+        PrintFacts f;
+        f.ProceedingId = P;
+        for (const QString& item : setup.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString key = item.section(QLatin1Char('='), 0, 0);
+            const QString value = item.section(QLatin1Char('='), 1);
+            if (key == QLatin1String("batch")) f.Batch = true;
+            else if (key == QLatin1String("unit5")) f.UnitKind5 = true;
+            else if (key == QLatin1String("page")) f.PageClass = value;
+            else if (key == QLatin1String("sort")) f.SortOrder = value;
+            else if (key == QLatin1String("risk")) f.AcceptedRisk = value;
+            else if (key == QLatin1String("cell")) f.CellName = value;
+            else if (key == QLatin1String("map")) f.MapRiskType = value;
+            else if (key == QLatin1String("unitq")) f.UnitQuestionnaireId = value.toInt();
+            else if (key == QLatin1String("register")) f.RegisterId = value.toInt();
+            else if (key == QLatin1String("annual")) f.AnnualReportId = value.toInt();
+        }
+        QCOMPARE(render(PrintDispatcher::Decide(TTreeObject(record, kind, true), f)), expected);
+    }
+
+    void gridSortOrder()
+    {
+        GridView grid;
+        grid.addColumn(QStringLiteral("LP"), QStringLiteral("Lp."));
+        grid.addColumn(QStringLiteral("CEL"), QStringLiteral("Cel"));
+        grid.addColumn(QStringLiteral("WYKONAWCA"), QStringLiteral("Wykonawca"));
+        QCOMPARE(PrintDispatcher::GridSortOrder(&grid), QString());
+        QCOMPARE(PrintDispatcher::GridSortOrder(nullptr), QString());
+        grid.setSortOrder({{2, Qt::DescendingOrder}, {0, Qt::AscendingOrder}});
+        QCOMPARE(PrintDispatcher::GridSortOrder(&grid), QStringLiteral("WYKONAWCA DESC,LP"));
+    }
+
+    void pickerWithoutTree()
+    {
+        TFormPrint picker(nullptr);
+        QCOMPARE(picker.CheckListBox->count(), 0);
+        QVERIFY(!picker.IsChecked(TFormPrint::TitlePageCaption()));
+    }
+
+    // The title page and the chapters up to "BAZA DANYCH", in tree order, all
+    // ticked; the list is made once and keeps the user's ticks.
+    void pickerOverTree()
+    {
+        TFormPrint picker(main->trvMain);
+        QStringList expected{TFormPrint::TitlePageCaption()};
+        for (int i = 0; i < main->trvMain->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* section = main->trvMain->topLevelItem(i);
+            if (section->text(0) == QLatin1String("BAZA DANYCH"))
+                break;
+            for (int c = 0; c < section->childCount(); ++c)
+                expected << section->child(c)->text(0);
+        }
+        QStringList items;
+        for (int i = 0; i < picker.CheckListBox->count(); ++i) {
+            items << picker.CheckListBox->item(i)->text();
+            QCOMPARE(picker.CheckListBox->item(i)->checkState(), Qt::Checked);
+        }
+        QCOMPARE(items, expected);
+        QVERIFY(items.contains(QStringLiteral("Użytkownik")));
+        QVERIFY(items.contains(QStringLiteral("Właściciele celów/zadań")));
+        QVERIFY(picker.IsChecked(QStringLiteral("Postępowanie")));
+        QVERIFY(!picker.IsChecked(QStringLiteral("postępowanie")));
+        QTreeWidgetItem* baza = topLevel(QStringLiteral("BAZA DANYCH"));
+        QVERIFY(baza && baza->childCount() > 0);
+        QVERIFY(!picker.IsChecked(baza->child(0)));
+        QVERIFY(!picker.IsChecked(baza->child(0)->text(0)));
+
+        picker.btnUncheckAllClick();
+        picker.CheckListBox->item(1)->setCheckState(Qt::Checked);
+        // Activating the window again changes nothing.
+        picker.show();
+        picker.activateWindow();
+        QApplication::processEvents();
+        QCOMPARE(picker.CheckListBox->count(), expected.size());
+        QVERIFY(!picker.IsTitlePageChecked());
+        QVERIFY(picker.IsChecked(picker.CheckListBox->item(1)->text()));
+        picker.btnCheckAllClick();
+        QVERIFY(picker.IsTitlePageChecked());
+    }
+
+    // Pages 1 and 3 of the combined report come from the database.
+    void combinedPagesFromDatabase()
+    {
+        TfrRaportPrn form;
+        const auto user = form.BuildPage(pst, TTreeObject(0, 1, true), QString());
+        QVERIFY(user);
+        QVERIFY(user->html.contains(QStringLiteral("Żółkiewska")));
+        QVERIFY(user->html.contains(QStringLiteral("Wydział Organizacyjny")));
+        const auto proceeding = form.BuildPage(pst, TTreeObject(pst, 3, true), QString());
+        QVERIFY(proceeding);
+        QVERIFY(proceeding->html.contains(QStringLiteral("Kontrola zarządcza 2024")));
+        QVERIFY(proceeding->html.contains(QStringLiteral("samorządowa")));
+        QCOMPARE(int(proceeding->orientation), int(QPageLayout::Portrait));
+        const auto owners = form.BuildPage(pst, TTreeObject(pst, 12, true), QStringLiteral("LP DESC"));
+        QVERIFY(owners);
+        QCOMPARE(int(owners->orientation), int(QPageLayout::Landscape));
+        QVERIFY(owners->html.indexOf(QStringLiteral("Cel numer 3")) < owners->html.indexOf(QStringLiteral("Cel numer 1")));
+        // An order naming no column of the statement is ignored, never joined into SQL.
+        const auto bad = form.BuildPage(pst, TTreeObject(pst, 12, true), QStringLiteral("LP; DROP TABLE CELE"));
+        QVERIFY(bad);
+        QVERIFY(bad->html.indexOf(QStringLiteral("Cel numer 1")) < bad->html.indexOf(QStringLiteral("Cel numer 3")));
+        bool notAvailable = false;
+        QVERIFY(!form.BuildPage(pst, TTreeObject(pst, 2, true), QString(), &notAvailable));
+        QVERIFY(!notAvailable);
+        QVERIFY(!form.BuildPage(pst, TTreeObject(pst, 58, true), QString(), &notAvailable));
+        QVERIFY(notAvailable);
+    }
+
+    // "Drukuj" on kind 2: the missing structure print is named plainly; a
+    // registered one gets its arguments and previews.
+    void interactivePrint()
+    {
+        PrintDispatcher::PrintNode(*main, TTreeObject(pst, 2, true));
+        QCOMPARE(rec->texts(), QStringList{PrintDispatcher::NotAvailableText()});
+        rec->clear();
+        QVariantList got;
+        PrintForms::Register(QStringLiteral("TfrPrcPrn"), [&](const QVariantList& args, Report::PreparedReport* sink) {
+            got = args;
+            Report::Builder b(QStringLiteral("Struktura"));
+            b.title(QStringLiteral("Struktura organizacyjna"));
+            Report::PreparedReport pages;
+            pages.addSection(b.section());
+            Report::Deliver(pages, sink);
+        });
+        PreviewProbe probe;
+        rec->dialogs << probe.script();
+        PrintDispatcher::PrintNode(*main, TTreeObject(pst, 2, true));
+        QCOMPARE(got, QVariantList{pst});
+        QCOMPARE(probe.shown, 1);
+        QCOMPARE(rec->shown.size(), 1);
+
+        // Kind 3 previews its page of the combined report.
+        rec->clear();
+        PreviewProbe p3;
+        rec->dialogs << p3.script();
+        PrintDispatcher::PrintNode(*main, TTreeObject(pst, 3, true));
+        QCOMPARE(p3.shown, 1);
+        QVERIFY(p3.html.contains(QStringLiteral("Kontrola zarządcza 2024")));
+
+        // Kind 22 before the register is saved.
+        rec->clear();
+        PrintDispatcher::PrintNode(*main, TTreeObject(0, 22, true));
+        QCOMPARE(rec->texts(), QStringList{QStringLiteral("Proszę o zapisanie zmian przed wydrukiem!")});
+    }
+
+    // Title page plus two chapters: one preview with portrait and landscape
+    // pages in tree order; the main window is enabled again.
+    void generateReportMixed()
+    {
+        PreviewProbe probe;
+        rec->dialogs << pick({TFormPrint::TitlePageCaption(), QStringLiteral("Użytkownik"),
+                              QStringLiteral("Postępowanie"), QStringLiteral("Właściciele celów/zadań")})
+                     << probe.script();
+        PrintDispatcher::GenerateReport(*main);
+        QCOMPARE(probe.shown, 1);
+        QCOMPARE(probe.orientations, (QStringList{"P", "P", "P", "L"}));
+        QVERIFY(probe.html.indexOf(QStringLiteral("Raport o stanie kontroli zarządczej za rok")) <
+                probe.html.indexOf(QStringLiteral("Profil użytkownika:")));
+        QVERIFY(probe.html.contains(QStringLiteral("PRZYDZIAŁ CELÓW ZGODNIE Z PLANEM DZIAŁALNOŚCI NA ROK 2024")));
+        QVERIFY(main->isEnabled());
+        QVERIFY(!rec->texts().contains(QStringLiteral("Podczas generowania raportu")));
+    }
+
+    void generateReportCancelled()
+    {
+        rec->dialogs << [](QDialog& d) {
+            d.findChild<QPushButton*>(QStringLiteral("btnCancel"))->click();
+            return int(d.result());
+        };
+        PrintDispatcher::GenerateReport(*main);
+        QCOMPARE(rec->shown.size(), 1); // the picker only, no preview
+        QVERIFY(main->isEnabled());
+    }
+
+    void generateReportNothingTicked()
+    {
+        PreviewProbe probe;
+        rec->dialogs << pick({}) << probe.script();
+        PrintDispatcher::GenerateReport(*main);
+        QCOMPARE(probe.shown, 1);
+        QCOMPARE(probe.pages, 0);
+    }
+
+    // A chapter whose prints are not built yet is listed, not silently dropped.
+    void generateReportListsSkipped()
+    {
+        PreviewProbe probe;
+        rec->dialogs << pick({QStringLiteral("Struktura organizacyjna jednostki")}) << probe.script();
+        PrintDispatcher::GenerateReport(*main);
+        QCOMPARE(probe.shown, 1);
+        QCOMPARE(probe.pages, 0);
+        const QString listed = rec->texts().filter(QStringLiteral("Raport nie obejmuje")).value(0);
+        QVERIFY2(listed.contains(QStringLiteral("Struktura organizacyjna jednostki")), qPrintable(rec->texts().join('|')));
+    }
+
+    // An error stops the walk, is shown, and the pages made before it are
+    // still previewed.
+    void generateReportError()
+    {
+        PrintForms::Register(QStringLiteral("TfrPrcPrn"), [](const QVariantList&, Report::PreparedReport*) {
+            throw Db::Error(QStringLiteral("Dynamic SQL Error"));
+        });
+        PreviewProbe probe;
+        rec->dialogs << pick({TFormPrint::TitlePageCaption(), QStringLiteral("Użytkownik"),
+                              QStringLiteral("Struktura organizacyjna jednostki"), QStringLiteral("Postępowanie")})
+                     << probe.script();
+        PrintDispatcher::GenerateReport(*main);
+        const QString error = rec->texts().filter(QStringLiteral("Podczas generowania raportu")).value(0);
+        QVERIFY2(error.contains(QStringLiteral("Dynamic SQL Error")), qPrintable(rec->texts().join('|')));
+        QVERIFY(error.contains(QStringLiteral("Struktura organizacyjna jednostki")));
+        QCOMPARE(probe.shown, 1);
+        QCOMPARE(probe.pages, 2); // title page and the user, not the proceeding after the error
+        QVERIFY(main->isEnabled());
+    }
+};
+
+TV_TEST_MAIN(TstPrintDispatch)
+#include "tst_printdispatch.moc"

@@ -1,0 +1,293 @@
+#include "Converters.h"
+#include "PreparedReport.h"
+#include "RecordingUi.h"
+#include "ReportBuilder.h"
+#include "ReportPreview.h"
+#include "TestMain.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+using Report::Builder;
+using Report::Column;
+using Report::PreparedReport;
+using Report::Table;
+
+namespace {
+
+// A register-like report: heading, a banded table of n rows, a total and a
+// signature line.
+Report::Section registerSection(int rows, QPageLayout::Orientation o, const QString& title = QStringLiteral("Rejestr"))
+{
+    Builder b(title, o);
+    b.title(QStringLiteral("Rejestr ryzyk strategicznych – zażółć gęślą jaźń"));
+    b.heading(QStringLiteral("Jednostka: Urząd Gminy Łąka"));
+    Table t({{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+             {QStringLiteral("Opis ryzyka"), 6, Qt::AlignLeft, {}},
+             {QStringLiteral("Prawdopodobieństwo"), 3, Qt::AlignRight, QStringLiteral("Miara ryzyka")},
+             {QStringLiteral("Skutek"), 2, Qt::AlignRight, QStringLiteral("Miara ryzyka")},
+             {QStringLiteral("Kwota"), 2, Qt::AlignRight, {}}});
+    t.setNumbered(true);
+    for (int i = 1; i <= rows; ++i)
+        t.addRow({QString::number(i), QStringLiteral("Ryzyko numer %1").arg(i), QString::number(i % 5 + 1),
+                  QString::number(i % 3 + 1), QStringLiteral("10,50")});
+    t.addTotal({QString(), QStringLiteral("RAZEM"), QString(), QString(), t.columnSum(4, 2)});
+    b.table(t);
+    b.closing(QStringLiteral("Sporządził: Jan Kowalski"));
+    b.signature(QStringLiteral("(Kierownik jednostki)"));
+    return b.section();
+}
+
+QString run(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(30000))
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of each page of a PDF.
+QStringList pdfPages(const QString& pdf)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+        .split(QChar(0x0C), Qt::SkipEmptyParts);
+}
+
+// "portrait" or "landscape" for each page of a PDF, from pdfinfo.
+QStringList pdfOrientations(const QString& pdf)
+{
+    const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                         QStringLiteral("-l"), QStringLiteral("999"), pdf});
+    QStringList out;
+    static const QRegularExpression re(QStringLiteral("Page\\s+\\d+ size:\\s+([\\d.]+) x ([\\d.]+)"));
+    for (auto it = re.globalMatch(info); it.hasNext();) {
+        const auto m = it.next();
+        out << (m.captured(1).toDouble() > m.captured(2).toDouble() ? QStringLiteral("landscape")
+                                                                     : QStringLiteral("portrait"));
+    }
+    return out;
+}
+
+} // namespace
+
+class TstReportLayer : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir;
+
+private slots:
+    void pagination_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("pages");
+        // Fixed layout resolution and font: the same counts on every machine.
+        QTest::newRow("few rows") << 5 << int(QPageLayout::Portrait) << 1;
+        QTest::newRow("no rows") << 0 << int(QPageLayout::Landscape) << 1;
+        QTest::newRow("many portrait") << 120 << int(QPageLayout::Portrait) << 3;
+        QTest::newRow("many landscape") << 120 << int(QPageLayout::Landscape) << 5;
+    }
+    void pagination()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, orientation);
+        QFETCH(int, pages);
+        PreparedReport r;
+        r.addSection(registerSection(rows, QPageLayout::Orientation(orientation)));
+        QCOMPARE(r.pageCount(), pages);
+        for (int i = 0; i < r.pageCount(); ++i)
+            QCOMPARE(int(r.orientation(i)), orientation);
+    }
+
+    // Every page of a long table starts with the column captions and ends
+    // with its number; the total comes once, at the end.
+    void headersAndNumbersOnEveryPage()
+    {
+        PreparedReport r;
+        r.addSection(registerSection(120, QPageLayout::Portrait));
+        const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+        QString error;
+        QVERIFY2(r.exportPdf(pdf, &error), qPrintable(error));
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), r.pageCount());
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString& text = pages.at(i);
+            QVERIFY2(text.contains(QStringLiteral("Opis ryzyka")), qPrintable(QString::number(i)));
+            QVERIFY(text.contains(QStringLiteral("Miara ryzyka")));
+            QVERIFY2(text.contains(QStringLiteral("Prawdopodobieństwo")), qPrintable(text.left(600)));
+            QVERIFY(text.contains(QStringLiteral("Strona %1 z %2").arg(i + 1).arg(pages.size())));
+            QCOMPARE(text.contains(QStringLiteral("RAZEM")), i == pages.size() - 1);
+        }
+        QVERIFY(pages.first().contains(QStringLiteral("zażółć gęślą jaźń")));
+        QVERIFY(pages.last().contains(QStringLiteral("1260,00")));
+        QVERIFY(pages.last().contains(QStringLiteral("Sporządził: Jan Kowalski")));
+        QVERIFY(pages.join(QString()).contains(QStringLiteral("Ryzyko numer 120")));
+    }
+
+    void totals_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("sum");
+        QTest::addColumn<QString>("average");
+        QTest::newRow("integers") << QStringList{"1", "2", "3"} << 0 << "6" << "2";
+        QTest::newRow("decimal comma and point") << QStringList{"1,25", "2.25"} << 2 << "3,50" << "1,75";
+        QTest::newRow("texts and blanks skipped") << QStringList{"10", "", "brak", "20"} << 0 << "30" << "15";
+        QTest::newRow("none: divisor 1") << QStringList{"", "(BRAK)"} << 0 << "0" << "0";
+        QTest::newRow("halves away from zero") << QStringList{"0,5", "2"} << 0 << "3" << "1";
+        QTest::newRow("thousands without separator") << QStringList{"1500", "2500,5"} << 1 << "4000,5" << "2000,3";
+    }
+    void totals()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(int, decimals);
+        QFETCH(QString, sum);
+        QFETCH(QString, average);
+        Table t({{QStringLiteral("Wartość")}});
+        for (const QString& c : cells)
+            t.addRow({c});
+        t.addGroup(QStringLiteral("999")); // groups and totals never count
+        t.addTotal({QStringLiteral("999")});
+        QCOMPARE(t.columnSum(0, decimals), sum);
+        QCOMPARE(t.columnAverage(0, decimals), average);
+        QCOMPARE(t.rowCount(), cells.size());
+    }
+
+    // Two prints appended keep their own orientations, in order, and are
+    // numbered together.
+    void mixedOrientations()
+    {
+        PreparedReport first;
+        first.addSection(registerSection(3, QPageLayout::Portrait, QStringLiteral("Pierwszy")));
+        PreparedReport second;
+        second.addSection(registerSection(60, QPageLayout::Landscape, QStringLiteral("Drugi")));
+        PreparedReport third;
+        third.addSection(registerSection(1, QPageLayout::Portrait, QStringLiteral("Trzeci")));
+        PreparedReport all;
+        all.append(first);
+        all.append(second);
+        all.append(third);
+        QCOMPARE(all.pageCount(), first.pageCount() + second.pageCount() + third.pageCount());
+        QVERIFY(second.pageCount() >= 2);
+        QCOMPARE(all.sectionCount(), 3);
+        QCOMPARE(all.sectionTitle(1), QStringLiteral("Drugi"));
+        QStringList expected;
+        for (int i = 0; i < all.pageCount(); ++i)
+            expected << (all.orientation(i) == QPageLayout::Landscape ? "landscape" : "portrait");
+        QCOMPARE(expected.first(), QStringLiteral("portrait"));
+        QCOMPARE(expected.at(1), QStringLiteral("landscape"));
+        QCOMPARE(expected.last(), QStringLiteral("portrait"));
+
+        const QString pdf = dir.filePath(QStringLiteral("mixed.pdf"));
+        QString error;
+        QVERIFY2(all.exportPdf(pdf, &error), qPrintable(error));
+        QCOMPARE(pdfOrientations(pdf), expected);
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), all.pageCount());
+        QVERIFY(pages.last().contains(QStringLiteral("Strona %1 z %1").arg(all.pageCount())));
+    }
+
+    void htmlExport()
+    {
+        PreparedReport r;
+        r.addSection(registerSection(2, QPageLayout::Portrait));
+        r.addSection(registerSection(1, QPageLayout::Landscape));
+        const QString path = dir.filePath(QStringLiteral("r.html"));
+        QString error;
+        QVERIFY(r.exportHtml(path, &error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(f.readAll());
+        QVERIFY(html.contains(QStringLiteral("<meta charset=\"utf-8\">")));
+        QVERIFY(html.contains(QStringLiteral("zażółć gęślą jaźń")));
+        QCOMPARE(html.count(QStringLiteral("page-break-before")), 1);
+        QCOMPARE(html.count(QStringLiteral("<thead>")), 2);
+    }
+
+    void escaping()
+    {
+        QCOMPARE(Report::Escape(QStringLiteral("<b>\"A&B\"</b>\nx")),
+                 QStringLiteral("&lt;b&gt;&quot;A&amp;B&quot;&lt;/b&gt;<br>x"));
+        Builder b;
+        b.field(QStringLiteral("Nazwa:"), QStringLiteral("<script>"));
+        QVERIFY(!b.html().contains(QStringLiteral("<script>")));
+    }
+
+    void rtfWithoutLibreOffice()
+    {
+        Converters::setToolPath(Converters::Tool::Soffice, QStringLiteral("/nonexistent/soffice"));
+        PreparedReport r;
+        r.addSection(registerSection(1, QPageLayout::Portrait));
+        QString error;
+        const QString path = dir.filePath(QStringLiteral("x.rtf"));
+        QVERIFY(!r.exportRtf(path, &error));
+        QVERIFY(error.contains(QStringLiteral("LibreOffice")));
+        QVERIFY(!QFile::exists(path));
+        Converters::setToolPath(Converters::Tool::Soffice, QString());
+    }
+
+    void rtfExport()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+            QSKIP("LibreOffice is not installed");
+        PreparedReport r;
+        r.addSection(registerSection(2, QPageLayout::Portrait));
+        QString error;
+        const QString path = dir.filePath(QStringLiteral("r.rtf"));
+        QVERIFY2(r.exportRtf(path, &error, 90000), qPrintable(error));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().startsWith("{\\rtf"));
+    }
+
+    // Without a sink the pages go to the preview, shown through ui(); its
+    // export asks for the file through ui() too.
+    void previewThroughUi()
+    {
+        RecordingUi rec;
+        PreparedReport r;
+        r.addSection(registerSection(60, QPageLayout::Landscape));
+        const QString pdf = dir.filePath(QStringLiteral("fromPreview.pdf"));
+        rec.fileNames << pdf;
+        int pagesShown = -1;
+        QString countText;
+        rec.dialogs << [&](QDialog& d) {
+            auto* preview = qobject_cast<Report::ReportPreview*>(&d);
+            if (!preview)
+                return int(QDialog::Rejected);
+            pagesShown = preview->pages().pageCount();
+            countText = preview->findChild<QLabel*>(QStringLiteral("laPageCount"))->text();
+            preview->zoomIn();
+            preview->exportPdf();
+            return int(QDialog::Rejected);
+        };
+        Report::Deliver(r, nullptr);
+        QCOMPARE(pagesShown, r.pageCount());
+        QCOMPARE(countText, QStringLiteral("Liczba stron: %1").arg(r.pageCount()));
+        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(pdfPages(pdf).size(), r.pageCount());
+        QCOMPARE(rec.shown.first().kind, QStringLiteral("dialog"));
+        QCOMPARE(rec.shown.first().caption, QStringLiteral("Podgląd wydruku"));
+    }
+
+    // With a sink nothing is shown; the pages are added.
+    void sinkCollects()
+    {
+        RecordingUi rec;
+        PreparedReport r;
+        r.addSection(registerSection(1, QPageLayout::Portrait));
+        PreparedReport sink;
+        Report::Deliver(r, &sink);
+        Report::Deliver(r, &sink);
+        QCOMPARE(sink.pageCount(), 2);
+        QVERIFY(rec.shown.isEmpty());
+    }
+};
+
+TV_TEST_MAIN(TstReportLayer)
+#include "tst_reportlayer.moc"
