@@ -2,6 +2,7 @@
 #include "ProductInfo.h"
 #include "Uapphelper.h"
 #include "DocumentPages.h"
+#include "PlanPages.h"
 #include "RegistersPages.h"
 #include "Uzymdevexpresspl.h"
 #include "uAppDM.h"
@@ -29,6 +30,7 @@ void PrepareApplication(QApplication& app)
     // The pages of the subsystems, which the main window finds by class name.
     RegisterRegistersPages();
     RegisterDocuments();
+    RegisterPlanPages();
 
     QApplication::setApplicationName(Product::Name);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
