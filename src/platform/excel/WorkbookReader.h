@@ -1,0 +1,55 @@
+#pragma once
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+
+namespace Excel {
+
+// One sheet read the way the imports expect it: row 1 gives the column
+// names, the rows below it the data. A cell is a null QVariant when empty,
+// otherwise a QString, a double, a bool, a QDate or a QDateTime. A column
+// whose cells are of more than one kind reads entirely as text.
+struct SheetData {
+    QStringList columns;
+    QVector<QVector<QVariant>> rows;
+
+    // The index of a column by name (case-insensitive), -1 when there is none.
+    int columnIndex(const QString& name) const;
+    // The cell of a row under a column name; null when the column is missing.
+    QVariant value(int row, const QString& column) const;
+};
+
+// An open workbook. Obtain one with OpenWorkbook.
+class WorkbookReader {
+public:
+    virtual ~WorkbookReader() = default;
+
+    // The names of the worksheets, in workbook order.
+    virtual QStringList sheetNames() const = 0;
+
+    // Reads a sheet by name. The name is matched case-insensitively; a
+    // trailing "$" (as in the old "[Arkusz$]" table names) is ignored.
+    // On failure returns false and sets error to a message for the user.
+    bool readSheet(const QString& name, SheetData* out, QString* error);
+
+    QString fileName() const { return m_fileName; }
+
+protected:
+    // The raw cells of the sheet at an index of sheetNames(): rows of cells
+    // as stored, before the header row and column kinds are applied.
+    virtual bool readRawSheet(int index, QVector<QVector<QVariant>>* cells, QString* error) = 0;
+
+    QString m_fileName;
+};
+
+// Opens a .xls or .xlsx workbook; the format is told by the file's content.
+// Returns null and sets error (Polish, for the user) when the file is
+// missing, is not a workbook or is damaged.
+std::unique_ptr<WorkbookReader> OpenWorkbook(const QString& fileName, QString* error);
+
+} // namespace Excel

@@ -1,0 +1,133 @@
+#include "WorkbookTable.h"
+
+#include <QtMath>
+
+#include <cmath>
+
+namespace Excel {
+
+namespace {
+
+enum class Kind { Empty, Text, Number, Boolean, Date };
+
+Kind KindOf(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return Kind::Empty;
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return Kind::Number;
+    case QMetaType::Bool:
+        return Kind::Boolean;
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return Kind::Date;
+    default:
+        return v.toString().isEmpty() ? Kind::Empty : Kind::Text;
+    }
+}
+
+} // namespace
+
+QString CellText(const QVariant& cell)
+{
+    switch (KindOf(cell)) {
+    case Kind::Empty:
+        return QString();
+    case Kind::Number: {
+        const double d = cell.toDouble();
+        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 1e15)
+            return QString::number(static_cast<qint64>(d));
+        return QString::number(d, 'g', 15);
+    }
+    case Kind::Boolean:
+        return cell.toBool() ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case Kind::Date:
+        if (cell.typeId() == QMetaType::QDate)
+            return cell.toDate().toString(Qt::ISODate);
+        return cell.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case Kind::Text:
+        break;
+    }
+    return cell.toString();
+}
+
+QVariant DateFromSerial(double serial, bool date1904, bool withTime)
+{
+    if (!std::isfinite(serial) || serial < 0 || serial > 2958466.0) // past 9999-12-31
+        return QVariant(serial);
+    const qint64 seconds = std::llround(serial * 86400.0);
+    qint64 days = seconds / 86400;
+    const int secs = static_cast<int>(seconds % 86400);
+    QDate date;
+    if (date1904) {
+        date = QDate(1904, 1, 1).addDays(days);
+    } else {
+        // Day 60 is the 29th of February 1900 that never was; the days
+        // before it count from the last day of 1899.
+        if (days < 60)
+            date = QDate(1899, 12, 31).addDays(days);
+        else
+            date = QDate(1899, 12, 30).addDays(days);
+    }
+    if (!withTime)
+        return QVariant(date);
+    return QVariant(QDateTime(date, QTime(0, 0).addSecs(secs)));
+}
+
+SheetData BuildSheetData(const QVector<QVector<QVariant>>& cells)
+{
+    SheetData out;
+    int width = 0;
+    int height = 0;
+    for (int r = 0; r < cells.size(); ++r) {
+        const auto& row = cells[r];
+        for (int c = row.size() - 1; c >= 0; --c) {
+            if (KindOf(row[c]) != Kind::Empty) {
+                width = qMax(width, c + 1);
+                height = r + 1;
+                break;
+            }
+        }
+    }
+    for (int c = 0; c < width; ++c) {
+        const QVariant h = c < (cells.isEmpty() ? 0 : cells[0].size()) ? cells[0][c] : QVariant();
+        QString name = CellText(h).trimmed();
+        if (name.isEmpty())
+            name = QStringLiteral("F%1").arg(c + 1);
+        name.replace(QLatin1Char('.'), QLatin1Char('#'));
+        out.columns << name;
+    }
+    for (int r = 1; r < height; ++r) {
+        QVector<QVariant> row(width);
+        const auto& src = cells[r];
+        for (int c = 0; c < width && c < src.size(); ++c)
+            row[c] = KindOf(src[c]) == Kind::Empty ? QVariant() : src[c];
+        out.rows << row;
+    }
+    // A column with cells of more than one kind reads as text.
+    for (int c = 0; c < width; ++c) {
+        Kind seen = Kind::Empty;
+        bool mixed = false;
+        for (const auto& row : out.rows) {
+            const Kind k = KindOf(row[c]);
+            if (k == Kind::Empty)
+                continue;
+            if (seen == Kind::Empty)
+                seen = k;
+            else if (k != seen)
+                mixed = true;
+        }
+        if (!mixed)
+            continue;
+        for (auto& row : out.rows) {
+            if (!row[c].isNull())
+                row[c] = QVariant(CellText(row[c]));
+        }
+    }
+    return out;
+}
+
+} // namespace Excel

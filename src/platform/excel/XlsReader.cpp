@@ -1,0 +1,115 @@
+#include "XlsReader.h"
+
+#include <freexl.h>
+
+#include <QFile>
+
+namespace Excel {
+
+namespace {
+
+class XlsWorkbook : public WorkbookReader {
+public:
+    XlsWorkbook(const QString& fileName, const void* handle, QStringList names)
+        : m_handle(handle), m_names(std::move(names))
+    {
+        m_fileName = fileName;
+    }
+    ~XlsWorkbook() override { freexl_close(m_handle); }
+
+    QStringList sheetNames() const override { return m_names; }
+
+protected:
+    bool readRawSheet(int index, QVector<QVector<QVariant>>* cells, QString* error) override
+    {
+        if (freexl_select_active_worksheet(m_handle, static_cast<unsigned short>(index)) != FREEXL_OK) {
+            *error = QStringLiteral("nie można wybrać arkusza.");
+            return false;
+        }
+        unsigned int rows = 0;
+        unsigned short columns = 0;
+        if (freexl_worksheet_dimensions(m_handle, &rows, &columns) != FREEXL_OK) {
+            *error = QStringLiteral("nie można odczytać wymiarów arkusza.");
+            return false;
+        }
+        cells->clear();
+        cells->reserve(static_cast<int>(rows));
+        for (unsigned int r = 0; r < rows; ++r) {
+            QVector<QVariant> row(columns);
+            for (unsigned short c = 0; c < columns; ++c) {
+                FreeXL_CellValue v;
+                if (freexl_get_cell_value(m_handle, r, c, &v) != FREEXL_OK)
+                    continue;
+                row[c] = toVariant(v);
+            }
+            cells->append(row);
+        }
+        return true;
+    }
+
+private:
+    static QVariant toVariant(const FreeXL_CellValue& v)
+    {
+        switch (v.type) {
+        case FREEXL_CELL_INT:
+            return QVariant(static_cast<double>(v.value.int_value));
+        case FREEXL_CELL_DOUBLE:
+            return QVariant(v.value.double_value);
+        case FREEXL_CELL_TEXT:
+        case FREEXL_CELL_SST_TEXT:
+            return v.value.text_value ? QVariant(QString::fromUtf8(v.value.text_value)) : QVariant();
+        case FREEXL_CELL_DATE:
+            return QVariant(QDate::fromString(QString::fromLatin1(v.value.text_value), Qt::ISODate));
+        case FREEXL_CELL_DATETIME:
+            return QVariant(QDateTime::fromString(QString::fromLatin1(v.value.text_value),
+                                                  QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+        case FREEXL_CELL_TIME:
+            // A bare time reads as a time of the zero day, as Excel counts it.
+            return QVariant(QDateTime(QDate(1899, 12, 30),
+                                      QTime::fromString(QString::fromLatin1(v.value.text_value),
+                                                        QStringLiteral("HH:mm:ss"))));
+        default:
+            return QVariant();
+        }
+    }
+
+    const void* m_handle;
+    QStringList m_names;
+};
+
+} // namespace
+
+std::unique_ptr<WorkbookReader> OpenXls(const QString& fileName, QString* error)
+{
+    const void* handle = nullptr;
+    const QByteArray path = QFile::encodeName(fileName);
+    if (freexl_open(path.constData(), &handle) != FREEXL_OK) {
+        if (handle)
+            freexl_close(handle);
+        *error = QStringLiteral("Plik nie jest poprawnym skoroszytem Excela 97-2003.");
+        return nullptr;
+    }
+    unsigned int info = 0;
+    if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED) {
+        freexl_close(handle);
+        *error = QStringLiteral("Skoroszyt jest chroniony hasłem.");
+        return nullptr;
+    }
+    unsigned int count = 0;
+    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
+        freexl_close(handle);
+        *error = QStringLiteral("Nie można odczytać listy arkuszy.");
+        return nullptr;
+    }
+    QStringList names;
+    for (unsigned int i = 0; i < count; ++i) {
+        const char* name = nullptr;
+        if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) == FREEXL_OK && name)
+            names << QString::fromUtf8(name);
+        else
+            names << QString();
+    }
+    return std::make_unique<XlsWorkbook>(fileName, handle, names);
+}
+
+} // namespace Excel
