@@ -12,7 +12,7 @@ packages=(
   # documents: the embedded browser, its channel to C++ and the PDF preview
   qt6-webengine-dev qt6-webchannel-dev qt6-pdf-dev
   # exports: HTML to PDF, HTML to Word; pdftotext for the tests of exports
-  wkhtmltopdf libreoffice-writer-nogui poppler-utils
+  wkhtmltopdf libreoffice-writer-nogui libreoffice-calc-nogui poppler-utils
   # Excel workbooks: .xls reader, .xlsx (zip) reader, templates written at build time
   libfreexl-dev libzip-dev libxlsxwriter-dev
   # fonts with Polish letters for windows and printed output

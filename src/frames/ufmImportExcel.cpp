@@ -77,10 +77,10 @@ QString TFormImportExcel::TemplateDefaultName() const
 QString TFormImportExcel::TemplatePath() const
 {
     if (PeriodicMode)
-        return QStringLiteral("import/imp_wo.xls");
+        return QStringLiteral("import/imp_wo.xlsx");
     if (AnnualMode)
-        return QStringLiteral("import/imp_wr.xls");
-    return QStringLiteral("import/imp_jo.xls");
+        return QStringLiteral("import/imp_wr.xlsx");
+    return QStringLiteral("import/imp_jo.xlsx");
 }
 
 void TFormImportExcel::btnGetClick()
@@ -91,15 +91,16 @@ void TFormImportExcel::btnGetClick()
         AppHelper::ShowMessage(QStringLiteral("Brakuje pliku z wzorem danych do importu: ") + QDir::toNativeSeparators(source));
         return;
     }
-    QString target = ui().saveFileName(QStringLiteral("Zapisz wzór"), QDir(appDir).filePath(TemplateDefaultName() + QStringLiteral(".xls")),
-                                       QStringLiteral("Plik Excela (*.xls)"));
+    QString target = ui().saveFileName(QStringLiteral("Zapisz wzór"), QDir(appDir).filePath(TemplateDefaultName() + QStringLiteral(".xlsx")),
+                                       QStringLiteral("Skoroszyt programu Excel (*.xlsx)"));
     if (target.isEmpty())
         return;
     target.replace(QLatin1Char('*'), QLatin1Char('-'));
     target.replace(QLatin1Char('?'), QLatin1Char('-'));
     target.replace(QLatin1Char('>'), QLatin1Char('-'));
+    // The shipped templates are .xlsx workbooks; the copy keeps that type.
     if (QFileInfo(target).suffix().isEmpty())
-        target += QStringLiteral(".xls");
+        target += QStringLiteral(".xlsx");
     if (QFileInfo(target).absoluteFilePath() != QFileInfo(source).absoluteFilePath()) {
         QFile::remove(target);
         if (!QFile::copy(source, target)) {
@@ -150,4 +151,13 @@ int NextGeneratorValue(const QString& table)
     auto q = Helper::NewQuery(QStringLiteral("SELECT NEXT VALUE FOR G_") + table +
                               QStringLiteral("_ID AS NEXT_ID FROM  RDB$DATABASE"));
     return Var::ToInt(q->value(QStringLiteral("NEXT_ID")));
+}
+
+std::unique_ptr<Excel::WorkbookReader> OpenExcelConnection(const QString& fileName)
+{
+    QString error;
+    auto reader = Excel::OpenWorkbook(fileName, &error);
+    if (!reader)
+        AppHelper::ShowWarning(QStringLiteral("Uszkodzony plik danych: ") + fileName + QLatin1Char('\n') + error);
+    return reader;
 }

@@ -2,6 +2,10 @@
 #include <QDialog>
 #include <QString>
 
+#include "WorkbookReader.h"
+
+#include <memory>
+
 class QLabel;
 class QPushButton;
 
@@ -49,3 +53,8 @@ QString QuoteSqlText(const QString& text);
 // plain identifier; the database error of the statement reaches the caller
 // as Db::Error.
 int NextGeneratorValue(const QString& table);
+
+// Opens a workbook (.xls or .xlsx) for an import. When it cannot be opened
+// the user is warned with the path and the reader's message, and the result
+// is null.
+std::unique_ptr<Excel::WorkbookReader> OpenExcelConnection(const QString& fileName);

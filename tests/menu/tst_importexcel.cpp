@@ -36,9 +36,9 @@ private slots:
         QTest::addColumn<bool>("annual");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("path");
-        QTest::newRow("periodic") << true << false << "import_wer_okres" << "import/imp_wo.xls";
-        QTest::newRow("annual") << false << true << "import_wer_roczna" << "import/imp_wr.xls";
-        QTest::newRow("structure") << false << false << "import_jedn_org" << "import/imp_jo.xls";
+        QTest::newRow("periodic") << true << false << "import_wer_okres" << "import/imp_wo.xlsx";
+        QTest::newRow("annual") << false << true << "import_wer_roczna" << "import/imp_wr.xlsx";
+        QTest::newRow("structure") << false << false << "import_jedn_org" << "import/imp_jo.xlsx";
     }
     void modes()
     {
@@ -67,10 +67,10 @@ private slots:
         rec->clear();
         rec->fileNames = {folder->file(QStringLiteral("moj*wzor"))};
         form.btnGet->click();
-        QCOMPARE(rec->shown.first().text, folder->file(name + QStringLiteral(".xls")));
+        QCOMPARE(rec->shown.first().text, folder->file(name + QStringLiteral(".xlsx")));
         QCOMPARE(rec->shown.last().kind, QStringLiteral("open"));
-        QCOMPARE(rec->shown.last().text, folder->file(QStringLiteral("moj-wzor.xls")));
-        QVERIFY(QFile::exists(folder->file(QStringLiteral("moj-wzor.xls"))));
+        QCOMPARE(rec->shown.last().text, folder->file(QStringLiteral("moj-wzor.xlsx")));
+        QVERIFY(QFile::exists(folder->file(QStringLiteral("moj-wzor.xlsx"))));
         QVERIFY(form.isVisible());
     }
 

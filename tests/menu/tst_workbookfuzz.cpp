@@ -1,0 +1,192 @@
+// Damaged .xlsx files: small valid workbooks with bytes flipped, cut off or
+// inserted must open with an error or read, never crash or hang the reader.
+#include "TestMain.h"
+#include "WorkbookReader.h"
+
+#include <xlsxwriter.h>
+#include <zip.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <random>
+
+namespace {
+
+// A small workbook: two sheets, text (shared strings), numbers, a date, a bool.
+bool WriteFixture(const QString& path, int variant)
+{
+    lxw_workbook* wb = workbook_new(QFile::encodeName(path).constData());
+    if (!wb)
+        return false;
+    lxw_format* dateFormat = workbook_add_format(wb);
+    format_set_num_format(dateFormat, "yyyy-mm-dd");
+    lxw_worksheet* ws = workbook_add_worksheet(wb, "Lista kontrolna");
+    worksheet_write_string(ws, 0, 0, "Numer", nullptr);
+    worksheet_write_string(ws, 0, 1, "Pytanie", nullptr);
+    worksheet_write_string(ws, 0, 2, "Odpowiedź", nullptr);
+    worksheet_write_string(ws, 0, 3, "Termin", nullptr);
+    for (int r = 1; r <= 3 + variant; ++r) {
+        worksheet_write_number(ws, r, 0, r, nullptr);
+        worksheet_write_string(ws, r, 1, "Czy zażółcono gęślą jaźń?", nullptr);
+        worksheet_write_boolean(ws, r, 2, r % 2, nullptr);
+        lxw_datetime when = {2024, 1 + r % 12, 1 + r % 28, 0, 0, 0};
+        worksheet_write_datetime(ws, r, 3, &when, dateFormat);
+    }
+    lxw_worksheet* second = workbook_add_worksheet(wb, "Struktura jednostki");
+    worksheet_write_string(second, 0, 0, "Komórka organizacyjna", nullptr);
+    worksheet_write_string(second, 1, 0, "Wydział Ś", nullptr);
+    return workbook_close(wb) == LXW_NO_ERROR;
+}
+
+QByteArray Mutate(QByteArray data, std::mt19937& rng)
+{
+    auto pick = [&rng](int n) { return n <= 0 ? 0 : int(rng() % unsigned(n)); };
+    const int edits = 1 + pick(4);
+    for (int e = 0; e < edits && !data.isEmpty(); ++e) {
+        switch (pick(5)) {
+        case 0:
+        case 1: { // flip bits of a byte
+            const int at = pick(data.size());
+            data[at] = char(data[at] ^ char(1 + pick(255)));
+            break;
+        }
+        case 2: // cut the file off
+            data.truncate(pick(data.size()));
+            break;
+        default: { // insert a few bytes
+            QByteArray junk;
+            for (int i = 0, n = 1 + pick(16); i < n; ++i)
+                junk.append(char(pick(256)));
+            data.insert(pick(data.size() + 1), junk);
+            break;
+        }
+        }
+    }
+    return data;
+}
+
+using Parts = QList<QPair<QString, QByteArray>>;
+
+// The parts of a zip file, in stored order; empty when it does not unpack.
+Parts Unzip(const QString& path)
+{
+    Parts parts;
+    int code = 0;
+    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
+    if (!zip)
+        return parts;
+    for (zip_int64_t i = 0, n = zip_get_num_entries(zip, 0); i < n; ++i) {
+        zip_stat_t st;
+        zip_file_t* file = zip_fopen_index(zip, i, 0);
+        if (zip_stat_index(zip, i, 0, &st) != 0 || !file) {
+            parts.clear();
+            break;
+        }
+        QByteArray data(qsizetype(st.size), Qt::Uninitialized);
+        zip_fread(file, data.data(), st.size);
+        zip_fclose(file);
+        parts.append({QString::fromUtf8(st.name), data});
+    }
+    zip_close(zip);
+    return parts;
+}
+
+// Packs the parts as a valid zip, so the damage reaches the XML inside.
+QByteArray Zip(const QString& path, const Parts& parts)
+{
+    int code = 0;
+    zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    if (!zip)
+        return {};
+    for (const auto& part : parts) {
+        zip_source_t* src = zip_source_buffer(zip, part.second.constData(), part.second.size(), 0);
+        if (!src || zip_file_add(zip, part.first.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8) < 0) {
+            zip_source_free(src);
+            zip_discard(zip);
+            return {};
+        }
+    }
+    if (zip_close(zip) != 0)
+        return {};
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TstWorkbookFuzz : public QObject {
+    Q_OBJECT
+
+private slots:
+    void damagedWorkbooksGiveErrorOrData()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QList<QByteArray> fixtures;
+        QList<Parts> unpacked;
+        for (int v = 0; v < 3; ++v) {
+            const QString path = dir.filePath(QStringLiteral("wzor%1.xlsx").arg(v));
+            QVERIFY(WriteFixture(path, v));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            fixtures.append(f.readAll());
+            unpacked.append(Unzip(path));
+            QVERIFY(!unpacked.last().isEmpty());
+            // The untouched fixture reads in full.
+            QString error;
+            auto reader = Excel::OpenWorkbook(path, &error);
+            QVERIFY2(reader, qPrintable(error));
+            Excel::SheetData data;
+            QVERIFY2(reader->readSheet(QStringLiteral("Lista kontrolna"), &data, &error), qPrintable(error));
+            QCOMPARE(data.rows.size(), 3 + v);
+        }
+
+        std::mt19937 rng(20240315u);
+        QElapsedTimer clock;
+        clock.start();
+        const QString target = dir.filePath(QStringLiteral("uszkodzony.xlsx"));
+        int done = 0, opened = 0, sheetsRead = 0;
+        for (; done < 300 && clock.elapsed() < 20000; ++done) {
+            const int which = int(rng() % unsigned(fixtures.size()));
+            QByteArray bytes;
+            if (done % 2 == 0) {
+                bytes = Mutate(fixtures[which], rng);
+            } else {
+                // Every other round damages one part inside an intact zip.
+                Parts parts = unpacked[which];
+                auto& part = parts[int(rng() % unsigned(parts.size()))];
+                part.second = Mutate(part.second, rng);
+                bytes = Zip(dir.filePath(QStringLiteral("przepakowany.xlsx")), parts);
+                QVERIFY(!bytes.isEmpty());
+            }
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+            f.close();
+
+            QString error;
+            auto reader = Excel::OpenWorkbook(target, &error);
+            if (!reader) {
+                QVERIFY2(!error.isEmpty(), qPrintable(QStringLiteral("iteration %1: no reader, no error").arg(done)));
+                continue;
+            }
+            ++opened;
+            for (const QString& sheet : reader->sheetNames()) {
+                Excel::SheetData data;
+                error.clear();
+                if (reader->readSheet(sheet, &data, &error))
+                    ++sheetsRead;
+                else
+                    QVERIFY2(!error.isEmpty(),
+                             qPrintable(QStringLiteral("iteration %1: sheet failed without error").arg(done)));
+            }
+        }
+        qInfo("%d damaged files, %d opened, %d sheets read, %lld ms", done, opened, sheetsRead, clock.elapsed());
+        QVERIFY(done > 0);
+    }
+};
+
+TV_TEST_MAIN(TstWorkbookFuzz)
+#include "tst_workbookfuzz.moc"
