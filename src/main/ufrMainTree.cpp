@@ -57,6 +57,20 @@ void addRows(TfrMain& w, TTreeNode* parent, const QString& sql, int childKind, c
                       captionPrefix + Var::ToText(q->value(captionField)), parent, true);
 }
 
+// Rebuilds one group: its children go and fill adds the new ones, with page
+// changes off meanwhile; a database error is shown and the tree stays usable.
+template <class F>
+void rebuildChildren(TfrMain& main, TTreeNode* parent, F&& fill)
+{
+    ScopedFlag quiet(main.TreeChangeEnabled, false);
+    deleteChildren(parent);
+    try {
+        fill();
+    } catch (const Db::Error& e) {
+        reportReadError(e);
+    }
+}
+
 // The saved documents of one tab of the open proceeding, by their number.
 // The name must be the whole document name: backups and copies
 // ("ak_tab2_5_3.htm.bak", "kopia ak_tab2_5_3.htm") would otherwise become
@@ -107,18 +121,12 @@ void TfrMain::RefreshQuestionnaireNodes(int selectId, int parentKind)
     TTreeNode* parent = FindTreeNode(parentKind, CurrentProceedingId);
     if (!parent)
         return;
-    {
-        ScopedFlag quiet(TreeChangeEnabled, false);
-        deleteChildren(parent);
-        try {
-            addRows(*this, parent,
-                    QStringLiteral(" select * from kwestionariusze where typ_kws = ") + num(parentKind == 15 ? 0 : 1) +
-                        QStringLiteral(" and fk_pst_kws = ") + num(CurrentProceedingId) + QStringLiteral(" ORDER BY NUMER"),
-                    parentKind + 1, QStringLiteral("Kwestionariusz "), QStringLiteral("NUMER"));
-        } catch (const Db::Error& e) {
-            reportReadError(e);
-        }
-    }
+    rebuildChildren(*this, parent, [&] {
+        addRows(*this, parent,
+                QStringLiteral(" select * from kwestionariusze where typ_kws = ") + num(parentKind == 15 ? 0 : 1) +
+                    QStringLiteral(" and fk_pst_kws = ") + num(CurrentProceedingId) + QStringLiteral(" ORDER BY NUMER"),
+                parentKind + 1, QStringLiteral("Kwestionariusz "), QStringLiteral("NUMER"));
+    });
     finishGroup(*this, parent, parentKind + 1, selectId);
 }
 
@@ -140,9 +148,7 @@ void TfrMain::RefreshChildNodes(int id, int parentKind, bool select)
         TTreeNode* parent = FindTreeNode(parentKind, CurrentProceedingId);
         if (!parent)
             return;
-        {
-            ScopedFlag quiet(TreeChangeEnabled, false);
-            deleteChildren(parent);
+        rebuildChildren(*this, parent, [&] {
             int next = 1;
             const auto docs = SavedDocuments(Helper::GetAppDir() + QStringLiteral("attach/htmldoc"),
                                              QString::fromLatin1(doc->prefix), CurrentProceedingId,
@@ -152,7 +158,7 @@ void TfrMain::RefreshChildNodes(int id, int parentKind, bool select)
             for (const auto& [n, caption] : docs)
                 AddTreeNode(doc->childKind, n, caption, parent, true);
             nextSig[tab] = next;
-        }
+        });
         finishGroup(*this, parent, doc->childKind, select ? id : 0);
         return;
     }
@@ -162,19 +168,13 @@ void TfrMain::RefreshChildNodes(int id, int parentKind, bool select)
         if (!parent)
             return;
         const int childKind = parentKind + 1;
-        {
-            ScopedFlag quiet(TreeChangeEnabled, false);
-            deleteChildren(parent);
-            try {
-                addRows(*this, parent,
-                        QStringLiteral(" select * from RAPORTY_REALIZACJI_DZIALAN where typ_raportu = ") +
-                            num(parentKind == 25 ? 0 : 1) + QStringLiteral(" and fk_pst_rrl = ") + num(CurrentProceedingId),
-                        childKind, parentKind == 25 ? QStringLiteral("Raport okresowy ") : QStringLiteral("Raport kwartalny "),
-                        QStringLiteral("NUMER"));
-            } catch (const Db::Error& e) {
-                reportReadError(e);
-            }
-        }
+        rebuildChildren(*this, parent, [&] {
+            addRows(*this, parent,
+                    QStringLiteral(" select * from RAPORTY_REALIZACJI_DZIALAN where typ_raportu = ") +
+                        num(parentKind == 25 ? 0 : 1) + QStringLiteral(" and fk_pst_rrl = ") + num(CurrentProceedingId),
+                    childKind, parentKind == 25 ? QStringLiteral("Raport okresowy ") : QStringLiteral("Raport kwartalny "),
+                    QStringLiteral("NUMER"));
+        });
         finishGroup(*this, parent, childKind, select ? id : 0);
         return;
     }
@@ -184,49 +184,43 @@ void TfrMain::RefreshChildNodes(int id, int parentKind, bool select)
         if (!parent)
             return;
         const bool kind5 = IsUnitKind5(CurrentProceedingId);
-        {
-            ScopedFlag quiet(TreeChangeEnabled, false);
-            deleteChildren(parent);
-            try {
-                const auto q = Helper::NewQuery(QStringLiteral(" select * from RAPORTY_KONTROLI where fk_rkn_pst = ") +
-                                                num(CurrentProceedingId));
-                int counter = 1;
-                for (q->first(); !q->eof(); q->next()) {
-                    const int reportId = Var::ToInt(q->value(QStringLiteral("ID")));
-                    TTreeNode* report = nullptr;
-                    QString summaryCaption;
-                    if (kind5) {
-                        report = AddTreeNode(61, reportId, QStringLiteral("Raport"), parent, false);
-                        summaryCaption = QStringLiteral("Kierownicy jednostek organizacyjnych (dodaj ankietę)");
-                    } else {
-                        const int cell = Var::ToInt(Helper::FieldById(QStringLiteral("RAPORTY_KONTROLI"), QStringLiteral("ID"),
-                                                                      reportId, QStringLiteral("FK_RKN_KOR")));
-                        const QString cellName = Var::ToText(Helper::FieldById(
-                            QStringLiteral("KOMORKA_ORGANIZACYJNA"), QStringLiteral("ID"), cell, QStringLiteral("KOD")));
-                        report = AddTreeNode(61, reportId,
-                                             QStringLiteral("Raport ") + num(counter) + QStringLiteral(" (") + cellName +
-                                                 QStringLiteral(")"),
-                                             parent, false);
-                        ++counter;
-                        summaryCaption = QStringLiteral("Pracownicy komórki organizacyjnej (dodaj ankietę)");
-                    }
-                    const int summary = Var::ToInt(Helper::FieldById(QStringLiteral("RAPORTY_KONTROLI"), QStringLiteral("ID"),
-                                                                     reportId, QStringLiteral("FK_RKN_ANK_PRC")));
-                    if (summary > 0) {
-                        AddTreeNode(62, summary, summaryCaption, report, true);
-                        RefreshChildNodes(summary, 62, false);
-                    }
-                    if (!kind5) {
-                        const int manager = Var::ToInt(Helper::FieldById(
-                            QStringLiteral("RAPORTY_KONTROLI"), QStringLiteral("ID"), reportId, QStringLiteral("FK_RKN_ANK_KER")));
-                        if (manager > 0)
-                            AddTreeNode(64, manager, QStringLiteral("Kierownik  komórki organizacyjnej"), report, true);
-                    }
+        rebuildChildren(*this, parent, [&] {
+            const auto q = Helper::NewQuery(QStringLiteral(" select * from RAPORTY_KONTROLI where fk_rkn_pst = ") +
+                                            num(CurrentProceedingId));
+            int counter = 1;
+            for (q->first(); !q->eof(); q->next()) {
+                const int reportId = Var::ToInt(q->value(QStringLiteral("ID")));
+                TTreeNode* report = nullptr;
+                QString summaryCaption;
+                if (kind5) {
+                    report = AddTreeNode(61, reportId, QStringLiteral("Raport"), parent, false);
+                    summaryCaption = QStringLiteral("Kierownicy jednostek organizacyjnych (dodaj ankietę)");
+                } else {
+                    const int cell = Var::ToInt(Helper::FieldById(QStringLiteral("RAPORTY_KONTROLI"), QStringLiteral("ID"),
+                                                                  reportId, QStringLiteral("FK_RKN_KOR")));
+                    const QString cellName = Var::ToText(Helper::FieldById(
+                        QStringLiteral("KOMORKA_ORGANIZACYJNA"), QStringLiteral("ID"), cell, QStringLiteral("KOD")));
+                    report = AddTreeNode(61, reportId,
+                                         QStringLiteral("Raport ") + num(counter) + QStringLiteral(" (") + cellName +
+                                             QStringLiteral(")"),
+                                         parent, false);
+                    ++counter;
+                    summaryCaption = QStringLiteral("Pracownicy komórki organizacyjnej (dodaj ankietę)");
                 }
-            } catch (const Db::Error& e) {
-                reportReadError(e);
+                const int summary = Var::ToInt(Helper::FieldById(QStringLiteral("RAPORTY_KONTROLI"), QStringLiteral("ID"),
+                                                                 reportId, QStringLiteral("FK_RKN_ANK_PRC")));
+                if (summary > 0) {
+                    AddTreeNode(62, summary, summaryCaption, report, true);
+                    RefreshChildNodes(summary, 62, false);
+                }
+                if (!kind5) {
+                    const int manager = Var::ToInt(Helper::FieldById(
+                        QStringLiteral("RAPORTY_KONTROLI"), QStringLiteral("ID"), reportId, QStringLiteral("FK_RKN_ANK_KER")));
+                    if (manager > 0)
+                        AddTreeNode(64, manager, QStringLiteral("Kierownik  komórki organizacyjnej"), report, true);
+                }
             }
-        }
+        });
         finishGroup(*this, parent, 61, select ? id : 0);
         return;
     }
@@ -241,26 +235,20 @@ void TfrMain::RefreshChildNodes(int id, int parentKind, bool select)
         const bool kind5 = IsUnitKind5(CurrentProceedingId);
         const QString word = kind5 ? QStringLiteral("Jednostka organizacyjna ") : QStringLiteral("Pracownik ");
         int selectId = 0;
-        {
-            ScopedFlag quiet(TreeChangeEnabled, false);
-            deleteChildren(parent);
-            try {
-                const auto q = Helper::NewQuery(QStringLiteral(" select * from ANKIETY where typ = ") + num(kind5 ? 2 : 1) +
-                                                QStringLiteral(" and fk_ank_rkn = ") + num(reportId));
-                int k = 1;
-                for (q->first(); !q->eof(); q->next()) {
-                    const int surveyId = Var::ToInt(q->value(QStringLiteral("ID")));
-                    const QString caption = word + num(k++);
-                    // The stored name follows the position; a failed write still
-                    // leaves the node with its caption.
-                    Helper::UpdateRec({{QStringLiteral("KOD"), caption}}, QStringLiteral("ANKIETY"), surveyId);
-                    AddTreeNode(63, surveyId, caption, parent, true);
-                    selectId = surveyId;
-                }
-            } catch (const Db::Error& e) {
-                reportReadError(e);
+        rebuildChildren(*this, parent, [&] {
+            const auto q = Helper::NewQuery(QStringLiteral(" select * from ANKIETY where typ = ") + num(kind5 ? 2 : 1) +
+                                            QStringLiteral(" and fk_ank_rkn = ") + num(reportId));
+            int k = 1;
+            for (q->first(); !q->eof(); q->next()) {
+                const int surveyId = Var::ToInt(q->value(QStringLiteral("ID")));
+                const QString caption = word + num(k++);
+                // The stored name follows the position; a failed write still
+                // leaves the node with its caption.
+                Helper::UpdateRec({{QStringLiteral("KOD"), caption}}, QStringLiteral("ANKIETY"), surveyId);
+                AddTreeNode(63, surveyId, caption, parent, true);
+                selectId = surveyId;
             }
-        }
+        });
         finishGroup(*this, parent, 63, select ? selectId : 0);
         return;
     }
@@ -271,17 +259,11 @@ void TfrMain::RefreshGoalVerificationNodes(int selectId)
     TTreeNode* parent = FindTreeNode(47, 0);
     if (!parent)
         return;
-    {
-        ScopedFlag quiet(TreeChangeEnabled, false);
-        deleteChildren(parent);
-        try {
-            addRows(*this, parent,
-                    QStringLiteral(" select * from raporty_realizacji where fk_pst_rrl = ") + num(CurrentProceedingId), 48,
-                    QStringLiteral("Raport "), QStringLiteral("OKRES"));
-        } catch (const Db::Error& e) {
-            reportReadError(e);
-        }
-    }
+    rebuildChildren(*this, parent, [&] {
+        addRows(*this, parent,
+                QStringLiteral(" select * from raporty_realizacji where fk_pst_rrl = ") + num(CurrentProceedingId), 48,
+                QStringLiteral("Raport "), QStringLiteral("OKRES"));
+    });
     finishGroup(*this, parent, 48, selectId);
 }
 
@@ -290,27 +272,21 @@ void TfrMain::RefreshPeriodicVerificationNodes(int selectId)
     TTreeNode* parent = FindTreeNode(53, 0);
     if (!parent)
         return;
-    {
-        ScopedFlag quiet(TreeChangeEnabled, false);
-        deleteChildren(parent);
-        try {
-            const auto q = Helper::NewQuery(QStringLiteral(" select * from weryfikacja_okresowa where fk_pst_wok = ") +
-                                            num(CurrentProceedingId));
-            for (q->first(); !q->eof(); q->next()) {
-                const int verification = Var::ToInt(q->value(QStringLiteral("ID")));
-                TTreeNode* node = AddTreeNode(54, verification,
-                                              QStringLiteral("Raport ") + Var::ToText(q->value(QStringLiteral("NUMER"))),
-                                              parent, true);
-                addRows(*this, node,
-                        QStringLiteral(" select lkwn.ID, lkwn.NUMER from lk_wyniki lkwn join weryfikacja_okresowa_pozycje wop "
-                                       "on lkwn.fk_wop_lkwn = wop.id where wop.fk_wok_wop = ") +
-                            num(verification),
-                        55, QStringLiteral("Lista kontrolna "), QStringLiteral("NUMER"));
-            }
-        } catch (const Db::Error& e) {
-            reportReadError(e);
+    rebuildChildren(*this, parent, [&] {
+        const auto q = Helper::NewQuery(QStringLiteral(" select * from weryfikacja_okresowa where fk_pst_wok = ") +
+                                        num(CurrentProceedingId));
+        for (q->first(); !q->eof(); q->next()) {
+            const int verification = Var::ToInt(q->value(QStringLiteral("ID")));
+            TTreeNode* node = AddTreeNode(54, verification,
+                                          QStringLiteral("Raport ") + Var::ToText(q->value(QStringLiteral("NUMER"))),
+                                          parent, true);
+            addRows(*this, node,
+                    QStringLiteral(" select lkwn.ID, lkwn.NUMER from lk_wyniki lkwn join weryfikacja_okresowa_pozycje wop "
+                                   "on lkwn.fk_wop_lkwn = wop.id where wop.fk_wok_wop = ") +
+                        num(verification),
+                    55, QStringLiteral("Lista kontrolna "), QStringLiteral("NUMER"));
         }
-    }
+    });
     finishGroup(*this, parent, 54, selectId);
 }
 
@@ -319,19 +295,13 @@ void TfrMain::RefreshAnnualChecklistNodes(int idPst)
     TTreeNode* parent = FindTreeNode(56, CurrentProceedingId);
     if (!parent)
         return;
-    {
-        ScopedFlag quiet(TreeChangeEnabled, false);
-        deleteChildren(parent);
-        try {
-            addRows(*this, parent,
-                    QStringLiteral(" select lkwn.ID, lkwn.NUMER from lk_wyniki lkwn join weryfikacja_roczna_pozycje wrp "
-                                   "on lkwn.fk_wrp_lkwn = wrp.id where wrp.fk_pst_wrp = ") +
-                        num(idPst),
-                    57, QStringLiteral("Lista kontrolna "), QStringLiteral("NUMER"));
-        } catch (const Db::Error& e) {
-            reportReadError(e);
-        }
-    }
+    rebuildChildren(*this, parent, [&] {
+        addRows(*this, parent,
+                QStringLiteral(" select lkwn.ID, lkwn.NUMER from lk_wyniki lkwn join weryfikacja_roczna_pozycje wrp "
+                               "on lkwn.fk_wrp_lkwn = wrp.id where wrp.fk_pst_wrp = ") +
+                    num(idPst),
+                57, QStringLiteral("Lista kontrolna "), QStringLiteral("NUMER"));
+    });
     finishGroup(*this, parent, 57, 0);
 }
 
