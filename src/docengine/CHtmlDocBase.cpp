@@ -1,9 +1,50 @@
 #include "CHtmlDocBase.h"
 
-#include "DocumentFiles.h"
+#include "HtmlReaders.h"
+#include "Uapphelper.h"
 
 #include <QDir>
 #include <QPushButton>
+#include <QRegularExpression>
+
+namespace {
+
+const QString kLkit = QStringLiteral("lkit");
+const QString kPku = QStringLiteral("pku");
+const QString kDot = QStringLiteral("dot");
+
+// Every stored value becomes a mark of the same name, so that a template
+// can show any entry of the other tabs (and get its own entries back).
+// Values were decoded by the readers and go into HTML again: escaped.
+void setMarksFrom(const QStringList& values, HtmlTemplate::MarkList& marks)
+{
+    for (const QString& line : values) {
+        const QString name = line.section(u'=', 0, 0);
+        if (!name.isEmpty())
+            marks.SetMark(name, HtmlEscape(line.section(u'=', 1)));
+    }
+}
+
+QString value(const QStringList& values, const QString& name)
+{
+    return NameValue::Value(values, name);
+}
+
+// A typed text as the content of a table cell: escaped, its lines kept.
+QString cellText(const QString& text)
+{
+    QString t = HtmlEscape(text);
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+    t.replace(u'\n', QStringLiteral("<br>"));
+    return t;
+}
+
+QString cell(const QStringList& values, const QString& name)
+{
+    return cellText(value(values, name));
+}
+
+} // namespace
 
 CHtmlDocBase::CHtmlDocBase(QWidget* owner, const QString& code)
     : TSysFormHtmlDoc(owner), Code(code)
@@ -16,38 +57,309 @@ CHtmlDocBase::CHtmlDocBase(QWidget* owner, const QString& code)
 
 QString CHtmlDocBase::FamilyTitle(const QString& code)
 {
-    if (code == QLatin1String("lkit"))
+    if (code == kLkit)
         return QStringLiteral("Kontrola finansowa");
-    if (code == QLatin1String("pku"))
+    if (code == kPku)
         return QStringLiteral("Przygotowanie do kontroli UODO");
-    if (code == QLatin1String("dot"))
+    if (code == kDot)
         return QStringLiteral("Dotacje");
     return {};
 }
 
+bool CHtmlDocBase::IsFamily(const QString& code)
+{
+    return code == kLkit || code == kPku || code == kDot;
+}
+
 void CHtmlDocBase::PrepareTab()
 {
-    SetMark(QStringLiteral("spacer"), QStringLiteral("&nbsp;").repeated(23));
-    SetMark(QStringLiteral("spacer_small"), QStringLiteral("&nbsp;").repeated(14));
+    PrepareMarks(ProgramFolder(), Code, TabNo, IdPst, Marks);
 }
+
+void CHtmlDocBase::PrepareMarks(const QString& programFolder, const QString& code, const QString& tabNo,
+                                int idPst, HtmlTemplate::MarkList& marks)
+{
+    marks.SetMark(QStringLiteral("spacer"), QStringLiteral("&nbsp;").repeated(23));
+    marks.SetMark(QStringLiteral("spacer_small"), QStringLiteral("&nbsp;").repeated(14));
+    if (code != kDot || (tabNo != QLatin1String("3") && tabNo != QLatin1String("4")))
+        return;
+
+    const QString folder = DocumentFiles::StoredFolder(programFolder) + u'/';
+    const QString p = QString::number(idPst);
+    auto stored = [&](int tab) { return folder + QStringLiteral("dot_tab%1_").arg(tab) + p + QStringLiteral(".htm"); };
+
+    QStringList values;
+    if (tabNo == QLatin1String("3")) {
+        // The settlement: the table of tab 2 and the fields of tabs 3 and 2.
+        const int rows = CollectTabRows(stored(2), QStringLiteral("x"), values);
+        ParseHtmlFormValues(stored(3), values);
+        ParseHtmlFormValues(stored(2), values);
+        setMarksFrom(values, marks);
+        marks.SetMark(QStringLiteral("items"), SettlementRows(values, rows));
+    } else {
+        // The settlement per tranche: the tranches of tab 1.
+        CollectTabRows(stored(1), QStringLiteral("x"), values);
+        ParseHtmlFormValues(stored(4), values);
+        ParseHtmlFormValues(stored(1), values);
+        setMarksFrom(values, marks);
+        marks.SetMark(QStringLiteral("items"), TrancheTable(values));
+    }
+}
+
+// --- reading what users type ---------------------------------------------------------
+
+int CHtmlDocBase::TrancheCount(const QString& text)
+{
+    bool ok = false;
+    const int k = text.trimmed().toInt(&ok);
+    if (!ok || k < 1)
+        return 1;
+    return qMin(k, MaxTranches);
+}
+
+std::optional<qint64> CHtmlDocBase::ParseAmount(const QString& text)
+{
+    QString s;
+    for (const QChar c : text) {
+        if (!c.isSpace() && c != u'\'')
+            s += c; // spaces (also non-breaking) and apostrophes group thousands
+    }
+    static const QRegularExpression currency(QStringLiteral("(zł|zl|pln)\\.?$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    s.remove(currency);
+    if (s.endsWith(QLatin1String(",-")) || s.endsWith(QLatin1String(".-")))
+        s.chop(2); // "100,-": whole złoty
+    bool negative = false;
+    if (s.startsWith(u'-') || s.startsWith(QChar(0x2212))) {
+        negative = true;
+        s.remove(0, 1);
+    } else if (s.startsWith(u'+')) {
+        s.remove(0, 1);
+    }
+    static const QRegularExpression shape(QStringLiteral("^[0-9][0-9.,]*$"));
+    if (!shape.match(s).hasMatch())
+        return std::nullopt;
+
+    // The decimal separator is the last "," or "." when it stands once;
+    // a separator that repeats (or precedes the other kind) groups thousands.
+    QString whole = s, fraction;
+    const qsizetype last = qMax(s.lastIndexOf(u','), s.lastIndexOf(u'.'));
+    if (last >= 0) {
+        const QChar sep = s.at(last);
+        if (s.count(sep) == 1) {
+            whole = s.left(last);
+            fraction = s.mid(last + 1);
+        }
+        // What is left of the separator may only be grouped by threes.
+        const QChar group = whole.contains(u',') ? u',' : u'.';
+        if (whole.contains(group)) {
+            if (whole.contains(group == u',' ? u'.' : u','))
+                return std::nullopt;
+            const QStringList parts = whole.split(group);
+            if (parts.first().isEmpty() || parts.first().size() > 3)
+                return std::nullopt;
+            for (qsizetype i = 1; i < parts.size(); ++i) {
+                if (parts.at(i).size() != 3)
+                    return std::nullopt;
+            }
+            whole = parts.join(QString());
+        }
+    }
+    if (whole.isEmpty() || whole.size() > 15)
+        return std::nullopt;
+    qint64 grosz = whole.toLongLong() * 100;
+    if (fraction.size() >= 1)
+        grosz += fraction.at(0).digitValue() * 10;
+    if (fraction.size() >= 2)
+        grosz += fraction.at(1).digitValue();
+    if (fraction.size() >= 3 && fraction.at(2).digitValue() >= 5)
+        ++grosz; // to the nearest grosz, halves away from zero
+    return negative ? -grosz : grosz;
+}
+
+QString CHtmlDocBase::FormatAmount(qint64 grosz)
+{
+    const qint64 a = grosz < 0 ? -grosz : grosz;
+    return (grosz < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + u','
+        + QStringLiteral("%1").arg(a % 100, 2, 10, QChar(u'0'));
+}
+
+std::optional<QDate> CHtmlDocBase::ParseDate(const QString& text)
+{
+    QString s = text.trimmed();
+    static const QRegularExpression year(QStringLiteral("\\s*r\\.?$"));
+    s.remove(year); // "15.05.2024 r."
+    for (const char* f : {"d.M.yyyy", "yyyy-M-d"}) {
+        const QDate d = QDate::fromString(s, QString::fromLatin1(f));
+        if (d.isValid())
+            return d;
+    }
+    return std::nullopt;
+}
+
+QString CHtmlDocBase::DaysCell(const QString& agreedDate, const QString& actualDate)
+{
+    const auto agreed = ParseDate(agreedDate);
+    const auto actual = ParseDate(actualDate);
+    if (!agreed || !actual)
+        return {};
+    // Whole days from the actual date back to the agreed one: late is negative.
+    return QString::number(actual->daysTo(*agreed));
+}
+
+QString CHtmlDocBase::AmountDifferenceCell(const QString& agreedAmount, const QString& actualAmount)
+{
+    const auto agreed = ParseAmount(agreedAmount);
+    const auto actual = ParseAmount(actualAmount);
+    if (!agreed || !actual)
+        return {};
+    return FormatAmount(*agreed - *actual);
+}
+
+// --- the settlement tables ---------------------------------------------------------------
+
+QString CHtmlDocBase::SettlementRows(const QStringList& values, int rows)
+{
+    if (rows < 1)
+        return {};
+    const QString dateAgreed = value(values, QStringLiteral("2_1_3"));
+    const QString dateActual = value(values, QStringLiteral("2_2_3"));
+    const QString amountAgreed = value(values, QStringLiteral("2_1_4"));
+    const QString amountActual = value(values, QStringLiteral("2_2_4"));
+    const QString difference = AmountDifferenceCell(amountAgreed, amountActual);
+    const QString sep = QStringLiteral("</td>\n<td>");
+
+    QString r = QStringLiteral("<tr>\n<td style='width:30px'>2");
+    for (const QString& c : {cell(values, QStringLiteral("udzielajacy")), cell(values, QStringLiteral("przedmiot")),
+                             cellText(dateAgreed), cellText(dateActual), DaysCell(dateAgreed, dateActual),
+                             cellText(amountAgreed), cellText(amountActual), difference,
+                             cell(values, QStringLiteral("odpowiedzialny"))})
+        r += sep + c;
+    r += QStringLiteral("</td>\n</tr>\n");
+
+    r += QStringLiteral("<tr>\n<td style='width:30px'>3</td>\n<td>Razem</td>\n<td></td>\n<td></td>\n<td></td>\n"
+                        "<td></td>\n<td>")
+        + cellText(amountAgreed) + sep + cellText(amountActual) + sep + difference
+        + QStringLiteral("</td>\n<td></td>\n</tr>\n");
+    return r;
+}
+
+QString CHtmlDocBase::TrancheTable(const QStringList& values)
+{
+    const int k = TrancheCount(value(values, QStringLiteral("transze")));
+    // Row 1 of tab 1's table is the agreement, row 2 what actually happened;
+    // tranche t has its date in column 2t+1 and its amount in column 2t+2.
+    auto date = [&](int row, int t) { return value(values, QStringLiteral("1_%1_%2").arg(row).arg(2 * t + 1)); };
+    auto amount = [&](int row, int t) { return value(values, QStringLiteral("1_%1_%2").arg(row).arg(2 * t + 2)); };
+    auto td = [](const QString& s) { return QStringLiteral("<td>") + s + QStringLiteral("</td>"); };
+
+    QString differences;
+    for (int t = 1; t <= k; ++t)
+        differences += td(DaysCell(date(1, t), date(2, t))) + td(AmountDifferenceCell(amount(1, t), amount(2, t)));
+
+    const QString span = QString::number(2 * k);
+    QString r = QStringLiteral("<tr>\t\t\t\t<td rowspan=3>Lp</td>\t\t\t\t<td rowspan=3>Udzielający dotacji</td>"
+                               "\t\t\t\t<td rowspan=3>Przedmiot dotacji</td>\t\t\t\t<td colspan=")
+        + span + QStringLiteral(">Rozliczenie dotacji wg umowy</td>\t\t\t\t<td colspan=") + span
+        + QStringLiteral(">Faktyczne rozliczenie dotacji</td>\t\t\t\t<td colspan=") + span
+        + QStringLiteral(">Różnica</td>\t\t\t  </tr><tr>");
+    for (int group = 0; group < 3; ++group) {
+        for (int t = 1; t <= k; ++t)
+            r += QStringLiteral("<td colspan=2>Transza %1</td>").arg(t);
+    }
+    r += QStringLiteral("</tr><tr>");
+    r += QStringLiteral("<td>Termin</td><td>Kwota</td>").repeated(2 * k);
+    r += QStringLiteral("<td>Liczba dni</td><td>Kwota</td>").repeated(k);
+
+    r += QStringLiteral("</tr><tr><td>1</td><td>2</td><td>3</td>");
+    for (int c = 4; c <= 3 + 6 * k; ++c)
+        r += td(QString::number(c));
+
+    r += QStringLiteral("</tr><tr><td>3</td>") + td(cell(values, QStringLiteral("udzielajacy")))
+        + td(cell(values, QStringLiteral("przedmiot")));
+    for (int row = 1; row <= 2; ++row) {
+        for (int t = 1; t <= k; ++t)
+            r += td(cellText(date(row, t))) + td(cellText(amount(row, t)));
+    }
+    r += differences;
+
+    r += QStringLiteral("</tr><tr><td>4</td><td>Razem</td><td></td>");
+    for (int row = 1; row <= 2; ++row) {
+        for (int t = 1; t <= k; ++t)
+            r += QStringLiteral("<td></td>") + td(cellText(amount(row, t)));
+    }
+    r += differences;
+    r += QStringLiteral("</tr>");
+    return r;
+}
+
+// --- files ----------------------------------------------------------------------------------
+
+QString CHtmlDocBase::TabFileSuffix(const QString& tabNo, int idPst, int fileSig, bool tell)
+{
+    if (tabNo != QLatin1String("12"))
+        return DocumentFiles::TabSuffix(tabNo, idPst);
+    // Tab 12 holds several documents: one without a number is never stored
+    // (it would become document "_0").
+    const QString suffix = DocumentFiles::SeveralDocumentsSuffix(tabNo, idPst, fileSig, nullptr);
+    if (suffix.isEmpty() && tell)
+        AppHelper::ShowMessage(QStringLiteral("CHtmlPrzygotowanieKontroliUodo: Empty file sig: ") + tabNo);
+    return suffix;
+}
+
+QString CHtmlDocBase::StoredCopyPathFor(const QString& programFolder, const QString& code, const QString& tabNo,
+                                        int idPst, int fileSig)
+{
+    // "lkit" (and any other code) never numbers its documents; "pku" and
+    // "dot" follow the suffix rule.
+    const QString suffix = (code == kPku || code == kDot) ? TabFileSuffix(tabNo, idPst, fileSig, false)
+                                                         : DocumentFiles::TabSuffix(tabNo, idPst);
+    if (suffix.isEmpty())
+        return {};
+    return DocumentFiles::StoredCopyPath(programFolder, code, suffix);
+}
+
+std::optional<DocumentFiles::TabFile> CHtmlDocBase::TabFileFor(const QString& programFolder, const QString& code,
+                                                               const QString& tabNo, int idPst, int fileSig)
+{
+    if (!IsFamily(code))
+        return std::nullopt;
+    const QString templatePath = DocumentFiles::TemplatePath(programFolder, code, tabNo);
+    const QString stored = StoredCopyPathFor(programFolder, code, tabNo, idPst, fileSig);
+    if (stored.isEmpty())
+        return DocumentFiles::TabFile{templatePath, true};
+    return DocumentFiles::ChooseTabFile(stored, templatePath, false);
+}
+
+QString CHtmlDocBase::GetTabFileSuffix() { return TabFileSuffix(TabNo, IdPst, FileSig, true); }
 
 QString CHtmlDocBase::StoredCopyPath() const
 {
-    return DocumentFiles::StoredCopyPath(ProgramFolder(), Code, DocumentFiles::TabSuffix(TabNo, IdPst));
+    return StoredCopyPathFor(ProgramFolder(), Code, TabNo, IdPst, FileSig);
 }
 
 QString CHtmlDocBase::GetTabFileName()
 {
-    const auto f = DocumentFiles::ChooseTabFile(StoredCopyPath(),
-                                                DocumentFiles::TemplatePath(ProgramFolder(), Code, TabNo), false);
-    FillOnLoad = f.fillOnLoad;
-    return f.path;
+    const auto f = TabFileFor(ProgramFolder(), Code, TabNo, IdPst, FileSig);
+    if (!f)
+        return {};
+    if (Code != kLkit)
+        GetTabFileSuffix(); // tells when the document has no number
+    FillOnLoad = f->fillOnLoad;
+    return f->path;
 }
 
 void CHtmlDocBase::SaveTabFile()
 {
+    const QString path = StoredCopyPath();
+    if (path.isEmpty()) {
+        QString why;
+        DocumentFiles::SeveralDocumentsSuffix(TabNo, IdPst, FileSig, &why);
+        AppHelper::ShowWarning(why);
+        return;
+    }
     QDir().mkpath(DocumentFiles::StoredFolder(ProgramFolder()));
-    SaveDocument(StoredCopyPath(), QStringLiteral("htm"), false);
+    SaveDocument(path, QStringLiteral("htm"), false);
 }
 
 void CHtmlDocBase::FillDocumentValues()

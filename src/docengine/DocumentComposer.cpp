@@ -1,6 +1,10 @@
 #include "DocumentComposer.h"
 
 #include "TemplateEngine.h"
+#include "text/TextFile.h"
+
+#include <QDir>
+#include <QRegularExpression>
 
 namespace DocumentComposer {
 
@@ -10,11 +14,38 @@ QString PrintStyle()
                           ".hide_on_print { display: none; }\n</style>\n");
 }
 
+QString InlineStylesheets(const QString& head, const QString& programFolder)
+{
+    static const QRegularExpression link(
+        QStringLiteral("<link\\b[^>]*\\bhref\\s*=\\s*[\"']program_dir://([^\"']+\\.css)[\"'][^>]*>"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype last = 0;
+    for (auto it = link.globalMatch(head); it.hasNext();) {
+        const auto m = it.next();
+        QString css;
+        if (!TextFile::read(QDir(programFolder).filePath(m.captured(1)), css))
+            continue; // the link stays and is pointed at the folder
+        out += QStringView(head).mid(last, m.capturedStart() - last);
+        out += QStringLiteral("<style>\n") + css + QStringLiteral("\n</style>");
+        last = m.capturedEnd();
+    }
+    out += QStringView(head).mid(last);
+    return out;
+}
+
 QString Compose(const QString& templateText, const QString& body, bool freeze,
                 const QString& programFolder)
 {
     const qsizetype at = templateText.indexOf(QStringLiteral("<body"));
     QString head = at < 0 ? QString() : templateText.left(at);
+    // A frozen copy is printed, converted or handed to someone else: the
+    // program's stylesheets go into it, and other links of the program
+    // folder point at the folder itself.
+    if (freeze && !programFolder.isEmpty()) {
+        head = InlineStylesheets(head, programFolder);
+        head.replace(QStringLiteral("program_dir://"), HtmlTemplate::ProgramDirUrl(programFolder));
+    }
     QString text = head;
     if (freeze && !head.contains(QStringLiteral("<style><!-- cpp_css -->")))
         text += PrintStyle();

@@ -6,6 +6,10 @@
 namespace DocumentComposer {
 
 QString PrintStyle();
+// The head with each stylesheet linked from the program folder
+// ("program_dir://...css") replaced by the sheet's text; a sheet that
+// cannot be read keeps its link.
+QString InlineStylesheets(const QString& head, const QString& programFolder);
 // head = templateText before its first "<body" (case-sensitive, empty when
 // absent); body = the live body's inner HTML (already frozen when freeze).
 // Control tags are lower-cased and line ends normalised to LF.

@@ -1,6 +1,7 @@
 #include "DocumentPages.h"
 
 #include "CHtmlDocBase.h"
+#include "CHtmlDocRealizacjaPlanu.h"
 #include "PageRegistry.h"
 #include "ui/Ui.h"
 
@@ -23,6 +24,20 @@ void RegisterDocuments()
         doc.IdPst = id.isValid() ? id.toInt() : idPst;
         doc.FileSig = param(params, "FileSig").toInt();
         doc.PrepareTab();
+        doc.LoadTemplate(doc.GetTabFileName());
+        ui().exec(doc);
+    });
+    PageRegistry::RegisterDocument(QStringLiteral("CHtmlDocRealizacjaPlanu"), [](int idPst, const MVar& params, QWidget* owner) {
+        CHtmlDocRealizacjaPlanu doc(owner);
+        const QVariant tab = param(params, "TabNo");
+        if (tab.isValid())
+            doc.TabNo = tab.toString();
+        const QVariant id = param(params, "IdPst");
+        doc.IdPst = id.isValid() ? id.toInt() : idPst;
+        doc.IdKmo = param(params, "IdKmo").toInt();
+        // A report whose goals could not be read is not shown.
+        if (!doc.PrepareTab())
+            return;
         doc.LoadTemplate(doc.GetTabFileName());
         ui().exec(doc);
     });

@@ -2,6 +2,7 @@
 
 #include "DocumentComposer.h"
 #include "DocumentView.h"
+#include "PdfPrintPreview.h"
 #include "PrivateTemp.h"
 #include "Converters.h"
 #include <QPageLayout>
@@ -137,6 +138,28 @@ QString jsString(const QString& s)
     // A JSON string is a valid JavaScript string.
     const QByteArray a = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
     return QString::fromUtf8(a.mid(1, a.size() - 2));
+}
+
+// The borderless notice shown while an export runs; a child of the
+// document window, so it never outlives it.
+QWidget* showWaitWindow(QWidget* owner, const QString& text)
+{
+    auto* w = new QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    w->setObjectName(QStringLiteral("WaitWindow"));
+    w->setAttribute(Qt::WA_ShowWithoutActivating);
+    w->setStyleSheet(QStringLiteral("QWidget#WaitWindow { background: #ffffe1; border: 1px solid #404040; }"));
+    auto* label = new QLabel(text, w);
+    label->move(5, 5);
+    label->adjustSize();
+    w->resize(label->width() + 12, label->height() + 12);
+    if (QScreen* s = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
+        const QRect a = s->availableGeometry();
+        w->move(a.center() - QPoint(w->width() / 2, w->height() / 2));
+    }
+    w->show();
+    w->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return w;
 }
 
 QPushButton* barButton(const QString& name, const QString& text, const QString& hint, QWidget* parent)
@@ -370,17 +393,21 @@ void TSysFormHtmlDoc::ExportDocument(const QString& kind)
     if (target.isEmpty())
         return;
     QPointer<TSysFormHtmlDoc> self(this);
+    QPointer<QWidget> wait = showWaitWindow(this, QStringLiteral("Trwa generowanie dokumentu. Proszę czekać ..."));
     if (kind == QLatin1String("htm")) {
-        SaveDocument(target, kind, true, [target](bool ok) {
+        SaveDocument(target, kind, true, [target, wait](bool ok) {
+            delete wait.data();
             if (ok)
                 ui().shellOpen(target);
         });
         return;
     }
     const QString source = PrivateTemp::newFile(QStringLiteral("export"), QStringLiteral("htm"));
-    SaveDocument(source, kind, true, [self, source, target, kind](bool ok) {
-        if (!ok || !self)
+    SaveDocument(source, kind, true, [self, source, target, kind, wait](bool ok) {
+        if (!ok || !self) {
+            delete wait.data();
             return;
+        }
         self->setBusy(true);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         QString error;
@@ -388,6 +415,7 @@ void TSysFormHtmlDoc::ExportDocument(const QString& kind)
             ? Converters::htmlToPdf(source, target, ProgramFolder(), &error)
             : Converters::htmlToDoc(source, target, ProgramFolder(), &error);
         QApplication::restoreOverrideCursor();
+        delete wait.data();
         QFile::remove(source);
         if (!self)
             return;
@@ -406,8 +434,8 @@ void TSysFormHtmlDoc::PrintDocument()
 {
     if (m_busy)
         return;
-    // The frozen copy is rendered to PDF by a page of its own and handed to
-    // the desktop's viewer, which prints it.
+    // The frozen copy is rendered to PDF by a page of its own and shown in
+    // the print preview with its page numbers.
     const QString source = PrivateTemp::newFile(QStringLiteral("print"), QStringLiteral("htm"));
     QPointer<TSysFormHtmlDoc> self(this);
     SaveDocument(source, QStringLiteral("htm"), true, [self, source](bool ok) {
@@ -431,11 +459,15 @@ void TSysFormHtmlDoc::PrintDocument()
             QFile::remove(source);
             page->deleteLater();
             self->setBusy(false);
-            if (done)
-                ui().shellOpen(file);
-            else
-                ui().message(caption(), QStringLiteral("Nie można przygotować wydruku."), Ui::Critical);
-            emit self->saveFinished(file, done);
+            QString error;
+            const bool shown = done && PdfPrintPreview::show(file, self, &error);
+            QFile::remove(file);
+            if (!shown)
+                ui().message(caption(), QStringLiteral("Nie można przygotować wydruku.%1")
+                                            .arg(error.isEmpty() ? QString() : u'\n' + error),
+                             Ui::Critical);
+            if (self)
+                emit self->saveFinished(file, shown);
         });
         page->load(QUrl::fromLocalFile(source));
     });

@@ -27,6 +27,7 @@ void writeFile(const QString& path, const QString& text)
 class TestDocengineCore : public QObject {
     Q_OBJECT
 private slots:
+    void frozenCopyCarriesStylesheet();
     void valueListEncoding_data();
     void valueListEncoding();
     void valueListGetAndPop();
@@ -404,6 +405,22 @@ void TestDocengineCore::chooseTabFile()
     QVERIFY(!f.fillOnLoad);
 }
 
+void TestDocengineCore::frozenCopyCarriesStylesheet()
+{
+    QTemporaryDir dir;
+    writeFile(dir.filePath("htmldoc/a.css"), "td { border: 1px solid #000; }");
+    const QString tmpl = "<head><meta charset=\"utf-8\"><link rel=\"stylesheet\" href=\"program_dir://htmldoc/a.css\">"
+                         "<link rel=stylesheet href='program_dir://htmldoc/missing.css'></head><body>";
+    const QString frozen = DocumentComposer::Compose(tmpl, "v", true, dir.path());
+    QVERIFY(frozen.contains("<style>\ntd { border: 1px solid #000; }\n</style>"));
+    QVERIFY(!frozen.contains("a.css"));
+    // A sheet that cannot be read keeps its link, pointed at the folder.
+    QVERIFY(frozen.contains(HtmlTemplate::ProgramDirUrl(dir.path()) + "htmldoc/missing.css"));
+    QVERIFY(!frozen.contains("program_dir://"));
+    // The stored copy keeps its links.
+    QVERIFY(DocumentComposer::Compose(tmpl, "v", false, dir.path()).contains("href=\"program_dir://htmldoc/a.css\""));
+}
+
 void TestDocengineCore::compose_data()
 {
     QTest::addColumn<QString>("tmpl");
@@ -422,6 +439,12 @@ void TestDocengineCore::compose_data()
                                               << "<meta charset=\"utf-8\">\n<body>v\n\n</body>\n</html>\n";
     QTest::newRow("program folder back to program_dir") << head + "<body>" << "<img src=\"file:///opt/t/img.png\">" << false
                                                         << head + "<body><img src=\"program_dir://img.png\">\n\n</body>\n</html>\n";
+    QTest::newRow("frozen head links the program folder")
+        << "<head><meta charset=\"utf-8\"><link href=\"program_dir://htmldoc/a.css\"></head><body>" << "v" << true
+        << "<head><meta charset=\"utf-8\"><link href=\"file:///opt/t/htmldoc/a.css\"></head>" + style + "<body>v\n\n</body>\n</html>\n";
+    QTest::newRow("saved copy keeps program_dir in head")
+        << "<head><meta charset=\"utf-8\"><link href=\"program_dir://htmldoc/a.css\"></head><body>" << "v" << false
+        << "<head><meta charset=\"utf-8\"><link href=\"program_dir://htmldoc/a.css\"></head><body>v\n\n</body>\n</html>\n";
     QTest::newRow("old charset made utf-8") << "<head><meta charset=windows-1250></head><body>" << "v" << false
                                             << "<head><meta charset=utf-8></head><body>v\n\n</body>\n</html>\n";
 }

@@ -5,11 +5,17 @@
 #include "RecordingUi.h"
 #include "SysFormHtmlDoc.h"
 #include "TestMain.h"
+#include "PdfPrintPreview.h"
 #include "text/TextFile.h"
 
 #include <QCalendarWidget>
 #include <QDate>
 #include <QDir>
+#include <QLabel>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfWriter>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -81,6 +87,8 @@ private slots:
     void datePicker();
     void valuePickerClosesNested();
     void genericDocumentRoundTrip();
+    void printShowsPreviewWithPageNumbers();
+    void exportShowsWaitNotice();
 
 private:
     QString templatePath() const { return m_folder->file(QStringLiteral("htmldoc/test_tab1.htm")); }
@@ -282,6 +290,72 @@ void TestDocengineWeb::genericDocumentRoundTrip()
     QCOMPARE(doc.windowTitle(), QString("Kontrola finansowa")); // also when not filled
     QCOMPARE(field(doc, "jednostka"), QString::fromUtf8("Urząd Gminy"));
     QVERIFY(rui.shown.isEmpty());
+}
+
+void TestDocengineWeb::printShowsPreviewWithPageNumbers()
+{
+    // The page numbers painted over a two-page document.
+    const QString source = m_folder->file(QStringLiteral("two.pdf"));
+    {
+        QPdfWriter writer(source);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        QPainter p(&writer);
+        p.drawText(QPointF(500, 500), QStringLiteral("pierwsza"));
+        writer.newPage();
+        p.drawText(QPointF(500, 500), QStringLiteral("druga"));
+    }
+    QPdfDocument pdf(nullptr);
+    QCOMPARE(pdf.load(source), QPdfDocument::Error::None);
+    const QString printed = m_folder->file(QStringLiteral("printed.pdf"));
+    {
+        QPdfWriter out(printed);
+        QVERIFY(PdfPrintPreview::paintPages(pdf, out));
+    }
+    QPdfDocument result(nullptr);
+    QCOMPARE(result.load(printed), QPdfDocument::Error::None);
+    QCOMPARE(result.pageCount(), 2);
+    QVERIFY(result.getAllText(0).text().contains(QStringLiteral("Strona 1 z 2")));
+    QVERIFY(result.getAllText(1).text().contains(QStringLiteral("Strona 2 z 2")));
+
+    // "Drukuj" in the window shows the preview of the frozen copy.
+    RecordingUi rui;
+    int previewPages = -1;
+    QString dialogName;
+    rui.dialogs.append([&](QDialog& d) {
+        dialogName = d.objectName();
+        if (auto* w = d.findChild<QPrintPreviewWidget*>()) {
+            w->updatePreview();
+            previewPages = w->pageCount();
+        }
+        return int(QDialog::Rejected);
+    });
+    NoteDoc doc;
+    QVERIFY(openAndWait(doc, templatePath()));
+    QSignalSpy finished(&doc, &TSysFormHtmlDoc::saveFinished);
+    doc.btnPrint->click();
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 2, 20000); // the frozen copy, then the preview
+    QVERIFY(finished.last().at(1).toBool());
+    QCOMPARE(dialogName, QStringLiteral("DocumentPrintPreview"));
+    QVERIFY(previewPages >= 1);
+    QVERIFY(!QFile::exists(finished.last().at(0).toString())); // the rendered pages are not left behind
+}
+
+void TestDocengineWeb::exportShowsWaitNotice()
+{
+    RecordingUi rui;
+    NoteDoc doc;
+    QVERIFY(openAndWait(doc, templatePath()));
+    const QString target = m_folder->file(QStringLiteral("eksport.htm"));
+    rui.fileNames << target;
+    QSignalSpy finished(&doc, &TSysFormHtmlDoc::saveFinished);
+    doc.btnConverSavehtm->click();
+    auto* wait = doc.findChild<QWidget*>(QStringLiteral("WaitWindow"));
+    QVERIFY(wait);
+    QVERIFY(wait->findChild<QLabel*>()->text() == QString::fromUtf8("Trwa generowanie dokumentu. Proszę czekać ..."));
+    QVERIFY(finished.wait(10000));
+    QTRY_VERIFY(!doc.findChild<QWidget*>(QStringLiteral("WaitWindow")));
+    QVERIFY(QFile::exists(target));
+    QCOMPARE(rui.shown.last().kind, QStringLiteral("open"));
 }
 
 TV_TEST_MAIN(TestDocengineWeb)
