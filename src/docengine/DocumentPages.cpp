@@ -2,6 +2,7 @@
 
 #include "CHtmlDocBase.h"
 #include "CHtmlDocRealizacjaPlanu.h"
+#include "CGridRyzykaKorupcji.h"
 #include "PageRegistry.h"
 #include "ui/Ui.h"
 
@@ -40,5 +41,14 @@ void RegisterDocuments()
             return;
         doc.LoadTemplate(doc.GetTabFileName());
         ui().exec(doc);
+    });
+
+    // The page buttons that fill a field from the catalogue of sensitive
+    // tasks and corruption risks.
+    TSysFormHtmlDoc::SetCataloguePicker(QStringLiteral("RYZYKAKORUPCJIOPIS"), [](QWidget* owner, const QString&) {
+        return PickCorruptionRiskField(QStringLiteral("OPIS"), owner);
+    });
+    TSysFormHtmlDoc::SetCataloguePicker(QStringLiteral("RYZYKAKORUPCJIZADANIE"), [](QWidget* owner, const QString&) {
+        return PickCorruptionRiskField(QStringLiteral("ZADANIE"), owner);
     });
 }

@@ -301,6 +301,7 @@ void TestDocengineWeb::printShowsPreviewWithPageNumbers()
         writer.setPageSize(QPageSize(QPageSize::A4));
         QPainter p(&writer);
         p.drawText(QPointF(500, 500), QStringLiteral("pierwsza"));
+        writer.setPageOrientation(QPageLayout::Landscape);
         writer.newPage();
         p.drawText(QPointF(500, 500), QStringLiteral("druga"));
     }
@@ -314,6 +315,9 @@ void TestDocengineWeb::printShowsPreviewWithPageNumbers()
     QPdfDocument result(nullptr);
     QCOMPARE(result.load(printed), QPdfDocument::Error::None);
     QCOMPARE(result.pageCount(), 2);
+    // Each sheet keeps its orientation.
+    QVERIFY(result.pagePointSize(0).width() < result.pagePointSize(0).height());
+    QVERIFY(result.pagePointSize(1).width() > result.pagePointSize(1).height());
     QVERIFY(result.getAllText(0).text().contains(QStringLiteral("Strona 1 z 2")));
     QVERIFY(result.getAllText(1).text().contains(QStringLiteral("Strona 2 z 2")));
 

@@ -31,7 +31,9 @@ bool paintPages(QPdfDocument& pdf, QPagedPaintDevice& device)
     for (int i = 0; i < count; ++i) {
         const QSizeF points = pdf.pagePointSize(i);
         const auto orientation = points.width() > points.height() ? QPageLayout::Landscape : QPageLayout::Portrait;
-        device.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), orientation, QMarginsF(0, 0, 0, 0),
+        // The sheet is given upright and turned by the orientation.
+        const QSizeF upright(qMin(points.width(), points.height()), qMax(points.width(), points.height()));
+        device.setPageLayout(QPageLayout(QPageSize(upright, QPageSize::Point), orientation, QMarginsF(0, 0, 0, 0),
                                          QPageLayout::Point));
         if (i == 0) {
             if (!painter.begin(&device))
