@@ -5,6 +5,7 @@
 #include "RecordingUi.h"
 #include "SysFormHtmlDoc.h"
 #include "TestMain.h"
+#include "DocumentTestHelpers.h"
 #include "PdfPrintPreview.h"
 #include "text/TextFile.h"
 
@@ -22,6 +23,7 @@
 
 namespace {
 
+using namespace DocTest;
 
 class NoteDoc : public TSysFormHtmlDoc {
 public:
@@ -32,33 +34,6 @@ public:
         SetFieldValue(QStringLiteral("NOTE"), QStringLiteral("dopisek"));
     }
 };
-
-// Runs a script in the page and waits for its result (tests only).
-QVariant eval(TSysFormHtmlDoc& doc, const QString& js)
-{
-    QVariant result;
-    bool done = false;
-    doc.wb->runScript(js, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        qWarning("script did not answer");
-    return result;
-}
-
-QString field(TSysFormHtmlDoc& doc, const QString& name)
-{
-    return eval(doc, QStringLiteral("document.getElementsByName('%1')[0].value").arg(name)).toString();
-}
-
-bool openAndWait(TSysFormHtmlDoc& doc, const QString& path)
-{
-    QSignalSpy ready(&doc, &TSysFormHtmlDoc::documentReady);
-    doc.LoadTemplate(path);
-    doc.show();
-    return ready.wait(20000) && ready.first().first().toBool();
-}
 
 bool saveAndWait(TSysFormHtmlDoc& doc, const QString& path, const QString& ext = QStringLiteral("htm"),
                  bool freeze = false)

@@ -5,6 +5,7 @@
 #include "RecordingUi.h"
 #include "SysFormHtmlDoc.h"
 #include "TestMain.h"
+#include "DocumentTestHelpers.h"
 #include "text/TextFile.h"
 
 #include <QDate>
@@ -16,38 +17,9 @@
 
 namespace {
 
+using namespace DocTest;
+
 const QString kDist = QStringLiteral(TV_TESTS_DIR "/../dist/htmldoc/");
-
-QVariant eval(TSysFormHtmlDoc& doc, const QString& js)
-{
-    QVariant result;
-    bool done = false;
-    doc.wb->runScript(js, [&](const QVariant& v) {
-        result = v;
-        done = true;
-    });
-    if (!QTest::qWaitFor([&] { return done; }, 10000))
-        qWarning("script did not answer");
-    return result;
-}
-
-bool waitReady(TSysFormHtmlDoc& doc, QSignalSpy& ready)
-{
-    return ready.wait(20000) && ready.first().first().toBool();
-}
-
-bool openAndWait(TSysFormHtmlDoc& doc, const QString& path)
-{
-    QSignalSpy ready(&doc, &TSysFormHtmlDoc::documentReady);
-    doc.LoadTemplate(path);
-    doc.show();
-    return waitReady(doc, ready);
-}
-
-QString field(TSysFormHtmlDoc& doc, const QString& name)
-{
-    return eval(doc, QStringLiteral("document.getElementsByName('%1')[0].value").arg(name)).toString();
-}
 
 } // namespace
 
@@ -110,7 +82,7 @@ private slots:
             saveHidden = child->btnSave->isHidden();
             QSignalSpy ready(child, &TSysFormHtmlDoc::documentReady);
             child->show();
-            childReady = waitReady(*child, ready);
+            childReady = waitReady(ready);
             if (!childReady)
                 return int(QDialog::Rejected);
             offered = eval(*child, "document.getElementsByName('value_picker').length").toInt();
