@@ -20,7 +20,7 @@ TFormPrint::TFormPrint(QTreeWidget* tree, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("FormPrint"));
     setWindowTitle(QStringLiteral("Generuj raport"));
-    resize(320, 360);
+    resize(400, 440);
     auto* layout = new QVBoxLayout(this);
     CheckListBox = new QListWidget(this);
     CheckListBox->setObjectName(QStringLiteral("CheckListBox"));

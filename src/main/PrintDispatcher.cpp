@@ -229,9 +229,12 @@ NodeResult Run(TfrMain& main, const TTreeObject& node, const PrintDecision& d, R
     }
     if (d.Combined) {
         TfrRaportPrn combined(&main);
-        const auto result = combined.Print(main.CurrentProceedingId, node, sink, d.OrderBy);
+        QString said;
+        const auto result = combined.Print(main.CurrentProceedingId, node, sink, d.OrderBy, &said);
         if (result == TfrRaportPrn::Result::NotAvailable)
             r.Unavailable << QStringLiteral("TfrRaportPrn");
+        if (!said.isEmpty() && r.Skipped.isEmpty())
+            r.Skipped = said;
         r.Printed = r.Printed || result == TfrRaportPrn::Result::Printed;
     }
     if (d.PlanDocument) {
@@ -297,7 +300,11 @@ void PrintSelectedNode(TfrMain& main)
 
 NodeResult PrintNodeInto(TfrMain& main, const TTreeObject& node, Report::PreparedReport& sink)
 {
-    return Run(main, node, Decide(node, GatherFacts(main, node, true)), &sink);
+    // A print that fails half-way leaves none of its pages behind.
+    Report::PreparedReport own;
+    const NodeResult r = Run(main, node, Decide(node, GatherFacts(main, node, true)), &own);
+    sink.append(own);
+    return r;
 }
 
 void GenerateReport(TfrMain& main)
@@ -355,7 +362,7 @@ void GenerateReport(TfrMain& main)
         constexpr int Shown = 25;
         QStringList lines = leftOut.mid(0, Shown);
         if (leftOut.size() > Shown)
-            lines << QStringLiteral("… i %1 innych.").arg(leftOut.size() - Shown);
+            lines << QStringLiteral("… i jeszcze %1.").arg(leftOut.size() - Shown);
         AppHelper::ShowMessage(QStringLiteral("Raport nie obejmuje następujących stron:\n") + lines.join(QLatin1Char('\n')));
     }
     Report::Deliver(collected, nullptr, &main);

@@ -357,12 +357,14 @@ std::optional<Report::Section> TfrRaportPrn::BuildPage(int p, const TTreeObject&
 std::optional<Report::Section> TfrRaportPrn::BuildFirstPage(int p) { return titlePage(p); }
 
 TfrRaportPrn::Result TfrRaportPrn::Print(int p, const TTreeObject& node, Report::PreparedReport* sink,
-                                        const QString& orderBy)
+                                        const QString& orderBy, QString* batchMessage)
 {
     bool notAvailable = false;
     QString message;
     const auto section = BuildPage(p, node, orderBy, &notAvailable, &message);
-    if (!message.isEmpty())
+    if (batchMessage)
+        *batchMessage = sink ? message : QString();
+    if (!message.isEmpty() && !sink)
         AppHelper::ShowMessage(message);
     if (!section)
         return notAvailable ? Result::NotAvailable : Result::Nothing;

@@ -23,8 +23,11 @@ public:
 
     // The node's page. orderBy is the page grid's ORDER BY list for kinds 12,
     // 13 and 48 (empty: the statement's order). Database errors throw Db::Error.
+    // A message about the data (for example an unreadable proceeding) is
+    // shown when previewing; with a sink the batch must not stop for a box,
+    // so it goes to batchMessage for the caller to list.
     Result Print(int proceedingId, const TTreeObject& node, Report::PreparedReport* sink,
-                 const QString& orderBy = QString());
+                 const QString& orderBy = QString(), QString* batchMessage = nullptr);
     // The title page of the report over all pages.
     Result PrintFirstPage(int proceedingId, Report::PreparedReport* sink);
 

@@ -266,6 +266,10 @@ private slots:
         QVERIFY(!g->btAdd->isVisibleTo(g));
         QVERIFY(!g->btDelete->isVisibleTo(g));
 
+        // Every shown column is read, though the statement reads no others.
+        for (int c = 0; c < g->tvbMain->columnCount(); ++c)
+            QVERIFY2(g->qMain.fieldIndex(g->tvbMain->column(c)->field()) >= 0,
+                     qPrintable(g->tvbMain->column(c)->field()));
         // The proceeding's goals of every plan version, none of another proceeding.
         QCOMPARE(gridTexts(g, "CEL"), (QStringList{"Cel drugi", "Cel pierwszy"}));
         if (g->tvbMain->columnByField("KOM_ORG") && g->tvbMain->columnByField("KOM_ORG")->band() == 0)

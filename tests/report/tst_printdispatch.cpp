@@ -1,5 +1,6 @@
 #include "DbFixture.h"
 #include "PageRegistry.h"
+#include "PlanPages.h"
 #include "PreparedReport.h"
 #include "PrintDispatcher.h"
 #include "PrintForms.h"
@@ -389,6 +390,68 @@ private slots:
         QCOMPARE(probe.pages, 0);
         const QString listed = rec->texts().filter(QStringLiteral("Raport nie obejmuje")).value(0);
         QVERIFY2(listed.contains(QStringLiteral("Struktura organizacyjna jednostki")), qPrintable(rec->texts().join('|')));
+    }
+
+    // "Drukuj" on a plan-implementation page opens the report document: the
+    // summary tabs for all cells without asking, the others after the cell
+    // chooser, and nothing when the chooser is closed without a choice.
+    void planDocumentFromItsPage()
+    {
+        RegisterPlanPages();
+        const auto previous = PageRegistry::Document(QStringLiteral("CHtmlDocRealizacjaPlanu"));
+        QList<MVar> opened;
+        PageRegistry::RegisterDocument(QStringLiteral("CHtmlDocRealizacjaPlanu"),
+                                       [&](int, const MVar& params, QWidget*) { opened << params; });
+        const TTreeObject summary(pst, 8, true);
+        main->ShowNodePage(summary);
+        rec->clear();
+        PrintDispatcher::PrintNode(*main, summary);
+        const TTreeObject perCell(pst, 9, true);
+        main->ShowNodePage(perCell);
+        rec->clear();
+        PrintDispatcher::PrintNode(*main, perCell); // the chooser is closed unanswered
+        PageRegistry::RegisterDocument(QStringLiteral("CHtmlDocRealizacjaPlanu"), previous);
+
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(Var::ToText(opened[0].at(QStringLiteral("TabNo"))), QStringLiteral("2"));
+        QCOMPARE(Var::ToInt(opened[0].at(QStringLiteral("IdPst"))), pst);
+        QCOMPARE(Var::ToInt(opened[0].at(QStringLiteral("IdKmo"))), -1);
+        QCOMPARE(rec->shown.size(), 1); // the chooser of kind 9, and nothing after it
+        QCOMPARE(rec->shown[0].kind, QStringLiteral("dialog"));
+    }
+
+    // Inside the batch nothing waits for the user: the plan pages' chooser and
+    // document never open, and a proceeding whose administration is not set
+    // yet is listed with the reason instead of stopping the walk with a box.
+    void generateReportNeverAsks()
+    {
+        exec(QStringLiteral("UPDATE POSTEPOWANIA SET ADMINISTRACJA = -1 WHERE ID = %1").arg(pst));
+        RegisterPlanPages();
+        const auto previous = PageRegistry::Document(QStringLiteral("CHtmlDocRealizacjaPlanu"));
+        int documents = 0;
+        PageRegistry::RegisterDocument(QStringLiteral("CHtmlDocRealizacjaPlanu"),
+                                       [&](int, const MVar&, QWidget*) { ++documents; });
+        // The page on screen is a plan page, as if the user had just left it.
+        main->ShowNodePage(TTreeObject(pst, 7, true));
+        rec->clear();
+        PreviewProbe probe;
+        rec->dialogs << pick({QStringLiteral("Plan działalności jednostki"), QStringLiteral("Realizacja planu działalności"),
+                              QStringLiteral("Właściciele celów/zadań")})
+                     << probe.script();
+        PrintDispatcher::GenerateReport(*main);
+        PageRegistry::RegisterDocument(QStringLiteral("CHtmlDocRealizacjaPlanu"), previous);
+
+        QCOMPARE(documents, 0);
+        QStringList kinds;
+        for (const auto& s : rec->shown)
+            kinds << s.kind;
+        QCOMPARE(kinds, (QStringList{"dialog", "message", "dialog"})); // picker, what was left out, preview
+        const QString listed = rec->shown[1].text;
+        QVERIFY2(listed.contains(QStringLiteral("Plan działalności jednostki – Nie określono administracji dla postępowania")),
+                 qPrintable(listed));
+        QVERIFY(listed.contains(QStringLiteral("Rzeczowa realizacja celu/zadania – ")));
+        QCOMPARE(probe.orientations, QStringList{"L"}); // the goal owners
+        QVERIFY(main->isEnabled());
     }
 
     // An error stops the walk, is shown, and the pages made before it are

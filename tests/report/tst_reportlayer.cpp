@@ -207,6 +207,11 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("zażółć gęślą jaźń")));
         QCOMPARE(html.count(QStringLiteral("page-break-before")), 1);
         QCOMPARE(html.count(QStringLiteral("<thead>")), 2);
+        // Mixed orientations print on portrait sheets; all landscape on landscape ones.
+        QVERIFY(html.contains(QStringLiteral("@page { size: 21cm 29.7cm;")));
+        PreparedReport wide;
+        wide.addSection(registerSection(1, QPageLayout::Landscape));
+        QVERIFY(wide.html().contains(QStringLiteral("@page { size: 29.7cm 21cm;")));
     }
 
     void escaping()
@@ -243,6 +248,15 @@ private slots:
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll().startsWith("{\\rtf"));
+
+        // A landscape report keeps its landscape sheet (A4 width in twips).
+        PreparedReport wide;
+        wide.addSection(registerSection(2, QPageLayout::Landscape));
+        const QString widePath = dir.filePath(QStringLiteral("wide.rtf"));
+        QVERIFY2(wide.exportRtf(widePath, &error, 90000), qPrintable(error));
+        QFile w(widePath);
+        QVERIFY(w.open(QIODevice::ReadOnly));
+        QVERIFY(w.readAll().contains("\\paperw16838"));
     }
 
     // Without a sink the pages go to the preview, shown through ui(); its

@@ -97,6 +97,15 @@ int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierS
                 {"CEL", QStringLiteral("Cel działalności nr %1").arg(i + 1)},
                 {"NAZWA", QStringLiteral("Miernik realizacji celu %1").arg(i + 1)},
                 {"FK_KMO_CEL", cells[i % cells.size()]},
+                {"PRIORYTET", i % 3 + 1},
+                {"PLANOWANA_WARTOSC", QStringLiteral("%1%").arg(50 + i % 50)},
+                {"NAJWAZNIEJSZE_ZADANIE", QStringLiteral("Zadanie służące realizacji celu %1").arg(i + 1)},
+                {"WYKONAWCA", kCellNames[i % kCellNames.size()]},
+                {"OSOBA_ODPOWIEDZIALNA", QStringLiteral("Kierownik komórki %1").arg(i % cells.size() + 1)},
+                {"RYZYKA", QStringLiteral("Opóźnienie realizacji, brak środków")},
+                {"ILOSC_PLAN_CL", 100},
+                {"ILOSC_ZREAL_CL", i % 101},
+                {"MECH_TERM_CL", QDate(2026, 6, 30)},
                 {"TERMIN_REALIZACJI", QDate(2026, 12, 31)}});
     for (int i = 0; i < size.reports; ++i)
         insert(q, QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"),

@@ -3,7 +3,10 @@
 //   tarvisto-bench [rounds]
 #include "DatabaseFiles.h"
 #include "DossierGenerator.h"
+#include "PrintDispatcher.h"
+#include "ReportPreview.h"
 #include "Startup.h"
+#include "ufmPrint.h"
 #include "uAppDM.h"
 #include "uHelper.h"
 #include "ufrMain.h"
@@ -15,6 +18,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <algorithm>
@@ -34,12 +38,28 @@ public:
         last = text;
     }
     int askYesNo(const QString&, const QString&, Icon) override { return No; }
-    int exec(QDialog&) override { return QDialog::Rejected; }
+    // The chapter picker of "Generuj raport" is confirmed with every chapter
+    // ticked; a report preview is painted once (what the user first sees),
+    // then closed. Everything else is closed unanswered.
+    int exec(QDialog& d) override
+    {
+        if (qobject_cast<TFormPrint*>(&d))
+            return QDialog::Accepted;
+        if (auto* preview = qobject_cast<Report::ReportPreview*>(&d)) {
+            preview->show();
+            (void)preview->grab();
+            previewPages = preview->pages().pageCount();
+            ++previews;
+        }
+        return QDialog::Rejected;
+    }
     bool shellOpen(const QString&) override { return true; }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
     QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
     int messages = 0;
     QString last;
+    int previews = 0;
+    int previewPages = 0;
 };
 
 void line(const char* name, double ms, const char* target)
@@ -71,7 +91,11 @@ int main(int argc, char** argv)
     QDir(dir.path()).mkpath(QStringLiteral("db"));
     Helper::SetAppDir(dir.path());
     const QString stage = QCoreApplication::applicationDirPath() + QStringLiteral("/../tarvisto/db/");
-    const QString source = QCoreApplication::applicationDirPath() + QStringLiteral("/../../db/scripts/base/wersja.sql");
+    // The base script of the source tree, found from the build folder or,
+    // for a build folder elsewhere, from this file's place in the tree.
+    QString source = QCoreApplication::applicationDirPath() + QStringLiteral("/../../db/scripts/base/wersja.sql");
+    if (!QFile::exists(source))
+        source = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../db/scripts/base/wersja.sql"));
     QString error;
     if (!QFile::copy(stage + QStringLiteral("dbuss2.zym"), dir.filePath(QStringLiteral("db/dbuss2.zym"))) ||
         !DatabaseFiles::CreateWorkingDatabase(dir.filePath(QStringLiteral("db/db.fdb")), source, &error)) {
@@ -124,6 +148,51 @@ int main(int argc, char** argv)
             worst = std::max(worst, elapsed(t));
         }
     }
+    // Printing: the combined report's page of each kind that has one,
+    // previewed from its node, and "Generuj raport" over every chapter.
+    std::map<int, std::pair<double, int>> previewByKind;
+    double report = 1e9;
+    int reportPages = 0;
+    int reportMessages = 0;
+    {
+        Program program;
+        if (!program.Start())
+            return 1;
+        TfrMain* w = program.MainWindow();
+        w->show();
+        w->OpenProceeding(pst);
+        QCoreApplication::processEvents();
+        for (int kind : {1, 3, 5, 12, 13}) {
+            TTreeNode* node = nullptr;
+            for (QTreeWidgetItemIterator it(w->trvMain); *it && !node; ++it)
+                if (auto* n = dynamic_cast<TTreeNode*>(*it); n && n->Object.NodeKind == kind)
+                    node = n;
+            if (!node)
+                continue;
+            for (int r = 0; r < rounds; ++r) {
+                silent.previews = 0;
+                t.restart();
+                PrintDispatcher::PrintNode(*w, node->Object);
+                const double ms = elapsed(t);
+                auto& best = previewByKind[kind];
+                if (silent.previews == 1 && (best.first == 0 || ms < best.first))
+                    best = {ms, silent.previewPages};
+            }
+        }
+        for (int r = 0; r < rounds; ++r) {
+            silent.previews = 0;
+            const int before = silent.messages;
+            t.restart();
+            PrintDispatcher::GenerateReport(*w);
+            const double ms = elapsed(t);
+            if (silent.previews == 1 && ms < report) {
+                report = ms;
+                reportPages = silent.previewPages;
+                reportMessages = silent.messages - before;
+            }
+        }
+    }
+
     line("start to main window", start, "< 1000 ms");
     line("opening the proceeding (whole tree)", open, "< 150 ms");
     double worst = 0;
@@ -136,6 +205,14 @@ int main(int argc, char** argv)
         }
     }
     std::printf("%-40s %9.1f ms   (target < 100 ms; kind %d)\n", "slowest page switch", worst, worstKind);
+    double slowestPreview = 0;
+    for (const auto& [kind, m] : previewByKind) {
+        std::printf("  combined report page, kind %3d %16.1f ms   (%d pages)\n", kind, m.first, m.second);
+        slowestPreview = std::max(slowestPreview, m.first);
+    }
+    line("slowest combined report preview", slowestPreview, "< 1000 ms");
+    std::printf("%-40s %9.1f ms   (target < 20000 ms; %d pages%s)\n", "\"Generuj raport\", all chapters", report,
+                reportPages, reportMessages > 0 ? ", pages left out listed" : "");
     std::printf("messages shown while measuring: %d\n", silent.messages);
     setUi(nullptr);
     return 0;

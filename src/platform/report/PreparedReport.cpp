@@ -168,10 +168,18 @@ QString PreparedReport::html() const
             body += QStringLiteral("\n<div style=\"page-break-before: always\"></div>\n");
         body += m_sections.at(i).section.html;
     }
+    // The sheet for browsers and for the RTF conversion: landscape when every
+    // section is; one HTML document cannot change it between sections.
+    bool landscape = !m_sections.isEmpty();
+    for (const LaidSection& s : m_sections)
+        landscape = landscape && s.section.orientation == QPageLayout::Landscape;
+    const QString page = QStringLiteral("@page { size: %1; margin: %2mm; }")
+                             .arg(landscape ? QStringLiteral("29.7cm 21cm") : QStringLiteral("21cm 29.7cm"))
+                             .arg(MarginMm);
     return QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>Raport</title>\n"
-                          "<style>body { font-family: 'DejaVu Sans', sans-serif; font-size: 9pt; } %1</style>\n"
+                          "<style>%3 body { font-family: 'DejaVu Sans', sans-serif; font-size: 9pt; } %1</style>\n"
                           "</head>\n<body>\n%2\n</body>\n</html>\n")
-        .arg(QString::fromLatin1(kStyle), body);
+        .arg(QString::fromLatin1(kStyle), body, page);
 }
 
 bool PreparedReport::printTo(QPagedPaintDevice& device) const

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPaintEvent>
+#include <QShowEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -114,6 +115,11 @@ ReportPreview::ReportPreview(PreparedReport pages, QWidget* parent) : QDialog(pa
 
     m_scroll = new QScrollArea(this);
     m_scroll->setAlignment(Qt::AlignHCenter);
+    // The desk around the pages is grey, also beside a narrow strip.
+    QPalette desk = m_scroll->palette();
+    desk.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    m_scroll->setPalette(desk);
+    m_scroll->setBackgroundRole(QPalette::Window);
     m_strip = new PageStrip(m_pages, m_scroll);
     m_scroll->setWidget(m_strip);
     layout->addWidget(m_scroll, 1);
@@ -121,6 +127,22 @@ ReportPreview::ReportPreview(PreparedReport pages, QWidget* parent) : QDialog(pa
 }
 
 ReportPreview::~ReportPreview() = default;
+
+void ReportPreview::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_fitted)
+        return;
+    m_fitted = true;
+    // A landscape page is wider than the window at 100%: start with the
+    // widest page fitting the width, never enlarged.
+    double widest = 0;
+    for (int i = 0; i < m_pages.pageCount(); ++i)
+        widest = qMax(widest, PreparedReport::sheetSize(m_pages.orientation(i)).width());
+    const int room = m_scroll->viewport()->width() - 2 * Gap;
+    if (widest > 0 && room > 0 && widest > room)
+        setZoom(room / widest);
+}
 
 void ReportPreview::setZoom(double zoom)
 {

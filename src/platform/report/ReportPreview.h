@@ -32,12 +32,16 @@ public:
     void zoomIn() { setZoom(m_zoom * 1.25); }
     void zoomOut() { setZoom(m_zoom / 1.25); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void exportTo(const QString& caption, const QString& suffix, const QString& filter,
                   const std::function<bool(const QString&, QString*)>& write);
 
     PreparedReport m_pages;
     double m_zoom = 1.0;
+    bool m_fitted = false;
     PageStrip* m_strip = nullptr;
     QScrollArea* m_scroll = nullptr;
     QLabel* m_zoomLabel = nullptr;
