@@ -16,7 +16,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-const QString ExcelFilter = QStringLiteral("Plik Excela (*.xls *.xlsx)");
+// File dialogs match patterns case-sensitively here: workbooks saved on
+// Windows are often named "DANE.XLS".
+const QString ExcelFilter = QStringLiteral("Plik Excela (*.xls *.xlsx *.XLS *.XLSX *.Xls *.Xlsx)");
 
 TFormImportExcel::TFormImportExcel(QWidget* owner) : QDialog(owner)
 {
@@ -157,7 +159,11 @@ std::unique_ptr<Excel::WorkbookReader> OpenExcelConnection(const QString& fileNa
 {
     QString error;
     auto reader = Excel::OpenWorkbook(fileName, &error);
-    if (!reader)
-        AppHelper::ShowWarning(QStringLiteral("Uszkodzony plik danych: ") + fileName + QLatin1Char('\n') + error);
+    if (!reader) {
+        // The reader names the file itself for damaged workbooks; the file
+        // is named once.
+        const QString head = QStringLiteral("Uszkodzony plik danych: ") + fileName;
+        AppHelper::ShowWarning(error.startsWith(head) ? error : head + QLatin1Char('\n') + error);
+    }
     return reader;
 }

@@ -188,7 +188,17 @@ void ShowMyDocuments(QWidget* owner)
 
 void ShowHelp()
 {
-    ui().shellOpen(appFile(QStringLiteral("Pomoc.pdf")));
+    // Without a word the user could not tell a missing manual, or a desktop
+    // without a PDF viewer, from a command that does nothing.
+    const QString manual = appFile(QStringLiteral("Pomoc.pdf"));
+    if (!QFileInfo(manual).isFile()) {
+        AppHelper::ShowWarning(QStringLiteral("Nie znaleziono pliku pomocy: ") + QDir::toNativeSeparators(manual));
+        return;
+    }
+    if (!ui().shellOpen(manual))
+        AppHelper::ShowWarning(QStringLiteral("Nie można otworzyć pliku pomocy ") + QDir::toNativeSeparators(manual) +
+                               QStringLiteral(".\nSprawdź, czy w systemie jest zainstalowany program do przeglądania "
+                                              "plików PDF."));
 }
 
 void ShowPresentation()
@@ -412,7 +422,7 @@ void Restore(TfrMain& main)
         return;
     const QString folder = appFile(QStringLiteral("backup"));
     const QString file = AskOpenFileName(folder, QStringLiteral("fdb"), QString(),
-                                         QStringLiteral("Baza danych (*.fdb);;Wszystkie pliki (*)"));
+                                         QStringLiteral("Baza danych (*.fdb *.FDB);;Wszystkie pliki (*)"));
     if (file.isEmpty())
         return;
     const Backups::RestoreOutcome outcome = Backups::RestoreFrom(file);

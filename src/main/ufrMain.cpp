@@ -85,7 +85,9 @@ TfrMain::TfrMain(QWidget* parent) : QMainWindow(parent)
 {
     frMain = this;
     setObjectName(QStringLiteral("frMain"));
+    // The window opens maximised; 1024 x 720 when it is restored.
     resize(1024, 720);
+    setWindowState(Qt::WindowMaximized);
 
     BuildMenu();
     BuildMainMenu(*this);
@@ -414,6 +416,8 @@ TTreeNode* TfrMain::AddTreeNode(int kind, int id, const QString& caption, TTreeN
 {
     auto* node = new TTreeNode(TTreeObject(id, kind, isPage));
     node->setText(0, caption);
+    // Many captions are longer than the tree is wide; the hint shows them whole.
+    node->setToolTip(0, caption);
     if (!parent) {
         // The ten sections are drawn bold.
         QFont f = trvMain->font();

@@ -347,6 +347,8 @@ private slots:
         int bold = 0;
         for (QTreeWidgetItemIterator it(main->trvMain); *it; ++it) {
             QCOMPARE((*it)->font(0).bold(), (*it)->parent() == nullptr);
+            // Captions wider than the tree are readable in full as a hint.
+            QCOMPARE((*it)->toolTip(0), (*it)->text(0));
             bold += (*it)->font(0).bold() ? 1 : 0;
         }
         QCOMPARE(bold, 10);

@@ -1,8 +1,10 @@
 #include "DbFixture.h"
 #include "TestMain.h"
 
+#include "PageRegistration.h"
 #include "PageRegistry.h"
 #include "ufmMainFrame.h"
+#include "uxfmBaseEdit.h"
 #include "ufrMain.h"
 #include "uAppDM.h"
 #include "uHelper.h"
@@ -12,9 +14,27 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTreeWidget>
 #include <memory>
+
+// A questionnaire page with one field, so that the page can carry unsaved
+// entries when a tree command comes.
+class TestQuestionnairePage : public TxfmBaseEdit {
+    Q_OBJECT
+public:
+    TestQuestionnairePage(QWidget* owner, int id, MVar params) : TxfmBaseEdit(owner, id, std::move(params))
+    {
+        conSPORZADZIL = new QLineEdit(paMain);
+        conSPORZADZIL->setObjectName(QStringLiteral("conSPORZADZIL"));
+    }
+    QLineEdit* conSPORZADZIL;
+
+protected:
+    void InitTable() override { TableName = QStringLiteral("KWESTIONARIUSZE"); }
+    void DefineFields() override { BindField(QStringLiteral("SPORZADZIL"), nullptr, QString(), CT_TEXT); }
+};
 
 // The variable children of the navigation tree, the tree's add and delete
 // commands and the creation of entries, on a throwaway database and program
@@ -847,6 +867,49 @@ private slots:
         files.sort();
         QCOMPARE(files, expected);
         QCOMPARE(w->FindTreeNode(kind, id) == nullptr, answer == Ui::Yes);
+    }
+
+    // A command that empties the host asks first about the page's unsaved
+    // entries: "Nie" keeps page, entries and record; "Tak" saves them, then
+    // the command goes on.
+    void commandAsksBeforeDroppingEntries_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("Nie keeps the page") << Ui::No << false;
+        QTest::newRow("Tak saves, then deletes") << Ui::Yes << true;
+    }
+    void commandAsksBeforeDroppingEntries()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, deleted);
+        PageRegistry::RegisterEditPage<TestQuestionnairePage>(QStringLiteral("TfmKwsEdc"));
+        const int kws = insert(QStringLiteral("KWESTIONARIUSZE"), {{QStringLiteral("FK_PST_KWS"), P},
+                                                                  {QStringLiteral("TYP_KWS"), 0},
+                                                                  {QStringLiteral("NUMER"), 1}});
+        openWindow();
+        QVERIFY(select(16, kws));
+        auto* page = qobject_cast<TestQuestionnairePage*>(w->HostFrame->Content());
+        QVERIFY(page);
+        page->conSPORZADZIL->setText(QStringLiteral("Zofia Łęcka"));
+        rec->clear();
+        rec->answers = {Ui::Yes, answer};
+        w->miDelKwsClick();
+        QVERIFY(asked(QStringLiteral("Czy na pewno usunąć wybrany kwestionariusz?")));
+        QVERIFY(asked(QStringLiteral("Czy chcesz zapisać wprowadzone zmiany i przejść dalej? ")));
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM KWESTIONARIUSZE WHERE ID = ") + QString::number(kws)),
+                 deleted ? 0 : 1);
+        if (deleted) {
+            QVERIFY(!w->HostFrame->Content());
+            QVERIFY(!node(16, kws));
+        } else {
+            QCOMPARE(w->HostFrame->Content(), page);
+            QCOMPARE(page->conSPORZADZIL->text(), QStringLiteral("Zofia Łęcka"));
+            QVERIFY(scalar(QStringLiteral("SELECT SPORZADZIL FROM KWESTIONARIUSZE WHERE ID = ") + QString::number(kws))
+                        .toString()
+                        .isEmpty());
+        }
+        PageRegistry::RegisterEdit(QStringLiteral("TfmKwsEdc"), {});
     }
 
     // --- flags and keeping the selection -------------------------------------------

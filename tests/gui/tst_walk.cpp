@@ -1,5 +1,8 @@
 #include "DbFixture.h"
+#include "DocumentPages.h"
+#include "PlanPages.h"
 #include "RegistersPages.h"
+#include "NodeKinds.h"
 #include "TestMain.h"
 #include "ufmMainFrame.h"
 #include "ufrMain.h"
@@ -8,9 +11,11 @@
 #include <QTreeWidget>
 #include <memory>
 
-// Walks the whole tree of a seeded proceeding with the pages this version
-// has: no crash, no message box, and every node leaves the host in a state
-// the user can read (a page, the notice, or empty for a heading).
+// Walks the whole tree of a seeded proceeding with every page and document
+// this version registers at start: no crash, no message box (a document
+// node opens its window, which the seam closes), and every node leaves the
+// host in a state the user can read (a page, the notice, or empty for a
+// heading).
 class TstWalk : public QObject, protected DbFixture {
     Q_OBJECT
 
@@ -54,6 +59,8 @@ class TstWalk : public QObject, protected DbFixture {
         return p;
     }
 
+    static bool isDocument(int kind) { return NodeKinds::Info(kind).Page == NodeKinds::PageForm::Document; }
+
     QList<TTreeNode*> nodes()
     {
         QList<TTreeNode*> all;
@@ -63,7 +70,12 @@ class TstWalk : public QObject, protected DbFixture {
     }
 
 private slots:
-    void initTestCase() { RegisterRegistersPages(); }
+    void initTestCase()
+    {
+        RegisterRegistersPages();
+        RegisterDocuments();
+        RegisterPlanPages();
+    }
     void init()
     {
         QVERIFY(setUp(ProgramFolder::FullDatabase));
@@ -83,11 +95,15 @@ private slots:
     {
         const QList<TTreeNode*> all = nodes();
         QVERIFY(all.size() >= 131);
-        int pages = 0;
+        int pages = 0, documents = 0;
         for (TTreeNode* n : all) {
             const QString where = QStringLiteral("kind %1 \"%2\"").arg(n->Object.NodeKind).arg(n->text(0));
+            rec->clear();
             QVERIFY2(main->SelectTreeNode(n), qPrintable(where));
-            QVERIFY2(rec->shown.isEmpty(), qPrintable(where + QStringLiteral(": ") + rec->texts().join(u'|')));
+            for (const auto& shown : std::as_const(rec->shown))
+                QVERIFY2(shown.kind == QLatin1String("dialog") && isDocument(n->Object.NodeKind),
+                         qPrintable(where + QStringLiteral(": ") + rec->texts().join(u'|')));
+            documents += int(rec->shown.size());
             QWidget* page = main->HostFrame->Content();
             if (page) {
                 QVERIFY2(page->isVisible(), qPrintable(where));
@@ -97,6 +113,7 @@ private slots:
             QCOMPARE(nodes().size(), all.size());
         }
         QVERIFY(pages > 0);
+        QVERIFY(documents > 0);
     }
 
     // "Przejdź do kolejnego kroku" from the first page reaches the last page
@@ -115,7 +132,9 @@ private slots:
             else
                 main->SelectNextPage();
             QCOMPARE(main->SelectedNode(), expected[i]);
-            QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join(u'|')));
+            for (const auto& shown : std::as_const(rec->shown))
+                QVERIFY2(shown.kind == QLatin1String("dialog"), qPrintable(rec->texts().join(u'|')));
+            rec->clear();
         }
         main->SelectNextPage();
         QCOMPARE(main->SelectedNode(), expected.last());

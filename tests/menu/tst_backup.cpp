@@ -259,6 +259,17 @@ private slots:
     {
         TfrMain m;
         QVERIFY(m.Started());
+        // A missing manual is said to be missing.
+        QFile::remove(folder->file(QStringLiteral("Pomoc.pdf")));
+        rec->clear();
+        action(m, "acPomoc")->trigger();
+        QCOMPARE(rec->texts(), QStringList{QStringLiteral("Nie znaleziono pliku pomocy: ") + folder->file(QStringLiteral("Pomoc.pdf"))});
+        QCOMPARE(rec->shown.first().icon, Ui::Warning);
+
+        QFile manual(folder->file(QStringLiteral("Pomoc.pdf")));
+        QVERIFY(manual.open(QIODevice::WriteOnly));
+        manual.write("%PDF-1.4\n");
+        manual.close();
         rec->clear();
         action(m, "acPomoc")->trigger();
         QCOMPARE(rec->shown.size(), 1);

@@ -370,6 +370,28 @@ private slots:
         QCOMPARE(again.tvMojeDokumenty->topLevelItemCount(), 0);
     }
 
+    // A document whose copy cannot be made is not listed: its entry would
+    // point at nothing. The list keeps what it held.
+    void failedCopyAddsNoEntry()
+    {
+        TfmMojeDokumenty frame;
+        rec->dialogs = {title(QStringLiteral("Procedury"))};
+        frame.btnDodajFolder->trigger();
+        const QByteArray before = readFile(folder->file(QStringLiteral("db/mydocs.txt")));
+        QVERIFY(!before.isEmpty());
+        const QString missing = folder->file(QStringLiteral("zrodla/nie ma mnie.doc"));
+        rec->clear();
+        rec->fileNames = {missing};
+        rec->dialogs = {title(QStringLiteral("Zniknięty"))};
+        frame.tvMojeDokumenty->setCurrentItem(nullptr);
+        frame.btnDodajDokument->trigger();
+        QCOMPARE(rec->shown.last().text, QStringLiteral("Nie udało się załączyć wybranego pliku:\n\n") +
+                                             QDir::toNativeSeparators(missing));
+        QCOMPARE(shape(frame.tvMojeDokumenty), QStringList{QStringLiteral("Procedury/0")});
+        QCOMPARE(readFile(folder->file(QStringLiteral("db/mydocs.txt"))), before);
+        QVERIFY(QDir(folder->file(QStringLiteral("attach/mydoc"))).isEmpty());
+    }
+
     void openingReportsABrokenList()
     {
         writeFile(folder->file(QStringLiteral("db/mydocs.txt")), "A###x@@@\r\n");

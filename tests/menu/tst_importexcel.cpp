@@ -72,6 +72,16 @@ private slots:
         QCOMPARE(rec->shown.last().text, folder->file(QStringLiteral("moj-wzor.xlsx")));
         QVERIFY(QFile::exists(folder->file(QStringLiteral("moj-wzor.xlsx"))));
         QVERIFY(form.isVisible());
+
+        // A copy that could not be written is reported and nothing is opened.
+        rec->clear();
+        rec->fileNames = {folder->file(QStringLiteral("brak/wzor.xlsx"))};
+        form.btnGet->click();
+        QCOMPARE(rec->shown.size(), 2);
+        QCOMPARE(rec->shown.last().kind, QStringLiteral("message"));
+        QCOMPARE(rec->shown.last().icon, Ui::Warning);
+        QVERIFY(rec->shown.last().text.startsWith(QStringLiteral("Nie udało się zapisać wzoru w pliku ")));
+        QVERIFY(form.isVisible());
     }
 
     void importAndClose()

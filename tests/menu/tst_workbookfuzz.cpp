@@ -1,5 +1,6 @@
-// Damaged .xlsx files: small valid workbooks with bytes flipped, cut off or
-// inserted must open with an error or read, never crash or hang the reader.
+// Damaged workbooks: small valid .xlsx and .xls files with bytes flipped,
+// cut off or inserted must open with an error or read, never crash or hang
+// the reader.
 #include "TestMain.h"
 #include "WorkbookReader.h"
 
@@ -184,6 +185,45 @@ private slots:
             }
         }
         qInfo("%d damaged files, %d opened, %d sheets read, %lld ms", done, opened, sheetsRead, clock.elapsed());
+        QVERIFY(done > 0);
+    }
+
+    // The old format goes through freexl: the committed .xls, damaged.
+    void damagedOldWorkbooksGiveErrorOrData()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile source(QStringLiteral(TV_TESTS_DIR "/menu/fixtures/dane.xls"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray fixture = source.readAll();
+        QVERIFY(fixture.size() > 512);
+
+        std::mt19937 rng(19970101u);
+        QElapsedTimer clock;
+        clock.start();
+        const QString target = dir.filePath(QStringLiteral("uszkodzony.xls"));
+        int done = 0, opened = 0;
+        for (; done < 400 && clock.elapsed() < 20000; ++done) {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(Mutate(fixture, rng));
+            f.close();
+            QString error;
+            auto reader = Excel::OpenWorkbook(target, &error);
+            if (!reader) {
+                QVERIFY2(!error.isEmpty(), qPrintable(QStringLiteral("iteration %1: no reader, no error").arg(done)));
+                continue;
+            }
+            ++opened;
+            for (const QString& sheet : reader->sheetNames()) {
+                Excel::SheetData data;
+                error.clear();
+                if (!reader->readSheet(sheet, &data, &error))
+                    QVERIFY2(!error.isEmpty(),
+                             qPrintable(QStringLiteral("iteration %1: sheet failed without error").arg(done)));
+            }
+        }
+        qInfo("%d damaged .xls files, %d opened, %lld ms", done, opened, clock.elapsed());
         QVERIFY(done > 0);
     }
 };

@@ -1,11 +1,14 @@
 // Workbook readers of the Excel imports: .xlsx written here from XML text,
-// .xls checked for the refusal of files that are not workbooks.
+// files that are not workbooks refused, and one small workbook committed in
+// both formats (fixtures/dane.xlsx written with libxlsxwriter, fixtures/dane.xls
+// the same workbook saved by LibreOffice Calc as Excel 97-2003).
 #include "WorkbookReader.h"
 #include "WorkbookTable.h"
 #include "XlsxReader.h"
 
 #include <zip.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -260,6 +263,62 @@ private slots:
         QCOMPARE(data.rows.value(0).value(0), QVariant(QDate(1904, 1, 2)));
     }
 
+    // Both formats read alike, whatever the case of the extension and
+    // whatever letters the folder's name holds: texts with Polish letters and
+    // typographic quotes, a code typed as text with its leading zeros, whole
+    // and fractional numbers, dates, and an empty row inside the data.
+    void committedWorkbooks_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("xls") << QStringLiteral("dane.xls") << QStringLiteral("dane.xls");
+        QTest::newRow("XLS") << QStringLiteral("dane.xls") << QStringLiteral("DANE.XLS");
+        QTest::newRow("xlsx") << QStringLiteral("dane.xlsx") << QStringLiteral("dane.xlsx");
+        QTest::newRow("xlsx named xls") << QStringLiteral("dane.xlsx") << QStringLiteral("Dane.Xls");
+    }
+    void committedWorkbooks()
+    {
+        QFETCH(QString, fixture);
+        QFETCH(QString, name);
+        const QString folder = m_dir.filePath(QStringLiteral("Łódź – wykaz ДАНИ"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(name);
+        QFile::remove(path);
+        QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/menu/fixtures/") + fixture, path));
+
+        QString error;
+        auto book = Excel::OpenWorkbook(path, &error);
+        QVERIFY2(book, qPrintable(error));
+        QCOMPARE(book->fileName(), path);
+        QCOMPARE(book->sheetNames(), (QStringList{QStringLiteral("Struktura jednostki"), QStringLiteral("Lista kontrolna")}));
+
+        SheetData data;
+        QVERIFY2(book->readSheet(QStringLiteral("Struktura jednostki$"), &data, &error), qPrintable(error));
+        QCOMPARE(data.columns, (QStringList{QStringLiteral("Nazwa komórki"), QStringLiteral("Symbol"),
+                                            QStringLiteral("Liczba etatów"), QStringLiteral("Kod"),
+                                            QStringLiteral("Data utworzenia")}));
+        QCOMPARE(data.rows.size(), 3);
+        QCOMPARE(data.value(0, QStringLiteral("Nazwa komórki")).toString(), QStringLiteral("Wydział Finansów i Księgowości"));
+        QCOMPARE(Excel::CellText(data.value(0, QStringLiteral("Liczba etatów"))), QStringLiteral("12"));
+        QCOMPARE(data.value(0, QStringLiteral("Kod")).toString(), QStringLiteral("007"));
+        QCOMPARE(data.value(0, QStringLiteral("Data utworzenia")), QVariant(QDate(2024, 3, 15)));
+        for (const QVariant& cell : data.rows[1])
+            QVERIFY(cell.isNull());
+        QCOMPARE(data.value(2, QStringLiteral("nazwa komórki")).toString(),
+                 QStringLiteral("Żłobek „Słoneczko” – oddział"));
+        QCOMPARE(data.value(2, QStringLiteral("SYMBOL")).toString(), QStringLiteral("ŻŁ"));
+        QCOMPARE(data.value(2, QStringLiteral("Liczba etatów")).toDouble(), 2.5);
+        QCOMPARE(data.value(2, QStringLiteral("Kod")).toString(), QStringLiteral("0123"));
+        QCOMPARE(data.value(2, QStringLiteral("Data utworzenia")), QVariant(QDate(2023, 12, 31)));
+
+        QVERIFY2(book->readSheet(QStringLiteral("lista kontrolna"), &data, &error), qPrintable(error));
+        QCOMPARE(data.columns, (QStringList{QStringLiteral("Numer"), QStringLiteral("Odpowiedź")}));
+        QCOMPARE(data.rows.size(), 1);
+
+        QVERIFY(!book->readSheet(QStringLiteral("Arkusz1"), &data, &error));
+        QVERIFY2(error.contains(QStringLiteral("nie ma arkusza \"Arkusz1\"")), qPrintable(error));
+    }
+
     void missingSheetIsAnError()
     {
         const QString path = write(QStringLiteral("missing.xlsx"),
@@ -293,6 +352,15 @@ private slots:
         QTest::newRow("compound header, no content")
             << QStringLiteral("ole.xls") << QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(600, '\0')
             << QStringLiteral("Excela 97-2003");
+        {
+            // A password-protected .xlsx: an OLE container with an encrypted package.
+            QByteArray encrypted = QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8) + QByteArray(1016, '\0');
+            for (char c : QByteArrayLiteral("EncryptedPackage"))
+                encrypted.append(c).append('\0');
+            encrypted.append(QByteArray(2048, '\0'));
+            QTest::newRow("password-protected xlsx") << QStringLiteral("haslo.xlsx") << encrypted
+                                                     << QStringLiteral("chroniony hasłem");
+        }
         QTest::newRow("broken zip") << QStringLiteral("urwany.xlsx") << QByteArray("PK\x03\x04garbage")
                                     << QStringLiteral("archiwum");
     }

@@ -77,6 +77,27 @@ private:
     QStringList m_names;
 };
 
+// A workbook saved with a password to open (Excel 2007 and later) is an
+// OLE container holding the stream "EncryptedPackage" in place of the
+// workbook: it looks like an .xls that cannot be read. Its directory names
+// are UTF-16LE.
+bool IsEncryptedPackage(const QString& fileName)
+{
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    static const QByteArray name = [] {
+        QByteArray n;
+        for (char c : QByteArrayLiteral("EncryptedPackage"))
+            n.append(c).append('\0');
+        return n;
+    }();
+    // The directory of such a file is small and near its start; a bounded
+    // read keeps a huge damaged file from being read whole.
+    const QByteArray head = f.read(8 * 1024 * 1024);
+    return head.contains(name);
+}
+
 } // namespace
 
 std::unique_ptr<WorkbookReader> OpenXls(const QString& fileName, QString* error)
@@ -86,7 +107,8 @@ std::unique_ptr<WorkbookReader> OpenXls(const QString& fileName, QString* error)
     if (freexl_open(path.constData(), &handle) != FREEXL_OK) {
         if (handle)
             freexl_close(handle);
-        *error = QStringLiteral("Plik nie jest poprawnym skoroszytem Excela 97-2003.");
+        *error = IsEncryptedPackage(fileName) ? QStringLiteral("Skoroszyt jest chroniony hasłem.")
+                                              : QStringLiteral("Plik nie jest poprawnym skoroszytem Excela 97-2003.");
         return nullptr;
     }
     unsigned int info = 0;
