@@ -17,6 +17,8 @@ packages=(
   libfreexl-dev libzip-dev libxlsxwriter-dev
   # fonts with Polish letters for windows and printed output
   fonts-dejavu-core
+  # Polish time for dates and day counts
+  tzdata
 )
 
 missing=()

@@ -405,7 +405,10 @@ bool TfrMain::IsUnitKind5(int idPst)
 
 int SignedDaysBetween(const QDateTime& a, const QDateTime& b)
 {
-    const qint64 ms = qAbs(a.msecsTo(b));
+    // On the calendar as the clock shows it: a change to or from summer
+    // time does not make a day of 23 or 25 hours.
+    const auto wall = [](const QDateTime& t) { return QDateTime(t.date(), t.time(), Qt::UTC); };
+    const qint64 ms = qAbs(wall(a).msecsTo(wall(b)));
     const int n = int(ms / (24LL * 60 * 60 * 1000));
     return a < b ? -n : n;
 }

@@ -7,6 +7,7 @@
 #include "uxfmBaseEdit.h"
 
 #include <QAction>
+#include <ctime>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -638,13 +639,27 @@ private slots:
         QTest::newRow("earlier first") << d1 << d10 << -9;
         QTest::newRow("same day") << QDateTime(QDate(2019, 3, 1), QTime(1, 0)) << QDateTime(QDate(2019, 3, 1), QTime(23, 0))
                                   << 0;
+        // Across the change to summer time in Poland (31.03.2024).
+        QTest::newRow("over summer time") << QDateTime(QDate(2024, 3, 25), QTime(0, 0))
+                                          << QDateTime(QDate(2024, 4, 1), QTime(0, 0)) << -7;
     }
     void signedDays()
     {
+        // The program runs in Polish time; so does this check.
+        const bool hadTz = qEnvironmentVariableIsSet("TZ");
+        const QByteArray oldTz = qgetenv("TZ");
+        qputenv("TZ", "Europe/Warsaw");
+        tzset();
         QFETCH(QDateTime, a);
         QFETCH(QDateTime, b);
         QFETCH(int, days);
-        QCOMPARE(SignedDaysBetween(a, b), days);
+        const int got = SignedDaysBetween(QDateTime(a.date(), a.time()), QDateTime(b.date(), b.time()));
+        if (hadTz)
+            qputenv("TZ", oldTz);
+        else
+            qunsetenv("TZ");
+        tzset();
+        QCOMPARE(got, days);
     }
 };
 
