@@ -55,11 +55,11 @@ void bindMap(Db::Query& q, const MVar& values)
         q.setParam(key, value);
 }
 
-// A text the database cannot hold is the user's to correct: say it in their
-// words, without the technical frame.
+// A text the database cannot hold, or a number that is none, is the user's
+// to correct: say it in their words, without the technical frame.
 QString saveFailureText(const Db::Error& e)
 {
-    if (e.className() == QLatin1String("ETextEncoding"))
+    if (e.className() == QLatin1String("ETextEncoding") || e.className() == QLatin1String("EValue"))
         return e.message();
     return QStringLiteral(" ( ") + e.className() + QStringLiteral(" )") + e.message();
 }
@@ -275,10 +275,11 @@ int Helper::GetMaxId(const QString& table, const QString& column, const QString&
     try {
         Db::Query& q = sharedQuery();
         q.close();
-        // The key value is bound, not joined: it may come from anywhere.
+        // The key value is joined in as text: callers pass a number of the
+        // program, some followed by a further condition ("5 AND TYP_KWS = 2").
+        // Never a text a user typed.
         q.setSql(QStringLiteral("SELECT COALESCE(MAX( ") + column + QStringLiteral(" ) + 1 , 1 ) FROM ") + table +
-                 QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = :KEY_VALUE"));
-        q.setParam(QStringLiteral("KEY_VALUE"), keyValue);
+                 QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = ") + keyValue);
         q.open();
         q.first();
         return Var::ToInt(q.value(0));

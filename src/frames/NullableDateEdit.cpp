@@ -60,6 +60,12 @@ void NullableDateEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // Typing into an empty editor starts a date; the sentinel behind the
+    // blank text would otherwise refuse every digit.
+    if (isNull() && !event->text().isEmpty() && event->text().at(0).isDigit()) {
+        setDate(QDate::currentDate());
+        setSelectedSection(QDateTimeEdit::YearSection);
+    }
     QDateEdit::keyPressEvent(event);
 }
 

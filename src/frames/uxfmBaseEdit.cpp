@@ -255,8 +255,16 @@ bool TxfmBaseEdit::ShowMessages()
 
 void TxfmBaseEdit::CheckStoredValues()
 {
+    // A field the page has already refused needs no second message.
+    QStringList refused;
+    for (const TFormMessage& m : Validator.Messages())
+        refused << m.Field;
     MVar toSave = Values;
     for (const auto& [column, editor] : Controls) {
+        if (refused.contains(column)) {
+            toSave.erase(column);
+            continue;
+        }
         const auto kind = ControlTypes.find(column);
         if (kind != ControlTypes.end() && kind->second == CT_DECIMAL) {
             if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
@@ -270,18 +278,39 @@ void TxfmBaseEdit::CheckStoredValues()
         }
         toSave[column] = GetValueFromControl(column);
     }
+    for (const QString& column : refused)
+        toSave.erase(column);
 
-    const std::map<QString, int>& lengths = TextColumnLengths();
+    const std::map<QString, ColumnKind>& columns = TableColumns();
     for (const auto& [column, value] : toSave) {
         if (value.typeId() != QMetaType::QString)
             continue;
         const QString text = value.toString();
-        const auto length = lengths.find(columnKey(column));
-        if (length != lengths.end() && text.size() > length->second) {
+        const auto kind = columns.find(columnKey(column));
+        if (kind != columns.end() && (kind->second.integerBytes > 0 || kind->second.decimal)) {
+            // The driver would store a text that is no number as 0.
+            const QString number = text.trimmed();
+            bool ok = number.isEmpty();
+            if (!ok && kind->second.integerBytes > 0) {
+                const qlonglong n = number.toLongLong(&ok);
+                const int bits = 8 * kind->second.integerBytes - 1;
+                ok = ok && (bits >= 63 || (n >= -(1LL << bits) && n < (1LL << bits)));
+            } else if (!ok) {
+                ok = isDecimalText(number);
+            }
+            if (!ok)
+                AddMessage(column,
+                           kind->second.decimal
+                               ? QStringLiteral("Pole „%1” musi zawierać liczbę (np. 1,5).").arg(FieldCaption(column))
+                               : QStringLiteral("Pole „%1” musi zawierać liczbę całkowitą.").arg(FieldCaption(column)),
+                           0);
+            continue;
+        }
+        if (kind != columns.end() && kind->second.textLength >= 0 && text.size() > kind->second.textLength) {
             AddMessage(column,
                        QStringLiteral("Pole „%1” może mieć najwyżej %2 znaków (wpisano %3).")
                            .arg(FieldCaption(column))
-                           .arg(length->second)
+                           .arg(kind->second.textLength)
                            .arg(text.size()),
                        0);
             continue;
@@ -296,30 +325,54 @@ void TxfmBaseEdit::CheckStoredValues()
     }
 }
 
-const std::map<QString, int>& TxfmBaseEdit::TextColumnLengths()
+const std::map<QString, TxfmBaseEdit::ColumnKind>& TxfmBaseEdit::TableColumns()
 {
-    if (m_textLengthsLoaded)
-        return m_textLengths;
-    m_textLengthsLoaded = true;
+    if (m_columnsLoaded)
+        return m_columns;
+    m_columnsLoaded = true;
     Db::Connection* connection = Helper::Connection();
     if (!connection || TableName.isEmpty())
-        return m_textLengths;
+        return m_columns;
     try {
         Db::Query q(*connection);
-        // CHAR (14) and VARCHAR (37); text blobs have no limit.
         q.setSql(QStringLiteral(
-            "SELECT TRIM(RF.RDB$FIELD_NAME), COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH) "
+            "SELECT TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SCALE, 0), "
+            "COALESCE(F.RDB$CHARACTER_LENGTH, F.RDB$FIELD_LENGTH) "
             "FROM RDB$RELATION_FIELDS RF JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
-            "WHERE RF.RDB$RELATION_NAME = :TABLE_NAME AND F.RDB$FIELD_TYPE IN (14, 37)"));
+            "WHERE RF.RDB$RELATION_NAME = :TABLE_NAME AND F.RDB$COMPUTED_BLR IS NULL"));
         q.setParam(QStringLiteral("TABLE_NAME"), columnKey(TableName));
         q.open();
-        for (q.first(); !q.eof(); q.next())
-            m_textLengths[q.value(0).toString()] = q.value(1).toInt();
+        for (q.first(); !q.eof(); q.next()) {
+            ColumnKind kind;
+            const int type = q.value(1).toInt();
+            const bool scaled = q.value(2).toInt() < 0;
+            switch (type) {
+            case 14: // CHAR
+            case 37: // VARCHAR
+                kind.textLength = q.value(3).toInt();
+                break;
+            case 7:  // SMALLINT
+            case 8:  // INTEGER
+            case 16: // BIGINT, and NUMERIC / DECIMAL with a scale
+                if (scaled)
+                    kind.decimal = true;
+                else
+                    kind.integerBytes = type == 7 ? 2 : type == 8 ? 4 : 8;
+                break;
+            case 10: // FLOAT
+            case 27: // DOUBLE PRECISION
+                kind.decimal = true;
+                break;
+            default: // text blobs have no limit; dates have editors of their own
+                continue;
+            }
+            m_columns[q.value(0).toString()] = kind;
+        }
     } catch (const Db::Error&) {
-        // Without the limits the database still refuses what does not fit.
-        m_textLengths.clear();
+        // Without the column kinds the database still refuses what does not fit.
+        m_columns.clear();
     }
-    return m_textLengths;
+    return m_columns;
 }
 
 QString TxfmBaseEdit::FieldCaption(const QString& column) const
@@ -353,8 +406,15 @@ void TxfmBaseEdit::BindField(const QString& column, QWidget* editor, const QVari
 {
     if (!editor)
         editor = Helper::FindControl(this, QStringLiteral("con") + column);
-    if (editor)
+    if (editor) {
         Controls[column] = editor;
+        // A choice made in the editor replaces a stored value it could not show.
+        const auto forget = [this, column] { m_unshownValues.erase(column); };
+        if (auto* r = qobject_cast<RadioGroup*>(editor))
+            connect(r, &RadioGroup::itemIndexChanged, this, forget);
+        else if (auto* c = qobject_cast<QComboBox*>(editor))
+            connect(c, &QComboBox::currentIndexChanged, this, forget);
+    }
     ControlTypes[column] = kind;
     Values[column] = defaultValue;
 }
@@ -377,6 +437,7 @@ void TxfmBaseEdit::SetValueToControl(const QString& column, const QVariant& valu
     QWidget* editor = it->second;
     const auto kindIt = ControlTypes.find(column);
     const E_CONTROL_TYPE kind = kindIt == ControlTypes.end() ? CT_TEXT : kindIt->second;
+    m_unshownValues.erase(column);
 
     switch (kind) {
     case CT_TEXT:
@@ -387,10 +448,14 @@ void TxfmBaseEdit::SetValueToControl(const QString& column, const QVariant& valu
         else if (auto* t = qobject_cast<QTextEdit*>(editor))
             t->setPlainText(Var::ToText(value));
         else if (auto* c = qobject_cast<QComboBox*>(editor)) {
-            if (c->isEditable())
+            if (c->isEditable()) {
                 c->setEditText(Var::ToText(value));
-            else
-                c->setCurrentIndex(c->findText(Var::ToText(value)));
+            } else {
+                const int index = c->findText(Var::ToText(value));
+                c->setCurrentIndex(index);
+                if (index < 0 && !Var::ToText(value).isEmpty())
+                    m_unshownValues[column] = value;
+            }
         }
         break;
     case CT_DECIMAL:
@@ -398,8 +463,12 @@ void TxfmBaseEdit::SetValueToControl(const QString& column, const QVariant& valu
             e->setText(Var::ToText(value));
         break;
     case CT_RADIO:
-        if (auto* r = qobject_cast<RadioGroup*>(editor))
-            r->setItemIndex(Var::IsNull(value) ? -1 : Var::ToInt(value));
+        if (auto* r = qobject_cast<RadioGroup*>(editor)) {
+            const int index = Var::IsNull(value) ? -1 : Var::ToInt(value);
+            r->setItemIndex(index);
+            if (!Var::IsNull(value) && r->itemIndex() != index)
+                m_unshownValues[column] = value;
+        }
         break;
     case CT_COMBO_ID:
         if (auto* c = qobject_cast<QComboBox*>(editor)) {
@@ -415,6 +484,8 @@ void TxfmBaseEdit::SetValueToControl(const QString& column, const QVariant& valu
             bool ok = false;
             const int index = Var::ToText(value).trimmed().toInt(&ok);
             c->setCurrentIndex(ok ? index : 0);
+            if (ok && c->currentIndex() != index)
+                m_unshownValues[column] = value;
         }
         break;
     case CT_LOOKUP:
@@ -463,8 +534,11 @@ QVariant TxfmBaseEdit::GetValueFromControl(const QString& column)
             return m->toPlainText();
         if (auto* t = qobject_cast<QTextEdit*>(editor))
             return t->toPlainText();
-        if (auto* c = qobject_cast<QComboBox*>(editor))
+        if (auto* c = qobject_cast<QComboBox*>(editor)) {
+            if (!c->isEditable() && c->currentIndex() < 0 && m_unshownValues.count(column))
+                return m_unshownValues.at(column);
             return c->currentText();
+        }
         break;
     case CT_DECIMAL:
         if (auto* e = qobject_cast<QLineEdit*>(editor)) {
@@ -476,16 +550,22 @@ QVariant TxfmBaseEdit::GetValueFromControl(const QString& column)
         }
         break;
     case CT_RADIO:
-        if (auto* r = qobject_cast<RadioGroup*>(editor))
-            return r->itemIndex() < 0 ? QVariant() : QVariant(r->itemIndex());
+        if (auto* r = qobject_cast<RadioGroup*>(editor)) {
+            if (r->itemIndex() < 0)
+                return m_unshownValues.count(column) ? m_unshownValues.at(column) : QVariant();
+            return r->itemIndex();
+        }
         break;
     case CT_COMBO_ID:
         if (auto* c = qobject_cast<QComboBox*>(editor))
             return Helper::GetComboId(c);
         break;
     case CT_COMBO_INDEX:
-        if (auto* c = qobject_cast<QComboBox*>(editor))
+        if (auto* c = qobject_cast<QComboBox*>(editor)) {
+            if (c->currentIndex() < 0 && m_unshownValues.count(column))
+                return m_unshownValues.at(column);
             return c->currentIndex();
+        }
         break;
     case CT_LOOKUP:
         if (auto* e = qobject_cast<QLineEdit*>(editor)) {

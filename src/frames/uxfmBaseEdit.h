@@ -121,8 +121,18 @@ private:
     // character the column's code page cannot hold.
     void CheckStoredValues();
     QString FieldCaption(const QString& column) const;
-    const std::map<QString, int>& TextColumnLengths();
+    // What a column of the table holds, as far as checking input goes.
+    struct ColumnKind {
+        int textLength = -1;   // characters of a CHAR or VARCHAR column
+        int integerBytes = 0;  // 2, 4 or 8 for a whole-number column
+        bool decimal = false;  // a number with a fractional part
+    };
+    const std::map<QString, ColumnKind>& TableColumns();
 
-    std::map<QString, int> m_textLengths;
-    bool m_textLengthsLoaded = false;
+    std::map<QString, ColumnKind> m_columns;
+    bool m_columnsLoaded = false;
+    // Stored values that a fixed-choice editor (radio group, item-index list,
+    // fixed text list) has no item for: read back unchanged until the user
+    // picks an item, so that saving other edits does not overwrite them.
+    MVar m_unshownValues;
 };

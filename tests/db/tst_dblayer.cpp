@@ -76,6 +76,77 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT * FROM T")), 0);
     }
 
+    // A number given as text: bound as the number it reads, or refused
+    // naming the field; the driver alone would have stored 0.
+    void numbersGivenAsText_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("kwota");
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::newRow("whole numbers") << "7" << "12" << "7|12";
+        QTest::newRow("comma before the fraction") << "7" << "1250,75" << "7|1250,75";
+        QTest::newRow("point before the fraction") << "7" << " 99.5 " << "7|99,5";
+        QTest::newRow("letters for an amount") << "7" << "sto" << "";
+        QTest::newRow("fraction for a key") << "1,5" << "1" << "";
+        QTest::newRow("letters for a key") << "abc" << "1" << "";
+    }
+    void numbersGivenAsText()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, kwota);
+        QFETCH(QString, stored);
+        Db::Query q(*conn);
+        q.setSql(QStringLiteral("INSERT INTO T (ID, KWOTA) VALUES (:ID, :KWOTA)"));
+        q.setParam(QStringLiteral("ID"), id);
+        q.setParam(QStringLiteral("KWOTA"), kwota);
+        try {
+            q.execute();
+            QVERIFY2(!stored.isEmpty(), "the insert should have been refused");
+        } catch (const Db::Error& e) {
+            QVERIFY2(stored.isEmpty(), qPrintable(e.message()));
+            QVERIFY(e.message().contains(id == QLatin1String("7") ? QStringLiteral("KWOTA") : QStringLiteral("ID")));
+            QCOMPARE(e.className(), QStringLiteral("EValue"));
+        }
+        q.setSql(QStringLiteral("SELECT ID, KWOTA FROM T"));
+        q.open();
+        QStringList rows;
+        for (q.first(); !q.eof(); q.next())
+            rows << q.value(0).toString() + u'|' + q.value(1).toString().replace(u'.', u',');
+        QCOMPARE(rows, stored.isEmpty() ? QStringList() : QStringList{stored});
+    }
+
+    void datesGivenAsText_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("stored"); // "-": refused
+        QTest::newRow("ISO") << "2024-05-17" << "2024-05-17";
+        QTest::newRow("Polish") << "17.05.2024" << "2024-05-17";
+        QTest::newRow("with a time") << "2024-05-17 10:30:00" << "2024-05-17";
+        QTest::newRow("empty is none") << "" << "";
+        QTest::newRow("words") << "jutro" << "-";
+        QTest::newRow("no such day") << "2024-02-30" << "-";
+    }
+    void datesGivenAsText()
+    {
+        QFETCH(QString, data);
+        QFETCH(QString, stored);
+        Db::Query q(*conn);
+        q.setSql(QStringLiteral("INSERT INTO T (ID, DATA) VALUES (1, :DATA)"));
+        q.setParam(QStringLiteral("DATA"), data);
+        try {
+            q.execute();
+            QVERIFY(stored != QLatin1String("-"));
+        } catch (const Db::Error& e) {
+            QCOMPARE(stored, QStringLiteral("-"));
+            QVERIFY(e.message().contains(QStringLiteral("DATA")));
+        }
+        q.setSql(QStringLiteral("SELECT DATA FROM T"));
+        q.open();
+        QCOMPARE(q.recordCount(), stored == QLatin1String("-") ? 0 : 1);
+        if (q.recordCount())
+            QCOMPARE(q.value(0).toDate().toString(Qt::ISODate), stored);
+    }
+
     void valuesAreBoundNotJoined()
     {
         Db::Query q(*conn);

@@ -109,6 +109,10 @@ private slots:
         exec("INSERT INTO PRACOWNICY (ID, NAZWISKO, FK_PST_PRC) VALUES (4, 'A', 7)");
         exec("INSERT INTO PRACOWNICY (ID, NAZWISKO, FK_PST_PRC) VALUES (9, 'B', 8)");
         QCOMPARE(Helper::GetMaxId("PRACOWNICY", "ID", "FK_PST_PRC", "7"), 5);
+        // The key value may carry a further condition of the caller.
+        exec("INSERT INTO PRACOWNICY (ID, NAZWISKO, FK_PST_PRC) VALUES (6, 'C', 7)");
+        QCOMPARE(Helper::GetMaxId("PRACOWNICY", "ID", "FK_PST_PRC", "7 AND NAZWISKO = 'A'"), 5);
+        QCOMPARE(Helper::GetMaxId("PRACOWNICY", "ID", "NAZWISKO = 'B' AND FK_PST_PRC", "8"), 10);
         QVERIFY(rec->shown.isEmpty());
 
         QCOMPARE(Helper::GetMaxId("BRAK", "ID", "X", "1"), 0);

@@ -284,6 +284,7 @@ private slots:
     {
         const Manifest m = readManifest(manifestPath());
         QVERIFY2(m.errors.isEmpty(), qPrintable(m.errors.join('\n')));
+        QCOMPARE(m.tables.size(), 35);
         QCOMPARE(m.views.size(), 34);
         QCOMPARE(m.procedures.keys(), QStringList{"P_WER_ROCZNA_PODSUMOWANIE_KON"});
         // One generator per keyed table.
@@ -302,6 +303,51 @@ private slots:
         QVERIFY2(m.errors.isEmpty(), qPrintable(m.errors.join('\n')));
         const QStringList diff = schemaDifferences(m);
         QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("\n") + diff.join('\n')));
+    }
+
+    // The catalogues that a new installation needs before the user types
+    // anything: each statement gives one text, compared as a whole.
+    void seedCatalogues_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("unit types")
+            << "SELECT LIST(ID || '=' || NAZWA, '|') FROM (SELECT ID, NAZWA FROM RODZAJE_JEDNOSTEK ORDER BY ID)"
+            << "1=jednostka budżetowa|2=samorządowy zakład budżetowy|3=instytucja kultury|4=jednostka oświatowa|"
+               "5=jednostka samorządu terytorialnego (II poziom)|6=zakład opieki zdrowotnej/podmiot leczniczy";
+        QTest::newRow("a new proceeding is of type 1")
+            << "SELECT RDB$DEFAULT_SOURCE FROM RDB$RELATION_FIELDS "
+               "WHERE RDB$RELATION_NAME = 'POSTEPOWANIA' AND RDB$FIELD_NAME = 'FK_RJD_PST'"
+            << "DEFAULT 1";
+        QTest::newRow("every type has subtypes")
+            << "SELECT COUNT(*) FROM RODZAJE_JEDNOSTEK R WHERE NOT EXISTS "
+               "(SELECT 1 FROM PODRODZAJE_JEDNOSTEK P WHERE P.FK_RJD_PRJD = R.ID)"
+            << "0";
+        QTest::newRow("areas A-E")
+            << "SELECT LIST(LITERA, '') FROM (SELECT LITERA FROM OBSZARY_KONTROLI ORDER BY ID)" << "ABCDE";
+        QTest::newRow("22 standards numbered in turn")
+            << "SELECT COUNT(*) || ' ' || MIN(LP) || '-' || MAX(LP) || ' ' || COUNT(DISTINCT LP) FROM STANDARDY_KONTROLI"
+            << "22 1-22 22";
+        QTest::newRow("standards per area")
+            << "SELECT LIST(N, ',') FROM (SELECT O.ID, COUNT(S.ID) AS N FROM OBSZARY_KONTROLI O "
+               "LEFT JOIN STANDARDY_KONTROLI S ON S.FK_OKN_SKN = O.ID GROUP BY O.ID ORDER BY O.ID)"
+            << "4,5,6,3,4";
+        QTest::newRow("at least 30 corruption risks, none blank")
+            << "SELECT TRIM(IIF(COUNT(*) >= 30, 'tak', 'za mało')) || ' ' || "
+               "SUM(IIF(TRIM(COALESCE(ZADANIE, '')) = '' OR TRIM(COALESCE(OPIS, '')) = '', 1, 0)) FROM RYZYKA_KORUPCJI"
+            << "tak 0";
+        QTest::newRow("other catalogues hold rows")
+            << "SELECT IIF((SELECT COUNT(*) FROM RYZYKA_PRZYKLADOWE) > 0 AND (SELECT COUNT(*) FROM CELE_SZABLONY) > 0 "
+               "AND (SELECT COUNT(*) FROM LISTY_KONTROLNE_POZYCJE) > 0 AND (SELECT COUNT(*) FROM ANKIETY_SZABLONY) > 0, "
+               "'tak', 'nie') FROM RDB$DATABASE"
+            << "tak";
+    }
+
+    void seedCatalogues()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, expected);
+        QCOMPARE(Var::ToText(scalar(sql)).trimmed(), expected);
     }
 
     // The comparison must see each kind of drift, and all of them at once.

@@ -3,6 +3,7 @@
 #include "DbFixture.h"
 #include "TestMain.h"
 
+#include "ProductInfo.h"
 #include "Uaktualizator.h"
 #include "UpdateDatabase.h"
 #include "db/DbQuery.h"
@@ -98,6 +99,19 @@ private slots:
                      .match(backups()[0])
                      .hasMatch(),
                  qPrintable(backups()[0]));
+        // The copy was taken before any script ran, as a whole database.
+        {
+            Db::Connection copy(QStringLiteral("backup"));
+            copy.setDatabaseName(folder->file("db/" + backups()[0]));
+            copy.setUser(Product::DbUser);
+            copy.setPassword(Product::DbPassword);
+            copy.open();
+            Db::Query q(copy);
+            q.setSql("SELECT WERSJA_PELNA, WERSJA_ZAPYTANIA FROM WERSJA");
+            q.open();
+            QCOMPARE(Var::ToText(q.value(0)) + "|" + Var::ToText(q.value(1)), QStringLiteral("0.0|0"));
+            q.close();
+        }
 
         // Up to date: the next start does nothing and copies nothing.
         QFile::remove(folder->file("db/" + backups()[0]));
@@ -118,6 +132,47 @@ private slots:
         setVersion("1.0", 2);
         QVERIFY(runUpdater());
         QCOMPARE(rows("SELECT X FROM A"), (QStringList{"12", "12"}));
+    }
+
+    // Scripts run by version and sequence number, not in the order the
+    // update database happens to return its rows.
+    void scriptsRunInTheirOrderWhateverTheStorage()
+    {
+        writeUpdates({kStart, version(1, 0, {"CREATE TABLE A (X INTEGER)", "INSERT INTO A VALUES (1)",
+                                             "UPDATE WERSJA SET WERSJA_PELNA = '1.0'"})});
+        {
+            // Store the scripts of version 1.0 again, last one first.
+            Db::Connection zym(QStringLiteral("zym"));
+            zym.setDatabaseName(folder->file("db/dbuss2.zym"));
+            zym.setUser(Product::DbUser);
+            zym.setPassword(Product::DbPassword);
+            zym.setWin1250Only(false);
+            zym.open();
+            Db::Query q(zym);
+            q.setSql("SELECT ID, FK_PTC_WRS, NUMER, ZAPYTANIE FROM PATCHE WHERE NUMER > 0 ORDER BY NUMER DESC");
+            q.open();
+            const auto scripts = q.rows();
+            q.setSql("DELETE FROM PATCHE WHERE NUMER > 0");
+            q.execute();
+            for (const auto& r : scripts) {
+                q.setSql("INSERT INTO PATCHE (ID, FK_PTC_WRS, NUMER, ZAPYTANIE) VALUES (:ID, :WRS, :NUMER, :Z)");
+                q.setParam("ID", r[0]);
+                q.setParam("WRS", r[1]);
+                q.setParam("NUMER", r[2]);
+                q.setParam("Z", r[3]);
+                q.execute();
+            }
+            QStringList natural;
+            q.setSql("SELECT KOLEJNOSC FROM V_SKR");
+            q.open();
+            for (q.first(); !q.eof(); q.next())
+                natural << Var::ToText(q.value(0));
+            QVERIFY2(natural != QStringList({"0", "1", "2", "3"}), "the rows kept their order");
+        }
+        QVERIFY(runUpdater());
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+        QCOMPARE(rows("SELECT X FROM A"), QStringList{"1"});
+        QCOMPARE(rows("SELECT WERSJA_PELNA, WERSJA_ZAPYTANIA FROM WERSJA"), QStringList{"1.0|3"});
     }
 
     void equalOrNewerDatabaseIsLeftAlone_data()

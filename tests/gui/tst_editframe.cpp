@@ -39,6 +39,9 @@ public:
         auto* prio = new QComboBox;
         prio->addItems({QStringLiteral("nie"), QStringLiteral("tak")});
         add(form, QStringLiteral("ZAD_PRIO_CL"), QStringLiteral("Zadanie priorytetowe"), prio);
+        auto* klas = new QComboBox;
+        klas->addItems({QString(), QStringLiteral("750"), QStringLiteral("851")});
+        add(form, QStringLiteral("KLAS_BUD_CL"), QStringLiteral("Klasyfikacja budżetowa"), klas);
         auto* pst = new QLineEdit;
         pst->setReadOnly(true);
         add(form, QStringLiteral("FK_PST_CEL"), QStringLiteral("Postępowanie"), pst);
@@ -72,6 +75,7 @@ protected:
         BindLookupField(QStringLiteral("FK_KMO_CEL"), nullptr, QVariant(), QStringLiteral("KOMORKA_ORGANIZACYJNA"),
                         QStringLiteral("KOD"), CT_COMBO_ID);
         BindField(QStringLiteral("ZAD_PRIO_CL"), nullptr, 0, CT_COMBO_INDEX);
+        BindField(QStringLiteral("KLAS_BUD_CL"), nullptr, QVariant(), CT_TEXT);
         BindLookupField(QStringLiteral("FK_PST_CEL"), nullptr, QVariant(), QStringLiteral("POSTEPOWANIA"),
                         QStringLiteral("NAZWA_POSTEPOWANIA"), CT_LOOKUP);
         BindField(QStringLiteral("TERMIN_REALIZACJI"), nullptr, QVariant(), CT_DATE);
@@ -125,6 +129,30 @@ public:
     TfmCelBareEdc(QWidget* owner, int recordId, MVar params) : TfmCelEdc(owner, recordId, std::move(params))
     {
         delete ed<QLineEdit>(QStringLiteral("FK_PST_CEL"));
+    }
+};
+
+// The same page with the goal's number typed as plain text.
+class TfmCelLpEdc : public TfmCelEdc {
+    Q_OBJECT
+public:
+    TfmCelLpEdc(QWidget* owner, int recordId, MVar params) : TfmCelEdc(owner, recordId, std::move(params))
+    {
+        for (const auto& [column, caption] : {std::pair{"LP", "Lp."}, std::pair{"WYDATKI_PLAN_CL", "Wydatki"}}) {
+            auto* edit = new QLineEdit(paMain);
+            edit->setObjectName(QStringLiteral("con") + QString::fromLatin1(column));
+            auto* label = new QLabel(QString::fromUtf8(caption) + QStringLiteral(":"), paMain);
+            label->setBuddy(edit);
+            static_cast<QFormLayout*>(paMain->layout())->addRow(label, edit);
+        }
+    }
+
+protected:
+    void DefineFields() override
+    {
+        TfmCelEdc::DefineFields();
+        BindField(QStringLiteral("LP"), nullptr, 1, CT_TEXT);
+        BindField(QStringLiteral("WYDATKI_PLAN_CL"), nullptr, QVariant(), CT_TEXT);
     }
 };
 
@@ -265,6 +293,67 @@ private slots:
         QVERIFY(f->IsModified());
     }
 
+    // A stored value for which a fixed-choice editor has no item survives a
+    // save of other edits; an item the user picks replaces it.
+    void valueWithoutAnItemIsKept_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("pick");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("radio group") << "PRIORYTET" << QVariant(7) << false << "7";
+        QTest::newRow("radio group, picked") << "PRIORYTET" << QVariant(7) << true << "0";
+        QTest::newRow("item-index list") << "ZAD_PRIO_CL" << QVariant(5) << false << "5";
+        QTest::newRow("item-index list, picked") << "ZAD_PRIO_CL" << QVariant(5) << true << "0";
+        QTest::newRow("fixed text list") << "KLAS_BUD_CL" << QVariant("801") << false << "801";
+        QTest::newRow("fixed text list, picked") << "KLAS_BUD_CL" << QVariant("801") << true << "";
+    }
+    void valueWithoutAnItemIsKept()
+    {
+        QFETCH(QString, column);
+        QFETCH(QVariant, stored);
+        QFETCH(bool, pick);
+        QFETCH(QString, saved);
+        const int id = insertGoal();
+        QVERIFY(Helper::DoQuery(QStringLiteral("update CELE set %1 = '%2' where ID = %3")
+                                    .arg(column, stored.toString())
+                                    .arg(id)));
+        auto f = open(id);
+        QVERIFY(f);
+        QVERIFY(!f->IsModified());
+        f->ed<QLineEdit>(QStringLiteral("CEL"))->setText(QStringLiteral("Zmieniony"));
+        if (pick) {
+            if (auto* r = f->ed<RadioGroup>(column))
+                r->setItemIndex(0);
+            else
+                f->ed<QComboBox>(column)->setCurrentIndex(0);
+        }
+        QCOMPARE(f->Save(), id);
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join(u'|')));
+        QCOMPARE(Var::ToText(row(id).at(column)), saved);
+        QCOMPARE(row(id).at(QStringLiteral("CEL")).toString(), QStringLiteral("Zmieniony"));
+        QVERIFY(!f->IsModified());
+    }
+
+    // The date editor as a user works it: typed into while empty, emptied
+    // again with Delete over the whole text.
+    void dateEditorTypedAndEmptied()
+    {
+        NullableDateEdit d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QVERIFY(d.isNull());
+        d.setFocus();
+        QTest::keyClicks(&d, QStringLiteral("20240517"));
+        QCOMPARE(d.dateValue(), QDate(2024, 5, 17));
+        d.selectAll();
+        QTest::keyClick(&d, Qt::Key_Delete);
+        QVERIFY(d.isNull());
+        QVERIFY(!d.dateValue().isValid());
+        QTest::keyClick(&d, Qt::Key_Up);
+        QCOMPARE(d.dateValue(), QDate::currentDate());
+    }
+
     void newRecordIsInsertedOnceThenUpdated()
     {
         auto f = open(0, newGoal());
@@ -336,6 +425,46 @@ private slots:
         QCOMPARE(f->Save(), 0);
         QCOMPARE(warnings(), QStringList{QStringLiteral("UWAGA: Sprawdź priorytet.")});
         QCOMPARE(goalCount(), 0);
+    }
+
+    // A number typed into a plain text editor of a number column: anything
+    // but a number of the column's kind is refused naming the field, never
+    // stored as 0; a fraction may have a comma.
+    void numberColumnInTextEditor_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::newRow("whole number") << "LP" << QStringLiteral("12") << QStringLiteral("12");
+        QTest::newRow("negative") << "LP" << QStringLiteral("-3") << QStringLiteral("-3");
+        QTest::newRow("letters") << "LP" << QStringLiteral("abc") << QString();
+        QTest::newRow("fraction in a whole-number column") << "LP" << QStringLiteral("1,5") << QString();
+        QTest::newRow("too big") << "LP" << QStringLiteral("99999999999") << QString();
+        QTest::newRow("amount with a comma") << "WYDATKI_PLAN_CL" << QStringLiteral("1250,75") << QStringLiteral("1250,75");
+        QTest::newRow("amount with a point") << "WYDATKI_PLAN_CL" << QStringLiteral("99.5") << QStringLiteral("99,5");
+        QTest::newRow("amount in letters") << "WYDATKI_PLAN_CL" << QStringLiteral("sto") << QString();
+    }
+    void numberColumnInTextEditor()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, input);
+        QFETCH(QString, stored);
+        const int id = insertGoal();
+        std::unique_ptr<TfmCelLpEdc> f(CreateEditFrame<TfmCelLpEdc>(id, {}, nullptr));
+        QVERIFY(f);
+        f->ed<QLineEdit>(column)->setText(input);
+        const int saved = f->Save();
+        if (stored.isEmpty()) {
+            QCOMPARE(saved, 0);
+            QCOMPARE(warnings().size(), 1);
+            const QString caption = column == QLatin1String("LP") ? QStringLiteral("„Lp.”") : QStringLiteral("„Wydatki”");
+            QVERIFY2(warnings().at(0).contains(caption), qPrintable(warnings().at(0)));
+            QVERIFY(f->IsModified());
+        } else {
+            QCOMPARE(saved, id);
+            QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join(u'|')));
+            QCOMPARE(Var::ToText(row(id).at(column)), stored);
+        }
     }
 
     void decimalInput_data()

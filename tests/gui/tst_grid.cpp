@@ -332,6 +332,27 @@ private slots:
         QCOMPARE(grid.currentSourceRow(), -1);
     }
 
+    // A memo column shows all of a long text: its row grows, the others
+    // keep one line.
+    void memoRowsGrowToTheirText()
+    {
+        GridView grid;
+        grid.resize(500, 400);
+        grid.addColumn("ID", "Id", 40);
+        GridColumn* opis = grid.addColumn("OPIS", "Opis", 120);
+        opis->setMemo(true);
+        const QString longText = QStringLiteral("Ryzyko nieterminowego rozliczenia dotacji celowej ").repeated(4);
+        grid.setRows({"ID", "OPIS"}, {{1, "krótki"}, {2, longText}});
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QTableView* view = grid.view();
+        const int shortRow = view->rowHeight(0), longRow = view->rowHeight(1);
+        QVERIFY2(longRow >= 3 * shortRow, qPrintable(QStringLiteral("%1 vs %2").arg(longRow).arg(shortRow)));
+        // Narrower column, more lines.
+        opis->setWidth(80);
+        QTRY_VERIFY(view->rowHeight(1) > longRow);
+    }
+
     void doubleClickOnARow()
     {
         Fixture f;

@@ -1,11 +1,15 @@
 #include "DbQuery.h"
 #include "text/Cp1250.h"
 
+#include <QDateTime>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlResult>
+#include <cstdlib>
 #include <functional>
+#include <ibase.h>
 
 namespace Db {
 
@@ -31,6 +35,85 @@ void checkEncodable(const QString& name, const QVariant& value)
                                "Usuń ten znak lub zastąp go innym i zapisz ponownie.")
                     .arg(name, bad),
                 QStringLiteral("ETextEncoding"));
+}
+
+// The kinds of the statement's input parameters as the database declares
+// them (SQL type without its null bit, and scale), in order; empty when the
+// driver does not let us ask.
+struct ParamType {
+    int type = 0;
+    int scale = 0;
+};
+
+QList<ParamType> describeParams(const QSqlQuery& q, int count)
+{
+    QList<ParamType> out;
+    const QSqlResult* result = q.result();
+    if (!result || count <= 0)
+        return out;
+    const QVariant handle = result->handle();
+    if (!handle.isValid() || handle.metaType().sizeOf() != int(sizeof(isc_stmt_handle)))
+        return out;
+    isc_stmt_handle stmt = *static_cast<const isc_stmt_handle*>(handle.constData());
+    if (!stmt)
+        return out;
+    XSQLDA* da = static_cast<XSQLDA*>(std::calloc(1, XSQLDA_LENGTH(count)));
+    if (!da)
+        return out;
+    da->version = SQLDA_VERSION1;
+    da->sqln = short(count);
+    ISC_STATUS_ARRAY status{};
+    if (!isc_dsql_describe_bind(status, &stmt, SQL_DIALECT_V6, da) && da->sqld <= count)
+        for (int i = 0; i < da->sqld; ++i)
+            out.append({da->sqlvar[i].sqltype & ~1, da->sqlvar[i].sqlscale});
+    std::free(da);
+    return out;
+}
+
+// The driver turns a text that is no number into 0 for a number parameter
+// (and one that is no date into a date of 1858), silently. A number or date
+// given as text is bound as what it reads (a comma or a point before the
+// fraction; yyyy-MM-dd or dd.MM.yyyy); anything else is refused naming the
+// field.
+QVariant checkTextForType(const QString& name, const QVariant& value, const ParamType& p)
+{
+    if (value.typeId() != QMetaType::QString)
+        return value;
+    const bool whole = p.scale == 0 && (p.type == SQL_SHORT || p.type == SQL_LONG || p.type == SQL_INT64);
+    const bool fraction = (p.scale < 0 && (p.type == SQL_SHORT || p.type == SQL_LONG || p.type == SQL_INT64)) ||
+                          p.type == SQL_FLOAT || p.type == SQL_DOUBLE || p.type == SQL_D_FLOAT;
+    const bool date = p.type == SQL_TYPE_DATE || p.type == SQL_TIMESTAMP;
+    if (!whole && !fraction && !date)
+        return value;
+    const QString text = value.toString().trimmed();
+    if (date) {
+        // The driver would store a text that is no date as 17 November 1858.
+        if (text.isEmpty())
+            return QVariant();
+        for (const QString& format : {QStringLiteral("yyyy-MM-dd"), QStringLiteral("dd.MM.yyyy")}) {
+            const QDate d = QDate::fromString(text.left(10), format);
+            if (d.isValid()) {
+                const QDateTime dt = QDateTime::fromString(text, Qt::ISODate);
+                return p.type == SQL_TIMESTAMP && dt.isValid() ? QVariant(dt) : QVariant(d);
+            }
+        }
+        throw Error(QStringLiteral("Pole %1 musi zawierać datę, a zawiera „%2”.").arg(name, value.toString()),
+                    QStringLiteral("EValue"));
+    }
+    if (text.isEmpty())
+        return value; // as the driver has always read it: 0
+    bool ok = false;
+    if (whole) {
+        const qlonglong n = text.toLongLong(&ok);
+        if (ok)
+            return n;
+    } else {
+        const double d = QString(text).replace(u',', u'.').toDouble(&ok);
+        if (ok)
+            return d;
+    }
+    throw Error(QStringLiteral("Pole %1 musi zawierać liczbę, a zawiera „%2”.").arg(name, value.toString()),
+                QStringLiteral("EValue"));
 }
 
 QString friendlyError(const QSqlError& e)
@@ -169,8 +252,14 @@ void Query::run(bool fetch)
     } else {
         if (!q.prepare(text))
             throw Error(friendlyError(q.lastError()));
+        bool anyText = false;
+        for (const QString& name : bound)
+            anyText = anyText || valueOf(name).typeId() == QMetaType::QString;
+        const QList<ParamType> types = anyText ? describeParams(q, int(bound.size())) : QList<ParamType>();
         for (int i = 0; i < bound.size(); ++i) {
-            const QVariant value = valueOf(bound.at(i));
+            QVariant value = valueOf(bound.at(i));
+            if (i < types.size())
+                value = checkTextForType(bound.at(i), value, types.at(i));
             if (m_connection.win1250Only())
                 checkEncodable(bound.at(i), value);
             q.bindValue(i, value);

@@ -181,9 +181,14 @@ GridView::GridView(QWidget* parent) : QWidget(parent)
     });
     connect(m_header, &Grid::Header::filterCellClicked, this, &GridView::editFilterCell);
     connect(m_header, &Grid::Header::dropDownClicked, this, [this](int logical) { showFilterDropDown(logical); });
-    connect(m_header, &QHeaderView::sectionResized, this, [this] {
+    connect(m_header, &QHeaderView::sectionResized, this, [this](int logical) {
         closeFilterEditor(true);
         m_footer->update();
+        // A memo column of another width needs other row heights; the
+        // vertical header does not notice by itself.
+        const GridColumn* c = column(logical);
+        if (c && c->isMemo() && c->isVisible())
+            m_view->resizeRowsToContents();
     });
     connect(m_header, &QHeaderView::sectionMoved, m_footer, qOverload<>(&QWidget::update));
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
