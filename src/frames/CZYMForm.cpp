@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -28,6 +29,18 @@ QLabel* CZYMForm::AddLabelFor(int left, int top, int labelWidth, int height, con
     label->setObjectName(QStringLiteral("lb") + column);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The layout was drawn for a small dialog font: a caption that would
+    // not fit beside its control is set a little smaller instead of being cut.
+    QFont font = label->font();
+    const double smallest = 7.0;
+    while (font.pointSizeF() > 0 && font.pointSizeF() - 0.5 >= smallest) {
+        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, labelWidth, 10000),
+                                                             Qt::TextWordWrap, caption);
+        if (needed.height() <= height)
+            break;
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    label->setFont(font);
     label->setGeometry(left, top, labelWidth, height);
     label->show();
     return label;

@@ -97,6 +97,12 @@ private slots:
         QVERIFY(!combo->isEditable());
         QCOMPARE(combo->x(), 72);
 
+        // A caption longer than its label is set smaller so that it shows whole.
+        auto* edit = f.AddTextEdit(8, 260, 100, 120, "ILOSC", "Wielkość docelowa/planowana do osiągnięcia");
+        auto* longLabel = f.findChild<QLabel*>("lbILOSC");
+        QCOMPARE(longLabel->height(), edit->height());
+        QVERIFY(longLabel->heightForWidth(120) <= longLabel->height());
+
         auto* free = f.AddLabel(8, 230, "MECH", "Mechanizmy kontroli");
         QCOMPARE(free->objectName(), QStringLiteral("lbMECH"));
         QCOMPARE(free->pos(), QPoint(8, 230));
