@@ -120,6 +120,33 @@ QByteArray Zip(const QString& path, const Parts& parts)
 class TstWorkbookFuzz : public QObject {
     Q_OBJECT
 
+    // Writes one damaged file and reads it whole: it must give data or an
+    // error, never a silent failure (nor a crash or a hang).
+    static void readDamaged(const QString& target, const QByteArray& bytes, int iteration, int& opened,
+                            int& sheetsRead)
+    {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        QString error;
+        auto reader = Excel::OpenWorkbook(target, &error);
+        if (!reader) {
+            QVERIFY2(!error.isEmpty(), qPrintable(QStringLiteral("iteration %1: no reader, no error").arg(iteration)));
+            return;
+        }
+        ++opened;
+        for (const QString& sheet : reader->sheetNames()) {
+            Excel::SheetData data;
+            error.clear();
+            if (reader->readSheet(sheet, &data, &error))
+                ++sheetsRead;
+            else
+                QVERIFY2(!error.isEmpty(),
+                         qPrintable(QStringLiteral("iteration %1: sheet failed without error").arg(iteration)));
+        }
+    }
+
 private slots:
     void damagedWorkbooksGiveErrorOrData()
     {
@@ -162,27 +189,9 @@ private slots:
                 bytes = Zip(dir.filePath(QStringLiteral("przepakowany.xlsx")), parts);
                 QVERIFY(!bytes.isEmpty());
             }
-            QFile f(target);
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(bytes);
-            f.close();
-
-            QString error;
-            auto reader = Excel::OpenWorkbook(target, &error);
-            if (!reader) {
-                QVERIFY2(!error.isEmpty(), qPrintable(QStringLiteral("iteration %1: no reader, no error").arg(done)));
-                continue;
-            }
-            ++opened;
-            for (const QString& sheet : reader->sheetNames()) {
-                Excel::SheetData data;
-                error.clear();
-                if (reader->readSheet(sheet, &data, &error))
-                    ++sheetsRead;
-                else
-                    QVERIFY2(!error.isEmpty(),
-                             qPrintable(QStringLiteral("iteration %1: sheet failed without error").arg(done)));
-            }
+            readDamaged(target, bytes, done, opened, sheetsRead);
+            if (QTest::currentTestFailed())
+                return;
         }
         qInfo("%d damaged files, %d opened, %d sheets read, %lld ms", done, opened, sheetsRead, clock.elapsed());
         QVERIFY(done > 0);
@@ -204,24 +213,10 @@ private slots:
         const QString target = dir.filePath(QStringLiteral("uszkodzony.xls"));
         int done = 0, opened = 0;
         for (; done < 400 && clock.elapsed() < 20000; ++done) {
-            QFile f(target);
-            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write(Mutate(fixture, rng));
-            f.close();
-            QString error;
-            auto reader = Excel::OpenWorkbook(target, &error);
-            if (!reader) {
-                QVERIFY2(!error.isEmpty(), qPrintable(QStringLiteral("iteration %1: no reader, no error").arg(done)));
-                continue;
-            }
-            ++opened;
-            for (const QString& sheet : reader->sheetNames()) {
-                Excel::SheetData data;
-                error.clear();
-                if (!reader->readSheet(sheet, &data, &error))
-                    QVERIFY2(!error.isEmpty(),
-                             qPrintable(QStringLiteral("iteration %1: sheet failed without error").arg(done)));
-            }
+            int sheetsRead = 0;
+            readDamaged(target, Mutate(fixture, rng), done, opened, sheetsRead);
+            if (QTest::currentTestFailed())
+                return;
         }
         qInfo("%d damaged .xls files, %d opened, %lld ms", done, opened, clock.elapsed());
         QVERIFY(done > 0);
