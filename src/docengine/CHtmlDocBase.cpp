@@ -9,6 +9,8 @@
 
 namespace {
 
+using HtmlTemplate::TextCell;
+
 const QString kLkit = QStringLiteral("lkit");
 const QString kPku = QStringLiteral("pku");
 const QString kDot = QStringLiteral("dot");
@@ -30,18 +32,10 @@ QString value(const QStringList& values, const QString& name)
     return NameValue::Value(values, name);
 }
 
-// A typed text as the content of a table cell: escaped, its lines kept.
-QString cellText(const QString& text)
-{
-    QString t = HtmlEscape(text);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
-    t.replace(u'\n', QStringLiteral("<br>"));
-    return t;
-}
 
 QString cell(const QStringList& values, const QString& name)
 {
-    return cellText(value(values, name));
+    return TextCell(value(values, name));
 }
 
 } // namespace
@@ -231,15 +225,15 @@ QString CHtmlDocBase::SettlementRows(const QStringList& values, int rows)
 
     QString r = QStringLiteral("<tr>\n<td style='width:30px'>2");
     for (const QString& c : {cell(values, QStringLiteral("udzielajacy")), cell(values, QStringLiteral("przedmiot")),
-                             cellText(dateAgreed), cellText(dateActual), DaysCell(dateAgreed, dateActual),
-                             cellText(amountAgreed), cellText(amountActual), difference,
+                             TextCell(dateAgreed), TextCell(dateActual), DaysCell(dateAgreed, dateActual),
+                             TextCell(amountAgreed), TextCell(amountActual), difference,
                              cell(values, QStringLiteral("odpowiedzialny"))})
         r += sep + c;
     r += QStringLiteral("</td>\n</tr>\n");
 
     r += QStringLiteral("<tr>\n<td style='width:30px'>3</td>\n<td>Razem</td>\n<td></td>\n<td></td>\n<td></td>\n"
                         "<td></td>\n<td>")
-        + cellText(amountAgreed) + sep + cellText(amountActual) + sep + difference
+        + TextCell(amountAgreed) + sep + TextCell(amountActual) + sep + difference
         + QStringLiteral("</td>\n<td></td>\n</tr>\n");
     return r;
 }
@@ -279,14 +273,14 @@ QString CHtmlDocBase::TrancheTable(const QStringList& values)
         + td(cell(values, QStringLiteral("przedmiot")));
     for (int row = 1; row <= 2; ++row) {
         for (int t = 1; t <= k; ++t)
-            r += td(cellText(date(row, t))) + td(cellText(amount(row, t)));
+            r += td(TextCell(date(row, t))) + td(TextCell(amount(row, t)));
     }
     r += differences;
 
     r += QStringLiteral("</tr><tr><td>4</td><td>Razem</td><td></td>");
     for (int row = 1; row <= 2; ++row) {
         for (int t = 1; t <= k; ++t)
-            r += QStringLiteral("<td></td>") + td(cellText(amount(row, t)));
+            r += QStringLiteral("<td></td>") + td(TextCell(amount(row, t)));
     }
     r += differences;
     r += QStringLiteral("</tr>");

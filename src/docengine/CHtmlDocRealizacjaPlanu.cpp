@@ -11,7 +11,6 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace {
 
@@ -31,20 +30,11 @@ const char* const kLayoutC[] = {"CEL", "NAJWAZNIEJSZE_ZADANIE", "NAZWA", "JEDN_M
 
 const QString kYes = QStringLiteral("[ X ]");
 
-// A database text as HTML: escaped first, so that a "<" in a goal stays
-// text, then its line breaks shown as such.
+// A database text as HTML: escaped, so that a "<" in a goal stays text,
+// its line breaks shown as such.
 QString html(const QVariant& value)
 {
-    QString s = CHtmlDocRealizacjaPlanu::CellText(value);
-    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    s.replace(u'\r', u'\n');
-    s = HtmlEscape(s).replace(u'\n', QStringLiteral("<br>"));
-    // The template engine turns this prefix into the program folder's
-    // address even inside mark values; an entity keeps the user's text as
-    // written.
-    static const QRegularExpression programDir(QStringLiteral("(program_dir):"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    return s.replace(programDir, QStringLiteral("\\1&#58;"));
+    return HtmlTemplate::TextCell(CHtmlDocRealizacjaPlanu::CellText(value));
 }
 
 QVariant column(const QVariantMap& row, const char* name)

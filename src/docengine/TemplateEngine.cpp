@@ -277,6 +277,17 @@ QString ExpandPlaceholders(const QString& text, const MarkList& marks,
     return out;
 }
 
+QString TextCell(const QString& text)
+{
+    QString s = text;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(u'\r', u'\n');
+    s = HtmlEscape(s).replace(u'\n', QStringLiteral("<br>"));
+    static const QRegularExpression programDir(QStringLiteral("(program_dir):"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    return s.replace(programDir, QStringLiteral("\\1&#58;"));
+}
+
 QString ExpandFile(const QString& path, const MarkList& marks,
                    const QString& programFolder, bool stripUnsetMarks)
 {

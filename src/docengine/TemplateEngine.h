@@ -57,6 +57,11 @@ QString ExpandTemplateBlocks(QString text);
 // normalised to LF (blank lines are kept).
 QString ExpandPlaceholders(const QString& text, const MarkList& marks,
                            const QString& programFolder, bool stripUnsetMarks);
+// A text of the user or the database as the content of a table cell put
+// into a mark: escaped, its line breaks (CRLF, CR or LF) shown as "<br>",
+// and a "program_dir:" in it kept as written (the expansion would otherwise
+// turn it into the program folder's address).
+QString TextCell(const QString& text);
 // The whole load-time expansion of a file: includes, blocks, placeholders.
 QString ExpandFile(const QString& path, const MarkList& marks,
                    const QString& programFolder, bool stripUnsetMarks);

@@ -27,6 +27,8 @@ void writeFile(const QString& path, const QString& text)
 class TestDocengineCore : public QObject {
     Q_OBJECT
 private slots:
+    void textCell_data();
+    void textCell();
     void frozenCopyCarriesStylesheet();
     void valueListEncoding_data();
     void valueListEncoding();
@@ -419,6 +421,26 @@ void TestDocengineCore::frozenCopyCarriesStylesheet()
     QVERIFY(!frozen.contains("program_dir://"));
     // The stored copy keeps its links.
     QVERIFY(DocumentComposer::Compose(tmpl, "v", false, dir.path()).contains("href=\"program_dir://htmldoc/a.css\""));
+}
+
+void TestDocengineCore::textCell_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("cell");
+    QTest::newRow("escaped") << "a < b & \"c\"" << "a &lt; b &amp; &quot;c&quot;";
+    QTest::newRow("line ends of every kind") << "1\r\n2\r3\n4" << "1<br>2<br>3<br>4";
+    QTest::newRow("program folder prefix kept as text") << "zob. PROGRAM_DIR://x" << "zob. PROGRAM_DIR&#58;//x";
+}
+
+void TestDocengineCore::textCell()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, cell);
+    QCOMPARE(HtmlTemplate::TextCell(text), cell);
+    // Expanded as a mark value, it stays what the user wrote.
+    HtmlTemplate::MarkList marks;
+    marks.SetMark("v", cell);
+    QVERIFY(!HtmlTemplate::ExpandPlaceholders("[MARK=v]", marks, "/opt/t", false).contains("file:///"));
 }
 
 void TestDocengineCore::compose_data()
