@@ -120,9 +120,14 @@ QPageLayout::Orientation PreparedReport::orientation(int page) const
 
 QPageLayout PreparedReport::pageLayout(int page) const { return a4(orientation(page)); }
 
+QString PageNumberText(int page, int count)
+{
+    return QStringLiteral("Strona %1 z %2").arg(page).arg(count);
+}
+
 QString PreparedReport::pageNumberText(int page) const
 {
-    return QStringLiteral("Strona %1 z %2").arg(page + 1).arg(pageCount());
+    return PageNumberText(page + 1, pageCount());
 }
 
 void PreparedReport::paintPage(QPainter& painter, int page, const QRectF& sheet) const

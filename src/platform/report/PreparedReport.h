@@ -12,6 +12,9 @@ class QTextDocument;
 
 namespace Report {
 
+// The page number printed on every sheet: "Strona 2 z 5" (page from 1).
+QString PageNumberText(int page, int count);
+
 // The prepared pages of one or several prints: A4 pages, each portrait or
 // landscape, laid out from the sections' HTML. Sections keep their own
 // orientation when reports are appended, so one preview can show the pages

@@ -18,7 +18,4 @@ bool paintPages(QPdfDocument& pdf, QPagedPaintDevice& device);
 // a Polish reason in error when the file cannot be read.
 bool show(const QString& pdfPath, QWidget* parent, QString* error);
 
-// "Strona 2 z 5".
-QString pageNumberText(int page, int count);
-
 } // namespace PdfPrintPreview

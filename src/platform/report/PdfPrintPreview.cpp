@@ -1,5 +1,6 @@
 #include "PdfPrintPreview.h"
 
+#include "PreparedReport.h"
 #include "ui/Ui.h"
 
 #include <QGuiApplication>
@@ -13,11 +14,6 @@
 #include <QPrinter>
 
 namespace PdfPrintPreview {
-
-QString pageNumberText(int page, int count)
-{
-    return QStringLiteral("Strona %1 z %2").arg(page).arg(count);
-}
 
 bool paintPages(QPdfDocument& pdf, QPagedPaintDevice& device)
 {
@@ -53,7 +49,7 @@ bool paintPages(QPdfDocument& pdf, QPagedPaintDevice& device)
         // In the bottom margin, which the page was rendered with.
         const double unitsPerMm = sheet.height() / (points.height() * 25.4 / 72.0);
         const QRectF footer(sheet.left(), sheet.bottom() - 14 * unitsPerMm, sheet.width(), 8 * unitsPerMm);
-        painter.drawText(footer, Qt::AlignHCenter | Qt::AlignVCenter, pageNumberText(i + 1, count));
+        painter.drawText(footer, Qt::AlignHCenter | Qt::AlignVCenter, Report::PageNumberText(i + 1, count));
     }
     painter.end();
     return true;
