@@ -48,14 +48,7 @@ class TstPlanMain : public QObject, protected DbFixture {
     Q_OBJECT
 
     // What the user was told or asked; the modal windows are recorded too.
-    QStringList said() const
-    {
-        QStringList out;
-        for (const RecordingUi::Shown& s : rec->shown)
-            if (s.kind != QLatin1String("dialog"))
-                out << s.text;
-        return out;
-    }
+    QStringList said() const { return rec->said(); }
 
     int pst = 0;
     QString areaName;

@@ -110,14 +110,7 @@ class TstPlanPages : public QObject, protected DbFixture {
     Q_OBJECT
 
     // What the user was told or asked; the modal windows are recorded too.
-    QStringList said() const
-    {
-        QStringList out;
-        for (const RecordingUi::Shown& s : rec->shown)
-            if (s.kind != QLatin1String("dialog"))
-                out << s.text;
-        return out;
-    }
+    QStringList said() const { return rec->said(); }
 
     int pst = 0, otherPst = 0;
     int cellA = 0, cellB = 0, cellGone = 0;

@@ -56,3 +56,12 @@ QStringList RecordingUi::texts() const
         out << s.text;
     return out;
 }
+
+QStringList RecordingUi::said() const
+{
+    QStringList out;
+    for (const Shown& s : shown)
+        if (s.kind != QLatin1String("dialog"))
+            out << s.text;
+    return out;
+}

@@ -35,6 +35,8 @@ public:
     QList<Shown> shown;
     // The texts of everything shown, in order.
     QStringList texts() const;
+    // The same without the modal windows: what the user was told or asked.
+    QStringList said() const;
     void clear() { shown.clear(); }
 
 private:
