@@ -68,6 +68,35 @@ QByteArray Mutate(QByteArray data, std::mt19937& rng)
     return data;
 }
 
+// Replaces the value of one r="..." or ref="..." attribute of a sheet with
+// a hostile coordinate: huge, negative, overflowing, malformed or empty.
+QByteArray MutateCoordinates(QByteArray xml, std::mt19937& rng)
+{
+    static const char* const values[] = {
+        "2000000000", "XFD1048576", "A1:XFD1048576", "-1", "A-5", "0", "A0", "99999999999999999999",
+        "A99999999999999999999", "ZZZZZZZZZZZZZZZZZZZZ1", "", "IV65536", "IW1", "A65537", "12", "1A", "A1:",
+        ":B2", "A1:IV65536", "A2147483648", "4294967297",
+    };
+    QList<qsizetype> spots;
+    for (const QByteArray& attr : {QByteArray(" r=\""), QByteArray(" ref=\"")}) {
+        for (qsizetype at = xml.indexOf(attr); at >= 0; at = xml.indexOf(attr, at + 1))
+            spots << at + attr.size();
+    }
+    if (spots.isEmpty())
+        return xml;
+    for (int e = 0, n = 1 + int(rng() % 3u); e < n; ++e) {
+        const qsizetype at = spots[int(rng() % unsigned(spots.size()))];
+        const qsizetype end = xml.indexOf('"', at);
+        if (end < 0)
+            continue;
+        const QByteArray value = values[rng() % (sizeof values / sizeof *values)];
+        xml.replace(at, end - at, value);
+        // Positions after this one moved; later picks may land anywhere,
+        // which only makes the damage rougher.
+    }
+    return xml;
+}
+
 using Parts = QList<QPair<QString, QByteArray>>;
 
 // The parts of a zip file, in stored order; empty when it does not unpack.
@@ -139,9 +168,14 @@ class TstWorkbookFuzz : public QObject {
         for (const QString& sheet : reader->sheetNames()) {
             Excel::SheetData data;
             error.clear();
-            if (reader->readSheet(sheet, &data, &error))
+            if (reader->readSheet(sheet, &data, &error)) {
                 ++sheetsRead;
-            else
+                QVERIFY2(data.rows.size() < 65536 && data.columns.size() <= 256,
+                         qPrintable(QStringLiteral("iteration %1: %2 rows, %3 columns")
+                                        .arg(iteration)
+                                        .arg(data.rows.size())
+                                        .arg(data.columns.size())));
+            } else
                 QVERIFY2(!error.isEmpty(),
                          qPrintable(QStringLiteral("iteration %1: sheet failed without error").arg(iteration)));
         }
@@ -195,6 +229,63 @@ private slots:
         }
         qInfo("%d damaged files, %d opened, %d sheets read, %lld ms", done, opened, sheetsRead, clock.elapsed());
         QVERIFY(done > 0);
+    }
+
+    // Coordinates and dimensions of the sheets replaced by hostile numbers:
+    // each file reads, or fails with a message; a sheet past the limits is
+    // refused as too large, never allocated.
+    void hostileCoordinatesGiveErrorOrData()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("wzor.xlsx"));
+        QVERIFY(WriteFixture(path, 2));
+        const Parts parts = Unzip(path);
+        QList<int> sheets;
+        for (int i = 0; i < parts.size(); ++i) {
+            if (parts[i].first.startsWith(QLatin1String("xl/worksheets/")))
+                sheets << i;
+        }
+        QVERIFY(!sheets.isEmpty());
+        QVERIFY(parts[sheets[0]].second.contains("<dimension ref="));
+
+        std::mt19937 rng(20250101u);
+        QElapsedTimer clock;
+        clock.start();
+        const QString target = dir.filePath(QStringLiteral("wspolrzedne.xlsx"));
+        int done = 0, opened = 0, sheetsRead = 0, tooLarge = 0;
+        for (; done < 300 && clock.elapsed() < 15000; ++done) {
+            Parts damaged = parts;
+            auto& sheet = damaged[sheets[int(rng() % unsigned(sheets.size()))]].second;
+            sheet = MutateCoordinates(sheet, rng);
+            const QByteArray bytes = Zip(dir.filePath(QStringLiteral("przepakowany.xlsx")), damaged);
+            QVERIFY(!bytes.isEmpty());
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+            f.close();
+            QString error;
+            auto reader = Excel::OpenWorkbook(target, &error);
+            QVERIFY2(reader, qPrintable(error));
+            ++opened;
+            for (const QString& name : reader->sheetNames()) {
+                Excel::SheetData data;
+                error.clear();
+                if (reader->readSheet(name, &data, &error)) {
+                    ++sheetsRead;
+                    QVERIFY(data.rows.size() < 65536 && data.columns.size() <= 256);
+                } else {
+                    QVERIFY2(!error.isEmpty(), qPrintable(QStringLiteral("iteration %1").arg(done)));
+                    QVERIFY2(data.rows.isEmpty() && data.columns.isEmpty(), qPrintable(error));
+                    if (error.startsWith(QStringLiteral("Arkusz jest zbyt duży do importu: „") + name + QStringLiteral("”")))
+                        ++tooLarge;
+                }
+            }
+        }
+        qInfo("%d files with hostile coordinates, %d sheets read, %d too large, %lld ms", done, sheetsRead, tooLarge,
+              clock.elapsed());
+        QVERIFY(tooLarge > 0);
+        QVERIFY(sheetsRead > 0);
     }
 
     // The old format goes through freexl: the committed .xls, damaged.

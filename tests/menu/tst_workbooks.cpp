@@ -1,7 +1,9 @@
 // Workbook readers of the Excel imports: .xlsx written here from XML text,
 // files that are not workbooks refused, and one small workbook committed in
 // both formats (fixtures/dane.xlsx written with libxlsxwriter, fixtures/dane.xls
-// the same workbook saved by LibreOffice Calc as Excel 97-2003).
+// the same workbook saved by LibreOffice Calc as Excel 97-2003). Hostile
+// files are built here too: each is read in a child process that reports its
+// outcome and how far its peak memory grew.
 #include "WorkbookReader.h"
 #include "WorkbookTable.h"
 #include "XlsxReader.h"
@@ -12,6 +14,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
 
 using Excel::SheetData;
 
@@ -110,6 +118,124 @@ Parts Workbook(const QList<QPair<QString, QByteArray>>& sheets, const QStringLis
           << qMakePair(QStringLiteral("xl/styles.xml"), QByteArray(Styles))
           << qMakePair(QStringLiteral("xl/sharedStrings.xml"), SharedXml(shared));
     return parts;
+}
+
+// The outcome of reading one sheet in a child process.
+struct Outcome {
+    bool finished = false; // the child ended normally and reported
+    bool opened = false;
+    bool read = false;
+    int rows = 0;
+    int columns = 0;
+    long growthKb = 0;     // peak resident memory growth while reading
+    QString message;
+};
+
+// Opens a workbook and reads a sheet in a forked child, so that a crash or an
+// exhausted memory shows as a failed outcome, not a dead test, and the
+// child's peak memory is this read's alone.
+Outcome ReadInChild(const QString& path, const QString& sheet)
+{
+    Outcome result;
+    int fds[2];
+    if (pipe(fds) != 0)
+        return result;
+    const pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        rusage before {};
+        getrusage(RUSAGE_SELF, &before);
+        QString error;
+        QByteArray report;
+        auto book = Excel::OpenWorkbook(path, &error);
+        Excel::SheetData data;
+        const bool read = book && book->readSheet(sheet, &data, &error);
+        rusage after {};
+        getrusage(RUSAGE_SELF, &after);
+        report = QByteArray::number(book ? 1 : 0) + '\n' + QByteArray::number(read ? 1 : 0) + '\n' +
+                 QByteArray::number(data.rows.size()) + '\n' + QByteArray::number(data.columns.size()) + '\n' +
+                 QByteArray::number(after.ru_maxrss - before.ru_maxrss) + '\n' + error.toUtf8();
+        for (qsizetype done = 0; done < report.size();) {
+            const ssize_t n = write(fds[1], report.constData() + done, size_t(report.size() - done));
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        _exit(0);
+    }
+    close(fds[1]);
+    QByteArray report;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;)
+        report.append(buf, n);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const QList<QByteArray> lines = report.split('\n');
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || lines.size() < 6) {
+        result.message = QStringLiteral("child ended with status %1").arg(status);
+        return result;
+    }
+    result.finished = true;
+    result.opened = lines[0] == "1";
+    result.read = lines[1] == "1";
+    result.rows = lines[2].toInt();
+    result.columns = lines[3].toInt();
+    result.growthKb = lines[4].toLong();
+    result.message = QString::fromUtf8(lines.mid(5).join('\n'));
+    return result;
+}
+
+// 200 MB, the most a hostile file may cost.
+constexpr long MemoryCeilingKb = 200 * 1024;
+
+// A sheet XML of the given size streamed into the archive, never held whole.
+struct LongSheet {
+    qint64 size = 0;
+    qint64 done = 0;
+    QByteArray head = R"(<?xml version="1.0"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
+    QByteArray row = R"(<row r="1"><c r="A1" t="inlineStr"><is><t>Wiersz powtarzany bez końca</t></is></c></row>)";
+    QByteArray tail = "</sheetData></worksheet>";
+};
+
+zip_int64_t LongSheetSource(void* state, void* data, zip_uint64_t len, zip_source_cmd_t cmd)
+{
+    auto* s = static_cast<LongSheet*>(state);
+    switch (cmd) {
+    case ZIP_SOURCE_OPEN:
+        s->done = 0;
+        return 0;
+    case ZIP_SOURCE_READ: {
+        auto* out = static_cast<char*>(data);
+        const qint64 tailAt = s->size - s->tail.size();
+        zip_uint64_t n = 0;
+        for (; n < len && s->done < s->size; ++n, ++s->done) {
+            const qint64 p = s->done;
+            out[n] = p < s->head.size() ? s->head[p]
+                     : p >= tailAt      ? s->tail[p - tailAt]
+                                        : s->row[(p - s->head.size()) % s->row.size()];
+        }
+        return zip_int64_t(n);
+    }
+    case ZIP_SOURCE_CLOSE:
+        return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* st = static_cast<zip_stat_t*>(data);
+        zip_stat_init(st);
+        st->size = zip_uint64_t(s->size);
+        st->valid |= ZIP_STAT_SIZE;
+        return sizeof(*st);
+    }
+    case ZIP_SOURCE_ERROR:
+        return 2 * sizeof(int);
+    case ZIP_SOURCE_FREE:
+        return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default:
+        return -1;
+    }
 }
 
 QString Describe(const QVariant& v)
@@ -388,12 +514,23 @@ private slots:
         QTest::addColumn<QString>("replace");
         QTest::addColumn<QByteArray>("with");
         QTest::addColumn<bool>("opens");
+        QTest::addColumn<QString>("message");
 
-        QTest::newRow("zip of something else") << QStringLiteral("xl/workbook.xml") << QString() << QByteArray() << false;
+        QTest::newRow("zip of something else") << QStringLiteral("xl/workbook.xml") << QString() << QByteArray() << false
+                                               << QStringLiteral("brak części");
         QTest::newRow("workbook XML cut off")
-            << QString() << QStringLiteral("xl/workbook.xml") << QByteArray("<workbook><sheets><sheet name=") << false;
+            << QString() << QStringLiteral("xl/workbook.xml") << QByteArray("<workbook><sheets><sheet name=") << false
+            << QStringLiteral("Błąd w opisie skoroszytu");
+        QTest::newRow("shared strings damaged")
+            << QString() << QStringLiteral("xl/sharedStrings.xml")
+            << QByteArray("<sst><si><t>Wydział</t></si><si><t>Ref</x></si></sst>") << false
+            << QStringLiteral("Błąd w tekstach skoroszytu");
+        QTest::newRow("shared strings cut off")
+            << QString() << QStringLiteral("xl/sharedStrings.xml") << QByteArray("<sst><si><t>Wydział</t></si><si><t>R")
+            << false << QStringLiteral("Błąd w tekstach skoroszytu");
         QTest::newRow("no shared strings or styles: still opens")
-            << QStringLiteral("xl/sharedStrings.xml") << QStringLiteral("xl/styles.xml") << QByteArray("") << true;
+            << QStringLiteral("xl/sharedStrings.xml") << QStringLiteral("xl/styles.xml") << QByteArray("") << true
+            << QString();
     }
 
     void damagedWorkbookParts()
@@ -402,6 +539,7 @@ private slots:
         QFETCH(QString, replace);
         QFETCH(QByteArray, with);
         QFETCH(bool, opens);
+        QFETCH(QString, message);
         Parts parts;
         for (const auto& p : Workbook({{QStringLiteral("Dane"), R"(<row r="1"><c r="A1"><v>5</v></c></row>)"}}, {})) {
             if (p.first == drop)
@@ -419,11 +557,193 @@ private slots:
         QCOMPARE(bool(book), opens);
         if (!opens) {
             QVERIFY2(error.startsWith(QStringLiteral("Uszkodzony plik danych: ")), qPrintable(error));
+            QVERIFY2(error.contains(message), qPrintable(error));
             return;
         }
         SheetData data;
         QVERIFY2(book->readSheet(QStringLiteral("Dane"), &data, &error), qPrintable(error));
         QCOMPARE(data.columns, QStringList{QStringLiteral("5")});
+    }
+
+    // Sizes are bounded before anything is allocated, reference numbers are
+    // read without overflowing, and damaged text references are errors. A
+    // refused sheet imports nothing; no file costs more than 200 MB.
+    void hostileSheets_data()
+    {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<QByteArray>("dimension");
+        QTest::addColumn<bool>("withShared");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("dataRows");
+        QTest::addColumn<int>("columns");
+
+        const QString tooLarge = QStringLiteral("Arkusz jest zbyt duży do importu: „Dane”");
+        const QByteArray one = R"(<row r="1"><c r="A1"><v>1</v></c></row>)";
+        auto bad = [&](const char* name, const QByteArray& rows, const QString& message, const QByteArray& dim = {},
+                       bool withShared = true) {
+            QTest::newRow(name) << rows << dim << withShared << message << -1 << -1;
+        };
+        bad("cells at A1 and XFD1048576", one + R"(<row r="1048576"><c r="XFD1048576"><v>2</v></c></row>)", tooLarge);
+        bad("row two billion", one + R"(<row r="2000000000"><c><v>2</v></c></row>)", tooLarge);
+        bad("cell in row two billion", one + R"(<row><c r="A2000000000"><v>2</v></c></row>)", tooLarge);
+        bad("row 65537", one + R"(<row r="65537"/>)", tooLarge);
+        bad("overflowing row number", one + R"(<row r="99999999999999999999999999999"/>)", tooLarge);
+        bad("overflowing column", R"(<row r="1"><c r="ZZZZZZZZZZZZZZZZZZZZZZZZ1"><v>1</v></c></row>)", tooLarge);
+        bad("column 257", R"(<row r="1"><c r="IW1"><v>1</v></c></row>)", tooLarge);
+        bad("257 cells without references",
+            "<row>" + QByteArray("<c><v>1</v></c>").repeated(257) + "</row>", tooLarge);
+        bad("dimension to XFD1048576", one, tooLarge, "A1:XFD1048576");
+        bad("dimension of two billion rows", one, tooLarge, "A2000000000");
+        {
+            // Within rows and columns, but a full table of 65536 x 256.
+            QByteArray rows;
+            for (int r = 1; r <= 65536; ++r)
+                rows += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"IV" + QByteArray::number(r) + "\"><v>1</v></c></row>";
+            bad("a cell at IV in every row", rows, tooLarge);
+        }
+        bad("negative row number", one + R"(<row r="-5"/>)", QStringLiteral("błędny numer wiersza „-5”"));
+        bad("row zero", R"(<row r="0"/>)", QStringLiteral("błędny numer wiersza „0”"));
+        bad("row number not a number", R"(<row r="12a"/>)", QStringLiteral("błędny numer wiersza „12a”"));
+        bad("empty row number", R"(<row r=""/>)", QStringLiteral("błędny numer wiersza „”"));
+        bad("empty cell reference", R"(<row><c r=""><v>1</v></c></row>)", QStringLiteral("błędny adres komórki „”"));
+        bad("negative cell row", R"(<row><c r="A-1"><v>1</v></c></row>)", QStringLiteral("błędny adres komórki „A-1”"));
+        bad("cell reference without letters", R"(<row><c r="12"><v>1</v></c></row>)",
+            QStringLiteral("błędny adres komórki „12”"));
+        bad("damaged dimension", one, QStringLiteral("błędny zakres arkusza „A1:”"), "A1:");
+        bad("text number past the table", R"(<row><c r="A1" t="s"><v>5</v></c></row>)",
+            QStringLiteral("tekstu nr „5”, a skoroszyt ma ich 1"));
+        bad("negative text number", R"(<row><c r="A1" t="s"><v>-1</v></c></row>)", QStringLiteral("tekstu nr „-1”"));
+        bad("text number not a number", R"(<row><c r="A1" t="s"><v>x</v></c></row>)", QStringLiteral("tekstu nr „x”"));
+        bad("texts missing", R"(<row><c r="A1" t="s"><v>0</v></c></row>)", QStringLiteral("których brak w pliku"), {},
+            false);
+
+        QTest::newRow("far corner within bounds")
+            << QByteArray(R"(<row r="1"><c r="A1"><v>1</v></c></row><row r="65536"><c r="IV65536"><v>2</v></c></row>)")
+            << QByteArray("A1:IV65536") << true << QString() << 65535 << 256;
+        QTest::newRow("texts unused may be missing") << one << QByteArray() << false << QString() << 0 << 1;
+    }
+
+    void hostileSheets()
+    {
+        QFETCH(QByteArray, rows);
+        QFETCH(QByteArray, dimension);
+        QFETCH(bool, withShared);
+        QFETCH(QString, message);
+        QFETCH(int, dataRows);
+        QFETCH(int, columns);
+        Parts parts;
+        for (auto p : Workbook({{QStringLiteral("Dane"), rows}}, {QStringLiteral("a")})) {
+            if (p.first == QLatin1String("xl/sharedStrings.xml") && !withShared)
+                continue;
+            if (!dimension.isEmpty())
+                p.second.replace("<sheetData>", "<dimension ref=\"" + dimension + "\"/><sheetData>");
+            parts << p;
+        }
+        const QString path = write(QStringLiteral("hostile.xlsx"), parts);
+        QVERIFY(!path.isEmpty());
+
+        const Outcome got = ReadInChild(path, QStringLiteral("Dane"));
+        QVERIFY2(got.finished, qPrintable(got.message));
+        QVERIFY2(got.growthKb < MemoryCeilingKb, qPrintable(QStringLiteral("%1 kB").arg(got.growthKb)));
+        QVERIFY2(got.opened, qPrintable(got.message));
+        if (message.isEmpty()) {
+            QVERIFY2(got.read, qPrintable(got.message));
+            QCOMPARE(got.rows, dataRows);
+            QCOMPARE(got.columns, columns);
+            return;
+        }
+        QVERIFY(!got.read);
+        QCOMPARE(got.rows, 0);
+        QVERIFY2(got.message.contains(message), qPrintable(got.message));
+    }
+
+    // A sheet part of 300 MB is refused while it streams, not read whole.
+    void hugeSheetPart()
+    {
+        Parts parts = Workbook({{QStringLiteral("Dane"), QByteArray()}}, {});
+        parts.removeIf([](const auto& p) { return p.first == QLatin1String("xl/worksheets/sheet1.xml"); });
+        const QString path = m_dir.filePath(QStringLiteral("ogromny.xlsx"));
+        int code = 0;
+        zip_t* zip = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+        QVERIFY(zip);
+        for (const auto& part : parts) {
+            zip_source_t* src = zip_source_buffer(zip, part.second.constData(), part.second.size(), 0);
+            QVERIFY(src && zip_file_add(zip, part.first.toUtf8().constData(), src, 0) >= 0);
+        }
+        LongSheet sheet;
+        sheet.size = 300ll * 1024 * 1024;
+        zip_source_t* src = zip_source_function(zip, LongSheetSource, &sheet);
+        const zip_int64_t index = zip_file_add(zip, "xl/worksheets/sheet1.xml", src, 0);
+        QVERIFY(index >= 0);
+        zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
+        QVERIFY(zip_close(zip) == 0);
+
+        const Outcome got = ReadInChild(path, QStringLiteral("Dane"));
+        QVERIFY2(got.finished, qPrintable(got.message));
+        QVERIFY2(got.growthKb < MemoryCeilingKb, qPrintable(QStringLiteral("%1 kB").arg(got.growthKb)));
+        QVERIFY(got.opened);
+        QVERIFY(!got.read);
+        QVERIFY2(got.message.contains(QStringLiteral("Arkusz jest zbyt duży do importu: „Dane” zajmuje w pliku ponad 32 MB")),
+                 qPrintable(got.message));
+        QFile::remove(path);
+    }
+
+    // The committed .xls with its DIMENSION records rewritten: freexl would
+    // size its cell tables from them at opening, so the file is refused first.
+    void hostileOldWorkbooks_data()
+    {
+        QTest::addColumn<quint32>("rows");
+        QTest::addColumn<quint16>("columns");
+        QTest::addColumn<bool>("bothSheets");
+        QTest::addColumn<QString>("message");
+        const QString first = QStringLiteral("Arkusz jest zbyt duży do importu: „Struktura jednostki”");
+        QTest::newRow("a billion rows") << quint32(1000000000) << quint16(5) << false << first;
+        QTest::newRow("300 columns") << quint32(4) << quint16(300) << false << first;
+        QTest::newRow("rows times columns wraps 32 bits") << quint32(16777216) << quint16(256) << false << first;
+        QTest::newRow("each sheet at the limits, too many cells together")
+            << quint32(65536) << quint16(256) << true << QStringLiteral("Arkusz jest zbyt duży do importu: „");
+        QTest::newRow("rows at the limit, few columns") << quint32(65536) << quint16(5) << false << QString();
+    }
+
+    void hostileOldWorkbooks()
+    {
+        QFETCH(quint32, rows);
+        QFETCH(quint16, columns);
+        QFETCH(bool, bothSheets);
+        QFETCH(QString, message);
+        QFile source(QStringLiteral(TV_TESTS_DIR "/menu/fixtures/dane.xls"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QByteArray bytes = source.readAll();
+        // BIFF8 DIMENSION: type 0x0200, 14 bytes; the row past the last at
+        // +4 (32 bits), the column past the last at +10.
+        const QByteArray header("\x00\x02\x0e\x00", 4);
+        int patched = 0;
+        for (qsizetype at = bytes.indexOf(header); at >= 0 && (patched == 0 || bothSheets);
+             at = bytes.indexOf(header, at + 1)) {
+            qToLittleEndian<quint32>(rows, bytes.data() + at + 4 + 4);
+            qToLittleEndian<quint16>(columns, bytes.data() + at + 4 + 10);
+            ++patched;
+        }
+        QCOMPARE(patched, bothSheets ? 2 : 1);
+        const QString path = m_dir.filePath(QStringLiteral("wymiary.xls"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+
+        const Outcome got = ReadInChild(path, QStringLiteral("Struktura jednostki"));
+        QVERIFY2(got.finished, qPrintable(got.message));
+        QVERIFY2(got.growthKb < MemoryCeilingKb, qPrintable(QStringLiteral("%1 kB").arg(got.growthKb)));
+        if (message.isEmpty()) {
+            QVERIFY2(got.read, qPrintable(got.message));
+            QCOMPARE(got.rows, 3);
+            return;
+        }
+        QVERIFY(!got.opened);
+        QCOMPARE(got.rows, 0);
+        QVERIFY2(got.message.startsWith(QStringLiteral("Uszkodzony plik danych: ") + path + QLatin1Char('\n')),
+                 qPrintable(got.message));
+        QVERIFY2(got.message.contains(message), qPrintable(got.message));
     }
 
     void missingFile()

@@ -1,4 +1,5 @@
 #include "WorkbookReader.h"
+#include "SheetLimits.h"
 #include "WorkbookTable.h"
 #include "XlsReader.h"
 #include "XlsxReader.h"
@@ -6,7 +7,36 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <new>
+
 namespace Excel {
+
+namespace {
+
+// 2097152 -> "2 097 152", with no-break spaces.
+QString Grouped(qint64 n)
+{
+    QString digits = QString::number(n);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QChar(0x00A0));
+    return digits;
+}
+
+} // namespace
+
+QString SheetTooLargeMessage(const QString& sheet, const SheetTooLarge& size)
+{
+    const QString head = QStringLiteral("Arkusz jest zbyt duży do importu: „%1” ").arg(sheet);
+    if (size.bytes > 0)
+        return head + QStringLiteral("zajmuje w pliku ponad %1 MB.").arg(size.bytes / (1024 * 1024));
+    if (size.rows > MaxSheetRows || size.columns > MaxSheetColumns)
+        return head + QStringLiteral("sięga wiersza %1 i kolumny %2, a import przyjmuje najwyżej %3 wierszy i %4 kolumn.")
+                          .arg(Grouped(size.rows), Grouped(size.columns), Grouped(MaxSheetRows),
+                               Grouped(MaxSheetColumns));
+    return head + QStringLiteral("ma zbyt wiele komórek: %1 wierszy z danymi po %2 kolumn, a import przyjmuje "
+                                 "najwyżej %3 komórek.")
+                      .arg(Grouped(size.rows), Grouped(size.columns), Grouped(MaxSheetCells));
+}
 
 int SheetData::columnIndex(const QString& name) const
 {
@@ -45,16 +75,27 @@ bool WorkbookReader::readSheet(const QString& name, SheetData* out, QString* err
             *error = QStringLiteral("W pliku %1 nie ma arkusza \"%2\".").arg(QFileInfo(m_fileName).fileName(), wanted);
         return false;
     }
-    QVector<QVector<QVariant>> cells;
+    // Nothing reaches out unless the whole sheet was read.
     QString err;
-    if (!readRawSheet(index, &cells, &err)) {
-        if (error)
-            *error = QStringLiteral("Nie można odczytać arkusza \"%1\": %2").arg(names[index], err);
-        return false;
+    try {
+        QVector<QVector<QVariant>> cells;
+        if (!readRawSheet(index, &cells, &err)) {
+            if (error)
+                *error = QStringLiteral("Nie można odczytać arkusza \"%1\": %2").arg(names[index], err);
+            return false;
+        }
+        SheetData data = BuildSheetData(std::move(cells));
+        if (out)
+            *out = std::move(data);
+        return true;
+    } catch (const SheetTooLarge& size) {
+        err = SheetTooLargeMessage(names[index], size);
+    } catch (const std::bad_alloc&) {
+        err = QStringLiteral("Za mało pamięci, by odczytać arkusz „%1”.").arg(names[index]);
     }
-    if (out)
-        *out = BuildSheetData(cells);
-    return true;
+    if (error)
+        *error = err;
+    return false;
 }
 
 std::unique_ptr<WorkbookReader> OpenWorkbook(const QString& fileName, QString* error)
@@ -71,12 +112,17 @@ std::unique_ptr<WorkbookReader> OpenWorkbook(const QString& fileName, QString* e
 
     std::unique_ptr<WorkbookReader> reader;
     static const QByteArray ole2("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
-    if (head == ole2)
-        reader = OpenXls(fileName, &err);
-    else if (head.startsWith(QByteArrayLiteral("PK\x03\x04")))
-        reader = OpenXlsx(fileName, &err);
-    else
-        err = QStringLiteral("Plik nie jest skoroszytem Excela (.xls ani .xlsx).");
+    try {
+        if (head == ole2)
+            reader = OpenXls(fileName, &err);
+        else if (head.startsWith(QByteArrayLiteral("PK\x03\x04")))
+            reader = OpenXlsx(fileName, &err);
+        else
+            err = QStringLiteral("Plik nie jest skoroszytem Excela (.xls ani .xlsx).");
+    } catch (const std::bad_alloc&) {
+        reader.reset();
+        err = QStringLiteral("Za mało pamięci, by otworzyć skoroszyt.");
+    }
 
     if (!reader && error)
         *error = QStringLiteral("Uszkodzony plik danych: %1\n%2").arg(fileName, err);

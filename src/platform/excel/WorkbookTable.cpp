@@ -3,6 +3,7 @@
 #include <QtMath>
 
 #include <cmath>
+#include <utility>
 
 namespace Excel {
 
@@ -77,13 +78,13 @@ QVariant DateFromSerial(double serial, bool date1904, bool withTime)
     return QVariant(QDateTime(date, QTime(0, 0).addSecs(secs)));
 }
 
-SheetData BuildSheetData(const QVector<QVector<QVariant>>& cells)
+SheetData BuildSheetData(QVector<QVector<QVariant>> cells)
 {
     SheetData out;
     int width = 0;
     int height = 0;
     for (int r = 0; r < cells.size(); ++r) {
-        const auto& row = cells[r];
+        const auto& row = std::as_const(cells)[r];
         for (int c = row.size() - 1; c >= 0; --c) {
             if (KindOf(row[c]) != Kind::Empty) {
                 width = qMax(width, c + 1);
@@ -93,25 +94,42 @@ SheetData BuildSheetData(const QVector<QVector<QVariant>>& cells)
         }
     }
     for (int c = 0; c < width; ++c) {
-        const QVariant h = c < (cells.isEmpty() ? 0 : cells[0].size()) ? cells[0][c] : QVariant();
+        const QVariant h = cells.isEmpty() ? QVariant() : std::as_const(cells)[0].value(c);
         QString name = CellText(h).trimmed();
         if (name.isEmpty())
             name = QStringLiteral("F%1").arg(c + 1);
         name.replace(QLatin1Char('.'), QLatin1Char('#'));
         out.columns << name;
     }
+    const QVector<QVariant> emptyRow(width);
+    out.rows.reserve(qMax(0, height - 1));
     for (int r = 1; r < height; ++r) {
-        QVector<QVariant> row(width);
-        const auto& src = cells[r];
-        for (int c = 0; c < width && c < src.size(); ++c)
-            row[c] = KindOf(src[c]) == Kind::Empty ? QVariant() : src[c];
-        out.rows << row;
+        QVector<QVariant> row = std::move(cells[r]);
+        bool any = false;
+        for (const QVariant& v : std::as_const(row)) {
+            if (KindOf(v) != Kind::Empty) {
+                any = true;
+                break;
+            }
+        }
+        if (!any) {
+            out.rows << emptyRow;
+            continue;
+        }
+        row.resize(width);
+        for (QVariant& v : row) {
+            if (KindOf(v) == Kind::Empty && !v.isNull())
+                v = QVariant();
+        }
+        out.rows << std::move(row);
     }
-    // A column with cells of more than one kind reads as text.
+    cells.clear();
+    // A column with cells of more than one kind reads as text. Reads go
+    // through const references so the shared empty rows stay shared.
     for (int c = 0; c < width; ++c) {
         Kind seen = Kind::Empty;
         bool mixed = false;
-        for (const auto& row : out.rows) {
+        for (const auto& row : std::as_const(out.rows)) {
             const Kind k = KindOf(row[c]);
             if (k == Kind::Empty)
                 continue;
@@ -123,8 +141,8 @@ SheetData BuildSheetData(const QVector<QVector<QVariant>>& cells)
         if (!mixed)
             continue;
         for (auto& row : out.rows) {
-            if (!row[c].isNull())
-                row[c] = QVariant(CellText(row[c]));
+            if (!std::as_const(row)[c].isNull())
+                row[c] = QVariant(CellText(std::as_const(row)[c]));
         }
     }
     return out;

@@ -6,8 +6,9 @@ namespace Excel {
 // Turns the raw cells of a sheet into SheetData: row 1 becomes the column
 // names (blank ones named F1, F2, ... by position, "." replaced by "#"),
 // trailing empty rows are dropped, and a column holding cells of more than
-// one kind is converted to text throughout.
-SheetData BuildSheetData(const QVector<QVector<QVariant>>& cells);
+// one kind is converted to text throughout. Rows without data share one
+// row, so that a far, lone cell costs no more than the rows that hold data.
+SheetData BuildSheetData(QVector<QVector<QVariant>> cells);
 
 // The text of a cell as a text column shows it: whole numbers without a
 // fraction ("1", not "1.0"), dates as yyyy-MM-dd, booleans TRUE/FALSE.

@@ -1,4 +1,6 @@
 #include "XlsReader.h"
+#include "SheetLimits.h"
+#include "XlsScan.h"
 
 #include <freexl.h>
 
@@ -32,17 +34,24 @@ protected:
             *error = QStringLiteral("nie można odczytać wymiarów arkusza.");
             return false;
         }
+        // The scan at opening kept these within the limits; freexl's own
+        // word is checked again before anything is sized by it.
+        if (rows > MaxSheetRows || columns > MaxSheetColumns || qint64(rows) * columns > MaxSheetCells)
+            throw SheetTooLarge{rows, columns, 0};
         cells->clear();
-        cells->reserve(static_cast<int>(rows));
+        cells->resize(static_cast<int>(rows));
+        QVector<QVariant> row(columns);
         for (unsigned int r = 0; r < rows; ++r) {
-            QVector<QVariant> row(columns);
+            int last = -1;
             for (unsigned short c = 0; c < columns; ++c) {
                 FreeXL_CellValue v;
-                if (freexl_get_cell_value(m_handle, r, c, &v) != FREEXL_OK)
-                    continue;
-                row[c] = toVariant(v);
+                row[c] = freexl_get_cell_value(m_handle, r, c, &v) == FREEXL_OK ? toVariant(v) : QVariant();
+                if (!row[c].isNull())
+                    last = c;
             }
-            cells->append(row);
+            // Empty rows and the empty tail of a row take no room.
+            if (last >= 0)
+                (*cells)[static_cast<int>(r)] = row.mid(0, last + 1);
         }
         return true;
     }
@@ -98,10 +107,58 @@ bool IsEncryptedPackage(const QString& fileName)
     return head.contains(name);
 }
 
+// freexl sizes its tables from the file's own records when it opens it, so
+// they are checked first.
+bool CheckExtent(const QString& fileName, QString* error)
+{
+    constexpr qint64 MaxFileBytes = 64ll * 1024 * 1024;
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly)) {
+        *error = QStringLiteral("Nie można otworzyć pliku.");
+        return false;
+    }
+    if (f.size() > MaxFileBytes) {
+        *error = QStringLiteral("Skoroszyt jest zbyt duży do importu (ponad %1 MB).").arg(MaxFileBytes / (1024 * 1024));
+        return false;
+    }
+    XlsExtent extent;
+    if (!ScanXls(f.readAll(), &extent)) {
+        *error = IsEncryptedPackage(fileName) ? QStringLiteral("Skoroszyt jest chroniony hasłem.")
+                                              : QStringLiteral("Plik nie jest poprawnym skoroszytem Excela 97-2003.");
+        return false;
+    }
+    if (extent.encrypted) {
+        *error = QStringLiteral("Skoroszyt jest chroniony hasłem.");
+        return false;
+    }
+    const XlsSheetExtent* largest = nullptr;
+    for (const auto& sheet : extent.sheets) {
+        if (sheet.rows > MaxSheetRows || sheet.columns > MaxSheetColumns) {
+            *error = SheetTooLargeMessage(sheet.name, {sheet.rows, sheet.columns, 0});
+            return false;
+        }
+        if (!largest || sheet.rows * sheet.columns > largest->rows * largest->columns)
+            largest = &sheet;
+    }
+    if (extent.cellsTotal > MaxSheetCells) {
+        *error = SheetTooLargeMessage(largest ? largest->name : QString(),
+                                      {largest ? largest->rows : 0, largest ? largest->columns : 0, 0});
+        return false;
+    }
+    constexpr qint64 MaxSharedTexts = 1024 * 1024;
+    if (extent.sharedTexts > MaxSharedTexts) {
+        *error = QStringLiteral("Teksty skoroszytu są zbyt obszerne do importu (%1 tekstów).").arg(extent.sharedTexts);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::unique_ptr<WorkbookReader> OpenXls(const QString& fileName, QString* error)
 {
+    if (!CheckExtent(fileName, error))
+        return nullptr;
     const void* handle = nullptr;
     const QByteArray path = QFile::encodeName(fileName);
     if (freexl_open(path.constData(), &handle) != FREEXL_OK) {

@@ -1,46 +1,106 @@
 #include "XlsxReader.h"
 #include "WorkbookTable.h"
 
+#include "SheetLimits.h"
+
 #include <zip.h>
 
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QMap>
+#include <QIODevice>
 #include <QXmlStreamReader>
+
+#include <algorithm>
 
 namespace Excel {
 
 namespace {
 
-// A part larger than this is not read; no sheet the imports expect comes near.
-constexpr zip_uint64_t MaxPartSize = 256ull * 1024 * 1024;
+// Workbook, relationships and styles parts are read whole; none that a
+// spreadsheet program writes comes near this.
+constexpr qint64 MaxSmallPartBytes = 16ll * 1024 * 1024;
+
+// One part of the archive as a stream: the XML reader pulls it in small
+// pieces, so a large part never sits whole in memory. Reading stops with
+// overLimit() once more than the limit has come out, whatever the archive
+// claims the size to be.
+class ZipPartDevice : public QIODevice {
+public:
+    ZipPartDevice(zip_file_t* file, qint64 limit) : m_file(file), m_limit(limit) { open(QIODevice::ReadOnly); }
+    ~ZipPartDevice() override
+    {
+        close();
+        zip_fclose(m_file);
+    }
+    bool isSequential() const override { return true; }
+    bool overLimit() const { return m_over; }
+    bool failed() const { return m_failed; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (m_over || m_failed || maxSize <= 0)
+            return -1;
+        if (m_done >= m_limit) {
+            char probe;
+            if (zip_fread(m_file, &probe, 1) > 0)
+                m_over = true;
+            return -1;
+        }
+        const zip_int64_t n = zip_fread(m_file, data, static_cast<zip_uint64_t>(std::min(maxSize, m_limit - m_done)));
+        if (n < 0) {
+            m_failed = true;
+            return -1;
+        }
+        if (n == 0)
+            return -1;
+        m_done += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    zip_file_t* m_file;
+    qint64 m_limit;
+    qint64 m_done = 0;
+    bool m_over = false;
+    bool m_failed = false;
+};
+
+enum class PartState { Ok, Missing, TooLarge };
+
+// Opens a part for streaming; null with the reason when it is missing or its
+// stated size is already past the limit.
+std::unique_ptr<ZipPartDevice> OpenPart(zip_t* zip, const QString& name, qint64 limit, PartState* state)
+{
+    *state = PartState::Missing;
+    const zip_int64_t index = zip_name_locate(zip, name.toUtf8().constData(), ZIP_FL_NOCASE);
+    if (index < 0)
+        return nullptr;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &st) != 0)
+        return nullptr;
+    if ((st.valid & ZIP_STAT_SIZE) && st.size > static_cast<zip_uint64_t>(limit)) {
+        *state = PartState::TooLarge;
+        return nullptr;
+    }
+    zip_file_t* file = zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0);
+    if (!file)
+        return nullptr;
+    *state = PartState::Ok;
+    return std::make_unique<ZipPartDevice>(file, limit);
+}
 
 bool ReadPart(zip_t* zip, const QString& name, QByteArray* out)
 {
-    const zip_int64_t index = zip_name_locate(zip, name.toUtf8().constData(), ZIP_FL_NOCASE);
-    if (index < 0)
+    PartState state;
+    auto part = OpenPart(zip, name, MaxSmallPartBytes, &state);
+    if (!part)
         return false;
-    zip_stat_t st;
-    zip_stat_init(&st);
-    if (zip_stat_index(zip, static_cast<zip_uint64_t>(index), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
-        st.size > MaxPartSize)
-        return false;
-    zip_file_t* file = zip_fopen_index(zip, static_cast<zip_uint64_t>(index), 0);
-    if (!file)
-        return false;
-    out->resize(static_cast<qsizetype>(st.size));
-    zip_int64_t done = 0;
-    while (done < static_cast<zip_int64_t>(st.size)) {
-        const zip_int64_t n = zip_fread(file, out->data() + done, st.size - static_cast<zip_uint64_t>(done));
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    zip_fclose(file);
-    if (done != static_cast<zip_int64_t>(st.size))
-        return false;
-    return true;
+    *out = part->readAll();
+    return !part->overLimit() && !part->failed();
 }
 
 // The relationships file of a part: "xl/workbook.xml" -> "xl/_rels/workbook.xml.rels".
@@ -104,21 +164,102 @@ QString ReadRichText(QXmlStreamReader& r)
     return text;
 }
 
-// Column index of a cell reference: "A1" -> 0, "AB12" -> 27; -1 when none.
-int ColumnOfRef(QStringView ref)
+// Numbers in references are read with a ceiling instead of overflowing:
+// anything past it is far beyond every limit anyway.
+constexpr qint64 RefCeiling = 1ll << 40;
+
+// A cell reference such as "AB12": zero-based column and row. The letters
+// and the row number are both required; false when the text is anything
+// else (empty, negative, row 0, stray characters).
+bool ParseCellRef(QStringView ref, qint64* row, qint64* col)
 {
-    int col = 0;
-    int letters = 0;
-    for (QChar ch : ref) {
-        const char16_t u = ch.toUpper().unicode();
+    qsizetype i = 0;
+    qint64 c = 0;
+    while (i < ref.size()) {
+        const char16_t u = ref[i].toUpper().unicode();
         if (u < 'A' || u > 'Z')
             break;
-        col = col * 26 + (u - 'A' + 1);
-        if (++letters > 3)
-            return -1;
+        c = std::min(RefCeiling, c * 26 + (u - 'A' + 1));
+        ++i;
     }
-    return letters ? col - 1 : -1;
+    if (i == 0 || i == ref.size())
+        return false;
+    qint64 r = 0;
+    for (; i < ref.size(); ++i) {
+        const char16_t u = ref[i].unicode();
+        if (u < '0' || u > '9')
+            return false;
+        r = std::min(RefCeiling, r * 10 + (u - '0'));
+    }
+    if (r == 0)
+        return false;
+    *row = r - 1;
+    *col = c - 1;
+    return true;
 }
+
+// A row number of <row r="...">: digits only, from 1.
+bool ParseRowNumber(QStringView text, qint64* row)
+{
+    if (text.isEmpty())
+        return false;
+    qint64 r = 0;
+    for (QChar ch : text) {
+        if (ch.unicode() < '0' || ch.unicode() > '9')
+            return false;
+        r = std::min(RefCeiling, r * 10 + (ch.unicode() - '0'));
+    }
+    if (r == 0)
+        return false;
+    *row = r - 1;
+    return true;
+}
+
+// A bounded echo of a damaged attribute for the message.
+QString Quoted(QStringView text)
+{
+    QString t = text.left(24).toString();
+    if (text.size() > 24)
+        t += QStringLiteral("…");
+    return QStringLiteral("„%1”").arg(t);
+}
+
+// Throws before a cell past the limits is given any room.
+void CheckBounds(qint64 row, qint64 col)
+{
+    if (row >= MaxSheetRows || col >= MaxSheetColumns)
+        throw SheetTooLarge{row + 1, col + 1, 0};
+}
+
+// The cells of a sheet as they come, one vector per row, each only as
+// wide as its last cell. The rows holding data times the widest of them
+// is what the finished table will take, so that is what is bounded.
+class CellSink {
+public:
+    explicit CellSink(QVector<QVector<QVariant>>* rows) : m_rows(rows) { m_rows->clear(); }
+    void put(qint64 row, qint64 col, const QVariant& value)
+    {
+        CheckBounds(row, col);
+        const bool newRow = row >= m_rows->size() || m_rows->at(row).isEmpty();
+        const qint64 dataRows = m_dataRows + (newRow ? 1 : 0);
+        const qint64 width = std::max(m_width, col + 1);
+        if (dataRows * width > MaxSheetCells)
+            throw SheetTooLarge{dataRows, width, 0};
+        if (row >= m_rows->size())
+            m_rows->resize(row + 1);
+        QVector<QVariant>& dst = (*m_rows)[row];
+        if (col >= dst.size())
+            dst.resize(col + 1);
+        dst[col] = value;
+        m_dataRows = dataRows;
+        m_width = width;
+    }
+
+private:
+    QVector<QVector<QVariant>>* m_rows;
+    qint64 m_dataRows = 0;
+    qint64 m_width = 0;
+};
 
 struct CellStyle {
     bool date = false;
@@ -138,12 +279,16 @@ protected:
     bool readRawSheet(int index, QVector<QVector<QVariant>>* cells, QString* error) override;
 
 private:
-    QVariant cellValue(const QString& type, int style, const QString& v, const QString& inlineText) const;
+    // False with a reason when the cell cannot be read (a text number past
+    // the shared texts, or texts that are missing).
+    bool cellValue(const QString& type, int style, const QString& v, const QString& inlineText, QVariant* value,
+                   QString* error) const;
 
     zip_t* m_zip;
     QStringList m_names;
     QStringList m_parts;
     QStringList m_shared;
+    bool m_haveShared = false;
     QVector<CellStyle> m_styles;
     bool m_date1904 = false;
 };
@@ -203,16 +348,26 @@ bool XlsxWorkbook::load(const QString& fileName, QString* error)
             stylesPart = rel.target;
     }
 
-    if (ReadPart(m_zip, sharedPart, &xml)) {
-        QXmlStreamReader s(xml);
+    PartState state;
+    if (auto part = OpenPart(m_zip, sharedPart, MaxSharedStringsBytes, &state)) {
+        QXmlStreamReader s(part.get());
         while (!s.atEnd()) {
             if (s.readNext() == QXmlStreamReader::StartElement && s.name() == QLatin1String("si"))
                 m_shared << ReadRichText(s);
         }
-        if (s.hasError()) {
-            *error = QStringLiteral("Błąd w tekstach skoroszytu: %1.").arg(s.errorString());
+        if (part->overLimit())
+            state = PartState::TooLarge;
+        else if (s.hasError() || part->failed()) {
+            *error = QStringLiteral("Błąd w tekstach skoroszytu: %1.")
+                         .arg(s.hasError() ? s.errorString() : QStringLiteral("nie można rozpakować części"));
             return false;
         }
+        m_haveShared = true;
+    }
+    if (state == PartState::TooLarge) {
+        *error = QStringLiteral("Teksty skoroszytu są zbyt obszerne do importu (ponad %1 MB).")
+                     .arg(MaxSharedStringsBytes / (1024 * 1024));
+        return false;
     }
 
     if (ReadPart(m_zip, stylesPart, &xml)) {
@@ -246,62 +401,119 @@ bool XlsxWorkbook::load(const QString& fileName, QString* error)
     return true;
 }
 
-QVariant XlsxWorkbook::cellValue(const QString& type, int style, const QString& v, const QString& inlineText) const
+bool XlsxWorkbook::cellValue(const QString& type, int style, const QString& v, const QString& inlineText,
+                             QVariant* value, QString* error) const
 {
-    if (type == QLatin1String("inlineStr"))
-        return inlineText.isEmpty() ? QVariant() : QVariant(inlineText);
-    if (v.isEmpty())
-        return QVariant();
-    if (type == QLatin1String("s")) {
-        bool ok = false;
-        const int i = v.toInt(&ok);
-        return ok && i >= 0 && i < m_shared.size() ? QVariant(m_shared[i]) : QVariant();
+    *value = QVariant();
+    if (type == QLatin1String("inlineStr")) {
+        if (!inlineText.isEmpty())
+            *value = inlineText;
+        return true;
     }
-    if (type == QLatin1String("str"))
-        return QVariant(v);
-    if (type == QLatin1String("b"))
-        return QVariant(v.trimmed() == QLatin1String("1") || v.trimmed() == QLatin1String("true"));
+    if (v.isEmpty())
+        return true;
+    if (type == QLatin1String("s")) {
+        if (!m_haveShared) {
+            *error = QStringLiteral("komórki odwołują się do tekstów skoroszytu, których brak w pliku.");
+            return false;
+        }
+        bool ok = false;
+        const int i = v.trimmed().toInt(&ok);
+        if (!ok || i < 0 || i >= m_shared.size()) {
+            *error = QStringLiteral("komórka odwołuje się do tekstu nr %1, a skoroszyt ma ich %2.")
+                         .arg(Quoted(v), QString::number(m_shared.size()));
+            return false;
+        }
+        *value = m_shared[i];
+        return true;
+    }
+    if (type == QLatin1String("str")) {
+        *value = v;
+        return true;
+    }
+    if (type == QLatin1String("b")) {
+        *value = v.trimmed() == QLatin1String("1") || v.trimmed() == QLatin1String("true");
+        return true;
+    }
     if (type == QLatin1String("e"))
-        return QVariant();
+        return true;
     if (type == QLatin1String("d")) {
         const QDateTime dt = QDateTime::fromString(v, Qt::ISODate);
-        if (dt.isValid())
-            return dt.time() == QTime(0, 0) ? QVariant(dt.date()) : QVariant(dt);
+        if (dt.isValid()) {
+            *value = dt.time() == QTime(0, 0) ? QVariant(dt.date()) : QVariant(dt);
+            return true;
+        }
         const QDate d = QDate::fromString(v, Qt::ISODate);
-        return d.isValid() ? QVariant(d) : QVariant(v);
+        *value = d.isValid() ? QVariant(d) : QVariant(v);
+        return true;
     }
     bool ok = false;
     const double number = v.toDouble(&ok);
     if (!ok)
-        return QVariant(v);
-    if (style >= 0 && style < m_styles.size() && m_styles[style].date)
-        return DateFromSerial(number, m_date1904, m_styles[style].time);
-    return QVariant(number);
+        *value = v;
+    else if (style >= 0 && style < m_styles.size() && m_styles[style].date)
+        *value = DateFromSerial(number, m_date1904, m_styles[style].time);
+    else
+        *value = number;
+    return true;
 }
 
 bool XlsxWorkbook::readRawSheet(int index, QVector<QVector<QVariant>>* cells, QString* error)
 {
-    QByteArray xml;
-    if (m_parts[index].isEmpty() || !ReadPart(m_zip, m_parts[index], &xml)) {
+    PartState state = PartState::Missing;
+    std::unique_ptr<ZipPartDevice> part;
+    if (!m_parts[index].isEmpty())
+        part = OpenPart(m_zip, m_parts[index], MaxSheetPartBytes, &state);
+    if (state == PartState::TooLarge)
+        throw SheetTooLarge{0, 0, MaxSheetPartBytes};
+    if (!part) {
         *error = QStringLiteral("brak danych arkusza w pliku.");
         return false;
     }
-    QMap<int, QMap<int, QVariant>> sparse;
-    QXmlStreamReader r(xml);
-    int row = -1;
-    int col = -1;
+    CellSink sink(cells);
+    QXmlStreamReader r(part.get());
+    qint64 row = -1;
+    qint64 col = -1;
+    auto fail = [&](const QString& why) {
+        cells->clear();
+        *error = why;
+        return false;
+    };
     while (!r.atEnd()) {
         if (r.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (r.name() == QLatin1String("row")) {
-            bool ok = false;
-            const int n = r.attributes().value(QLatin1String("r")).toInt(&ok);
-            row = ok && n > 0 ? n - 1 : row + 1;
+        if (r.name() == QLatin1String("dimension")) {
+            // The sheet's own statement of its extent: "A1:C20", or "A1" alone.
+            const QStringView ref = r.attributes().value(QLatin1String("ref"));
+            const qsizetype colon = ref.indexOf(QLatin1Char(':'));
+            const QStringView last = colon < 0 ? ref : ref.mid(colon + 1);
+            qint64 firstRow = 0, firstCol = 0, lastRow = 0, lastCol = 0;
+            if (!ParseCellRef(last, &lastRow, &lastCol) ||
+                (colon >= 0 && !ParseCellRef(ref.left(colon), &firstRow, &firstCol)))
+                return fail(QStringLiteral("błędny zakres arkusza %1.").arg(Quoted(ref)));
+            CheckBounds(std::max(firstRow, lastRow), std::max(firstCol, lastCol));
+        } else if (r.name() == QLatin1String("row")) {
+            const auto a = r.attributes();
+            if (a.hasAttribute(QLatin1String("r"))) {
+                const QStringView text = a.value(QLatin1String("r"));
+                if (!ParseRowNumber(text, &row))
+                    return fail(QStringLiteral("błędny numer wiersza %1.").arg(Quoted(text)));
+            } else {
+                ++row;
+            }
+            CheckBounds(row, 0);
             col = -1;
         } else if (r.name() == QLatin1String("c")) {
             const auto a = r.attributes();
-            const int c = ColumnOfRef(a.value(QLatin1String("r")));
-            col = c >= 0 ? c : col + 1;
+            qint64 cellRow = row;
+            if (a.hasAttribute(QLatin1String("r"))) {
+                const QStringView text = a.value(QLatin1String("r"));
+                if (!ParseCellRef(text, &cellRow, &col))
+                    return fail(QStringLiteral("błędny adres komórki %1.").arg(Quoted(text)));
+            } else {
+                ++col;
+            }
+            CheckBounds(std::max<qint64>(cellRow, 0), col);
             const QString type = a.value(QLatin1String("t")).toString();
             bool ok = false;
             int style = a.value(QLatin1String("s")).toInt(&ok);
@@ -322,25 +534,20 @@ bool XlsxWorkbook::readRawSheet(int index, QVector<QVector<QVariant>>* cells, QS
                 else
                     r.skipCurrentElement();
             }
-            const QVariant value = cellValue(type, style, v, inlineText);
-            if (!value.isNull() && row >= 0)
-                sparse[row][col] = value;
+            QVariant value;
+            QString why;
+            if (!cellValue(type, style, v, inlineText, &value, &why))
+                return fail(why);
+            if (!value.isNull() && cellRow >= 0)
+                sink.put(cellRow, col, value);
         }
     }
-    if (r.hasError()) {
-        *error = QStringLiteral("błąd w danych arkusza: %1.").arg(r.errorString());
-        return false;
-    }
-    cells->clear();
-    if (sparse.isEmpty())
-        return true;
-    cells->resize(sparse.lastKey() + 1);
-    for (auto it = sparse.cbegin(); it != sparse.cend(); ++it) {
-        QVector<QVariant>& dst = (*cells)[it.key()];
-        dst.resize(it.value().lastKey() + 1);
-        for (auto c = it.value().cbegin(); c != it.value().cend(); ++c)
-            dst[c.key()] = c.value();
-    }
+    if (part->overLimit())
+        throw SheetTooLarge{0, 0, MaxSheetPartBytes};
+    if (r.hasError())
+        return fail(QStringLiteral("błąd w danych arkusza: %1.").arg(r.errorString()));
+    if (part->failed())
+        return fail(QStringLiteral("nie można rozpakować danych arkusza."));
     return true;
 }
 
