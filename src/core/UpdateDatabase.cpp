@@ -1,6 +1,7 @@
 #include "UpdateDatabase.h"
 #include "ProductInfo.h"
 #include "Udbversion.h"
+#include "uHelper.h"
 
 #include "db/DbConnection.h"
 #include "db/DbCreate.h"
@@ -15,6 +16,120 @@
 #include <algorithm>
 
 namespace UpdateDatabase {
+
+namespace {
+
+const QString kManyCommands = QStringLiteral("!many_commands!");
+
+enum class Kind { Schema, Data, Unknown };
+
+// The piece without the comments before its first word.
+QString withoutLeadingComments(QString piece)
+{
+    for (;;) {
+        piece = piece.trimmed();
+        if (piece.startsWith(QLatin1String("--"))) {
+            const qsizetype end = piece.indexOf(u'\n');
+            piece = end < 0 ? QString() : piece.mid(end + 1);
+        } else if (piece.startsWith(QLatin1String("/*"))) {
+            const qsizetype end = piece.indexOf(QLatin1String("*/"));
+            piece = end < 0 ? QString() : piece.mid(end + 2);
+        } else {
+            return piece;
+        }
+    }
+}
+
+Kind kindOf(const QString& piece)
+{
+    static const QRegularExpression schema(
+        QStringLiteral("^(CREATE|ALTER|DROP|RECREATE|DECLARE|COMMENT\\s+ON|GRANT|REVOKE|"
+                       "SET\\s+GENERATOR|SET\\s+STATISTICS)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression data(QStringLiteral("^(INSERT|UPDATE|DELETE|MERGE|EXECUTE|SELECT|WITH)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    if (schema.match(piece).hasMatch())
+        return Kind::Schema;
+    if (data.match(piece).hasMatch())
+        return Kind::Data;
+    return Kind::Unknown;
+}
+
+// The name of the object that a CREATE piece makes, as a pattern that finds
+// it in later pieces; empty for other pieces.
+QString createdName(const QString& piece)
+{
+    static const QRegularExpression create(
+        QStringLiteral("^(?:CREATE(?:\\s+OR\\s+ALTER)?|RECREATE)\\s+(?:GLOBAL\\s+TEMPORARY\\s+)?"
+                       "(?:TABLE|VIEW|TRIGGER|PROCEDURE|FUNCTION|PACKAGE(?:\\s+BODY)?|GENERATOR|SEQUENCE|"
+                       "EXCEPTION|DOMAIN|(?:UNIQUE\\s+)?(?:(?:ASC|ASCENDING|DESC|DESCENDING)\\s+)?INDEX|"
+                       "ROLE|COLLATION)\\s+(\"[^\"]+\"|[A-Za-z][\\w$]*)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = create.match(piece);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+bool names(const QString& piece, const QString& name)
+{
+    if (name.startsWith(u'"'))
+        return piece.contains(name);
+    const QRegularExpression word(QStringLiteral("(?<![\\w$\"])%1(?![\\w$\"])")
+                                      .arg(QRegularExpression::escape(name)),
+                                  QRegularExpression::CaseInsensitiveOption);
+    return word.match(piece).hasMatch();
+}
+
+QString shortened(const QString& piece)
+{
+    QString s = piece.simplified();
+    return s.size() > 60 ? s.left(57) + QStringLiteral("...") : s;
+}
+
+} // namespace
+
+QString ManyCommandsFault(const QString& statement)
+{
+    if (!statement.startsWith(kManyCommands)) {
+        if (statement.contains(kManyCommands, Qt::CaseInsensitive))
+            return QStringLiteral("znacznik %1 musi stać na samym początku polecenia, pisany małymi literami")
+                .arg(kManyCommands);
+        return {};
+    }
+    // Pieces as the updater forms them.
+    QStringList pieces;
+    Helper::SplitText(QString(statement).remove(kManyCommands, Qt::CaseInsensitive), u';', pieces);
+    QString firstSchema, firstData;
+    QStringList created;
+    for (const QString& raw : pieces) {
+        const QString piece = withoutLeadingComments(raw);
+        if (piece.isEmpty())
+            continue;
+        switch (kindOf(piece)) {
+        case Kind::Unknown:
+            return QStringLiteral("nieznany rodzaj polecenia „%1” (polecenie z ciałem procedury lub wyzwalacza "
+                                  "musi stać w osobnym wierszu, bez %2)").arg(shortened(piece), kManyCommands);
+        case Kind::Schema:
+            if (firstSchema.isEmpty())
+                firstSchema = piece;
+            break;
+        case Kind::Data:
+            if (firstData.isEmpty())
+                firstData = piece;
+            break;
+        }
+        if (!firstSchema.isEmpty() && !firstData.isEmpty())
+            return QStringLiteral("%1 łączy zmianę schematu („%2”) z poleceniem na danych („%3”), a Firebird nie "
+                                  "widzi w transakcji zmian schematu przed jej zatwierdzeniem; rozdziel je na osobne "
+                                  "polecenia").arg(kManyCommands, shortened(firstSchema), shortened(firstData));
+        for (const QString& name : created)
+            if (names(piece, name))
+                return QStringLiteral("%1: polecenie „%2” używa obiektu %3 utworzonego w tym samym wierszu; "
+                                      "rozdziel je na osobne polecenia").arg(kManyCommands, shortened(piece), name);
+        if (const QString name = createdName(piece); !name.isEmpty())
+            created << name;
+    }
+    return {};
+}
 
 QList<Version> FromFolder(const QString& scriptsDir, QString* error)
 {
@@ -41,8 +156,15 @@ QList<Version> FromFolder(const QString& scriptsDir, QString* error)
                     *error = QStringLiteral("Nie można odczytać pliku %1").arg(vdir.filePath(file));
                 return {};
             }
-            for (const QString& stmt : Db::splitSqlScript(text))
-                v.Scripts.append(Script{stmt, QString(), folder + u'/' + file});
+            const QString source = folder + u'/' + file;
+            for (const QString& stmt : Db::splitSqlScript(text)) {
+                if (const QString fault = ManyCommandsFault(stmt); !fault.isEmpty()) {
+                    if (error)
+                        *error = QStringLiteral("Skrypt %1: %2").arg(source, fault);
+                    return {};
+                }
+                v.Scripts.append(Script{stmt, QString(), source});
+            }
         }
         v.Scripts.append(Script{QStringLiteral("UPDATE WERSJA SET WERSJA_PELNA = '%1.%2'").arg(v.Major).arg(v.Minor),
                                 QString(), folder});

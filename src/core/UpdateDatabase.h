@@ -24,7 +24,32 @@ struct Version {
 // The first version, 0.0, holds the single empty script 0 from which a new
 // database starts; each version ends with the script that records it in
 // WERSJA. Sequence numbers run on across versions.
+// A statement that ManyCommandsFault refuses makes the whole folder fail,
+// with an error that names the file.
+// A "!many_commands!" row is written in a file between "SET TERM ^ ;" and
+// "SET TERM ; ^", the marker first, its statements ended by ";" and the
+// row by "^".
 QList<Version> FromFolder(const QString& scriptsDir, QString* error);
+
+// Why a statement cannot be a row of the update database, or an empty text
+// when it can. Only "!many_commands!" rows are judged: the updater splits
+// such a row at every ";" and runs the pieces in one transaction, and
+// Firebird cannot use in a transaction the metadata that the same
+// transaction changes (the change takes effect at commit). So a row is
+// refused when
+//  - its pieces mix schema changes (CREATE, ALTER, DROP, RECREATE, DECLARE,
+//    COMMENT ON, GRANT, REVOKE, SET GENERATOR, SET STATISTICS) with
+//    statements that use data (INSERT, UPDATE, DELETE, MERGE, EXECUTE,
+//    SELECT, WITH);
+//  - a piece names an object (table, view, trigger, procedure, function,
+//    package, generator, sequence, exception, domain, index, role,
+//    collation) that an earlier piece of the row creates;
+//  - a piece starts with any other word (a procedure body split at its ";",
+//    a COMMIT): the row could not run as written;
+//  - the marker stands anywhere but at the very start (the updater would
+//    run the whole text as one statement).
+// Such statements belong to separate rows (separate statements of a file).
+QString ManyCommandsFault(const QString& statement);
 
 // Writes the update database file (replacing an old one). Scripts are
 // numbered in order: the first script of the first version gets number 0.

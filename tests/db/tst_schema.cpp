@@ -11,26 +11,68 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
+// A column as the manifest lists it: its name and the type that Firebird
+// reports for it (empty when the manifest gives none).
+struct Column {
+    QString name;
+    QString type;
+};
+
 struct Manifest {
-    QMap<QString, QStringList> tables;
-    QMap<QString, QStringList> views;
+    QMap<QString, QList<Column>> tables;
+    QMap<QString, QList<Column>> views;
     QStringList generators;
     QMap<QString, QPair<QStringList, QStringList>> procedures; // inputs, outputs
     QStringList errors;
 };
 
-QStringList names(const QString& list)
+// Splits at the commas outside parentheses: NUMERIC(18,2) is one type.
+QStringList topLevelItems(const QString& list)
 {
     QStringList out;
-    for (const QString& n : list.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        if (!n.trimmed().isEmpty())
-            out << n.trimmed().toUpper();
+    QString item;
+    int depth = 0;
+    for (QChar c : list) {
+        if (c == u'(')
+            ++depth;
+        else if (c == u')')
+            --depth;
+        if (c == u',' && depth == 0) {
+            out << item.trimmed();
+            item.clear();
+        } else {
+            item += c;
+        }
+    }
+    out << item.trimmed();
+    out.removeAll(QString());
     return out;
 }
 
+QStringList names(const QString& list)
+{
+    QStringList out;
+    for (const QString& n : topLevelItems(list))
+        out << n.toUpper();
+    return out;
+}
+
+QList<Column> columnsOf(const QString& list)
+{
+    QList<Column> out;
+    for (const QString& item : topLevelItems(list)) {
+        const qsizetype blank = item.indexOf(u' ');
+        out << (blank < 0 ? Column{item.toUpper(), QString()}
+                          : Column{item.left(blank).toUpper(), item.mid(blank + 1).simplified().toUpper()});
+    }
+    return out;
+}
+
+// Lines that start with a blank continue the line above (long column lists).
 Manifest readManifest(const QString& path)
 {
     Manifest m;
@@ -39,27 +81,35 @@ Manifest readManifest(const QString& path)
         m.errors << QStringLiteral("cannot read ") + path;
         return m;
     }
+    QList<QPair<int, QString>> lines;
+    int lineNo = 0;
+    while (!f.atEnd()) {
+        const QString raw = QString::fromUtf8(f.readLine());
+        ++lineNo;
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        if (raw.front().isSpace() && !lines.isEmpty())
+            lines.back().second += QStringLiteral(", ") + line;
+        else
+            lines.append({lineNo, line});
+    }
     static const QRegularExpression relation(QStringLiteral("^(TABLE|VIEW)\\s+(\\w+)\\s*:(.*)$"));
     static const QRegularExpression generator(QStringLiteral("^GENERATOR\\s+(\\w+)$"));
     static const QRegularExpression procedure(
         QStringLiteral("^PROCEDURE\\s+(\\w+)\\s*:\\s*IN\\b(.*);\\s*OUT\\b(.*)$"));
-    int lineNo = 0;
-    while (!f.atEnd()) {
-        const QString line = QString::fromUtf8(f.readLine()).trimmed();
-        ++lineNo;
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
-            continue;
+    for (const auto& [no, line] : lines) {
         if (const auto r = relation.match(line); r.hasMatch()) {
             auto& target = r.captured(1) == QLatin1String("TABLE") ? m.tables : m.views;
             if (target.contains(r.captured(2)))
-                m.errors << QStringLiteral("line %1: %2 listed twice").arg(lineNo).arg(r.captured(2));
-            target[r.captured(2)] = names(r.captured(3));
+                m.errors << QStringLiteral("line %1: %2 listed twice").arg(no).arg(r.captured(2));
+            target[r.captured(2)] = columnsOf(r.captured(3));
         } else if (const auto g = generator.match(line); g.hasMatch()) {
             m.generators << g.captured(1);
         } else if (const auto p = procedure.match(line); p.hasMatch()) {
             m.procedures[p.captured(1)] = {names(p.captured(2)), names(p.captured(3))};
         } else {
-            m.errors << QStringLiteral("line %1 not understood: %2").arg(lineNo).arg(line);
+            m.errors << QStringLiteral("line %1 not understood: %2").arg(no).arg(line);
         }
     }
     return m;
@@ -84,6 +134,47 @@ QVariant scalar(const QString& sql)
     return rows.empty() ? QVariant() : rows.front().value(0);
 }
 
+// A column's type as Firebird reports it, written as in a CREATE TABLE:
+// "VARCHAR(100)", "NUMERIC(18,2)", "BLOB SUB_TYPE TEXT"; text in another
+// character set than the database's names it; a column of a table that
+// refuses nulls ends with "NOT NULL".
+QString typeText(const QVector<QVariant>& r, const QString& defaultCharset, bool table)
+{
+    // r: type, sub-type, length in bytes, length in characters, precision,
+    // scale, character set, null flag, bytes per character
+    const int type = r[0].toInt(), subType = r[1].toInt(), scale = r[5].toInt();
+    const int chars = r[3].isNull() ? r[2].toInt() / qMax(1, r[8].toInt()) : r[3].toInt();
+    const QString charset = r[6].toString();
+    QString t;
+    auto exact = [&](const char* integer, int digits) {
+        if (subType == 0 && scale == 0)
+            return QString::fromLatin1(integer);
+        const int precision = r[4].toInt() > 0 ? r[4].toInt() : digits;
+        return QStringLiteral("%1(%2,%3)").arg(subType == 2 ? "DECIMAL" : "NUMERIC").arg(precision).arg(-scale);
+    };
+    switch (type) {
+    case 7: t = exact("SMALLINT", 4); break;
+    case 8: t = exact("INTEGER", 9); break;
+    case 16: t = exact("BIGINT", 18); break;
+    case 10: t = QStringLiteral("FLOAT"); break;
+    case 27: t = QStringLiteral("DOUBLE PRECISION"); break;
+    case 12: t = QStringLiteral("DATE"); break;
+    case 13: t = QStringLiteral("TIME"); break;
+    case 35: t = QStringLiteral("TIMESTAMP"); break;
+    case 23: t = QStringLiteral("BOOLEAN"); break;
+    case 14: t = QStringLiteral("CHAR(%1)").arg(chars); break;
+    case 37: t = QStringLiteral("VARCHAR(%1)").arg(chars); break;
+    case 261: t = subType == 1 ? QStringLiteral("BLOB SUB_TYPE TEXT") : QStringLiteral("BLOB SUB_TYPE %1").arg(subType); break;
+    default: t = QStringLiteral("TYPE %1").arg(type);
+    }
+    const bool text = type == 14 || type == 37 || (type == 261 && subType == 1);
+    if (text && charset != defaultCharset)
+        t += QStringLiteral(" CHARACTER SET ") + charset;
+    if (table && r[7].toInt() == 1)
+        t += QStringLiteral(" NOT NULL");
+    return t;
+}
+
 // Every difference between the manifest and the live database, one line each.
 QStringList schemaDifferences(const Manifest& m)
 {
@@ -93,14 +184,24 @@ QStringList schemaDifferences(const Manifest& m)
              "SELECT TRIM(RDB$RELATION_NAME), IIF(RDB$VIEW_BLR IS NULL, 1, 0) FROM RDB$RELATIONS "
              "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0")))
         relations[r[0].toString()] = r[1].toInt() == 1;
-    QMap<QString, QSet<QString>> columns;
+    const QString defaultCharset = scalar(QStringLiteral(
+        "SELECT TRIM(COALESCE(RDB$CHARACTER_SET_NAME, 'NONE')) FROM RDB$DATABASE")).toString();
+    QMap<QString, QMap<QString, QString>> columns; // relation -> column -> type
     for (const auto& r : rowsOf(QStringLiteral(
-             "SELECT TRIM(F.RDB$RELATION_NAME), TRIM(F.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS F "
-             "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = F.RDB$RELATION_NAME "
-             "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0")))
-        columns[r[0].toString()].insert(r[1].toString());
+             "SELECT TRIM(RF.RDB$RELATION_NAME), TRIM(RF.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, "
+             "COALESCE(F.RDB$FIELD_SUB_TYPE, 0), F.RDB$FIELD_LENGTH, F.RDB$CHARACTER_LENGTH, "
+             "COALESCE(F.RDB$FIELD_PRECISION, 0), COALESCE(F.RDB$FIELD_SCALE, 0), TRIM(CS.RDB$CHARACTER_SET_NAME), "
+             "COALESCE(RF.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0), CS.RDB$BYTES_PER_CHARACTER, "
+             "IIF(R.RDB$VIEW_BLR IS NULL, 1, 0) "
+             "FROM RDB$RELATION_FIELDS RF "
+             "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
+             "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+             "LEFT JOIN RDB$CHARACTER_SETS CS ON CS.RDB$CHARACTER_SET_ID = F.RDB$CHARACTER_SET_ID "
+             "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0"))) {
+        columns[r[0].toString()][r[1].toString()] = typeText(r.mid(2), defaultCharset, r[11].toInt() == 1);
+    }
 
-    auto compare = [&](const QString& kind, const QMap<QString, QStringList>& listed, bool table) {
+    auto compare = [&](const QString& kind, const QMap<QString, QList<Column>>& listed, bool table) {
         for (auto it = listed.cbegin(); it != listed.cend(); ++it) {
             const QString& name = it.key();
             if (!relations.contains(name)) {
@@ -109,19 +210,18 @@ QStringList schemaDifferences(const Manifest& m)
             }
             if (relations[name] != table)
                 diff << QStringLiteral("%1 %2: is a %3").arg(kind, name, table ? "view" : "table");
-            const QSet<QString>& live = columns[name];
-            for (const QString& c : it.value())
-                if (!live.contains(c))
-                    diff << QStringLiteral("%1 %2: missing column %3").arg(kind, name, c);
-            if (!table) {
-                QStringList extra;
-                for (const QString& c : live)
-                    if (!it.value().contains(c))
-                        extra << c;
-                extra.sort();
-                for (const QString& c : extra)
-                    diff << QStringLiteral("%1 %2: unlisted column %3").arg(kind, name, c);
+            const QMap<QString, QString>& live = columns[name];
+            QSet<QString> listedNames;
+            for (const Column& c : it.value()) {
+                listedNames.insert(c.name);
+                if (!live.contains(c.name))
+                    diff << QStringLiteral("%1 %2: missing column %3").arg(kind, name, c.name);
+                else if (!c.type.isEmpty() && live[c.name] != c.type)
+                    diff << QStringLiteral("%1 %2: column %3 is %4, listed %5").arg(kind, name, c.name, live[c.name], c.type);
             }
+            for (auto c = live.cbegin(); c != live.cend(); ++c)
+                if (!listedNames.contains(c.key()))
+                    diff << QStringLiteral("%1 %2: unlisted column %3 %4").arg(kind, name, c.key(), c.value());
         }
     };
     compare(QStringLiteral("TABLE"), m.tables, true);
@@ -288,13 +388,22 @@ private slots:
         QCOMPARE(m.views.size(), 34);
         QCOMPARE(m.procedures.keys(), QStringList{"P_WER_ROCZNA_PODSUMOWANIE_KON"});
         // One generator per keyed table.
-        QStringList missing;
+        QStringList missing, untyped;
         for (auto it = m.tables.cbegin(); it != m.tables.cend(); ++it) {
             const QString g = QStringLiteral("G_%1_ID").arg(it.key());
-            if (it.value().contains(QStringLiteral("ID")) && g.size() <= 31 && !m.generators.contains(g))
+            const bool keyed = std::any_of(it.value().cbegin(), it.value().cend(),
+                                           [](const Column& c) { return c.name == QLatin1String("ID"); });
+            if (keyed && g.size() <= 31 && !m.generators.contains(g))
                 missing << g;
         }
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+        // Every column with its type, so that a changed type shows.
+        for (const auto* relations : {&m.tables, &m.views})
+            for (auto it = relations->cbegin(); it != relations->cend(); ++it)
+                for (const Column& c : it.value())
+                    if (c.type.isEmpty())
+                        untyped << it.key() + u'.' + c.name;
+        QVERIFY2(untyped.isEmpty(), qPrintable(untyped.join(", ")));
     }
 
     void databaseMatchesTheManifest()
@@ -302,7 +411,10 @@ private slots:
         const Manifest m = readManifest(manifestPath());
         QVERIFY2(m.errors.isEmpty(), qPrintable(m.errors.join('\n')));
         const QStringList diff = schemaDifferences(m);
-        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("\n") + diff.join('\n')));
+        // One line each: a long failure text would be cut short.
+        for (const QString& d : diff)
+            qInfo("%s", qPrintable(d));
+        QVERIFY2(diff.isEmpty(), qPrintable(QStringLiteral("%1 differences, listed above").arg(diff.size())));
     }
 
     // The catalogues that a new installation needs before the user types
@@ -368,7 +480,31 @@ private slots:
             << QStringList{"ALTER VIEW V_PRC_KMN (ID, KOMORKA, ZBEDNA) AS SELECT MAX(ID), KOMORKA_ORGANIZACYJNA, 1 "
                            "FROM PRACOWNICY GROUP BY KOMORKA_ORGANIZACYJNA"}
             << QStringList{"VIEW V_PRC_KMN: missing column KOMORKA_ORGANIZACYJNA",
-                           "VIEW V_PRC_KMN: unlisted column KOMORKA", "VIEW V_PRC_KMN: unlisted column ZBEDNA"};
+                           "VIEW V_PRC_KMN: unlisted column KOMORKA VARCHAR(255)",
+                           "VIEW V_PRC_KMN: unlisted column ZBEDNA INTEGER"};
+        QTest::newRow("stray table column")
+            << QStringList{"ALTER TABLE SKUTKI ADD ZBEDNA DATE"} << QStringList{"TABLE SKUTKI: unlisted column ZBEDNA DATE"};
+        QTest::newRow("text width")
+            << QStringList{"ALTER TABLE SKUTKI ALTER OPIS TYPE VARCHAR(300)"}
+            << QStringList{"TABLE SKUTKI: column OPIS is VARCHAR(300), listed VARCHAR(255)"};
+        QTest::newRow("integer widened")
+            << QStringList{"ALTER TABLE POSTEPOWANIA ALTER OSKZU_FUNKCJONOWANIE_KONTROLI TYPE BIGINT"}
+            << QStringList{"TABLE POSTEPOWANIA: column OSKZU_FUNKCJONOWANIE_KONTROLI is BIGINT, listed INTEGER"};
+        QTest::newRow("decimal scale, also in the view that shows it")
+            << QStringList{"ALTER TABLE CELE ALTER WYDATKI_PLAN_CL TYPE NUMERIC(18,1)"}
+            << QStringList{"TABLE CELE: column WYDATKI_PLAN_CL is NUMERIC(18,1), listed NUMERIC(18,2)",
+                           "VIEW V_CELE: column WYDATKI_PLAN_CL is NUMERIC(18,1), listed NUMERIC(18,2)"};
+        QTest::newRow("nulls allowed")
+            << QStringList{"ALTER TABLE SKUTKI ALTER PUNKTY DROP NOT NULL"}
+            << QStringList{"TABLE SKUTKI: column PUNKTY is INTEGER, listed INTEGER NOT NULL"};
+        QTest::newRow("text in another character set")
+            << QStringList{"ALTER TABLE SKUTKI DROP OPIS", "ALTER TABLE SKUTKI ADD OPIS VARCHAR(255) CHARACTER SET UTF8"}
+            << QStringList{"TABLE SKUTKI: column OPIS is VARCHAR(255) CHARACTER SET UTF8, listed VARCHAR(255)"};
+        QTest::newRow("view: padded text and a truncated rate")
+            << QStringList{"ALTER VIEW V_PRC_KMN (ID, KOMORKA_ORGANIZACYJNA) AS SELECT MAX(ID) / 2, "
+                           "CAST(KOMORKA_ORGANIZACYJNA AS CHAR(100)) FROM PRACOWNICY GROUP BY KOMORKA_ORGANIZACYJNA"}
+            << QStringList{"VIEW V_PRC_KMN: column ID is BIGINT, listed INTEGER",
+                           "VIEW V_PRC_KMN: column KOMORKA_ORGANIZACYJNA is CHAR(100), listed VARCHAR(100)"};
         QTest::newRow("procedure output renamed")
             << QStringList{"ALTER PROCEDURE P_WER_ROCZNA_PODSUMOWANIE_KON (ID_PST INTEGER) "
                            "RETURNS (WYNIK_X DOUBLE PRECISION) AS BEGIN WYNIK_X = 0; END"}
