@@ -26,6 +26,14 @@ namespace {
 // The property that holds a lookup editor's record id.
 const char* const TagProperty = "tag";
 
+const QString KeptItemHint = QStringLiteral("Wartość zapisana wcześniej; nie ma jej na liście do wyboru.");
+
+bool isIdentifier(const QString& name)
+{
+    static const QRegularExpression rx(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    return rx.match(name).hasMatch();
+}
+
 QString columnKey(const QString& column)
 {
     return column.trimmed().toUpper();
@@ -173,6 +181,8 @@ int TxfmBaseEdit::Save()
     SavedId = 0;
     if (Validate() && ShowMessages())
         SavedId = SaveRecord();
+    if (SavedId > 0)
+        emit RecordSaved(SavedId);
     return SavedId;
 }
 
@@ -477,6 +487,14 @@ void TxfmBaseEdit::SetValueToControl(const QString& column, const QVariant& valu
             // A freshly filled list has no choice until the value makes one.
             c->setCurrentIndex(-1);
             Helper::SelectComboById(c, value);
+            if (c->currentIndex() < 0 && !Var::ToText(value).trimmed().isEmpty()) {
+                // The list leaves out rows a stored link may still point to
+                // (another proceeding's cell, an inactive entry): the stored
+                // row gets an item of its own, so that saving keeps it.
+                c->addItem(StoredLookupText(column, value), QVariant::fromValue(TId{value}));
+                c->setItemData(c->count() - 1, KeptItemHint, Qt::ToolTipRole);
+                c->setCurrentIndex(c->count() - 1);
+            }
         }
         break;
     case CT_COMBO_INDEX:
@@ -512,6 +530,33 @@ void TxfmBaseEdit::SetValueToControl(const QString& column, const QVariant& valu
         if (auto* c = qobject_cast<QCheckBox*>(editor))
             c->setChecked(!Var::IsNull(value) && Var::ToInt(value) != 0);
         break;
+    }
+}
+
+QString TxfmBaseEdit::StoredLookupText(const QString& column, const QVariant& id) const
+{
+    const QString fallback = QStringLiteral("(ID %1)").arg(Var::ToText(id).trimmed());
+    // The lookup may carry its filter and order ("T WHERE ... ORDER BY ..."):
+    // the one row is read from the bare table.
+    static const QRegularExpression blank(QStringLiteral("\\s"));
+    const QString table = Helper::MapGetString(LookupTables, column).trimmed().section(blank, 0, 0);
+    const QString display = Helper::MapGetString(LookupFields, column).trimmed();
+    Db::Connection* connection = Helper::Connection();
+    if (!connection || !isIdentifier(table) || display.isEmpty())
+        return fallback;
+    try {
+        Db::Query q(*connection);
+        q.setSql(QStringLiteral("SELECT ") + display + QStringLiteral(" AS KOD FROM ") + table +
+                 QStringLiteral(" WHERE ID = :ID"));
+        q.setParam(QStringLiteral("ID"), id);
+        q.open();
+        q.first();
+        if (q.eof())
+            return fallback;
+        const QString text = Var::ToText(q.value(0));
+        return text.trimmed().isEmpty() ? fallback : text;
+    } catch (const Db::Error&) {
+        return fallback;
     }
 }
 

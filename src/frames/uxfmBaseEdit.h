@@ -68,6 +68,13 @@ public:
     void SetTitle(const QString& title);
     void SetHelpName(const QString& name);
 
+signals:
+    // A save wrote the row; its identifier (a new record's first save gives
+    // the frame its identifier, which detail lists then follow).
+    void RecordSaved(int id);
+
+public:
+
     // The components, named as the pages expect them.
     QLabel* paTitle = nullptr;
     QWidget* paMainBack = nullptr;
@@ -121,6 +128,9 @@ private:
     // character the column's code page cannot hold.
     void CheckStoredValues();
     QString FieldCaption(const QString& column) const;
+    // What a lookup list shows for a stored ID it does not offer: the
+    // row's text read without the list's filter, else "(ID n)".
+    QString StoredLookupText(const QString& column, const QVariant& id) const;
     // What a column of the table holds, as far as checking input goes.
     struct ColumnKind {
         int textLength = -1;   // characters of a CHAR or VARCHAR column

@@ -163,6 +163,8 @@ void TxfmBaseLst::InitConditions()
             Params[QStringLiteral("DBCOND#MASTER_FK")] =
                 QStringLiteral(" ") + masterColumn + QStringLiteral(" =:MASTER_FK ");
             Params[QStringLiteral("DBPAR#MASTER_FK")] = qMax(GetMasterId(), 0);
+            connect(MasterFrame, &TxfmBaseEdit::RecordSaved, this, &TxfmBaseLst::masterSaved,
+                    Qt::UniqueConnection);
         }
     }
     Conditions = Helper::MapByPrefix(Params, QStringLiteral("DBCOND#"));
@@ -207,8 +209,30 @@ void TxfmBaseLst::ApplyQueryParams()
         qMain.setParam(QStringLiteral("ID"), m_masterList->GetCurrentId());
 }
 
+void TxfmBaseLst::refreshMasterKey()
+{
+    if (!MasterFrame || m_masterList)
+        return;
+    const auto it = QueryParams.find(QStringLiteral("MASTER_FK"));
+    if (it == QueryParams.end())
+        return;
+    const int id = qMax(GetMasterId(), 0);
+    it->second = id;
+    Params[QStringLiteral("DBPAR#MASTER_FK")] = id;
+}
+
+void TxfmBaseLst::masterSaved()
+{
+    const auto it = QueryParams.find(QStringLiteral("MASTER_FK"));
+    if (it == QueryParams.end() || Var::ToInt(it->second) == qMax(GetMasterId(), 0))
+        return;
+    if (qMain.isActive() || !qMain.sql().isEmpty())
+        guarded([this] { Reload(0); });
+}
+
 void TxfmBaseLst::Reload(int locateId)
 {
+    refreshMasterKey();
     BuildConditions(Conditions, QueryParams);
     qMain.close();
     qMain.setSql(QString());
@@ -224,6 +248,8 @@ void TxfmBaseLst::Reload(int locateId)
         throw;
     }
     grMain->setRows(qMain.fieldNames(), qMain.rows());
+    if (tvMain->groupColumn() >= 0)
+        tvMain->expandAll();
     applySortSpec();
     int row = -1;
     if (locateId > 0 && qMain.locate(QStringLiteral("ID"), locateId))

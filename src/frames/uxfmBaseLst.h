@@ -144,6 +144,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // A detail list of an edit frame follows the frame's record: a new
+    // record has none until its first save.
+    void refreshMasterKey();
+    void masterSaved();
     void syncCurrentRow(int sourceRow);
     void applySortSpec();
 

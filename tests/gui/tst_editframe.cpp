@@ -72,8 +72,11 @@ protected:
         BindField(QStringLiteral("JEDN_MIARY_CL"), nullptr, QVariant(), CT_TEXT);
         BindField(QStringLiteral("ILOSC_PLAN_CL"), nullptr, QVariant(), CT_DECIMAL);
         BindField(QStringLiteral("PRIORYTET"), nullptr, 1, CT_RADIO);
-        BindLookupField(QStringLiteral("FK_KMO_CEL"), nullptr, QVariant(), QStringLiteral("KOMORKA_ORGANIZACYJNA"),
-                        QStringLiteral("KOD"), CT_COMBO_ID);
+        // "KMO_LOOKUP": a filtered list of cells, as pages offer them.
+        const QString cells = Var::ToText(GetParam(QStringLiteral("KMO_LOOKUP")));
+        BindLookupField(QStringLiteral("FK_KMO_CEL"), nullptr, QVariant(),
+                        cells.isEmpty() ? QStringLiteral("KOMORKA_ORGANIZACYJNA") : cells, QStringLiteral("KOD"),
+                        CT_COMBO_ID);
         BindField(QStringLiteral("ZAD_PRIO_CL"), nullptr, 0, CT_COMBO_INDEX);
         BindField(QStringLiteral("KLAS_BUD_CL"), nullptr, QVariant(), CT_TEXT);
         BindLookupField(QStringLiteral("FK_PST_CEL"), nullptr, QVariant(), QStringLiteral("POSTEPOWANIA"),
@@ -333,6 +336,53 @@ private slots:
         QCOMPARE(Var::ToText(row(id).at(column)), saved);
         QCOMPARE(row(id).at(QStringLiteral("CEL")).toString(), QStringLiteral("Zmieniony"));
         QVERIFY(!f->IsModified());
+    }
+
+    // A lookup list that leaves out the stored cell (filtered to other
+    // cells) shows the stored cell's own text and saves it unchanged; a
+    // cell the user chooses replaces it.
+    void lookupValueTheListLeavesOutIsKept_data()
+    {
+        QTest::addColumn<QString>("stored"); // "Ż" the cell Wydział Ż, "-" a cell without a code
+        QTest::addColumn<bool>("pick");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("kept") << "Ż" << false << "Wydział Ż";
+        QTest::newRow("replaced") << "Ż" << true << "Wydział Ż";
+        QTest::newRow("no text: shown by its ID") << "-" << false << "(ID %1)";
+    }
+    void lookupValueTheListLeavesOutIsKept()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, pick);
+        QFETCH(QString, shown);
+        const int blank = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("SYMBOL"), QStringLiteral("B")}});
+        const int cell = stored == QLatin1String("-") ? blank : kmo2;
+        if (shown.contains(QLatin1String("%1")))
+            shown = shown.arg(cell);
+        const int id = insertGoal();
+        QVERIFY(Helper::DoQuery(QStringLiteral("update CELE set FK_KMO_CEL = %1 where ID = %2").arg(cell).arg(id)));
+        auto f = open(id, {{QStringLiteral("KMO_LOOKUP"),
+                            QStringLiteral("KOMORKA_ORGANIZACYJNA WHERE ID = %1 ORDER BY KOD").arg(kmo1)}});
+        QVERIFY(f);
+        auto* combo = f->ed<QComboBox>(QStringLiteral("FK_KMO_CEL"));
+        QCOMPARE(combo->findText(QStringLiteral("Wydział A")), 0);
+        QCOMPARE(combo->currentText(), shown);
+        QVERIFY(!f->IsModified());
+        f->ed<QLineEdit>(QStringLiteral("CEL"))->setText(QStringLiteral("Zmieniony"));
+        if (pick) {
+            combo->setCurrentIndex(0);
+            QVERIFY(f->IsModified());
+        }
+        QCOMPARE(f->Save(), id);
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join(u'|')));
+        QCOMPARE(Var::ToInt(row(id).at(QStringLiteral("FK_KMO_CEL"))), pick ? kmo1 : cell);
+        QVERIFY(!f->IsModified());
+        // Loading again shows the same: nothing was lost on the way.
+        auto again = open(id, {{QStringLiteral("KMO_LOOKUP"),
+                                QStringLiteral("KOMORKA_ORGANIZACYJNA WHERE ID = %1").arg(kmo1)}});
+        QVERIFY(again);
+        QCOMPARE(again->ed<QComboBox>(QStringLiteral("FK_KMO_CEL"))->currentText(),
+                 pick ? QStringLiteral("Wydział A") : shown);
     }
 
     // The date editor as a user works it: typed into while empty, emptied

@@ -48,6 +48,19 @@ QList<int> shownIds(const GridView& grid)
     return ids;
 }
 
+// What the rows area shows, top to bottom: "[group text]" for a group's
+// header row, the ID for a row.
+QStringList shownLayout(const GridView& grid)
+{
+    QStringList out;
+    const QAbstractItemModel* m = grid.view()->model();
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QModelIndex i = m->index(r, 0);
+        out << (i.data(Grid::GroupRowRole).toBool() ? u'[' + i.data().toString() + u']' : i.data().toString());
+    }
+    return out;
+}
+
 struct Fixture {
     GridView grid;
     Fixture(bool columns = true)
@@ -367,6 +380,109 @@ private slots:
         QCOMPARE(cell.count(), 1);
         QCOMPARE(cell.first().at(0).toInt(), f.grid.sourceRowAt(2));
         QCOMPARE(cell.first().at(1).toInt(), 1);
+    }
+
+    void groupsStandUnderTheirHeaders()
+    {
+        Fixture f;
+        f.grid.setGroupColumn("NAZWA");
+        QCOMPARE(f.grid.groupColumn(), 1);
+        QVERIFY(!f.grid.column(1)->isVisible());
+        QCOMPARE(f.grid.groupCount(), 4);
+        // Groups start closed, in the column's order: blank first.
+        QCOMPARE(shownLayout(f.grid), (QStringList{"[Nazwa: (Puste) (1)]", "[Nazwa: anna (2)]", "[Nazwa: Łódź (1)]",
+                                                   "[Nazwa: Zenon (1)]"}));
+        QCOMPARE(f.grid.rowCount(), 5);
+        QCOMPARE(shownIds(f.grid), (QList<int>{4, 2, 5, 1, 3}));
+        QMenu* menu = f.grid.makeGroupMenu();
+        QCOMPARE(menu->actions().size(), 2);
+        QCOMPARE(menu->actions().at(0)->text(), QStringLiteral("Rozwiń wszystkie"));
+        QCOMPARE(menu->actions().at(1)->text(), QStringLiteral("Zwiń wszystkie"));
+        menu->actions().at(0)->trigger();
+        QCOMPARE(shownLayout(f.grid), (QStringList{"[Nazwa: (Puste) (1)]", "4", "[Nazwa: anna (2)]", "2", "5",
+                                                   "[Nazwa: Łódź (1)]", "1", "[Nazwa: Zenon (1)]", "3"}));
+        QCOMPARE(f.grid.groupSourceRows(1), (QList<int>{1, 4}));
+        menu->actions().at(1)->trigger();
+        delete menu;
+        QCOMPARE(shownLayout(f.grid).size(), 4);
+        // Ungrouped, the column is back and the rows are as fetched.
+        f.grid.setGroupColumn(-1);
+        QVERIFY(f.grid.column(1)->isVisible());
+        QCOMPARE(shownLayout(f.grid), (QStringList{"1", "2", "3", "4", "5"}));
+    }
+
+    void sortingAndFilteringWorkInsideGroups_data()
+    {
+        QTest::addColumn<QList<SortKey>>("keys");
+        QTest::addColumn<QString>("dateFilter");
+        QTest::addColumn<QStringList>("layout");
+        QTest::newRow("amount descending") << QList<SortKey>{{2, Qt::DescendingOrder}} << QString()
+                                           << QStringList{"[(Puste) (1)]", "4", "[anna (2)]", "2", "5", "[Łódź (1)]",
+                                                          "1", "[Zenon (1)]", "3"};
+        QTest::newRow("amount ascending") << QList<SortKey>{{2, Qt::AscendingOrder}} << QString()
+                                          << QStringList{"[(Puste) (1)]", "4", "[anna (2)]", "5", "2", "[Łódź (1)]",
+                                                         "1", "[Zenon (1)]", "3"};
+        QTest::newRow("the grouped column descending turns the groups")
+            << QList<SortKey>{{1, Qt::DescendingOrder}} << QString()
+            << QStringList{"[Zenon (1)]", "3", "[Łódź (1)]", "1", "[anna (2)]", "2", "5", "[(Puste) (1)]", "4"};
+        QTest::newRow("filter row: groups count what passes")
+            << QList<SortKey>{{0, Qt::DescendingOrder}} << "2024"
+            << QStringList{"[(Puste) (1)]", "4", "[anna (1)]", "2", "[Łódź (1)]", "1"};
+    }
+
+    void sortingAndFilteringWorkInsideGroups()
+    {
+        QFETCH(QList<SortKey>, keys);
+        QFETCH(QString, dateFilter);
+        QFETCH(QStringList, layout);
+        Fixture f;
+        f.grid.column(1)->setCaption(f.grid.column(1)->field()); // no caption of its own: the value alone
+        f.grid.column(2)->setSummary(GridColumn::Sum);
+        f.grid.setGroupColumn(1);
+        f.grid.expandAll();
+        f.grid.setSortOrder(keys);
+        f.grid.setFilterRowText(3, dateFilter);
+        QCOMPARE(shownLayout(f.grid), layout);
+        // The footer counts every row that passes, in open and closed groups.
+        const double sum = dateFilter.isEmpty() ? 20.5 : 19.5;
+        QCOMPARE(f.grid.summaryValue(2).toDouble(), sum);
+        f.grid.collapseAll();
+        QCOMPARE(f.grid.summaryValue(2).toDouble(), sum);
+    }
+
+    void clickingAGroupHeaderOpensAndClosesIt()
+    {
+        Fixture f;
+        f.grid.setGroupColumn("NAZWA");
+        QSignalSpy doubleClicks(&f.grid, &GridView::doubleClicked);
+        QTableView* view = f.grid.view();
+        const auto headerOf = [&](int group, bool arrow) {
+            for (int r = 0; r < view->model()->rowCount(); ++r)
+                if (f.grid.groupAtViewRow(r) == group) {
+                    const QRect rect = view->visualRect(view->model()->index(r, 0));
+                    return arrow ? QPoint(8, rect.center().y()) : QPoint(view->viewport()->width() / 2, rect.center().y());
+                }
+            return QPoint();
+        };
+        // A click on the text only: nothing opens.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, headerOf(1, false));
+        QVERIFY(!f.grid.isGroupExpanded(1));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, headerOf(1, true));
+        QVERIFY(f.grid.isGroupExpanded(1));
+        QCOMPARE(shownLayout(f.grid).mid(1, 3), (QStringList{"[Nazwa: anna (2)]", "2", "5"}));
+        // No row is current while the grid shows only headers; a header is
+        // never current.
+        QCOMPARE(f.grid.currentSourceRow(), -1);
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, headerOf(1, false));
+        QVERIFY(!f.grid.isGroupExpanded(1));
+        QCOMPARE(doubleClicks.count(), 0);
+        // Going to a row opens its group; the row stays current through a sort.
+        f.grid.setCurrentSourceRow(4);
+        QVERIFY(f.grid.isGroupExpanded(1));
+        QCOMPARE(f.grid.currentSourceRow(), 4);
+        f.grid.setSortOrder({{2, Qt::AscendingOrder}});
+        QCOMPARE(f.grid.currentSourceRow(), 4);
+        QCOMPARE(view->currentIndex().data().toString(), QStringLiteral("5"));
     }
 
     void textsCanBeReinstalled()

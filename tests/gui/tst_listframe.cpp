@@ -382,6 +382,38 @@ private slots:
         QCOMPARE(list->GetMasterId(), master >= 0 ? masterId : 0);
     }
 
+    // A detail list of a new record shows nothing; once the record's first
+    // save has given it an ID, the list follows that ID: at once, and in
+    // every reload after a row was added.
+    void detailFollowsTheMasterAfterItsFirstSave()
+    {
+        TfmCellEdc edit(nullptr, 0, MVar{{"VAL#KOD", "C"}});
+        QVERIFY(edit.Init());
+        std::unique_ptr<TfmCellLst> list(CreateListFrame<TfmCellLst>({{"MASTER_FK#", "ID"}}, &owner, &edit));
+        QCOMPARE(list->grMain->rowCount(), 0);
+        const int saved = edit.Save();
+        QVERIFY(saved > 0);
+        QCOMPARE(shownIds(*list), QList<int>{saved});
+        list->Reload(0);
+        QCOMPARE(shownIds(*list), QList<int>{saved});
+        QCOMPARE(list->QueryParams.at("MASTER_FK").toInt(), saved);
+    }
+
+    // A grouped list opens every group when it reloads and keeps the row
+    // it was asked to select.
+    void groupedListReloadsWithItsGroupsOpen()
+    {
+        auto list = make({});
+        list->grMain->setGroupColumn("KOD");
+        list->grMain->collapseAll();
+        list->Reload(ids[2]);
+        QCOMPARE(list->grMain->groupCount(), 2);
+        QVERIFY(list->grMain->isGroupExpanded(0) && list->grMain->isGroupExpanded(1));
+        QCOMPARE(list->grMain->groupText(1), QStringLiteral("Kod: B (2)"));
+        QCOMPARE(list->GetCurrentId(), ids[2]);
+        QCOMPARE(list->grMain->view()->model()->rowCount(), 5);
+    }
+
     void detailFollowsTheMasterList()
     {
         auto master = make({});

@@ -1,4 +1,5 @@
 #include "GridModel.h"
+#include "GridTexts.h"
 
 #include <QCollator>
 #include <QDate>
@@ -288,7 +289,18 @@ RowProxy::RowProxy(QObject* parent) : QSortFilterProxyModel(parent)
 void RowProxy::setSortKeys(const QList<SortKey>& keys)
 {
     m_keys = keys;
-    if (m_keys.isEmpty()) {
+    resort();
+}
+
+void RowProxy::setGroupColumn(int column)
+{
+    m_groupColumn = column;
+    resort();
+}
+
+void RowProxy::resort()
+{
+    if (m_keys.isEmpty() && m_groupColumn < 0) {
         sort(-1);
         invalidate();
     } else {
@@ -327,6 +339,16 @@ bool RowProxy::acceptsExcept(int sourceRow, int skippedColumn) const
 bool RowProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     const auto* model = static_cast<const RowModel*>(sourceModel());
+    if (m_groupColumn >= 0) {
+        Qt::SortOrder order = Qt::AscendingOrder;
+        for (const SortKey& key : m_keys)
+            if (key.column == m_groupColumn)
+                order = key.order;
+        const int c =
+            compareValues(model->value(left.row(), m_groupColumn), model->value(right.row(), m_groupColumn));
+        if (c != 0)
+            return order == Qt::AscendingOrder ? c < 0 : c > 0;
+    }
     for (const SortKey& key : m_keys) {
         const int c = compareValues(model->value(left.row(), key.column), model->value(right.row(), key.column));
         if (c != 0)
@@ -339,6 +361,321 @@ bool RowProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 bool RowProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const
 {
     return acceptsExcept(sourceRow, -1);
+}
+
+// --- GroupProxy ---
+
+GroupProxy::GroupProxy(RowProxy* rows, QObject* parent) : QAbstractProxyModel(parent), m_rows(rows)
+{
+    QAbstractProxyModel::setSourceModel(rows);
+    connect(rows, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(rows, &QAbstractItemModel::modelReset, this, [this] {
+        rebuild();
+        endResetModel();
+    });
+    const auto begin = [this] { beginChange(); };
+    const auto end = [this] { endChange(); };
+    connect(rows, &QAbstractItemModel::layoutAboutToBeChanged, this, begin);
+    connect(rows, &QAbstractItemModel::layoutChanged, this, end);
+    connect(rows, &QAbstractItemModel::rowsAboutToBeInserted, this, begin);
+    connect(rows, &QAbstractItemModel::rowsInserted, this, end);
+    connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this, begin);
+    connect(rows, &QAbstractItemModel::rowsRemoved, this, end);
+    connect(rows, &QAbstractItemModel::rowsAboutToBeMoved, this, begin);
+    connect(rows, &QAbstractItemModel::rowsMoved, this, end);
+    connect(rows, &QAbstractItemModel::columnsAboutToBeInserted, this,
+            [this](const QModelIndex&, int first, int last) { beginInsertColumns({}, first, last); });
+    connect(rows, &QAbstractItemModel::columnsInserted, this, [this] { endInsertColumns(); });
+    connect(rows, &QAbstractItemModel::columnsAboutToBeRemoved, this,
+            [this](const QModelIndex&, int first, int last) { beginRemoveColumns({}, first, last); });
+    connect(rows, &QAbstractItemModel::columnsRemoved, this, [this] { endRemoveColumns(); });
+    connect(rows, &QAbstractItemModel::headerDataChanged, this, &QAbstractItemModel::headerDataChanged);
+    connect(rows, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+                if (m_groupColumn >= 0 || m_changing) {
+                    // Group values and counts may have changed with the data.
+                    beginChange();
+                    endChange();
+                } else if (rowCount() > 0) {
+                    emit dataChanged(index(topLeft.row(), topLeft.column()),
+                                     index(bottomRight.row(), bottomRight.column()), roles);
+                }
+            });
+    rebuild();
+}
+
+void GroupProxy::setGroupColumn(int column)
+{
+    if (column == m_groupColumn)
+        return;
+    beginChange();
+    m_groupColumn = column;
+    m_rows->setGroupColumn(column);
+    m_toggled.clear();
+    endChange();
+}
+
+// Every change of the rows below is passed on as a layout change, so the
+// current row and the selection follow their rows.
+void GroupProxy::beginChange()
+{
+    if (m_changing++)
+        return;
+    emit layoutAboutToBeChanged();
+    m_saved.clear();
+    m_savedFrom = persistentIndexList();
+    const auto* model = m_rows->sourceModel();
+    for (const QModelIndex& i : m_savedFrom) {
+        Saved s;
+        s.column = i.column();
+        if (i.row() >= 0 && i.row() < int(m_entries.size())) {
+            const Entry& e = m_entries[size_t(i.row())];
+            if (e.row < 0) {
+                s.header = true;
+                s.key = keyOf(e.group);
+            } else if (model)
+                s.modelRow = m_rows->mapToSource(m_rows->index(e.row, 0)).row();
+        }
+        m_saved.append(s);
+    }
+}
+
+void GroupProxy::endChange()
+{
+    if (m_changing == 0 || --m_changing > 0)
+        return;
+    rebuild();
+    const QModelIndexList from = m_savedFrom;
+    QModelIndexList to;
+    const auto* model = m_rows->sourceModel();
+    for (int i = 0; i < from.size(); ++i) {
+        const Saved s = m_saved.at(i);
+        int row = -1;
+        if (s.header) {
+            for (int g = 0; g < groupCount(); ++g)
+                if (keyOf(g) == s.key)
+                    row = rowOfGroup(g);
+        } else if (s.modelRow >= 0 && model && s.modelRow < model->rowCount()) {
+            row = rowOfDataRow(m_rows->mapFromSource(model->index(s.modelRow, 0)).row());
+        }
+        to.append(row >= 0 && s.column < columnCount() ? createIndex(row, s.column) : QModelIndex());
+    }
+    m_saved.clear();
+    m_savedFrom.clear();
+    changePersistentIndexList(from, to);
+    emit layoutChanged();
+}
+
+void GroupProxy::rebuild()
+{
+    m_entries.clear();
+    m_groups.clear();
+    const int n = m_rows->rowCount();
+    m_entryOfRow.assign(size_t(n), -1);
+    if (m_groupColumn < 0 || m_groupColumn >= m_rows->columnCount()) {
+        m_entries.reserve(size_t(n));
+        for (int r = 0; r < n; ++r) {
+            m_entryOfRow[size_t(r)] = r;
+            m_entries.push_back({-1, r});
+        }
+        return;
+    }
+    // The rows come sorted by the group column, so a group is a run of
+    // rows whose values compare equal.
+    for (int r = 0; r < n;) {
+        Group g;
+        g.value = m_rows->index(r, m_groupColumn).data(Qt::EditRole);
+        g.key = isBlank(g.value) ? QString() : displayText(g.value);
+        g.first = r;
+        int end = r + 1;
+        while (end < n && compareValues(m_rows->index(end, m_groupColumn).data(Qt::EditRole), g.value) == 0)
+            ++end;
+        g.count = end - r;
+        const int group = int(m_groups.size());
+        m_groups.push_back(g);
+        m_entries.push_back({group, -1});
+        if (isExpanded(group))
+            for (int i = r; i < end; ++i) {
+                m_entryOfRow[size_t(i)] = int(m_entries.size());
+                m_entries.push_back({group, i});
+            }
+        r = end;
+    }
+}
+
+QVariant GroupProxy::groupValue(int group) const
+{
+    return group >= 0 && group < groupCount() ? m_groups[size_t(group)].value : QVariant();
+}
+
+int GroupProxy::groupRowCount(int group) const
+{
+    return group >= 0 && group < groupCount() ? m_groups[size_t(group)].count : 0;
+}
+
+int GroupProxy::groupFirstRow(int group) const
+{
+    return group >= 0 && group < groupCount() ? m_groups[size_t(group)].first : -1;
+}
+
+QString GroupProxy::groupText(int group) const
+{
+    if (group < 0 || group >= groupCount())
+        return {};
+    const QVariant v = m_groups[size_t(group)].value;
+    const QString value = isBlank(v) ? text(Text::FilterBoxBlanks) : displayText(v);
+    // A column without a caption of its own shows just the value.
+    const QString caption = m_rows->headerData(m_groupColumn, Qt::Horizontal, Qt::DisplayRole).toString().trimmed();
+    const auto* model = qobject_cast<const RowModel*>(m_rows->sourceModel());
+    const QString field = model && m_groupColumn < model->columnCount() ? model->column(m_groupColumn).field : QString();
+    const QString head = caption.isEmpty() || caption == field
+                             ? value
+                             : text(Text::GroupRowCaption).arg(caption, value);
+    return text(Text::GroupRowCount).arg(head).arg(m_groups[size_t(group)].count);
+}
+
+bool GroupProxy::isExpanded(int group) const
+{
+    if (group < 0 || group >= groupCount())
+        return false;
+    return m_expandedByDefault != m_toggled.contains(keyOf(group));
+}
+
+void GroupProxy::setExpanded(int group, bool expanded)
+{
+    if (group < 0 || group >= groupCount() || isExpanded(group) == expanded)
+        return;
+    beginChange();
+    const QString key = keyOf(group);
+    if (m_toggled.contains(key))
+        m_toggled.remove(key);
+    else
+        m_toggled.insert(key);
+    endChange();
+}
+
+void GroupProxy::expandAll()
+{
+    beginChange();
+    m_expandedByDefault = true;
+    m_toggled.clear();
+    endChange();
+}
+
+void GroupProxy::collapseAll()
+{
+    beginChange();
+    m_expandedByDefault = false;
+    m_toggled.clear();
+    endChange();
+}
+
+bool GroupProxy::isGroupRow(int row) const
+{
+    return row >= 0 && row < int(m_entries.size()) && m_entries[size_t(row)].row < 0;
+}
+
+int GroupProxy::groupOfRow(int row) const
+{
+    return row >= 0 && row < int(m_entries.size()) ? m_entries[size_t(row)].group : -1;
+}
+
+int GroupProxy::rowOfGroup(int group) const
+{
+    if (group < 0 || group >= groupCount())
+        return -1;
+    for (size_t i = 0; i < m_entries.size(); ++i)
+        if (m_entries[i].group == group && m_entries[i].row < 0)
+            return int(i);
+    return -1;
+}
+
+int GroupProxy::groupOfDataRow(int dataRow) const
+{
+    for (int g = 0; g < groupCount(); ++g)
+        if (dataRow >= m_groups[size_t(g)].first && dataRow < m_groups[size_t(g)].first + m_groups[size_t(g)].count)
+            return g;
+    return -1;
+}
+
+int GroupProxy::dataRow(int row) const
+{
+    return row >= 0 && row < int(m_entries.size()) ? m_entries[size_t(row)].row : -1;
+}
+
+int GroupProxy::rowOfDataRow(int dataRow) const
+{
+    return dataRow >= 0 && dataRow < int(m_entryOfRow.size()) ? m_entryOfRow[size_t(dataRow)] : -1;
+}
+
+QModelIndex GroupProxy::index(int row, int column, const QModelIndex& parent) const
+{
+    if (parent.isValid() || row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+        return {};
+    return createIndex(row, column);
+}
+
+QModelIndex GroupProxy::parent(const QModelIndex&) const { return {}; }
+
+QModelIndex GroupProxy::sibling(int row, int column, const QModelIndex&) const { return index(row, column); }
+
+bool GroupProxy::hasChildren(const QModelIndex& parent) const { return !parent.isValid() && rowCount() > 0; }
+
+int GroupProxy::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_entries.size());
+}
+
+int GroupProxy::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : m_rows->columnCount();
+}
+
+QModelIndex GroupProxy::mapToSource(const QModelIndex& proxyIndex) const
+{
+    if (!proxyIndex.isValid() || proxyIndex.model() != this)
+        return {};
+    const int r = dataRow(proxyIndex.row());
+    return r < 0 ? QModelIndex() : m_rows->index(r, proxyIndex.column());
+}
+
+QModelIndex GroupProxy::mapFromSource(const QModelIndex& sourceIndex) const
+{
+    if (!sourceIndex.isValid())
+        return {};
+    const int row = rowOfDataRow(sourceIndex.row());
+    return row < 0 ? QModelIndex() : createIndex(row, sourceIndex.column());
+}
+
+QVariant GroupProxy::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == GroupIndexRole)
+        return groupOfRow(index.row());
+    const bool header = isGroupRow(index.row());
+    if (role == GroupRowRole)
+        return header;
+    if (header)
+        return role == Qt::DisplayRole && index.column() == 0 ? QVariant(groupText(groupOfRow(index.row())))
+                                                              : QVariant();
+    return m_rows->data(mapToSource(index), role);
+}
+
+Qt::ItemFlags GroupProxy::flags(const QModelIndex& index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    if (isGroupRow(index.row()))
+        return Qt::NoItemFlags;
+    return m_rows->flags(mapToSource(index));
+}
+
+QVariant GroupProxy::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal)
+        return m_rows->headerData(section, orientation, role);
+    return role == Qt::DisplayRole ? QVariant(QString()) : QVariant();
 }
 
 } // namespace Grid

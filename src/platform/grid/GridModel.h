@@ -1,6 +1,8 @@
 #pragma once
+#include <QAbstractProxyModel>
 #include <QAbstractTableModel>
 #include <QList>
+#include <QSet>
 #include <QSortFilterProxyModel>
 #include <QStringList>
 #include <QVariant>
@@ -98,6 +100,10 @@ public:
 
     void setSortKeys(const QList<SortKey>& keys);
     QList<SortKey> sortKeys() const { return m_keys; }
+    // Rows of one group stay together: the group column sorts first, in the
+    // direction the sort keys give it (ascending when they do not name it).
+    void setGroupColumn(int column);
+    int groupColumn() const { return m_groupColumn; }
 
     void setFilter(int column, const Filter& filter);
     Filter filter(int column) const { return m_filters.value(column); }
@@ -112,8 +118,99 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
 private:
+    void resort();
+
     QList<SortKey> m_keys;
     QMap<int, Filter> m_filters;
+    int m_groupColumn = -1;
+};
+
+// Roles of the grouped rows model.
+enum Role {
+    GroupRowRole = Qt::UserRole + 1, // true on a group's header row
+    GroupIndexRole,                  // the group a row belongs to
+};
+
+// The sorted, filtered rows with a header row before each group of equal
+// values in the group column; rows of a collapsed group are left out. Without
+// a group column it shows the rows as they are. Group headers are not
+// selectable, so the current row is always a data row (or none).
+class GroupProxy : public QAbstractProxyModel {
+    Q_OBJECT
+public:
+    explicit GroupProxy(RowProxy* rows, QObject* parent = nullptr);
+
+    void setGroupColumn(int column);
+    int groupColumn() const { return m_groupColumn; }
+
+    int groupCount() const { return int(m_groups.size()); }
+    QVariant groupValue(int group) const;
+    int groupRowCount(int group) const;
+    // Rows of the sorted, filtered set (RowProxy rows) in a group.
+    int groupFirstRow(int group) const;
+    QString groupText(int group) const;
+    bool isExpanded(int group) const;
+    void setExpanded(int group, bool expanded);
+    void expandAll();
+    void collapseAll();
+
+    bool isGroupRow(int row) const;
+    int groupOfRow(int row) const;       // -1 without grouping
+    int rowOfGroup(int group) const;     // the header row, -1 when none
+    int groupOfDataRow(int dataRow) const;
+    // A RowProxy row from a row of this model (-1 for a header) and back
+    // (-1 while its group is collapsed).
+    int dataRow(int row) const;
+    int rowOfDataRow(int dataRow) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = {}) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    QModelIndex sibling(int row, int column, const QModelIndex& idx) const override;
+    bool hasChildren(const QModelIndex& parent = {}) const override;
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QModelIndex mapToSource(const QModelIndex& proxyIndex) const override;
+    QModelIndex mapFromSource(const QModelIndex& sourceIndex) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Changes of the rows below between these two calls reach the view as
+    // one layout change (a filter removes rows range by range).
+    void beginChange();
+    void endChange();
+
+private:
+    struct Entry {
+        int group; // -1 without grouping
+        int row;   // RowProxy row, -1 on a header
+    };
+    struct Group {
+        QString key;
+        QVariant value;
+        int first = 0;
+        int count = 0;
+    };
+    void rebuild();
+    QString keyOf(int group) const { return m_groups[size_t(group)].key; }
+
+    RowProxy* m_rows;
+    int m_groupColumn = -1;
+    std::vector<Entry> m_entries;
+    std::vector<Group> m_groups;
+    std::vector<int> m_entryOfRow;
+    // Groups differ from the default state only where their key is listed.
+    bool m_expandedByDefault = false;
+    QSet<QString> m_toggled;
+    int m_changing = 0;
+    struct Saved {
+        bool header = false;
+        QString key;       // a header's group
+        int modelRow = -1; // a data row's fetched row
+        int column = 0;
+    };
+    QModelIndexList m_savedFrom;
+    QList<Saved> m_saved;
 };
 
 } // namespace Grid

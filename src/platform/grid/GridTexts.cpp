@@ -23,6 +23,8 @@ const Entry kPolish[] = {
     {Text::FilterIsEmpty, u"<Filtr jest pusty>"},
     {Text::FilterApplyButton, u"Zatwierdź"},
     {Text::FilterRowInfo, u"kliknij aby dodać filtr"},
+    {Text::GroupRowCaption, u"%1: %2"},
+    {Text::GroupRowCount, u"%1 (%2)"},
 
     {Text::FilterAnd, u"oraz"},
     {Text::FilterBlank, u"puste"},
@@ -69,6 +71,8 @@ const Entry kPolish[] = {
     {Text::PivotFilterFields, u"Pola filtrujące"},
     {Text::PivotFilterArea, u"Pola nieaktywne"},
     {Text::PivotFieldList, u"Dostosuj widok"},
+    {Text::ExpandAll, u"Rozwiń wszystkie"},
+    {Text::CollapseAll, u"Zwiń wszystkie"},
 };
 
 std::array<QString, size_t(Text::Count_)>& table()

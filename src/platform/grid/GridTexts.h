@@ -12,6 +12,10 @@ enum class Text {
     CustomizationColumnsPage,
     FilterRowInfo,
     GroupByBox,
+    GroupRowCaption, // %1 the column's caption, %2 the group's value
+    GroupRowCount,   // %1 the group's caption, %2 its number of rows
+    ExpandAll,
+    CollapseAll,
     NoDataInfo,
     Yesterday,
     FilterCustomizeButton,

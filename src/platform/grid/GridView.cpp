@@ -10,6 +10,9 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QContextMenuEvent>
+#include <QStyleOption>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -59,6 +62,53 @@ protected:
 
 private:
     GridView* m_grid;
+};
+
+// The rows area: group header rows are drawn across the whole width, with
+// an arrow that tells whether the group is open.
+class Table : public QTableView {
+public:
+    using QTableView::QTableView;
+    // The width at the left of a header row that holds the arrow.
+    static constexpr int ArrowZone = 22;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QTableView::paintEvent(e);
+        const auto* groups = qobject_cast<const GroupProxy*>(model());
+        if (!groups || groups->groupColumn() < 0 || groups->rowCount() == 0)
+            return;
+        QPainter p(viewport());
+        const int first = qMax(0, rowAt(0));
+        int last = rowAt(viewport()->height() - 1);
+        if (last < 0)
+            last = groups->rowCount() - 1;
+        const int left = -horizontalOffset();
+        const int width = qMax(viewport()->width(), horizontalHeader()->length() - horizontalOffset());
+        QFont bold = font();
+        bold.setBold(true);
+        p.setFont(bold);
+        for (int r = first; r <= last; ++r) {
+            if (!groups->isGroupRow(r))
+                continue;
+            const QRect row(left, rowViewportPosition(r), width, rowHeight(r));
+            p.fillRect(row.adjusted(0, 0, 0, -1), palette().color(QPalette::AlternateBase).darker(104));
+            p.setPen(palette().color(QPalette::Mid));
+            p.drawLine(row.bottomLeft(), row.bottomRight());
+            const int group = groups->groupOfRow(r);
+            QStyleOption arrow;
+            arrow.initFrom(this);
+            const int side = qMin(row.height() - 6, ArrowZone - 12);
+            arrow.rect = QRect(4, row.top() + (row.height() - side) / 2, side, side);
+            style()->drawPrimitive(groups->isExpanded(group) ? QStyle::PE_IndicatorArrowDown
+                                                             : QStyle::PE_IndicatorArrowRight,
+                                   &arrow, &p, this);
+            p.setPen(palette().color(QPalette::Text));
+            p.drawText(QRect(8 + side, row.top(), viewport()->width() - 12 - side, row.height()),
+                       Qt::AlignLeft | Qt::AlignVCenter, groups->groupText(group));
+        }
+    }
 };
 
 } // namespace Grid
@@ -131,14 +181,15 @@ void GridColumn::setSummary(Summary summary, const QString& format)
 
 GridView::GridView(QWidget* parent) : QWidget(parent)
 {
-    m_view = new QTableView(this);
+    m_view = new Grid::Table(this);
     m_view->setObjectName(QStringLiteral("gridTable"));
     m_header = new Grid::Header(m_view);
     m_view->setHorizontalHeader(m_header);
     m_model = new Grid::RowModel(this);
     m_proxy = new Grid::RowProxy(this);
     m_proxy->setSourceModel(m_model);
-    m_view->setModel(m_proxy);
+    m_groups = new Grid::GroupProxy(m_proxy, this);
+    m_view->setModel(m_groups);
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -197,14 +248,16 @@ GridView::GridView(QWidget* parent) : QWidget(parent)
     });
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                const int row = current.isValid() ? m_proxy->mapToSource(current).row() : -1;
+                const int row = sourceRowOf(current);
                 if (row != m_lastCurrent) {
                     m_lastCurrent = row;
                     emit currentRowChanged(row);
                 }
             });
     connect(m_view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
-        emit cellDoubleClicked(m_proxy->mapToSource(index).row(), index.column());
+        const int row = sourceRowOf(index);
+        if (row >= 0)
+            emit cellDoubleClicked(row, index.column());
     });
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_proxy, signal, this, [this] {
@@ -239,8 +292,8 @@ void GridView::setRows(const QStringList& fields, const std::vector<QVector<QVar
     }
     m_lastCurrent = -1;
     if (m_proxy->rowCount() > 0)
-        setCurrentSourceRow(sourceRowAt(0));
-    else
+        selectSourceRow(sourceRowAt(0), false);
+    if (currentSourceRow() < 0)
         emit currentRowChanged(-1);
     updateRowHeights();
     updateEmptyText();
@@ -316,6 +369,7 @@ GridColumn* GridView::columnByField(const QString& field) const
 void GridView::removeColumns()
 {
     closeFilterEditor(false);
+    m_groups->setGroupColumn(-1);
     m_proxy->clearFilters();
     m_proxy->setSortKeys({});
     m_model->removeColumns();
@@ -479,12 +533,14 @@ void GridView::setFilterDropDownsVisible(bool visible) { m_header->setDropDownsS
 void GridView::setFilter(int column, const Filter& filter)
 {
     const int current = currentSourceRow();
+    m_groups->beginChange();
     m_proxy->setFilter(column, filter);
+    m_groups->endChange();
     // The current row stays current while it passes the filters.
     if (current >= 0 && visibleRowOf(current) >= 0)
         setCurrentSourceRow(current);
     else if (m_proxy->rowCount() > 0 && currentSourceRow() < 0)
-        setCurrentSourceRow(sourceRowAt(0));
+        selectSourceRow(sourceRowAt(0), false);
     m_header->viewport()->update();
     updateEmptyText();
     updateFooter();
@@ -743,18 +799,37 @@ void GridView::updateFooter()
 
 // --- rows and look
 
-int GridView::currentSourceRow() const
+int GridView::sourceRowOf(const QModelIndex& viewIndex) const
 {
-    const QModelIndex current = m_view->selectionModel()->currentIndex();
-    return current.isValid() ? m_proxy->mapToSource(current).row() : -1;
+    if (!viewIndex.isValid())
+        return -1;
+    const QModelIndex rows = m_groups->mapToSource(viewIndex);
+    return rows.isValid() ? m_proxy->mapToSource(rows).row() : -1;
 }
 
-void GridView::setCurrentSourceRow(int sourceRow)
+QModelIndex GridView::viewIndexOf(int sourceRow) const
+{
+    const int visible = visibleRowOf(sourceRow);
+    const int row = m_groups->rowOfDataRow(visible);
+    return row < 0 ? QModelIndex() : m_groups->index(row, qMax(0, m_header->logicalIndex(0)));
+}
+
+int GridView::currentSourceRow() const { return sourceRowOf(m_view->selectionModel()->currentIndex()); }
+
+void GridView::setCurrentSourceRow(int sourceRow) { selectSourceRow(sourceRow, true); }
+
+void GridView::selectSourceRow(int sourceRow, bool expandGroup)
 {
     const int visible = visibleRowOf(sourceRow);
     if (visible < 0)
         return;
-    const QModelIndex index = m_proxy->index(visible, qMax(0, m_header->logicalIndex(0)));
+    // Going to a row opens its group; choosing a first row after a change
+    // leaves closed groups closed.
+    if (expandGroup)
+        m_groups->setExpanded(m_groups->groupOfDataRow(visible), true);
+    const QModelIndex index = viewIndexOf(sourceRow);
+    if (!index.isValid())
+        return;
     m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                          QItemSelectionModel::Rows);
     m_view->scrollTo(index);
@@ -763,9 +838,89 @@ void GridView::setCurrentSourceRow(int sourceRow)
 QList<int> GridView::selectedSourceRows() const
 {
     QList<int> rows;
-    for (const QModelIndex& i : m_view->selectionModel()->selectedRows())
-        rows.append(m_proxy->mapToSource(i).row());
+    for (const QModelIndex& i : m_view->selectionModel()->selectedRows()) {
+        const int row = sourceRowOf(i);
+        if (row >= 0)
+            rows.append(row);
+    }
     return rows;
+}
+
+// --- grouping
+
+void GridView::setGroupColumn(int column)
+{
+    GridColumn* c = this->column(column);
+    if (!c)
+        column = -1;
+    if (column == m_groups->groupColumn())
+        return;
+    const int current = currentSourceRow();
+    if (GridColumn* old = this->column(m_groups->groupColumn()))
+        old->setVisible(m_groupColumnWasVisible);
+    m_groups->setGroupColumn(column);
+    if (c) {
+        m_groupColumnWasVisible = c->isVisible();
+        c->setVisible(false);
+    }
+    if (current >= 0 && viewIndexOf(current).isValid())
+        selectSourceRow(current, false);
+    updateFooter();
+    m_view->viewport()->update();
+}
+
+void GridView::setGroupColumn(const QString& field)
+{
+    const GridColumn* c = columnByField(field);
+    setGroupColumn(c ? c->index() : -1);
+}
+
+int GridView::groupColumn() const { return m_groups->groupColumn(); }
+
+void GridView::expandAll()
+{
+    const int current = currentSourceRow();
+    m_groups->expandAll();
+    if (current >= 0)
+        selectSourceRow(current, false);
+}
+
+void GridView::collapseAll() { m_groups->collapseAll(); }
+
+int GridView::groupCount() const { return m_groups->groupCount(); }
+
+QString GridView::groupText(int group) const { return m_groups->groupText(group); }
+
+QVariant GridView::groupValue(int group) const { return m_groups->groupValue(group); }
+
+int GridView::groupRowCount(int group) const { return m_groups->groupRowCount(group); }
+
+bool GridView::isGroupExpanded(int group) const { return m_groups->isExpanded(group); }
+
+void GridView::setGroupExpanded(int group, bool expanded) { m_groups->setExpanded(group, expanded); }
+
+QList<int> GridView::groupSourceRows(int group) const
+{
+    QList<int> rows;
+    const int first = m_groups->groupFirstRow(group);
+    for (int r = first; r >= 0 && r < first + m_groups->groupRowCount(group); ++r)
+        rows.append(sourceRowAt(r));
+    return rows;
+}
+
+int GridView::groupAtViewRow(int viewRow) const
+{
+    return m_groups->isGroupRow(viewRow) ? m_groups->groupOfRow(viewRow) : -1;
+}
+
+QMenu* GridView::makeGroupMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("mnGroups"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(Grid::text(Grid::Text::ExpandAll), this, &GridView::expandAll);
+    menu->addAction(Grid::text(Grid::Text::CollapseAll), this, &GridView::collapseAll);
+    return menu;
 }
 
 void GridView::setRowIndicatorVisible(bool visible) { m_view->verticalHeader()->setVisible(visible); }
@@ -806,6 +961,27 @@ void GridView::resizeEvent(QResizeEvent* event)
 bool GridView::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_view->viewport()) {
+        const auto groupAt = [this](QEvent* e) {
+            const QPoint pos = static_cast<QMouseEvent*>(e)->position().toPoint();
+            return groupAtViewRow(m_view->rowAt(pos.y()));
+        };
+        // A group's header row opens and closes with a click on its arrow or
+        // a double-click anywhere on it, as a tree does.
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const int group = groupAt(event);
+            if (group >= 0) {
+                const bool onArrow = mouse->position().x() < Grid::Table::ArrowZone;
+                if (mouse->button() == Qt::LeftButton &&
+                    (event->type() == QEvent::MouseButtonPress) == onArrow)
+                    setGroupExpanded(group, !isGroupExpanded(group));
+                return true;
+            }
+        }
+        if (event->type() == QEvent::ContextMenu && groupColumn() >= 0) {
+            makeGroupMenu()->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
         if (event->type() == QEvent::MouseButtonDblClick)
             emit doubleClicked();
         else if (event->type() == QEvent::Resize)

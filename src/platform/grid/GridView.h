@@ -156,6 +156,28 @@ public:
     bool editCustomFilter(int column);
     static QString filterOpText(Grid::Filter::Op op);
 
+    // --- grouping
+    // Rows with equal values in a column under one header row that shows
+    // the value and the number of rows; -1 (or an unknown field) ungroups.
+    // The grouped column is hidden while it groups. Groups start collapsed.
+    void setGroupColumn(int column);
+    void setGroupColumn(const QString& field);
+    int groupColumn() const;
+    void expandAll();
+    void collapseAll();
+    int groupCount() const;
+    QString groupText(int group) const;
+    QVariant groupValue(int group) const;
+    int groupRowCount(int group) const;
+    bool isGroupExpanded(int group) const;
+    void setGroupExpanded(int group, bool expanded);
+    // The source rows of a group in the order shown.
+    QList<int> groupSourceRows(int group) const;
+    // The group header row at a row of the view, -1 on a data row.
+    int groupAtViewRow(int viewRow) const;
+    // The menu of the rows area of a grouped grid: expand all, collapse all.
+    QMenu* makeGroupMenu();
+
     // --- footer
     QVariant summaryValue(int column) const;
     QString footerText(int column) const;
@@ -177,6 +199,7 @@ public:
     QLabel* emptyLabel() const { return m_emptyLabel; }
     Grid::RowModel* model() const { return m_model; }
     Grid::RowProxy* proxy() const { return m_proxy; }
+    Grid::GroupProxy* groups() const { return m_groups; }
 
 signals:
     void currentRowChanged(int sourceRow);
@@ -199,12 +222,17 @@ private:
     void updateEmptyText();
     void updateFooter();
     void closeFilterEditor(bool apply);
+    void selectSourceRow(int sourceRow, bool expandGroup);
+    QModelIndex viewIndexOf(int sourceRow) const;
+    int sourceRowOf(const QModelIndex& viewIndex) const;
     GridColumn* makeColumn(const QString& field, const QString& caption, int width, bool automatic);
 
     QTableView* m_view;
     Grid::Header* m_header;
     Grid::RowModel* m_model;
     Grid::RowProxy* m_proxy;
+    Grid::GroupProxy* m_groups;
+    bool m_groupColumnWasVisible = true;
     Grid::Footer* m_footer;
     QLabel* m_emptyLabel;
     QLineEdit* m_filterEditor = nullptr;
