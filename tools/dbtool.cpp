@@ -3,7 +3,9 @@
 //     creates the working database when it is absent; an existing file (a
 //     user's data) is never touched.
 //   tarvisto-dbtool update <dbuss2.zym> <scripts folder>
-//     writes the update database from the numbered script files.
+//     writes the update database from the numbered script files; a script
+//     with a row that could never run (UpdateDatabase::ManyCommandsFault)
+//     fails the build, naming the file.
 //   tarvisto-dbtool full <out.fdb> <dbuss2.zym> <base.sql>
 //     a new working database brought up to date by the program's own
 //     updater (the tests start from it).
@@ -40,10 +42,11 @@ public:
         ++messages;
     }
     int askYesNo(const QString&, const QString&, Icon) override { return No; }
+    int askYesNoCancel(const QString&, const QString&, Icon) override { return Cancel; }
     int exec(QDialog&) override { return QDialog::Rejected; }
     bool shellOpen(const QString&) override { return false; }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     int messages = 0;
 };
 

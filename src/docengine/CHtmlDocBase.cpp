@@ -1,9 +1,14 @@
 #include "CHtmlDocBase.h"
 
+#include "Amount.h"
 #include "HtmlReaders.h"
 #include "Uapphelper.h"
 
+#include "ProductInfo.h"
+#include "ui/Ui.h"
+
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -45,7 +50,8 @@ CHtmlDocBase::CHtmlDocBase(QWidget* owner, const QString& code)
 {
     StripUnsetMarks = true;
     btnSave->setVisible(true);
-    connect(btnSave, &QPushButton::clicked, this, &CHtmlDocBase::SaveTabFile);
+    connect(btnSave, &QPushButton::clicked, this, [this] { SaveTabFile(); });
+    SetSaver([this](Done done) { SaveTabFile(std::move(done)); });
     SetDocumentTitle(FamilyTitle(code));
 }
 
@@ -111,73 +117,6 @@ int CHtmlDocBase::TrancheCount(const QString& text)
     return qMin(k, MaxTranches);
 }
 
-std::optional<qint64> CHtmlDocBase::ParseAmount(const QString& text)
-{
-    QString s;
-    for (const QChar c : text) {
-        if (!c.isSpace() && c != u'\'')
-            s += c; // spaces (also non-breaking) and apostrophes group thousands
-    }
-    static const QRegularExpression currency(QStringLiteral("(zł|zl|pln)\\.?$"),
-                                             QRegularExpression::CaseInsensitiveOption);
-    s.remove(currency);
-    if (s.endsWith(QLatin1String(",-")) || s.endsWith(QLatin1String(".-")))
-        s.chop(2); // "100,-": whole złoty
-    bool negative = false;
-    if (s.startsWith(u'-') || s.startsWith(QChar(0x2212))) {
-        negative = true;
-        s.remove(0, 1);
-    } else if (s.startsWith(u'+')) {
-        s.remove(0, 1);
-    }
-    static const QRegularExpression shape(QStringLiteral("^[0-9][0-9.,]*$"));
-    if (!shape.match(s).hasMatch())
-        return std::nullopt;
-
-    // The decimal separator is the last "," or "." when it stands once;
-    // a separator that repeats (or precedes the other kind) groups thousands.
-    QString whole = s, fraction;
-    const qsizetype last = qMax(s.lastIndexOf(u','), s.lastIndexOf(u'.'));
-    if (last >= 0) {
-        const QChar sep = s.at(last);
-        if (s.count(sep) == 1) {
-            whole = s.left(last);
-            fraction = s.mid(last + 1);
-        }
-        // What is left of the separator may only be grouped by threes.
-        const QChar group = whole.contains(u',') ? u',' : u'.';
-        if (whole.contains(group)) {
-            if (whole.contains(group == u',' ? u'.' : u','))
-                return std::nullopt;
-            const QStringList parts = whole.split(group);
-            if (parts.first().isEmpty() || parts.first().size() > 3)
-                return std::nullopt;
-            for (qsizetype i = 1; i < parts.size(); ++i) {
-                if (parts.at(i).size() != 3)
-                    return std::nullopt;
-            }
-            whole = parts.join(QString());
-        }
-    }
-    if (whole.isEmpty() || whole.size() > 15)
-        return std::nullopt;
-    qint64 grosz = whole.toLongLong() * 100;
-    if (fraction.size() >= 1)
-        grosz += fraction.at(0).digitValue() * 10;
-    if (fraction.size() >= 2)
-        grosz += fraction.at(1).digitValue();
-    if (fraction.size() >= 3 && fraction.at(2).digitValue() >= 5)
-        ++grosz; // to the nearest grosz, halves away from zero
-    return negative ? -grosz : grosz;
-}
-
-QString CHtmlDocBase::FormatAmount(qint64 grosz)
-{
-    const qint64 a = grosz < 0 ? -grosz : grosz;
-    return (grosz < 0 ? QStringLiteral("-") : QString()) + QString::number(a / 100) + u','
-        + QStringLiteral("%1").arg(a % 100, 2, 10, QChar(u'0'));
-}
-
 std::optional<QDate> CHtmlDocBase::ParseDate(const QString& text)
 {
     QString s = text.trimmed();
@@ -203,11 +142,11 @@ QString CHtmlDocBase::DaysCell(const QString& agreedDate, const QString& actualD
 
 QString CHtmlDocBase::AmountDifferenceCell(const QString& agreedAmount, const QString& actualAmount)
 {
-    const auto agreed = ParseAmount(agreedAmount);
-    const auto actual = ParseAmount(actualAmount);
+    const auto agreed = Amount::Parse(agreedAmount);
+    const auto actual = Amount::Parse(actualAmount);
     if (!agreed || !actual)
         return {};
-    return FormatAmount(*agreed - *actual);
+    return Amount::Format(*agreed - *actual);
 }
 
 // --- the settlement tables ---------------------------------------------------------------
@@ -339,21 +278,46 @@ QString CHtmlDocBase::GetTabFileName()
         return {};
     if (Code != kLkit)
         GetTabFileSuffix(); // tells when the document has no number
+    if (!f->fillOnLoad) {
+        const QString damage = DocumentFiles::StoredCopyDamage(f->path);
+        if (!damage.isEmpty()) {
+            // The user's work may still be in the file: it is never
+            // overwritten, only moved aside once the template is wanted.
+            const QString kept = f->path + QStringLiteral(".uszkodzony");
+            if (ui().askYesNo(Product::Title,
+                              QStringLiteral("Zapisany dokument %1 jest uszkodzony (%2).\n\n"
+                                             "Czy otworzyć pusty wzór dokumentu?\n"
+                                             "Uszkodzony plik zostanie zachowany obok pod nazwą %3.")
+                                  .arg(QDir::toNativeSeparators(f->path), damage,
+                                       QFileInfo(kept).fileName()),
+                              Ui::Warning) != Ui::Yes)
+                return {};
+            QString error;
+            if (!DocumentFiles::KeepDamaged(f->path, nullptr, &error)) {
+                AppHelper::ShowWarning(error);
+                return {};
+            }
+            FillOnLoad = true;
+            return DocumentFiles::TemplatePath(ProgramFolder(), Code, TabNo);
+        }
+    }
     FillOnLoad = f->fillOnLoad;
     return f->path;
 }
 
-void CHtmlDocBase::SaveTabFile()
+void CHtmlDocBase::SaveTabFile(Done done)
 {
     const QString path = StoredCopyPath();
     if (path.isEmpty()) {
         QString why;
         DocumentFiles::SeveralDocumentsSuffix(TabNo, IdPst, FileSig, &why);
         AppHelper::ShowWarning(why);
+        if (done)
+            done(false);
         return;
     }
     QDir().mkpath(DocumentFiles::StoredFolder(ProgramFolder()));
-    SaveDocument(path, QStringLiteral("htm"), false);
+    SaveDocument(path, QStringLiteral("htm"), false, std::move(done));
 }
 
 void CHtmlDocBase::FillDocumentValues()

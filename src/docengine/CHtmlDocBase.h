@@ -23,7 +23,9 @@ public:
 
     void PrepareTab();
     // The stored copy when there is one, else the template; sets FillOnLoad.
-    // Empty (FillOnLoad untouched) for a code of no family.
+    // Empty (FillOnLoad untouched) for a code of no family, and when a
+    // damaged stored copy was found and the user did not want the template
+    // instead: nothing is then to be shown.
     QString GetTabFileName();
     // "<TabNo>_<IdPst>", for tab 12 with "_<FileSig>". Tab 12 holds several
     // documents: without a number it says so and gives an empty text, so
@@ -31,7 +33,7 @@ public:
     QString GetTabFileSuffix();
     // Where "Zapisz" writes; empty when the document has no place yet.
     QString StoredCopyPath() const;
-    void SaveTabFile();
+    void SaveTabFile(Done done = {});
     void FillDocumentValues() override;
 
     static QString FamilyTitle(const QString& code);
@@ -61,16 +63,12 @@ public:
     static constexpr int MaxTranches = 24;
     static int TrancheCount(const QString& text);
 
-    // An amount as users type it: "1234,5", "1 234.50", "1.234,50", "-20";
-    // in grosz, nothing when unreadable or empty.
-    static std::optional<qint64> ParseAmount(const QString& text);
-    // Grosz as "1234,56" (decimal comma, no thousands separators).
-    static QString FormatAmount(qint64 grosz);
     // A date as users type it ("15.05.2024", "5.5.2024", "2024-05-15").
     static std::optional<QDate> ParseDate(const QString& text);
     // The cells of a difference: whole days agreed − actual (positive when
     // the actual date is not later than the agreed one) and the amount
-    // agreed − actual; empty when either value is missing or unreadable.
+    // agreed − actual (amounts read by Amount::Parse); empty when either
+    // value is missing or unreadable.
     static QString DaysCell(const QString& agreedDate, const QString& actualDate);
     static QString AmountDifferenceCell(const QString& agreedAmount, const QString& actualAmount);
 

@@ -34,6 +34,14 @@ QString InlineStylesheets(const QString& head, const QString& programFolder)
     return out;
 }
 
+bool IsLandscape(const QString& templateText, const QString& programFolder)
+{
+    const qsizetype at = templateText.indexOf(QStringLiteral("<body"), 0, Qt::CaseInsensitive);
+    const qsizetype bodyTagEnd = at < 0 ? -1 : templateText.indexOf(u'>', at);
+    const QString head = at < 0 ? templateText : templateText.left(bodyTagEnd < 0 ? at : bodyTagEnd + 1);
+    return HtmlTemplate::DeclaresLandscape(InlineStylesheets(head, programFolder));
+}
+
 QString Compose(const QString& templateText, const QString& body, bool freeze,
                 const QString& programFolder)
 {

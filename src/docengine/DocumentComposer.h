@@ -10,6 +10,10 @@ QString PrintStyle();
 // ("program_dir://...css") replaced by the sheet's text; a sheet that
 // cannot be read keeps its link.
 QString InlineStylesheets(const QString& head, const QString& programFolder);
+// Whether the document is printed and exported on landscape sheets, as
+// its head (with the program's stylesheets it links) or its <body> tag
+// declares.
+bool IsLandscape(const QString& templateText, const QString& programFolder);
 // head = templateText before its first "<body" (case-sensitive, empty when
 // absent); body = the live body's inner HTML (already frozen when freeze).
 // Control tags are lower-cased and line ends normalised to LF.

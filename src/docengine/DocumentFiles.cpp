@@ -1,7 +1,11 @@
 #include "DocumentFiles.h"
 
+#include "text/TextFile.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace DocumentFiles {
 
@@ -46,6 +50,42 @@ TabFile ChooseTabFile(const QString& storedPath, const QString& templatePath, bo
     f.fillOnLoad = !stored;
     f.path = (stored && !alwaysRebuilt) ? storedPath : templatePath;
     return f;
+}
+
+QString StoredCopyDamage(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("nie można go odczytać");
+    const QByteArray bytes = f.readAll();
+    if (bytes.trimmed().isEmpty())
+        return QStringLiteral("plik jest pusty");
+    const QString text = TextFile::decode(bytes);
+    static const QRegularExpression html(QStringLiteral("<(html|body)\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (bytes.contains('\0') || !html.match(text).hasMatch())
+        return QStringLiteral("plik nie zawiera dokumentu HTML");
+    static const QRegularExpression form(QStringLiteral("<form\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (!form.match(text).hasMatch())
+        return QStringLiteral("dokument nie zawiera formularza z polami");
+    return {};
+}
+
+bool KeepDamaged(const QString& path, QString* keptAs, QString* error)
+{
+    QString target = path + QStringLiteral(".uszkodzony");
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = path + QStringLiteral(".%1.uszkodzony").arg(n);
+    // A rename keeps the very bytes and cannot leave half a file behind.
+    QFile f(path);
+    if (!f.rename(target)) {
+        if (error)
+            *error = QStringLiteral("Nie można przenieść pliku %1 do %2: %3")
+                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(target), f.errorString());
+        return false;
+    }
+    if (keptAs)
+        *keptAs = target;
+    return true;
 }
 
 QString FindFile(const QString& path)

@@ -25,6 +25,15 @@ struct TabFile {
 };
 TabFile ChooseTabFile(const QString& storedPath, const QString& templatePath, bool alwaysRebuilt);
 
+// Why a stored copy cannot be shown as the user's document (in Polish: it
+// cannot be read, is empty, is no HTML or has lost its form); empty when
+// it is sound.
+QString StoredCopyDamage(const QString& path);
+// Moves a damaged stored copy out of the way, to "<name>.uszkodzony" in the
+// same folder (a free name: ".2.uszkodzony" and so on), so that nothing
+// written later in its place overwrites it. keptAs: the new path.
+bool KeepDamaged(const QString& path, QString* keptAs, QString* error);
+
 // A shipped file also when its name was written in another case; the path
 // itself when nothing matches.
 QString FindFile(const QString& path);

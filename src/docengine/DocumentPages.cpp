@@ -25,7 +25,10 @@ void RegisterDocuments()
         doc.IdPst = id.isValid() ? id.toInt() : idPst;
         doc.FileSig = param(params, "FileSig").toInt();
         doc.PrepareTab();
-        doc.LoadTemplate(doc.GetTabFileName());
+        const QString file = doc.GetTabFileName();
+        if (file.isEmpty())
+            return; // no such family, or a damaged copy the user kept closed
+        doc.LoadTemplate(file);
         ui().exec(doc);
     });
     PageRegistry::RegisterDocument(QStringLiteral("CHtmlDocRealizacjaPlanu"), [](int idPst, const MVar& params, QWidget* owner) {

@@ -7,6 +7,7 @@
 #include "Converters.h"
 #include <QPageLayout>
 #include <QPageSize>
+#include "ProductInfo.h"
 #include "ValueList.h"
 #include "text/TextFile.h"
 #include "ui/Ui.h"
@@ -43,6 +44,26 @@ QHash<QString, TSysFormHtmlDoc::CataloguePicker>& cataloguePickers()
 
 QString caption() { return Helper::AppCaption(); }
 
+// The user's entries as one comparable text: every field's name and state,
+// in page order.
+const char* kStateFunction = R"JS(
+function tvFormState() {
+  var out = [];
+  var skip = {submit: 1, button: 1, image: 1, reset: 1, file: 1};
+  document.querySelectorAll('input,textarea,select').forEach(function (el) {
+    var t = el.tagName === 'INPUT' ? (el.type || '').toLowerCase() : '';
+    if (skip[t]) return;
+    var v;
+    if (t === 'checkbox' || t === 'radio') v = el.checked ? '1' : '0';
+    else if (el.tagName === 'SELECT')
+      v = Array.prototype.map.call(el.options, function (o) { return o.selected ? '1' : '0'; }).join('');
+    else v = String(el.value);
+    out.push([el.name || '', v]);
+  });
+  return JSON.stringify(out);
+}
+)JS";
+
 // Writes field values by the rules of the templates: "rb_" fields check the
 // radio button with that number, "cbx_" fields are ticked by "checked" (never
 // unticked), other fields take the value or, when appending, get it on a new
@@ -68,7 +89,7 @@ const char* kFillScript = R"JS(
       el.value = v;
     } catch (e) {}
   });
-  return true;
+  return tvFormState();
 })(%1)
 )JS";
 
@@ -99,7 +120,7 @@ const char* kSnapshotScript = R"JS(
         }
       }
     });
-    if (!freeze) return JSON.stringify({ok: true, body: document.body.innerHTML});
+    if (!freeze) return JSON.stringify({ok: true, body: document.body.innerHTML, state: tvFormState()});
     var clone = document.body.cloneNode(true);
     var frozen = clone.querySelectorAll('input,textarea,select');
     for (var i = 0; i < frozen.length && i < live.length; ++i) {
@@ -133,11 +154,9 @@ const char* kSnapshotScript = R"JS(
 })(%1, %2)
 )JS";
 
-QString jsString(const QString& s)
+QString withState(const QString& script)
 {
-    // A JSON string is a valid JavaScript string.
-    const QByteArray a = QJsonDocument(QJsonArray{s}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(a.mid(1, a.size() - 2));
+    return QString::fromLatin1(kStateFunction) + script;
 }
 
 // The borderless notice shown while an export runs; a child of the
@@ -267,9 +286,11 @@ void TSysFormHtmlDoc::LoadTemplate(const QString& path)
     const QString withBlocks = HtmlTemplate::ExpandTemplateBlocks(m_templateText);
     HtmlText = HtmlTemplate::ForceUtf8Charset(
         HtmlTemplate::ExpandPlaceholders(withBlocks, Marks, ProgramFolder(), StripUnsetMarks));
+    m_landscape = DocumentComposer::IsLandscape(m_templateText, ProgramFolder());
     if (m_pageFile.isEmpty())
         m_pageFile = PrivateTemp::newFile(QStringLiteral("document"), QStringLiteral("htm"));
     m_filled = false;
+    m_baselineKnown = false;
     QString error;
     if (!TextFile::write(m_pageFile, HtmlText, &error)) {
         ui().message(caption(), QStringLiteral("Nie można przygotować dokumentu do wyświetlenia.\n%1").arg(error),
@@ -284,8 +305,18 @@ void TSysFormHtmlDoc::onLoadDone(bool ok)
     if (m_filled)
         return;
     m_filled = true;
-    if (!ok || !FillOnLoad) {
-        emit documentReady(ok);
+    QPointer<TSysFormHtmlDoc> self(this);
+    if (!ok) {
+        emit documentReady(false);
+        return;
+    }
+    if (!FillOnLoad) {
+        wb->runScript(withState(QStringLiteral("tvFormState()")), [self](const QVariant& state) {
+            if (!self)
+                return;
+            self->setBaseline(state);
+            emit self->documentReady(true);
+        });
         return;
     }
     DefaultControls = HtmlTemplate::ScanDefaultControls(HtmlText);
@@ -297,11 +328,19 @@ void TSysFormHtmlDoc::onLoadDone(bool ok)
         arr.append(QJsonArray{op.name, op.value, op.append});
     const QString js = QString::fromLatin1(kFillScript)
                            .arg(QString::fromUtf8(QJsonDocument(arr).toJson(QJsonDocument::Compact)));
-    QPointer<TSysFormHtmlDoc> self(this);
-    wb->runScript(js, [self](const QVariant&) {
-        if (self)
-            emit self->documentReady(true);
+    // The fill answers with the filled fields: what the user starts from.
+    wb->runScript(withState(js), [self](const QVariant& state) {
+        if (!self)
+            return;
+        self->setBaseline(state);
+        emit self->documentReady(true);
     });
+}
+
+void TSysFormHtmlDoc::setBaseline(const QVariant& state)
+{
+    m_baseline = state.toString();
+    m_baselineKnown = !m_baseline.isEmpty();
 }
 
 void TSysFormHtmlDoc::SetControlValue(const QString& name, const QString& value, bool append)
@@ -316,6 +355,68 @@ void TSysFormHtmlDoc::setBusy(bool busy)
     m_busy = busy;
     for (QPushButton* b : {btnPrint, btnConverSavepdf, btnConverSavedoc, btnConverSavehtm, btnSave})
         b->setEnabled(!busy);
+    if (busy || !m_closeRequested)
+        return;
+    // A close asked for while a save or export ran: once the chain has
+    // ended (its file written, its result told), the close goes on.
+    QPointer<TSysFormHtmlDoc> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->m_closeRequested && !self->m_busy)
+            self->checkClose();
+    });
+}
+
+void TSysFormHtmlDoc::reject()
+{
+    if (m_closeAllowed || !m_saver || !wb->isLoaded() || !m_baselineKnown) {
+        closeNow();
+        return;
+    }
+    m_closeRequested = true;
+    if (!m_busy)
+        checkClose();
+}
+
+void TSysFormHtmlDoc::closeNow()
+{
+    m_closeAllowed = true;
+    m_closeRequested = false;
+    QDialog::reject();
+}
+
+void TSysFormHtmlDoc::checkClose()
+{
+    m_closeRequested = false;
+    setBusy(true);
+    QPointer<TSysFormHtmlDoc> self(this);
+    wb->runScript(withState(QStringLiteral("tvFormState()")), [self](const QVariant& state) {
+        if (!self)
+            return;
+        self->m_closeRequested = false; // a second "Zamknij" meanwhile asks nothing more
+        self->setBusy(false);
+        self->decideClose(state.toString());
+    });
+}
+
+void TSysFormHtmlDoc::decideClose(const QString& state)
+{
+    if (!state.isEmpty() && state == m_baseline) {
+        closeNow();
+        return;
+    }
+    const int answer = ui().askYesNoCancel(Product::Title, QStringLiteral("Czy zapisać zmiany w dokumencie?"),
+                                           Ui::Question);
+    if (answer == Ui::No) {
+        closeNow();
+    } else if (answer == Ui::Yes) {
+        // Closes only once the document is really written; a failed save
+        // has told why and leaves the window open.
+        QPointer<TSysFormHtmlDoc> self(this);
+        m_saver([self](bool ok) {
+            if (self && ok)
+                self->closeNow();
+        });
+    }
 }
 
 void TSysFormHtmlDoc::SaveDocument(const QString& path, const QString& ext, bool freeze, Done done)
@@ -335,7 +436,7 @@ void TSysFormHtmlDoc::SaveDocument(const QString& path, const QString& ext, bool
                            .arg(freeze ? QStringLiteral("true") : QStringLiteral("false"),
                                 dropNoPrint ? QStringLiteral("true") : QStringLiteral("false"));
     QPointer<TSysFormHtmlDoc> self(this);
-    wb->runScript(js, [self, path, freeze, done](const QVariant& result) {
+    wb->runScript(withState(js), [self, path, freeze, done](const QVariant& result) {
         if (!self)
             return;
         self->setBusy(false);
@@ -361,6 +462,8 @@ void TSysFormHtmlDoc::SaveDocument(const QString& path, const QString& ext, bool
             ui().message(caption(), QStringLiteral("Nie można zapisać dokumentu w pliku %1.\n%2")
                                         .arg(QDir::toNativeSeparators(path), error),
                          Ui::Critical);
+        else if (!freeze)
+            self->setBaseline(snap.value(QStringLiteral("state")).toString());
         emit self->saveFinished(path, ok);
         if (done)
             done(ok);
@@ -412,7 +515,9 @@ void TSysFormHtmlDoc::ExportDocument(const QString& kind)
         QApplication::setOverrideCursor(Qt::WaitCursor);
         QString error;
         const bool converted = kind == QLatin1String("pdf")
-            ? Converters::htmlToPdf(source, target, ProgramFolder(), &error)
+            ? Converters::htmlToPdf(source, target, ProgramFolder(), &error,
+                                    self->m_landscape ? Converters::Orientation::Landscape
+                                                      : Converters::Orientation::Portrait)
             : Converters::htmlToDoc(source, target, ProgramFolder(), &error);
         QApplication::restoreOverrideCursor();
         delete wait.data();
@@ -445,14 +550,15 @@ void TSysFormHtmlDoc::PrintDocument()
         auto* page = new DocumentPage(self);
         page->setAllowedUrl(QUrl::fromLocalFile(source));
         const QString pdf = PrivateTemp::newFile(QStringLiteral("print"), QStringLiteral("pdf"));
-        connect(page, &QWebEnginePage::loadFinished, page, [self, page, pdf](bool loaded) {
+        const auto orientation = self->m_landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+        connect(page, &QWebEnginePage::loadFinished, page, [self, page, pdf, orientation](bool loaded) {
             if (!loaded) {
                 self->setBusy(false);
                 page->deleteLater();
                 ui().message(caption(), QStringLiteral("Nie można przygotować wydruku."), Ui::Critical);
                 return;
             }
-            page->printToPdf(pdf, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+            page->printToPdf(pdf, QPageLayout(QPageSize(QPageSize::A4), orientation,
                                                QMarginsF(15, 15, 15, 20), QPageLayout::Millimeter));
         });
         connect(page, &QWebEnginePage::pdfPrintingFinished, page, [self, page, source](const QString& file, bool done) {
@@ -476,6 +582,7 @@ void TSysFormHtmlDoc::PrintDocument()
 void TSysFormHtmlDoc::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    m_closeAllowed = false;
     if (m_shownOnce)
         return;
     m_shownOnce = true;

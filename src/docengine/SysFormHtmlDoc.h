@@ -67,6 +67,14 @@ public:
 
     bool IsBusy() const { return m_busy; }
     bool IsFilled() const { return m_filled; }
+    // The loaded document asks for landscape sheets (print and PDF).
+    bool IsLandscape() const { return m_landscape; }
+
+    // How the document saves itself to its own place; set by the savable
+    // classes. With a saver, closing the window (the "Zamknij" button, Esc,
+    // the close box) asks whether to save when the page's fields differ
+    // from what was loaded or last saved.
+    void SetSaver(std::function<void(Done done)> saver) { m_saver = std::move(saver); }
 
     // Catalogue pickers of the page buttons (corruption-risk catalogue and
     // example risks), installed by the subsystems that own them; they get
@@ -89,6 +97,10 @@ signals:
     // A save or export chain ended.
     void saveFinished(const QString& path, bool ok);
 
+public slots:
+    // Closes the window, asking first about unsaved changes (see SetSaver).
+    void reject() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -99,6 +111,10 @@ private:
     void pickDate(const PageCommandInfo& info, const QString& fieldValue);
     void pickNested(const PageCommandInfo& info);
     void setBusy(bool busy);
+    void setBaseline(const QVariant& state);
+    void checkClose();
+    void decideClose(const QString& state);
+    void closeNow();
     QString askExportFileName(const QString& kind);
     QString m_templateText; // the loaded file with includes expanded: the head of saved copies
     QString m_pageFile;
@@ -106,4 +122,11 @@ private:
     bool m_filled = false;
     bool m_busy = false;
     bool m_shownOnce = false;
+    bool m_landscape = false;
+    // The fields as loaded (after filling) or last saved; compared on close.
+    QString m_baseline;
+    bool m_baselineKnown = false;
+    std::function<void(Done done)> m_saver;
+    bool m_closeRequested = false; // waits for the running chain to end
+    bool m_closeAllowed = false;
 };

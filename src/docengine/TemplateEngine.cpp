@@ -295,6 +295,28 @@ QString ExpandFile(const QString& path, const MarkList& marks,
     return ForceUtf8Charset(ExpandPlaceholders(text, marks, programFolder, stripUnsetMarks));
 }
 
+bool DeclaresLandscape(const QString& html)
+{
+    static const QRegularExpression attribute(
+        QStringLiteral("<(?:html|body)\\b[^>]*\\bdata-orientation\\s*=\\s*[\"']?(landscape|portrait)"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (const auto m = attribute.match(html); m.hasMatch())
+        return m.captured(1).compare(QLatin1String("landscape"), Qt::CaseInsensitive) == 0;
+    static const QRegularExpression page(QStringLiteral("@page\\b[^{]*\\{([^}]*)\\}"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression size(QStringLiteral("(?:^|[;\\s])size\\s*:([^;]*)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression landscape(QStringLiteral("\\blandscape\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    bool result = false;
+    for (auto it = page.globalMatch(html); it.hasNext();) {
+        const auto m = size.match(it.next().captured(1));
+        if (m.hasMatch())
+            result = landscape.match(m.captured(1)).hasMatch();
+    }
+    return result;
+}
+
 QString ForceUtf8Charset(const QString& html)
 {
     static const QRegularExpression decl(

@@ -69,6 +69,11 @@ QString ExpandFile(const QString& path, const MarkList& marks,
 // head is made to say so (one is added when none is declared).
 QString ForceUtf8Charset(const QString& html);
 
+// Whether the page asks for landscape sheets: a data-orientation attribute
+// on <html> or <body> ("landscape" or "portrait") decides, else the last
+// "@page" rule of the text that gives a size. Portrait when nothing says.
+bool DeclaresLandscape(const QString& html);
+
 // --- field defaults ----------------------------------------------------------
 // For every control with both "def" and "name": DefaultControls[def] lists its
 // name (names joined with ","). Scripts are not scanned.

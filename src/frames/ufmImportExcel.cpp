@@ -2,6 +2,7 @@
 #include "Uapphelper.h"
 #include "db/DbError.h"
 #include "db/DbQuery.h"
+#include "text/FileWriter.h"
 #include "uHelper.h"
 #include "ui/Ui.h"
 
@@ -94,20 +95,26 @@ void TFormImportExcel::btnGetClick()
         return;
     }
     QString target = ui().saveFileName(QStringLiteral("Zapisz wzór"), QDir(appDir).filePath(TemplateDefaultName() + QStringLiteral(".xlsx")),
-                                       QStringLiteral("Skoroszyt programu Excel (*.xlsx)"));
+                                       QStringLiteral("Skoroszyt programu Excel (*.xlsx)"), QStringLiteral("xlsx"));
     if (target.isEmpty())
         return;
-    target.replace(QLatin1Char('*'), QLatin1Char('-'));
-    target.replace(QLatin1Char('?'), QLatin1Char('-'));
-    target.replace(QLatin1Char('>'), QLatin1Char('-'));
     // The shipped templates are .xlsx workbooks; the copy keeps that type.
     if (QFileInfo(target).suffix().isEmpty())
         target += QStringLiteral(".xlsx");
+    const QString chosen = target;
+    target.replace(QLatin1Char('*'), QLatin1Char('-'));
+    target.replace(QLatin1Char('?'), QLatin1Char('-'));
+    target.replace(QLatin1Char('>'), QLatin1Char('-'));
+    // The dialog asked about the name as typed; a name we changed is asked about again.
+    if (target != chosen && QFileInfo::exists(target) &&
+        AppHelper::AskYesNo(QStringLiteral("Plik %1 już istnieje.\nCzy chcesz go zastąpić?").arg(QDir::toNativeSeparators(target))) != Ui::Yes)
+        return;
     if (QFileInfo(target).absoluteFilePath() != QFileInfo(source).absoluteFilePath()) {
-        QFile::remove(target);
-        if (!QFile::copy(source, target)) {
+        // Written beside the old file and moved over it: a failed copy keeps what was there.
+        QString reason;
+        if (!FileWriter::copy(source, target, &reason)) {
             // Opening an old or missing file as if the copy had worked would mislead.
-            AppHelper::ShowWarning(QStringLiteral("Nie udało się zapisać wzoru w pliku ") + QDir::toNativeSeparators(target));
+            AppHelper::ShowWarning(QStringLiteral("Nie udało się zapisać wzoru w pliku %1.\n%2").arg(QDir::toNativeSeparators(target), reason));
             return;
         }
     }

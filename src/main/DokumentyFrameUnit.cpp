@@ -20,6 +20,7 @@ bool ParseIndentedLines(const QString& text, QList<TreeLine>& out, int* errorLin
     out.clear();
     const QStringList lines = text.split(QLatin1Char('\n'));
     int previous = -1;
+    bool complete = true;
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
         if (line.endsWith(QLatin1Char('\r')))
@@ -31,17 +32,21 @@ bool ParseIndentedLines(const QString& text, QList<TreeLine>& out, int* errorLin
             ++level;
         if (level == line.size())
             continue; // blanks only
+        const QString content = line.mid(level);
         if (previous < 0)
             level = 0;
         else if (level > previous + 1) {
-            if (errorLine)
+            // Too deep for its place: kept one level below the line before,
+            // so that nothing after it is lost when the list is written back.
+            if (complete && errorLine)
                 *errorLine = i + 1;
-            return false;
+            complete = false;
+            level = previous + 1;
         }
-        out.append({level, line.mid(level)});
+        out.append({level, content});
         previous = level;
     }
-    return true;
+    return complete;
 }
 
 void FillTreeFromLines(QTreeWidget* tree, const QList<TreeLine>& lines)

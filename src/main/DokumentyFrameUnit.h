@@ -18,9 +18,10 @@ struct TreeLine {
 
 // Splits an indented list into lines with their levels, as the tree lists of
 // the document library are written. The first line is top-level whatever its
-// indentation; a line more than one level deeper than the one before stops
-// the reading: false, with the lines before it in out and its 1-based number
-// in errorLine. Empty lines are skipped.
+// indentation; a line more than one level deeper than the one before makes
+// the result false, with the 1-based number of the first such line in
+// errorLine; it is still read, one level below the line before, and so is
+// every line after it. Empty lines are skipped.
 bool ParseIndentedLines(const QString& text, QList<TreeLine>& out, int* errorLine = nullptr);
 
 // Builds tree items from parsed lines, with the raw text as caption; the

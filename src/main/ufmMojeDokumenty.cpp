@@ -2,6 +2,7 @@
 #include "DokumentyFrameUnit.h"
 #include "TextUtils.h"
 #include "Uapphelper.h"
+#include "text/FileWriter.h"
 #include "text/TextFile.h"
 #include "uHelper.h"
 #include "ufrMDTytul.h"
@@ -154,12 +155,11 @@ int LoadTree(QTreeWidget* tree, const QString& file)
         tree->setUpdatesEnabled(false);
         FillTreeFromLines(tree, lines);
         tree->setUpdatesEnabled(true);
+        const bool decoded = DecodeTree(tree);
+        tree->expandAll();
         if (!complete)
             return -3;
-        if (!DecodeTree(tree))
-            return -4;
-        tree->expandAll();
-        return 0;
+        return decoded ? 0 : -4;
     } catch (...) {
         tree->setUpdatesEnabled(true);
         return -1;
@@ -168,27 +168,30 @@ int LoadTree(QTreeWidget* tree, const QString& file)
 
 bool DecodeTree(QTreeWidget* tree)
 {
+    // Every line is decoded; one that cannot be stays as it was read (and is
+    // written back so), and the lines after it are still read.
+    bool all = true;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
         const QString line = (*it)->text(0);
         const int stateAt = line.indexOf(kStateMarker);
         const QString stateText = stateAt < 0 ? QStringLiteral("-1") : line.mid(stateAt + kStateMarker.size());
         bool ok = false;
         const int state = stateText.trimmed().toInt(&ok);
-        if (stateText.isEmpty() || !ok)
-            return false;
         const int titleAt = line.indexOf(kTitleMarker);
         QString path;
         if (titleAt >= 0 && stateAt >= 0 && stateAt > titleAt)
             path = line.mid(titleAt + kTitleMarker.size(), stateAt - titleAt - kTitleMarker.size());
-        if (state == TxTreeDoc::Document && path.isEmpty())
-            return false;
+        if (stateText.isEmpty() || !ok || (state == TxTreeDoc::Document && path.isEmpty())) {
+            all = false;
+            continue;
+        }
         TxTreeDoc doc;
         doc.SetState(state);
         doc.SetPath(path);
         (*it)->setText(0, titleAt < 0 ? line : line.left(titleAt));
         TMojeDokumentyTree::SetDoc(*it, doc);
     }
-    return true;
+    return all;
 }
 
 QString EncodeTree(const QTreeWidget* tree)
@@ -448,9 +451,15 @@ void TfmMojeDokumenty::AddItem(bool asChild, bool isFolder)
         const QString folder = appPath(MyDocsFolder);
         QDir().mkpath(folder);
         const QString target = UniqueFileName(QDir(folder).filePath(QFileInfo(source).fileName()));
-        if (!QFile::copy(source, target)) {
+        const QString problem = MyDocPathProblem(MyDocsFolder + QFileInfo(target).fileName());
+        if (!problem.isEmpty()) {
+            AppHelper::ShowWarning(problem);
+            return;
+        }
+        QString reason;
+        if (!FileWriter::copy(source, target, &reason)) {
             AppHelper::ShowMessage(QStringLiteral("Nie udało się załączyć wybranego pliku:\n\n") +
-                                   QDir::toNativeSeparators(source));
+                                   QDir::toNativeSeparators(source) + QStringLiteral("\n\n") + reason);
             return;
         }
         doc.SetState(TxTreeDoc::Document);

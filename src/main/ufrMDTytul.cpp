@@ -10,12 +10,38 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// What would break the list's line "title###path@@@state": a marker anywhere,
+// or a '#' or '@' at the end that would join the marker behind it.
+bool BreaksListLine(const QString& text)
+{
+    return text.contains(QStringLiteral("###")) || text.contains(QStringLiteral("@@@")) ||
+           text.endsWith(QLatin1Char('#')) || text.endsWith(QLatin1Char('@'));
+}
+
+bool HasLineBreaks(const QString& text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\t'));
+}
+
+} // namespace
+
 QString MyDocTitleProblem(const QString& title)
 {
-    if (title.contains(QStringLiteral("###")) || title.contains(QStringLiteral("@@@")))
-        return QStringLiteral("Tytuł nie może zawierać znaków „###” ani „@@@”.");
-    if (title.contains(QLatin1Char('\n')) || title.contains(QLatin1Char('\r')) || title.contains(QLatin1Char('\t')))
+    if (BreaksListLine(title))
+        return QStringLiteral("Tytuł nie może zawierać znaków „###” ani „@@@” ani kończyć się znakiem „#” lub „@”.");
+    if (HasLineBreaks(title))
         return QStringLiteral("Tytuł nie może zawierać znaków tabulacji ani końca wiersza.");
+    return QString();
+}
+
+QString MyDocPathProblem(const QString& path)
+{
+    if (BreaksListLine(path) || HasLineBreaks(path))
+        return QStringLiteral("Ścieżka dokumentu nie może zawierać znaków „###” ani „@@@”, znaków tabulacji "
+                              "ani końca wiersza, ani kończyć się znakiem „#” lub „@”:\n%1")
+            .arg(QDir::toNativeSeparators(path));
     return QString();
 }
 

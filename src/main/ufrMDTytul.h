@@ -9,6 +9,8 @@ class QPushButton;
 // Whether a title can stand in the list of the user's documents: its
 // markers and line breaks cannot. Empty when it can, else the reason.
 QString MyDocTitleProblem(const QString& title);
+// The same for a document's path.
+QString MyDocPathProblem(const QString& path);
 
 // The prompt for the title of a new document or the name of a new folder.
 class TfrMDTytul : public QDialog {

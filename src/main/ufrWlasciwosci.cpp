@@ -88,7 +88,9 @@ void TfrWlasciwosci::sbUstawSciezkeClick()
 void TfrWlasciwosci::cxButton1Click()
 {
     const QString title = edTytul->text().trimmed();
-    const QString problem = MyDocTitleProblem(title);
+    QString problem = MyDocTitleProblem(title);
+    if (problem.isEmpty() && edSciezka->isVisible())
+        problem = MyDocPathProblem(edSciezka->text());
     if (!problem.isEmpty()) {
         AppHelper::ShowWarning(problem);
         return;

@@ -62,6 +62,8 @@ private slots:
     void chooseTabFile();
     void compose_data();
     void compose();
+    void orientation_data();
+    void orientation();
     void pageCommands_data();
     void pageCommands();
 };
@@ -509,6 +511,35 @@ void TestDocengineCore::pageCommands()
     QCOMPARE(int(info.kind), kind);
     QCOMPARE(info.action, action);
     QCOMPARE(info.field, field);
+}
+
+void TestDocengineCore::orientation_data()
+{
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("nothing said") << "<html><head><style>p { size: 3px; }</style></head><body>" << false;
+    QTest::newRow("@page landscape") << "<style>@page { size: A4 landscape; }</style><body>" << true;
+    QTest::newRow("@page with margins") << "<style>@page{margin:1cm;size:landscape}</style>" << true;
+    QTest::newRow("@page portrait") << "<style>@page { size: A4 portrait; }</style>" << false;
+    QTest::newRow("later rule wins") << "<style>@page { size: landscape; } @page { size: A4; }</style>" << false;
+    QTest::newRow("margins only") << "<style>@page { margin: 1cm; }</style>" << false;
+    QTest::newRow("attribute on body") << "<head></head><body data-orientation=\"landscape\">" << true;
+    QTest::newRow("attribute over @page")
+        << "<html data-orientation='portrait'><style>@page { size: landscape; }</style>" << false;
+    QTest::newRow("linked program stylesheet")
+        << "<link rel=\"stylesheet\" href=\"program_dir://htmldoc/wide.css\"><body>" << true;
+    QTest::newRow("landscape in body text only")
+        << "<body><p>@page { size: landscape; }</p>" << false;
+}
+
+void TestDocengineCore::orientation()
+{
+    QFETCH(QString, head);
+    QFETCH(bool, landscape);
+    QTemporaryDir dir;
+    QDir().mkpath(dir.filePath("htmldoc"));
+    writeFile(dir.filePath("htmldoc/wide.css"), "@page { size: A4 landscape; margin: 10mm; }");
+    QCOMPARE(DocumentComposer::IsLandscape(head, dir.path()), landscape);
 }
 
 TV_TEST_MAIN(TestDocengineCore)

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QtTest>
@@ -49,6 +50,8 @@ private slots:
     void exports();
     void failedExportKeepsTarget_data();
     void failedExportKeepsTarget();
+    void pdfKeepsOrientation_data();
+    void pdfKeepsOrientation();
 
 private:
     std::unique_ptr<ProgramFolder> m_folder;
@@ -61,12 +64,19 @@ void TestDocengineTools::initTestCase()
     QDir().mkpath(m_folder->file(QStringLiteral("htmldoc")));
     m_template = m_folder->file(QStringLiteral("htmldoc/test_tab1.htm"));
     QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/docengine/data/test_tab1.htm"), m_template));
+    for (const char* name : {"rpd_tab1.htm", "dot_tab4.htm", "htmldoc.css", "rpd.css"})
+        QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/../dist/htmldoc/") + QLatin1String(name),
+                            m_folder->file(QStringLiteral("htmldoc/") + QLatin1String(name))));
 }
 
 void TestDocengineTools::pdfArguments()
 {
     const QStringList a = Converters::pdfArguments(QStringLiteral("/tmp/a b.htm"), QStringLiteral("/tmp/o.pdf"));
     QVERIFY(a.join(u' ').contains(QStringLiteral("-L 15 -R 15 -T 15 -B 15")));
+    QVERIFY(a.join(u' ').contains(QStringLiteral("-O Portrait")));
+    QVERIFY(Converters::pdfArguments("a.htm", "o.pdf", Converters::Orientation::Landscape)
+                .join(u' ')
+                .contains(QStringLiteral("-O Landscape")));
     QCOMPARE(a.at(a.size() - 2), QStringLiteral("file:///tmp/a b.htm"));
     QCOMPARE(a.last(), QStringLiteral("/tmp/o.pdf"));
 }
@@ -143,6 +153,42 @@ void TestDocengineTools::failedExportKeepsTarget()
         QVERIFY(s.kind != "open");
     QCOMPARE(rui.shown.last().kind, QString("message"));
     QCOMPARE(rui.shown.last().icon, Ui::Critical);
+}
+
+void TestDocengineTools::pdfKeepsOrientation_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("portrait") << "htmldoc/test_tab1.htm" << false;
+    QTest::newRow("landscape, linked stylesheet") << "htmldoc/rpd_tab1.htm" << true;
+    QTest::newRow("landscape, own style") << "htmldoc/dot_tab4.htm" << true;
+}
+
+void TestDocengineTools::pdfKeepsOrientation()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, landscape);
+    if (QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        QSKIP("pdfinfo is not installed");
+    RecordingUi rui;
+    const QString target = m_folder->file(QFileInfo(file).completeBaseName() + ".pdf");
+    rui.fileNames << target;
+    TSysFormHtmlDoc doc;
+    QVERIFY(openAndWait(doc, m_folder->file(file)));
+    QSignalSpy finished(&doc, &TSysFormHtmlDoc::saveFinished);
+    doc.ExportDocument("pdf");
+    QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() && finished.last().at(0).toString() == target, 120000);
+    QVERIFY2(finished.last().at(1).toBool(), qPrintable(rui.texts().join('\n')));
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {target});
+    QVERIFY(p.waitForFinished(30000));
+    const QString info = QString::fromUtf8(p.readAllStandardOutput());
+    // "Page size:      841.89 x 595.276 pts (A4)"
+    const auto m = QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(info);
+    QVERIFY2(m.hasMatch(), qPrintable(info));
+    const double w = m.captured(1).toDouble(), h = m.captured(2).toDouble();
+    QCOMPARE(qRound(qMax(w, h)), 842); // A4
+    QCOMPARE(w > h, landscape);
 }
 
 TV_TEST_MAIN(TestDocengineTools)

@@ -64,6 +64,14 @@ private slots:
     void genericDocumentRoundTrip();
     void printShowsPreviewWithPageNumbers();
     void exportShowsWaitNotice();
+    void closeAsksAboutChanges_data();
+    void closeAsksAboutChanges();
+    void closeWaitsForRunningSave();
+    void closedWindowIgnoresLateAnswer();
+    void printKeepsOrientation_data();
+    void printKeepsOrientation();
+    void damagedStoredCopy_data();
+    void damagedStoredCopy();
 
 private:
     QString templatePath() const { return m_folder->file(QStringLiteral("htmldoc/test_tab1.htm")); }
@@ -76,6 +84,9 @@ void TestDocengineWeb::initTestCase()
     QVERIFY(m_folder->isValid());
     QDir().mkpath(m_folder->file(QStringLiteral("htmldoc")));
     QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/docengine/data/test_tab1.htm"), templatePath()));
+    for (const char* name : {"lkit_tab1.htm", "rpd_tab1.htm", "htmldoc.css", "rpd.css"})
+        QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/../dist/htmldoc/") + QLatin1String(name),
+                            m_folder->file(QStringLiteral("htmldoc/") + QLatin1String(name))));
 }
 
 void TestDocengineWeb::fillsDefaultsAfterLoad()
@@ -237,8 +248,6 @@ void TestDocengineWeb::valuePickerClosesNested()
 void TestDocengineWeb::genericDocumentRoundTrip()
 {
     RecordingUi rui;
-    const QString shipped = QStringLiteral(TV_TESTS_DIR "/../dist/htmldoc/lkit_tab1.htm");
-    QVERIFY(QFile::copy(shipped, m_folder->file(QStringLiteral("htmldoc/lkit_tab1.htm"))));
     {
         CHtmlDocBase doc(nullptr, QStringLiteral("lkit"));
         doc.TabNo = QStringLiteral("1");
@@ -335,6 +344,233 @@ void TestDocengineWeb::exportShowsWaitNotice()
     QTRY_VERIFY(!doc.findChild<QWidget*>(QStringLiteral("WaitWindow")));
     QVERIFY(QFile::exists(target));
     QCOMPARE(rui.shown.last().kind, QStringLiteral("open"));
+}
+
+namespace {
+
+int g_nextProceeding = 100;
+
+void typeInto(TSysFormHtmlDoc& doc, const QString& field, const QString& value)
+{
+    eval(doc, QStringLiteral("document.getElementsByName('%1')[0].value = '%2'; true").arg(field, value));
+}
+
+QString storedValue(const QString& path, const QString& field)
+{
+    QStringList values;
+    ParseHtmlFormValues(path, values);
+    return NameValue::Value(values, field);
+}
+
+} // namespace
+
+void TestDocengineWeb::closeAsksAboutChanges_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("answer");
+    for (const char* state : {"unchanged", "changed", "saved then changed"})
+        for (const char* how : {"Zamknij", "Esc", "close box"})
+            for (const auto& [name, answer] : {std::pair{"Tak", Ui::Yes}, {"Nie", Ui::No}, {"Anuluj", Ui::Cancel}})
+                QTest::addRow("%s, %s, %s", state, how, name) << state << how << answer;
+}
+
+void TestDocengineWeb::closeAsksAboutChanges()
+{
+    QFETCH(QString, state);
+    QFETCH(QString, how);
+    QFETCH(int, answer);
+    RecordingUi rui;
+    CHtmlDocBase doc(nullptr, QStringLiteral("lkit"));
+    doc.TabNo = QStringLiteral("1");
+    doc.IdPst = ++g_nextProceeding;
+    doc.PrepareTab();
+    QVERIFY(openAndWait(doc, doc.GetTabFileName()));
+    const QString stored = doc.StoredCopyPath();
+    QString expectedInFile; // empty: no file
+    if (state != "unchanged") {
+        typeInto(doc, "jednostka", "pierwszy");
+        if (state == "saved then changed") {
+            QSignalSpy saved(&doc, &TSysFormHtmlDoc::saveFinished);
+            doc.btnSave->click();
+            QVERIFY(saved.wait(10000));
+            expectedInFile = "pierwszy";
+            typeInto(doc, "jednostka", "drugi");
+        }
+        if (answer == Ui::Yes)
+            expectedInFile = state == "changed" ? "pierwszy" : "drugi";
+    }
+    rui.answers << answer;
+
+    if (how == "Zamknij")
+        doc.btnCancel->click();
+    else if (how == "Esc")
+        QTest::keyClick(&doc, Qt::Key_Escape);
+    else
+        doc.close();
+
+    const bool asked = state != "unchanged";
+    const bool closes = !asked || answer != Ui::Cancel;
+    if (closes)
+        QTRY_VERIFY_WITH_TIMEOUT(!doc.isVisible(), 10000);
+    else
+        QTRY_COMPARE_WITH_TIMEOUT(rui.shown.size(), 1, 10000);
+    QTest::qWait(50);
+    QCOMPARE(doc.isVisible(), !closes);
+    if (asked) {
+        QCOMPARE(rui.said(), QStringList{QString::fromUtf8("Czy zapisać zmiany w dokumencie?")});
+        QCOMPARE(rui.shown.first().kind, QStringLiteral("question"));
+    } else {
+        QVERIFY(rui.shown.isEmpty());
+    }
+    QCOMPARE(QFile::exists(stored), !expectedInFile.isEmpty());
+    if (!expectedInFile.isEmpty())
+        QCOMPARE(storedValue(stored, "jednostka"), expectedInFile);
+}
+
+void TestDocengineWeb::closeWaitsForRunningSave()
+{
+    // "Zamknij" right after "Zapisz": the save ends, nothing is left to ask.
+    RecordingUi rui;
+    CHtmlDocBase doc(nullptr, QStringLiteral("lkit"));
+    doc.TabNo = QStringLiteral("1");
+    doc.IdPst = ++g_nextProceeding;
+    QVERIFY(openAndWait(doc, doc.GetTabFileName()));
+    typeInto(doc, "jednostka", "w biegu");
+    doc.btnSave->click();
+    QVERIFY(doc.IsBusy());
+    doc.btnCancel->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!doc.isVisible(), 10000);
+    QVERIFY(rui.shown.isEmpty());
+    QCOMPARE(storedValue(doc.StoredCopyPath(), "jednostka"), QString("w biegu"));
+
+    // A save that fails is told, and the question follows: the entries are
+    // still not kept anywhere.
+    CHtmlDocBase failing(nullptr, QStringLiteral("lkit"));
+    failing.TabNo = QStringLiteral("1");
+    failing.IdPst = ++g_nextProceeding;
+    QVERIFY(openAndWait(failing, failing.GetTabFileName()));
+    QDir().mkpath(failing.StoredCopyPath()); // a folder where the file should go
+    typeInto(failing, "jednostka", "nie do zapisania");
+    rui.answers << Ui::Cancel;
+    failing.btnSave->click();
+    failing.btnCancel->click();
+    QTRY_COMPARE_WITH_TIMEOUT(rui.shown.size(), 2, 10000);
+    QCOMPARE(rui.shown.at(0).kind, QStringLiteral("message"));
+    QVERIFY(rui.shown.at(0).text.startsWith(QString::fromUtf8("Nie można zapisać dokumentu")));
+    QCOMPARE(rui.shown.at(1).text, QString::fromUtf8("Czy zapisać zmiany w dokumencie?"));
+    QVERIFY(failing.isVisible());
+    // Tak with a save that fails again keeps the window open.
+    rui.answers << Ui::Yes;
+    failing.btnCancel->click();
+    QTRY_COMPARE_WITH_TIMEOUT(rui.shown.size(), 4, 10000);
+    QCOMPARE(rui.shown.at(3).kind, QStringLiteral("message"));
+    QTest::qWait(50);
+    QVERIFY(failing.isVisible());
+}
+
+void TestDocengineWeb::closedWindowIgnoresLateAnswer()
+{
+    // The window goes while the page is still being asked for its fields.
+    RecordingUi rui;
+    auto* doc = new CHtmlDocBase(nullptr, QStringLiteral("lkit"));
+    doc->TabNo = QStringLiteral("1");
+    doc->IdPst = ++g_nextProceeding;
+    QVERIFY(openAndWait(*doc, doc->GetTabFileName()));
+    typeInto(*doc, "jednostka", "zmiana");
+    rui.answers << Ui::Yes;
+    doc->btnCancel->click();
+    delete doc;
+    QTest::qWait(300);
+    QVERIFY(rui.shown.isEmpty());
+}
+
+void TestDocengineWeb::printKeepsOrientation_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("portrait") << "htmldoc/test_tab1.htm" << false;
+    QTest::newRow("landscape by its stylesheet") << "htmldoc/rpd_tab1.htm" << true;
+}
+
+void TestDocengineWeb::printKeepsOrientation()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, landscape);
+    RecordingUi rui;
+    QSizeF firstPage;
+    rui.dialogs.append([&](QDialog& d) {
+        if (auto* w = d.findChild<QPrintPreviewWidget*>())
+            firstPage = w->orientation() == QPageLayout::Landscape ? QSizeF(297, 210) : QSizeF(210, 297);
+        return int(QDialog::Rejected);
+    });
+    TSysFormHtmlDoc doc;
+    QVERIFY(openAndWait(doc, m_folder->file(file)));
+    QCOMPARE(doc.IsLandscape(), landscape);
+    QSignalSpy finished(&doc, &TSysFormHtmlDoc::saveFinished);
+    doc.PrintDocument();
+    QTRY_VERIFY_WITH_TIMEOUT(finished.size() == 2, 20000);
+    QVERIFY(finished.last().at(1).toBool());
+    QVERIFY(firstPage.isValid());
+    QCOMPARE(firstPage.width() > firstPage.height(), landscape);
+}
+
+void TestDocengineWeb::damagedStoredCopy_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("answer");
+    const QByteArray binary("PK\x03\x04\x00\x00\x08\x00zip", 12);
+    const QByteArray noForm("<html><body><p>Tylko tekst</p></body></html>");
+    QTest::newRow("empty, template wanted") << QByteArray() << Ui::Yes;
+    QTest::newRow("not HTML, template wanted") << binary << Ui::Yes;
+    QTest::newRow("no form, template wanted") << noForm << Ui::Yes;
+    QTest::newRow("not HTML, left closed") << binary << Ui::No;
+    QTest::newRow("no form, left closed") << noForm << Ui::No;
+}
+
+void TestDocengineWeb::damagedStoredCopy()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, answer);
+    RecordingUi rui;
+    rui.answers << answer;
+    CHtmlDocBase doc(nullptr, QStringLiteral("lkit"));
+    doc.TabNo = QStringLiteral("1");
+    doc.IdPst = ++g_nextProceeding;
+    const QString stored = doc.StoredCopyPath();
+    QDir().mkpath(QFileInfo(stored).absolutePath());
+    {
+        QFile f(stored);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+    const QString path = doc.GetTabFileName();
+    QCOMPARE(rui.shown.size(), 1);
+    QCOMPARE(rui.shown.first().kind, QStringLiteral("question"));
+    QVERIFY(rui.shown.first().text.contains(QString::fromUtf8("jest uszkodzony")));
+    QVERIFY(rui.shown.first().text.contains(QString::fromUtf8("Czy otworzyć pusty wzór dokumentu?")));
+    const QString kept = stored + QStringLiteral(".uszkodzony");
+    auto bytesOf = [](const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(brak)");
+    };
+    if (answer == Ui::No) {
+        QVERIFY(path.isEmpty());
+        QCOMPARE(bytesOf(stored), bytes);
+        QVERIFY(!QFile::exists(kept));
+        return;
+    }
+    QCOMPARE(path, m_folder->file(QStringLiteral("htmldoc/lkit_tab1.htm")));
+    QVERIFY(doc.FillOnLoad);
+    QCOMPARE(bytesOf(kept), bytes);
+    // The template opens and saving it writes the place, not the kept file.
+    QVERIFY(openAndWait(doc, path));
+    typeInto(doc, "jednostka", "od nowa");
+    QSignalSpy saved(&doc, &TSysFormHtmlDoc::saveFinished);
+    doc.btnSave->click();
+    QVERIFY(saved.wait(10000));
+    QCOMPARE(storedValue(stored, "jednostka"), QString("od nowa"));
+    QCOMPARE(bytesOf(kept), bytes);
 }
 
 TV_TEST_MAIN(TestDocengineWeb)

@@ -1,3 +1,4 @@
+#include "Amount.h"
 #include "CHtmlDocBase.h"
 #include "HtmlReaders.h"
 #include "ProgramFolder.h"
@@ -175,6 +176,18 @@ void TestGenericDocs::amounts_data()
     QTest::newRow("dots group, comma decimal") << "1.234,56" << qint64(123456);
     QTest::newRow("commas group, dot decimal") << "1,234.56" << qint64(123456);
     QTest::newRow("dots group only") << "1.000.000" << qint64(100000000);
+    QTest::newRow("dot groups thousands") << "12.500" << qint64(1250000);
+    QTest::newRow("space groups thousands") << "12 500" << qint64(1250000);
+    QTest::newRow("non-breaking space, whole") << QString::fromUtf8("12\u00a0500") << qint64(1250000);
+    QTest::newRow("narrow no-break space") << QString::fromUtf8("12\u202f500") << qint64(1250000);
+    QTest::newRow("comma, one decimal") << "12,5" << qint64(1250);
+    QTest::newRow("comma then three digits is decimal") << "12,500" << qint64(1250);
+    QTest::newRow("dot, two decimals") << "12.50" << qint64(1250);
+    QTest::newRow("dot after zero is decimal") << "0.500" << qint64(50);
+    QTest::newRow("dot after four digits is decimal") << "1234.567" << qint64(123457);
+    QTest::newRow("spaces group, dot decimal") << "1 234.567" << qint64(123457);
+    QTest::newRow("millions, comma decimal") << "1.234.567,89" << qint64(123456789);
+    QTest::newRow("dot groups, currency") << QString::fromUtf8("12.500 zł") << qint64(1250000);
     QTest::newRow("currency") << QString::fromUtf8("12 500,00 zł") << qint64(1250000);
     QTest::newRow("whole zloty dash") << "100,-" << qint64(10000);
     QTest::newRow("negative") << "-20,5" << qint64(-2050);
@@ -192,7 +205,7 @@ void TestGenericDocs::amounts()
 {
     QFETCH(QString, text);
     QFETCH(qint64, grosz);
-    const auto parsed = CHtmlDocBase::ParseAmount(text);
+    const auto parsed = Amount::Parse(text);
     QCOMPARE(parsed.has_value(), grosz != -1);
     if (parsed)
         QCOMPARE(*parsed, grosz);
@@ -211,6 +224,7 @@ void TestGenericDocs::differenceCells_data()
     QTest::newRow("same day") << "15.05.2024" << "15.05.2024" << "0" << "1 000" << "250.5" << "749,50";
     QTest::newRow("over the DST change") << "31.03.2024" << "25.03.2024" << "6" << "10" << "10" << "0,00";
     QTest::newRow("short and ISO forms") << "5.5.2024" << "2024-05-15" << "-10" << "1.234,56" << "1234.56" << "0,00";
+    QTest::newRow("Polish thousands") << "1.6.2024" << "1.6.2024" << "0" << "12.500" << "12 000,50" << "499,50";
     QTest::newRow("nothing entered") << "" << "" << "" << "" << "" << "";
     QTest::newRow("actual not yet") << "10.05.2024" << "" << "" << "500" << "" << "";
     QTest::newRow("unreadable") << "10.05.2024" << "jutro" << "" << "500" << "abc" << "";

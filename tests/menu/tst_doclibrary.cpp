@@ -119,7 +119,7 @@ private slots:
         QTest::newRow("two tabs") << "a\n\tb\n\t\tc\nd" << QList<int>{0, 1, 2, 0} << true;
         QTest::newRow("blank and tab") << "a\n\tb\n \tc" << QList<int>{0, 1, 2} << true;
         QTest::newRow("first line indented") << "  a\n b" << QList<int>{0, 1} << true;
-        QTest::newRow("jump") << "a\n b\n   c\nd" << QList<int>{0, 1} << false;
+        QTest::newRow("jump: kept one level deeper") << "a\n b\n   c\nd" << QList<int>{0, 1, 2, 0} << false;
         QTest::newRow("empty lines") << "a\n\n b\n" << QList<int>{0, 1} << true;
     }
     void indentation()
@@ -189,6 +189,18 @@ private slots:
         QVERIFY(!second);
     }
 
+    // A list saved by Notepad as UTF-16 with its byte-order mark.
+    void standardListInUtf16()
+    {
+        QByteArray bytes("\xFF\xFE");
+        const QString text = QStringLiteral("Kontrola zarządcza\r\n\tRegulamin#docs\\regulamin.odt\r\n");
+        for (QChar c : text)
+            bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+        writeFile(folder->file(QStringLiteral("docs/doc.txt")), bytes);
+        TDokumentyFrame frame(QStringLiteral("docs/doc.txt"), nullptr);
+        QCOMPARE(shape(frame.tvDokumenty), QStringList({QStringLiteral("Kontrola zarządcza/0"), QStringLiteral("Regulamin/1")}));
+    }
+
     void standardWindowWithoutList()
     {
         TDokumentyFrame frame(QStringLiteral("docs/doc.txt"), nullptr);
@@ -226,7 +238,10 @@ private slots:
         QTest::newRow("trailing markers") << "A###x@@@6\r\nB###y@@@\r\n" << -4 << QStringList{QStringLiteral("A/0"), QStringLiteral("B###y@@@/0")};
         QTest::newRow("document without path") << "A###@@@6\r\n" << -4 << QStringList{QStringLiteral("A###@@@6/0")};
         QTest::newRow("folder without path") << "A###@@@2\r\n" << 0 << QStringList{QStringLiteral("A/0")};
-        QTest::newRow("level jump") << "A###@@@2\r\n\t\tB###@@@2\r\n" << -3 << QStringList{QStringLiteral("A###@@@2/0")};
+        QTest::newRow("level jump") << "A###@@@2\r\n\t\tB###@@@2\r\n" << -3 << QStringList{QStringLiteral("A/0"), QStringLiteral("B/1")};
+        QTest::newRow("damaged line in the middle")
+            << "A###x@@@6\r\nB###y@@@\r\nC###z@@@6\r\n" << -4
+            << QStringList{QStringLiteral("A/0"), QStringLiteral("B###y@@@/0"), QStringLiteral("C/0")};
     }
     void decodeLines()
     {
@@ -329,7 +344,7 @@ private slots:
         frame.tvMojeDokumenty->setCurrentItem(nullptr);
         frame.btnDodajFolder->trigger();
         QCOMPARE(frame.tvMojeDokumenty->topLevelItemCount(), 1);
-        QVERIFY(rec->texts().contains(QStringLiteral("Tytuł nie może zawierać znaków „###” ani „@@@”.")));
+        QVERIFY(rec->texts().contains(QStringLiteral("Tytuł nie może zawierać znaków „###” ani „@@@” ani kończyć się znakiem „#” lub „@”.")));
 
         // Properties: a new title.
         frame.tvMojeDokumenty->setCurrentItem(frame.tvMojeDokumenty->topLevelItem(0)->child(1));
@@ -385,8 +400,8 @@ private slots:
         rec->dialogs = {title(QStringLiteral("Zniknięty"))};
         frame.tvMojeDokumenty->setCurrentItem(nullptr);
         frame.btnDodajDokument->trigger();
-        QCOMPARE(rec->shown.last().text, QStringLiteral("Nie udało się załączyć wybranego pliku:\n\n") +
-                                             QDir::toNativeSeparators(missing));
+        QVERIFY(rec->shown.last().text.startsWith(QStringLiteral("Nie udało się załączyć wybranego pliku:\n\n") +
+                                                  QDir::toNativeSeparators(missing) + QStringLiteral("\n\n")));
         QCOMPARE(shape(frame.tvMojeDokumenty), QStringList{QStringLiteral("Procedury/0")});
         QCOMPARE(readFile(folder->file(QStringLiteral("db/mydocs.txt"))), before);
         QVERIFY(QDir(folder->file(QStringLiteral("attach/mydoc"))).isEmpty());
@@ -397,6 +412,54 @@ private slots:
         writeFile(folder->file(QStringLiteral("db/mydocs.txt")), "A###x@@@\r\n");
         TfmMojeDokumenty frame;
         QCOMPARE(rec->texts(), QStringList{QStringLiteral("Nie można zdekodować zawartości.")});
+    }
+
+    // Adding to a list with lines it cannot read writes those lines back as
+    // they were, and every line after them too.
+    void damagedListIsWrittenBackWhole()
+    {
+        const QByteArray damaged("A###x@@@6\r\nB###y@@@\r\n\t\t\tC###z@@@6\r\nD###@@@2\r\n");
+        writeFile(folder->file(QStringLiteral("db/mydocs.txt")), damaged);
+        TfmMojeDokumenty frame;
+        frame.tvMojeDokumenty->setCurrentItem(nullptr);
+        rec->dialogs = {title(QStringLiteral("Nowy"))};
+        frame.btnDodajFolder->trigger();
+        const QString written = QString::fromUtf8(readFile(folder->file(QStringLiteral("db/mydocs.txt"))));
+        QCOMPARE(written, QStringLiteral("A###x@@@6\r\nB###y@@@\r\n\tC###z@@@6\r\nD###@@@2\r\nNowy###attach/mydoc/@@@2\r\n"));
+    }
+
+    void titlesAndPathsThatWouldBreakTheList_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("plain") << QStringLiteral("Plan działalności 2026") << false;
+        QTest::newRow("single markers") << QStringLiteral("Nr #1 @ urząd") << false;
+        QTest::newRow("title marker") << QStringLiteral("A###B") << true;
+        QTest::newRow("state marker") << QStringLiteral("A@@@B") << true;
+        QTest::newRow("trailing hash") << QStringLiteral("Pismo #") << true;
+        QTest::newRow("trailing at") << QStringLiteral("kontakt@") << true;
+        QTest::newRow("line break") << QStringLiteral("A\nB") << true;
+    }
+    void titlesAndPathsThatWouldBreakTheList()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+        QCOMPARE(!MyDocTitleProblem(text).isEmpty(), refused);
+        QCOMPARE(!MyDocPathProblem(QStringLiteral("attach/mydoc/") + text).isEmpty(), refused);
+    }
+
+    // A document file whose name would break the list is not copied.
+    void addingRefusesAFileNameThatBreaksTheList()
+    {
+        const QString source = folder->file(QStringLiteral("zrodla/pismo@"));
+        writeFile(source, "x");
+        TfmMojeDokumenty frame;
+        rec->fileNames = {source};
+        rec->dialogs = {title(QStringLiteral("Pismo"))};
+        frame.btnDodajDokument->trigger();
+        QCOMPARE(frame.tvMojeDokumenty->topLevelItemCount(), 0);
+        QVERIFY(rec->said().last().startsWith(QStringLiteral("Ścieżka dokumentu nie może")));
+        QVERIFY(!QFileInfo::exists(folder->file(QStringLiteral("attach/mydoc/pismo@"))));
     }
 
     void dropRules()

@@ -68,10 +68,26 @@ private slots:
         rec->fileNames = {folder->file(QStringLiteral("moj*wzor"))};
         form.btnGet->click();
         QCOMPARE(rec->shown.first().text, folder->file(name + QStringLiteral(".xlsx")));
+        QCOMPARE(rec->shown.first().suffix, QStringLiteral("xlsx"));
         QCOMPARE(rec->shown.last().kind, QStringLiteral("open"));
         QCOMPARE(rec->shown.last().text, folder->file(QStringLiteral("moj-wzor.xlsx")));
         QVERIFY(QFile::exists(folder->file(QStringLiteral("moj-wzor.xlsx"))));
         QVERIFY(form.isVisible());
+
+        // A name changed after the dialog's own question is asked about again
+        // when it would replace a file; "Nie" leaves that file as it was.
+        rec->clear();
+        rec->fileNames = {folder->file(QStringLiteral("moj?wzor.xlsx"))};
+        rec->answers = {Ui::No};
+        QFile old(folder->file(QStringLiteral("moj-wzor.xlsx")));
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("moj stary plik");
+        old.close();
+        form.btnGet->click();
+        QCOMPARE(rec->shown.last().kind, QStringLiteral("question"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("moj stary plik"));
+        old.close();
 
         // A copy that could not be written is reported and nothing is opened.
         rec->clear();

@@ -14,6 +14,8 @@ public:
         QString caption;
         QString text;
         Icon icon = NoIcon;
+        // Save dialogs: the default suffix they were given.
+        QString suffix;
     };
 
     RecordingUi();
@@ -21,10 +23,13 @@ public:
 
     void message(const QString& caption, const QString& text, Icon icon) override;
     int askYesNo(const QString& caption, const QString& text, Icon icon) override;
+    // Unscripted: Cancel.
+    int askYesNoCancel(const QString& caption, const QString& text, Icon icon) override;
     int exec(QDialog& dialog) override;
     bool shellOpen(const QString& target) override;
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
-    QString saveFileName(const QString& caption, const QString& path, const QString& filter) override;
+    QString saveFileName(const QString& caption, const QString& path, const QString& filter,
+                         const QString& defaultSuffix) override;
 
     // Scripted answers, taken in order. An unscripted question answers No and
     // an unscripted dialog is rejected.

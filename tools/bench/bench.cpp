@@ -3,9 +3,12 @@
 //   tarvisto-bench [rounds]
 #include "DatabaseFiles.h"
 #include "DossierGenerator.h"
+#include "NodeKinds.h"
+#include "PageRegistry.h"
 #include "PrintDispatcher.h"
 #include "ReportPreview.h"
 #include "Startup.h"
+#include "SysFormHtmlDoc.h"
 #include "ufmPrint.h"
 #include "uAppDM.h"
 #include "uHelper.h"
@@ -17,11 +20,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <unistd.h>
 #include <map>
@@ -38,6 +44,7 @@ public:
         last = text;
     }
     int askYesNo(const QString&, const QString&, Icon) override { return No; }
+    int askYesNoCancel(const QString&, const QString&, Icon) override { return Cancel; }
     // The chapter picker of "Generuj raport" is confirmed with every chapter
     // ticked; a report preview is painted once (what the user first sees),
     // then closed. Everything else is closed unanswered.
@@ -45,6 +52,22 @@ public:
     {
         if (qobject_cast<TFormPrint*>(&d))
             return QDialog::Accepted;
+        // While documents are measured, a document window is shown and
+        // waited for until its page has loaded and its fields are filled.
+        if (auto* doc = qobject_cast<TSysFormHtmlDoc*>(&d); doc && documentClock) {
+            QEventLoop loop;
+            bool ok = false;
+            QObject::connect(doc, &TSysFormHtmlDoc::documentReady, &loop, [&](bool done) {
+                ok = done;
+                loop.quit();
+            });
+            QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+            doc->show();
+            loop.exec();
+            documentReadyMs = ok ? documentClock->nsecsElapsed() / 1e6 : -1;
+            doc->hide();
+            return QDialog::Rejected;
+        }
         if (auto* preview = qobject_cast<Report::ReportPreview*>(&d)) {
             preview->show();
             (void)preview->grab();
@@ -55,11 +78,13 @@ public:
     }
     bool shellOpen(const QString&) override { return true; }
     QString openFileName(const QString&, const QString&, const QString&) override { return {}; }
-    QString saveFileName(const QString&, const QString&, const QString&) override { return {}; }
+    QString saveFileName(const QString&, const QString&, const QString&, const QString&) override { return {}; }
     int messages = 0;
     QString last;
     int previews = 0;
     int previewPages = 0;
+    QElapsedTimer* documentClock = nullptr;
+    double documentReadyMs = -1;
 };
 
 void line(const char* name, double ms, const char* target)
@@ -97,6 +122,11 @@ int main(int argc, char** argv)
     if (!QFile::exists(source))
         source = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../../db/scripts/base/wersja.sql"));
     QString error;
+    // The document templates, as the program folder ships them.
+    QDir(dir.path()).mkpath(QStringLiteral("htmldoc"));
+    const QDir templates(stage + QStringLiteral("../htmldoc"));
+    for (const QString& f : templates.entryList(QDir::Files))
+        QFile::copy(templates.filePath(f), dir.filePath(QStringLiteral("htmldoc/") + f));
     if (!QFile::copy(stage + QStringLiteral("dbuss2.zym"), dir.filePath(QStringLiteral("db/dbuss2.zym"))) ||
         !DatabaseFiles::CreateWorkingDatabase(dir.filePath(QStringLiteral("db/db.fdb")), source, &error)) {
         std::fprintf(stderr, "cannot prepare the program folder: %s\n", qPrintable(error));
@@ -150,6 +180,54 @@ int main(int argc, char** argv)
     }
     // Printing: the combined report's page of each kind that has one,
     // previewed from its node, and "Generuj raport" over every chapter.
+    // Documents: the window created, its page loaded and filled, for each
+    // node kind that opens a document this version has (the generic
+    // documents from their nodes, the plan-implementation report for its
+    // five pages over all cells).
+    std::map<int, double> documentByKind;
+    {
+        Program program;
+        if (!program.Start())
+            return 1;
+        TfrMain* w = program.MainWindow();
+        w->show();
+        w->OpenProceeding(pst);
+        QCoreApplication::processEvents();
+        silent.documentClock = &t;
+        auto measure = [&](int kind, const std::function<void()>& open) {
+            for (int r = 0; r < rounds; ++r) {
+                silent.documentReadyMs = -1;
+                t.restart();
+                open();
+                if (silent.documentReadyMs < 0)
+                    continue;
+                auto it = documentByKind.find(kind);
+                if (it == documentByKind.end() || silent.documentReadyMs < it->second)
+                    documentByKind[kind] = silent.documentReadyMs;
+            }
+        };
+        for (QTreeWidgetItemIterator it(w->trvMain); *it; ++it) {
+            auto* node = dynamic_cast<TTreeNode*>(*it);
+            if (!node)
+                continue;
+            const auto& info = NodeKinds::Info(node->Object.NodeKind);
+            if (info.Page == NodeKinds::PageForm::Document && info.PageClass
+                && PageRegistry::Document(QString::fromLatin1(info.PageClass))
+                && !documentByKind.count(node->Object.NodeKind)) {
+                measure(node->Object.NodeKind, [&] { w->ShowNodePage(node->Object); });
+            }
+        }
+        if (const auto plan = PageRegistry::Document(QStringLiteral("CHtmlDocRealizacjaPlanu"))) {
+            for (int kind = 7; kind <= 11; ++kind)
+                measure(kind, [&] {
+                    plan(pst, MVar{{QStringLiteral("TabNo"), QString::number(kind - 6)},
+                                   {QStringLiteral("IdPst"), pst}, {QStringLiteral("IdKmo"), 0}},
+                         w);
+                });
+        }
+        silent.documentClock = nullptr;
+    }
+
     std::map<int, std::pair<double, int>> previewByKind;
     double report = 1e9;
     int reportPages = 0;
@@ -211,6 +289,12 @@ int main(int argc, char** argv)
         slowestPreview = std::max(slowestPreview, m.first);
     }
     line("slowest combined report preview", slowestPreview, "< 1000 ms");
+    double slowestDocument = 0;
+    for (const auto& [kind, ms] : documentByKind) {
+        std::printf("  document ready, kind %3d %22.1f ms\n", kind, ms);
+        slowestDocument = std::max(slowestDocument, ms);
+    }
+    line("slowest document ready", slowestDocument, "< 700 ms");
     std::printf("%-40s %9.1f ms   (target < 20000 ms; %d pages%s)\n", "\"Generuj raport\", all chapters", report,
                 reportPages, reportMessages > 0 ? ", pages left out listed" : "");
     std::printf("messages shown while measuring: %d\n", silent.messages);

@@ -113,6 +113,9 @@ DocumentView::DocumentView(QWidget* parent)
 
 DocumentView::~DocumentView()
 {
+    // The engine answers pending scripts while the page goes: those answers
+    // reach no one, as the window around this view is already gone.
+    m_closing = true;
     // The page goes before the view's children that it refers to.
     setPage(nullptr);
     delete m_page;
@@ -131,7 +134,7 @@ void DocumentView::runScript(const QString& script, std::function<void(const QVa
 {
     QPointer<DocumentView> self(this);
     m_page->runJavaScript(script, World, [self, callback](const QVariant& result) {
-        if (self && callback)
+        if (self && !self->m_closing && callback)
             callback(result);
     });
 }

@@ -58,7 +58,8 @@ public:
     // Shows the file; loadDone follows once.
     void loadFile(const QString& path);
     bool isLoaded() const { return m_loaded; }
-    // Runs script in our world; callback only while this view lives.
+    // Runs script in our world; callback only while this view lives (not
+    // while it is being destroyed).
     void runScript(const QString& script, std::function<void(const QVariant&)> callback = {});
 
     // The script world of the engine's own scripts.
@@ -74,4 +75,5 @@ private:
     PageBridge* m_bridge;
     bool m_loaded = false;
     bool m_loading = false;
+    bool m_closing = false;
 };

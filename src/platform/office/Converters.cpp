@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSaveFile>
+#include "text/FileWriter.h"
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -27,14 +27,12 @@ bool replaceTarget(const QString& produced, const QString& target, QString* erro
             *error = QStringLiteral("Nie można odczytać wyniku konwersji.");
         return false;
     }
-    const QByteArray bytes = in.readAll();
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-        if (error)
-            *error = QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(target), out.errorString());
-        return false;
-    }
-    return true;
+    QString reason;
+    if (FileWriter::write(target, in.readAll(), &reason))
+        return true;
+    if (error)
+        *error = QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(QDir::toNativeSeparators(target), reason);
+    return false;
 }
 
 QString failure(const QString& what, const RunResult& r, const QString& tool)
@@ -87,20 +85,23 @@ RunResult run(const QString& program, const QStringList& args, int timeoutMs)
     return r;
 }
 
-QStringList pdfArguments(const QString& sourceHtml, const QString& outputPdf)
+QStringList pdfArguments(const QString& sourceHtml, const QString& outputPdf, Orientation orientation)
 {
     return {QStringLiteral("-q"),
             QStringLiteral("-L"), QStringLiteral("15"), QStringLiteral("-R"), QStringLiteral("15"),
             QStringLiteral("-T"), QStringLiteral("15"), QStringLiteral("-B"), QStringLiteral("15"),
+            QStringLiteral("-s"), QStringLiteral("A4"),
+            QStringLiteral("-O"), orientation == Orientation::Landscape ? QStringLiteral("Landscape")
+                                                                       : QStringLiteral("Portrait"),
             QStringLiteral("--enable-local-file-access"),
             QUrl::fromLocalFile(sourceHtml).toString(), outputPdf};
 }
 
 bool htmlToPdf(const QString& sourceHtml, const QString& target, const QString& programFolder,
-               QString* error, int timeoutMs)
+               QString* error, Orientation orientation, int timeoutMs)
 {
     const QString out = PrivateTemp::newFile(QStringLiteral("pdf-convert"), QStringLiteral("pdf"));
-    const RunResult r = run(toolPath(Tool::Wkhtmltopdf, programFolder), pdfArguments(sourceHtml, out), timeoutMs);
+    const RunResult r = run(toolPath(Tool::Wkhtmltopdf, programFolder), pdfArguments(sourceHtml, out, orientation), timeoutMs);
     // wkhtmltopdf also exits with 1 when a picture is missing yet writes the
     // document: a PDF that is there counts, a non-zero code without one not.
     QFile f(out);

@@ -23,13 +23,18 @@ struct RunResult {
 };
 RunResult run(const QString& program, const QStringList& args, int timeoutMs);
 
-// The wkhtmltopdf arguments: 15 mm margins, local files of the program
-// folder readable.
-QStringList pdfArguments(const QString& sourceHtml, const QString& outputPdf);
+// The sheet of a PDF export: the converter does not read a page's own
+// "@page" size, so the orientation is given to it.
+enum class Orientation { Portrait, Landscape };
+
+// The wkhtmltopdf arguments: 15 mm margins, the sheet's orientation, local
+// files of the program folder readable.
+QStringList pdfArguments(const QString& sourceHtml, const QString& outputPdf,
+                         Orientation orientation = Orientation::Portrait);
 
 // false with a Polish reason in error; the target stays as it was.
 bool htmlToPdf(const QString& sourceHtml, const QString& target, const QString& programFolder,
-               QString* error, int timeoutMs = 120000);
+               QString* error, Orientation orientation = Orientation::Portrait, int timeoutMs = 120000);
 bool htmlToDoc(const QString& sourceHtml, const QString& target, const QString& programFolder,
                QString* error, int timeoutMs = 180000);
 

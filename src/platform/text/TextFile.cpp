@@ -1,14 +1,19 @@
 #include "TextFile.h"
 #include "Cp1250.h"
+#include "FileWriter.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace TextFile {
 
 QString decode(const QByteArray& bytes)
 {
+    // Lists edited in Windows Notepad may be saved as UTF-16 with a byte-order mark.
+    if (bytes.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
+    if (bytes.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringDecoder::Utf16BE)(bytes.mid(2));
     QByteArray data = bytes;
     if (data.startsWith("\xEF\xBB\xBF"))
         data.remove(0, 3);
@@ -31,15 +36,7 @@ bool read(const QString& path, QString& out)
 
 bool write(const QString& path, const QString& text, QString* error)
 {
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(text.toUtf8());
-        if (f.commit())
-            return true;
-    }
-    if (error)
-        *error = f.errorString();
-    return false;
+    return FileWriter::write(path, text.toUtf8(), error);
 }
 
 } // namespace TextFile

@@ -7,8 +7,8 @@
 // code page 1250.
 namespace TextFile {
 
-// Bytes to text: UTF-8 when the bytes are valid UTF-8 (a BOM is dropped),
-// else code page 1250.
+// Bytes to text: UTF-16 when they start with its byte-order mark, UTF-8 when
+// they are valid UTF-8 (a BOM is dropped), else code page 1250.
 QString decode(const QByteArray& bytes);
 
 // Reads a whole file; false when it cannot be read (out is then empty).

@@ -45,6 +45,21 @@ int QtUi::askYesNo(const QString& caption, const QString& text, Icon icon)
     return box.clickedButton() == yes ? Yes : No;
 }
 
+int QtUi::askYesNoCancel(const QString& caption, const QString& text, Icon icon)
+{
+    QMessageBox box(toQt(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton* yes = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    // Escape and the close button change nothing.
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == yes)
+        return Yes;
+    return box.clickedButton() == no ? No : Cancel;
+}
+
 int QtUi::exec(QDialog& dialog)
 {
     return dialog.exec();
@@ -62,7 +77,19 @@ QString QtUi::openFileName(const QString& caption, const QString& folder, const 
     return QFileDialog::getOpenFileName(QApplication::activeWindow(), caption, folder, filter);
 }
 
-QString QtUi::saveFileName(const QString& caption, const QString& path, const QString& filter)
+QString QtUi::saveFileName(const QString& caption, const QString& path, const QString& filter,
+                          const QString& defaultSuffix)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), caption, path, filter);
+    // Qt's own dialog, not the desktop's: it appends the default suffix before
+    // it asks whether to overwrite, so the question names the real file.
+    QFileDialog dialog(QApplication::activeWindow(), caption, QFileInfo(path).absolutePath(), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(defaultSuffix);
+    dialog.selectFile(QFileInfo(path).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
 }

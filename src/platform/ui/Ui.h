@@ -14,6 +14,8 @@ public:
     // Results of the yes/no question, as callers compare them.
     static constexpr int Yes = 6;
     static constexpr int No = 7;
+    // The third answer of the yes/no/cancel question.
+    static constexpr int Cancel = 2;
 
     virtual ~Ui() = default;
 
@@ -21,13 +23,20 @@ public:
     virtual void message(const QString& caption, const QString& text, Icon icon) = 0;
     // A Yes/No question under the given caption; returns Yes or No.
     virtual int askYesNo(const QString& caption, const QString& text, Icon icon) = 0;
+    // A Yes/No/Cancel question; returns Yes, No or Cancel (also when the
+    // box is closed without an answer).
+    virtual int askYesNoCancel(const QString& caption, const QString& text, Icon icon) = 0;
     // Runs a modal dialog; returns its result code.
     virtual int exec(QDialog& dialog) = 0;
     // Opens a file or link with the desktop's default program.
     virtual bool shellOpen(const QString& target) = 0;
     // File dialogs; an empty text means the user cancelled.
     virtual QString openFileName(const QString& caption, const QString& folder, const QString& filter) = 0;
-    virtual QString saveFileName(const QString& caption, const QString& path, const QString& filter) = 0;
+    // path proposes the folder and the file name with its extension; a name
+    // typed without an extension gets defaultSuffix (without the dot), so
+    // that the overwrite question is asked about the file really written.
+    virtual QString saveFileName(const QString& caption, const QString& path, const QString& filter,
+                                 const QString& defaultSuffix = QString()) = 0;
 };
 
 // The interface in force. The program installs the real one at start;
