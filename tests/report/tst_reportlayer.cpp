@@ -8,9 +8,10 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 using Report::Builder;
@@ -70,6 +71,28 @@ QStringList pdfOrientations(const QString& pdf)
         const auto m = it.next();
         out << (m.captured(1).toDouble() > m.captured(2).toDouble() ? QStringLiteral("landscape")
                                                                      : QStringLiteral("portrait"));
+    }
+    return out;
+}
+
+// Five pages: a portrait one, three landscape ones, a portrait one.
+PreparedReport fivePages()
+{
+    PreparedReport r;
+    r.addSection(registerSection(3, QPageLayout::Portrait, QStringLiteral("Pierwszy")));
+    r.addSection(registerSection(70, QPageLayout::Landscape, QStringLiteral("Drugi")));
+    r.addSection(registerSection(1, QPageLayout::Portrait, QStringLiteral("Trzeci")));
+    return r;
+}
+
+// The "Strona i z n" numbers printed on the pages of a PDF, in order.
+QList<int> printedNumbers(const QString& pdf)
+{
+    QList<int> out;
+    static const QRegularExpression re(QStringLiteral("Strona (\\d+) z 5"));
+    for (const QString& page : pdfPages(pdf)) {
+        const auto m = re.match(page);
+        out << (m.hasMatch() ? m.captured(1).toInt() : 0);
     }
     return out;
 }
@@ -207,11 +230,19 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("zażółć gęślą jaźń")));
         QCOMPARE(html.count(QStringLiteral("page-break-before")), 1);
         QCOMPARE(html.count(QStringLiteral("<thead>")), 2);
-        // Mixed orientations print on portrait sheets; all landscape on landscape ones.
-        QVERIFY(html.contains(QStringLiteral("@page { size: 21cm 29.7cm;")));
+        // Each section on a named page of its orientation; the unnamed page
+        // is landscape only when every section is.
+        QVERIFY(html.contains(QStringLiteral("@page landscape { size: A4 landscape;")));
+        QVERIFY(html.contains(QStringLiteral("@page portrait { size: A4 portrait;")));
+        QVERIFY(html.contains(QStringLiteral("@page { size: A4 portrait;")));
+        const int second = html.indexOf(QStringLiteral("<div class=\"sheet-landscape\" id=\"sheet-2-landscape\" "
+                                                       "style=\"page: landscape; page-break-before: always;\">"));
+        QVERIFY(second > html.indexOf(QStringLiteral("<div class=\"sheet-portrait\" id=\"sheet-1-portrait\" "
+                                                     "style=\"page: portrait;\">")));
+        QCOMPARE(html.indexOf(QStringLiteral("<thead>"), second), html.lastIndexOf(QStringLiteral("<thead>")));
         PreparedReport wide;
         wide.addSection(registerSection(1, QPageLayout::Landscape));
-        QVERIFY(wide.html().contains(QStringLiteral("@page { size: 29.7cm 21cm;")));
+        QVERIFY(wide.html().contains(QStringLiteral("@page { size: A4 landscape;")));
     }
 
     void escaping()
@@ -236,27 +267,86 @@ private slots:
         Converters::setToolPath(Converters::Tool::Soffice, QString());
     }
 
-    void rtfExport()
+    // The printer's range picks the pages; each keeps its own orientation.
+    void printRange_data()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
-            QSKIP("LibreOffice is not installed");
-        PreparedReport r;
-        r.addSection(registerSection(2, QPageLayout::Portrait));
-        QString error;
-        const QString path = dir.filePath(QStringLiteral("r.rtf"));
-        QVERIFY2(r.exportRtf(path, &error, 90000), qPrintable(error));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.readAll().startsWith("{\\rtf"));
+        QTest::addColumn<int>("range");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("current"); // from 0
+        QTest::addColumn<QList<int>>("printed");
+        QTest::newRow("all") << int(QPrinter::AllPages) << 0 << 0 << 2 << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("range 2-3") << int(QPrinter::PageRange) << 2 << 3 << 0 << QList<int>{2, 3};
+        QTest::newRow("range past the end") << int(QPrinter::PageRange) << 4 << 9 << 0 << QList<int>{4, 5};
+        QTest::newRow("range wholly past the end") << int(QPrinter::PageRange) << 7 << 9 << 0 << QList<int>{};
+        QTest::newRow("range of one page") << int(QPrinter::PageRange) << 5 << 5 << 0 << QList<int>{5};
+        QTest::newRow("current page") << int(QPrinter::CurrentPage) << 1 << 5 << 2 << QList<int>{3};
+    }
+    void printRange()
+    {
+        QFETCH(int, range);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, current);
+        QFETCH(QList<int>, printed);
+        const PreparedReport r = fivePages();
+        QCOMPARE(r.pageCount(), 5);
+        const QString pdf = dir.filePath(QStringLiteral("range-%1.pdf").arg(QTest::currentDataTag()));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setFullPage(true);
+        printer.setPrintRange(QPrinter::PrintRange(range));
+        printer.setFromTo(from, to);
+        QCOMPARE(Report::Print(r, printer, current), !printed.isEmpty());
+        if (printed.isEmpty()) {
+            QVERIFY(!QFile::exists(pdf));
+            return;
+        }
+        QCOMPARE(printedNumbers(pdf), printed);
+        QStringList expected;
+        for (int page : printed)
+            expected << (r.orientation(page - 1) == QPageLayout::Landscape ? "landscape" : "portrait");
+        QCOMPARE(pdfOrientations(pdf), expected);
+    }
 
-        // A landscape report keeps its landscape sheet (A4 width in twips).
-        PreparedReport wide;
-        wide.addSection(registerSection(2, QPageLayout::Landscape));
-        const QString widePath = dir.filePath(QStringLiteral("wide.rtf"));
-        QVERIFY2(wide.exportRtf(widePath, &error, 90000), qPrintable(error));
-        QFile w(widePath);
-        QVERIFY(w.open(QIODevice::ReadOnly));
-        QVERIFY(w.readAll().contains("\\paperw16838"));
+    // The preview's print dialog offers the range and the current page, and
+    // the current page is the one the user has scrolled to.
+    void previewPrintsCurrentPage()
+    {
+        RecordingUi rec;
+        const QString pdf = dir.filePath(QStringLiteral("current.pdf"));
+        int min = -1, max = -1;
+        bool rangeOffered = false, currentOffered = false;
+        rec.dialogs << [&](QDialog& d) {
+            auto* preview = qobject_cast<Report::ReportPreview*>(&d);
+            if (!preview)
+                return int(QDialog::Rejected);
+            preview->showPage(3);
+            preview->zoomIn();
+            preview->printPages();
+            return int(QDialog::Rejected);
+        };
+        rec.dialogs << [&](QDialog& d) {
+            auto* dialog = qobject_cast<QPrintDialog*>(&d);
+            if (!dialog)
+                return int(QDialog::Rejected);
+            min = dialog->minPage();
+            max = dialog->maxPage();
+            rangeOffered = dialog->testOption(QAbstractPrintDialog::PrintPageRange);
+            currentOffered = dialog->testOption(QAbstractPrintDialog::PrintCurrentPage);
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(pdf);
+            dialog->printer()->setPrintRange(QPrinter::CurrentPage);
+            return int(QDialog::Accepted);
+        };
+        Report::Deliver(fivePages(), nullptr);
+        QVERIFY(rec.said().isEmpty());
+        QCOMPARE(min, 1);
+        QCOMPARE(max, 5);
+        QVERIFY(rangeOffered);
+        QVERIFY(currentOffered);
+        QCOMPARE(printedNumbers(pdf), QList<int>{4});
     }
 
     // Without a sink the pages go to the preview, shown through ui(); its

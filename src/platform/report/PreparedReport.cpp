@@ -1,23 +1,35 @@
 #include "PreparedReport.h"
 
-#include "Converters.h"
 #include "PrivateTemp.h"
+#include "SheetConversion.h"
+#include "text/FileWriter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
-#include <QUrl>
 
 namespace Report {
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QString reason;
+    if (FileWriter::write(path, bytes, &reason))
+        return true;
+    if (error)
+        *error = QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(QDir::toNativeSeparators(path), reason);
+    return false;
+}
+
+} // namespace
 
 namespace {
 
@@ -167,37 +179,53 @@ void PreparedReport::paintPage(QPainter& painter, int page, const QRectF& sheet)
 
 QString PreparedReport::html() const
 {
+    // Each section on its own sheet: a named page of its orientation, which
+    // browsers honour, and an id by which the office conversion finds it.
     QString body;
-    for (int i = 0; i < m_sections.size(); ++i) {
-        if (i > 0)
-            body += QStringLiteral("\n<div style=\"page-break-before: always\"></div>\n");
-        body += m_sections.at(i).section.html;
-    }
-    // The sheet for browsers and for the RTF conversion: landscape when every
-    // section is; one HTML document cannot change it between sections.
     bool landscape = !m_sections.isEmpty();
-    for (const LaidSection& s : m_sections)
-        landscape = landscape && s.section.orientation == QPageLayout::Landscape;
-    const QString page = QStringLiteral("@page { size: %1; margin: %2mm; }")
-                             .arg(landscape ? QStringLiteral("29.7cm 21cm") : QStringLiteral("21cm 29.7cm"))
-                             .arg(MarginMm);
+    for (int i = 0; i < m_sections.size(); ++i) {
+        const bool wide = m_sections.at(i).section.orientation == QPageLayout::Landscape;
+        landscape = landscape && wide;
+        const QString page = wide ? QStringLiteral("landscape") : QStringLiteral("portrait");
+        body += QStringLiteral("<div class=\"sheet-%1\" id=\"%2\" style=\"page: %1;%3\">\n%4\n</div>\n")
+                    .arg(page, SheetId(i + 1, wide),
+                         i > 0 ? QStringLiteral(" page-break-before: always;") : QString(),
+                         m_sections.at(i).section.html);
+    }
+    // The unnamed page for readers without named pages: landscape when every
+    // section is.
+    const QString pages = QStringLiteral("@page { size: A4 %1; margin: %2mm; } "
+                                         "@page portrait { size: A4 portrait; margin: %2mm; } "
+                                         "@page landscape { size: A4 landscape; margin: %2mm; } "
+                                         "div.sheet-portrait { page: portrait; } "
+                                         "div.sheet-landscape { page: landscape; }")
+                              .arg(landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"))
+                              .arg(MarginMm);
     return QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>Raport</title>\n"
                           "<style>%3 body { font-family: 'DejaVu Sans', sans-serif; font-size: 9pt; } %1</style>\n"
-                          "</head>\n<body>\n%2\n</body>\n</html>\n")
-        .arg(QString::fromLatin1(kStyle), body, page);
+                          "</head>\n<body>\n%2</body>\n</html>\n")
+        .arg(QString::fromLatin1(kStyle), body, pages);
 }
 
-bool PreparedReport::printTo(QPagedPaintDevice& device) const
+bool PreparedReport::printTo(QPagedPaintDevice& device, const QList<int>& pages) const
 {
-    if (m_pages.isEmpty())
+    QList<int> chosen;
+    for (int i : pages)
+        if (i >= 0 && i < m_pages.size())
+            chosen.append(i);
+    if (pages.isEmpty())
+        for (int i = 0; i < m_pages.size(); ++i)
+            chosen.append(i);
+    if (chosen.isEmpty())
         return false;
-    device.setPageLayout(pageLayout(0));
+    device.setPageLayout(pageLayout(chosen.first()));
     QPainter painter;
     if (!painter.begin(&device))
         return false;
-    for (int i = 0; i < m_pages.size(); ++i) {
+    for (int n = 0; n < chosen.size(); ++n) {
+        const int i = chosen.at(n);
         const QPageLayout layout = pageLayout(i);
-        if (i > 0) {
+        if (n > 0) {
             device.setPageLayout(layout);
             device.newPage();
         }
@@ -209,89 +237,44 @@ bool PreparedReport::printTo(QPagedPaintDevice& device) const
 
 bool PreparedReport::exportPdf(const QString& path, QString* error) const
 {
-    // Written next to the target and moved over it, so a failure keeps the old file.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
+    // Rendered in memory and written in one piece, so a failure keeps the old file.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     bool ok = false;
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setResolution(300);
         writer.setCreator(QCoreApplication::applicationName());
         writer.setTitle(sectionTitle(0));
         ok = m_pages.isEmpty() ? true : printTo(writer);
     }
-    if (!ok || !file.commit()) {
-        file.cancelWriting();
+    if (!ok) {
         if (error)
             *error = QStringLiteral("Nie udało się zapisać pliku PDF %1.").arg(QDir::toNativeSeparators(path));
         return false;
     }
-    return true;
+    return writeFile(path, buffer.data(), error);
 }
 
 bool PreparedReport::exportHtml(const QString& path, QString* error) const
 {
-    QSaveFile file(path);
-    const QByteArray bytes = html().toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
-        return false;
-    }
-    return true;
+    return writeFile(path, html().toUtf8(), error);
 }
 
 bool PreparedReport::exportRtf(const QString& path, QString* error, int timeoutMs) const
 {
-    auto fail = [error](const QString& text) {
-        if (error)
-            *error = text;
-        return false;
-    };
-    const QString tool = Converters::toolPath(Converters::Tool::Soffice, QCoreApplication::applicationDirPath());
-    if (!QFileInfo(tool).isExecutable())
-        return fail(QStringLiteral("Eksport do formatu RTF wymaga programu LibreOffice, którego nie znaleziono "
-                                   "na tym komputerze (%1). Zainstaluj LibreOffice Writer albo wybierz eksport "
-                                   "do PDF lub HTML.")
-                        .arg(tool));
     const QString work = PrivateTemp::newDir(QStringLiteral("rtf"));
-    if (work.isEmpty())
-        return fail(QStringLiteral("Nie można utworzyć folderu tymczasowego."));
+    if (work.isEmpty()) {
+        if (error)
+            *error = QStringLiteral("Nie można utworzyć folderu tymczasowego.");
+        return false;
+    }
     struct Cleanup {
         QString dir;
         ~Cleanup() { QDir(dir).removeRecursively(); }
     } cleanup{work};
     const QString source = work + QStringLiteral("/raport.html");
-    QString htmlError;
-    if (!exportHtml(source, &htmlError))
-        return fail(htmlError);
-    const QString outDir = work + QStringLiteral("/out");
-    QDir().mkpath(outDir);
-    const QStringList args = {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                              QStringLiteral("--nologo"), QStringLiteral("--nolockcheck"),
-                              QStringLiteral("-env:UserInstallation=") +
-                                  QUrl::fromLocalFile(work + QStringLiteral("/profile")).toString(),
-                              QStringLiteral("--infilter=HTML (StarWriter)"),
-                              QStringLiteral("--convert-to"), QStringLiteral("rtf"),
-                              QStringLiteral("--outdir"), outDir, source};
-    const Converters::RunResult r = Converters::run(tool, args, timeoutMs);
-    if (!r.started)
-        return fail(QStringLiteral("Nie można uruchomić programu LibreOffice (%1). Sprawdź, czy jest zainstalowany.")
-                        .arg(tool));
-    if (r.timedOut)
-        return fail(QStringLiteral("Program LibreOffice nie zakończył eksportu do RTF w wyznaczonym czasie."));
-    QFile produced(outDir + QStringLiteral("/raport.rtf"));
-    if (r.exitCode != 0 || !produced.open(QIODevice::ReadOnly) || produced.size() == 0)
-        return fail(QStringLiteral("Program LibreOffice nie utworzył pliku RTF."));
-    const QByteArray bytes = produced.readAll();
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        return fail(QStringLiteral("Nie można zapisać pliku %1: %2").arg(QDir::toNativeSeparators(path), out.errorString()));
-    return true;
+    return exportHtml(source, error) && ConvertHtmlSheets(source, QStringLiteral("rtf"), path, error, timeoutMs);
 }
 
 } // namespace Report

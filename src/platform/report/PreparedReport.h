@@ -48,7 +48,8 @@ public:
     // takes on the painter's device.
     void paintPage(QPainter& painter, int page, const QRectF& sheet) const;
 
-    // All sections' HTML as one UTF-8 document.
+    // All sections' HTML as one UTF-8 document, each section a sheet of its
+    // own orientation.
     QString html() const;
 
     // Writes the pages; false with a Polish reason in error.
@@ -56,8 +57,9 @@ public:
     bool exportHtml(const QString& path, QString* error) const;
     // RTF through LibreOffice headless from the HTML.
     bool exportRtf(const QString& path, QString* error, int timeoutMs = 120000) const;
-    // Prints every page on a paged device (a printer or a PDF writer).
-    bool printTo(QPagedPaintDevice& device) const;
+    // Prints the given pages (from 0, in that order; none given: all) on a
+    // paged device (a printer or a PDF writer). False when none is a page.
+    bool printTo(QPagedPaintDevice& device, const QList<int>& pages = {}) const;
 
     // Sheet size in layout pixels (96 per inch) and the margins.
     static QSizeF sheetSize(QPageLayout::Orientation orientation);

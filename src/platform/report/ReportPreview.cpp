@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
@@ -56,6 +57,25 @@ protected:
             p.fillRect(r, Qt::white);
             m_pages.paintPage(p, i, r);
         }
+    }
+
+public:
+    QRectF pageRect(int page) const { return page >= 0 && page < m_rects.size() ? m_rects.at(page) : QRectF(); }
+
+    // The page with the most of it inside the band top..top+height.
+    int pageIn(double top, double height) const
+    {
+        int best = 0;
+        double most = -1;
+        for (int i = 0; i < m_rects.size(); ++i) {
+            const QRectF& r = m_rects.at(i);
+            const double seen = qMin(r.bottom(), top + height) - qMax(r.top(), top);
+            if (seen > most) {
+                most = seen;
+                best = i;
+            }
+        }
+        return best;
     }
 
 private:
@@ -123,6 +143,7 @@ ReportPreview::ReportPreview(PreparedReport pages, QWidget* parent) : QDialog(pa
     m_strip = new PageStrip(m_pages, m_scroll);
     m_scroll->setWidget(m_strip);
     layout->addWidget(m_scroll, 1);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { followScroll(); });
     setZoom(1.0);
 }
 
@@ -146,21 +167,77 @@ void ReportPreview::showEvent(QShowEvent* event)
 
 void ReportPreview::setZoom(double zoom)
 {
+    // The page in view stays in view.
+    const int current = m_current;
     m_zoom = qBound(0.25, zoom, 4.0);
     m_strip->setZoom(m_zoom);
     m_zoomLabel->setText(QStringLiteral("%1%").arg(qRound(m_zoom * 100)));
+    showPage(current);
+}
+
+void ReportPreview::showPage(int page)
+{
+    if (page < 0 || page >= m_pages.pageCount())
+        return;
+    m_current = page;
+    QScrollBar* bar = m_scroll->verticalScrollBar();
+    const QSignalBlocker quiet(bar);
+    bar->setValue(int(m_strip->pageRect(page).top()) - Gap);
+}
+
+void ReportPreview::followScroll()
+{
+    const QScrollBar* bar = m_scroll->verticalScrollBar();
+    m_current = m_strip->pageIn(bar->value(), m_scroll->viewport()->height());
+}
+
+QList<int> PagesToPrint(const QPrinter& printer, int pageCount, int currentPage)
+{
+    QList<int> pages;
+    int first = 0;
+    int last = pageCount - 1;
+    switch (printer.printRange()) {
+    case QPrinter::CurrentPage:
+        first = last = currentPage;
+        break;
+    case QPrinter::PageRange:
+        if (printer.fromPage() > 0) {
+            first = printer.fromPage() - 1;
+            last = qMin(last, qMax(printer.fromPage(), printer.toPage()) - 1);
+        }
+        break;
+    default:
+        break;
+    }
+    for (int i = qMax(0, first); i <= last && i < pageCount; ++i)
+        pages.append(i);
+    return pages;
+}
+
+bool Print(const PreparedReport& pages, QPrinter& printer, int currentPage)
+{
+    const QList<int> chosen = PagesToPrint(printer, pages.pageCount(), currentPage);
+    return !chosen.isEmpty() && pages.printTo(printer, chosen);
 }
 
 void ReportPreview::printPages()
 {
+    const int count = m_pages.pageCount();
     QPrinter printer(QPrinter::HighResolution);
     printer.setFullPage(true);
-    printer.setFromTo(1, m_pages.pageCount());
+    printer.setFromTo(1, count);
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Drukuj"));
+    dialog.setMinMax(1, count);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
     if (ui().exec(dialog) != QDialog::Accepted)
         return;
-    if (!m_pages.printTo(printer))
+    if (PagesToPrint(printer, count, m_current).isEmpty())
+        ui().message(caption(), QStringLiteral("Wybrany zakres nie obejmuje żadnej strony raportu (liczba stron: %1).")
+                                    .arg(count),
+                     Ui::Warning);
+    else if (!Print(m_pages, printer, m_current))
         ui().message(caption(), QStringLiteral("Nie udało się wydrukować raportu."), Ui::Warning);
 }
 
@@ -168,7 +245,7 @@ void ReportPreview::exportTo(const QString& title, const QString& suffix, const 
                              const std::function<bool(const QString&, QString*)>& write)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QString path = ui().saveFileName(title, QDir(folder).filePath(QStringLiteral("raport.") + suffix), filter);
+    QString path = ui().saveFileName(title, QDir(folder).filePath(QStringLiteral("raport.") + suffix), filter, suffix);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())

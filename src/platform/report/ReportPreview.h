@@ -5,6 +5,7 @@
 #include <functional>
 
 class QLabel;
+class QPrinter;
 class QScrollArea;
 
 namespace Report {
@@ -23,6 +24,10 @@ public:
     const PreparedReport& pages() const { return m_pages; }
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);
+    // The page (from 0) that takes most of the view; a print of the
+    // current page prints it.
+    int currentPage() const { return m_current; }
+    void showPage(int page);
 
     // The toolbar's commands; public for the tests.
     void printPages();
@@ -36,16 +41,25 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void followScroll();
     void exportTo(const QString& caption, const QString& suffix, const QString& filter,
                   const std::function<bool(const QString&, QString*)>& write);
 
     PreparedReport m_pages;
     double m_zoom = 1.0;
+    int m_current = 0;
     bool m_fitted = false;
     PageStrip* m_strip = nullptr;
     QScrollArea* m_scroll = nullptr;
     QLabel* m_zoomLabel = nullptr;
 };
+
+// The pages (from 0) that a print with the printer's range takes: all, the
+// range from-to cut to the report, or the current page.
+QList<int> PagesToPrint(const QPrinter& printer, int pageCount, int currentPage);
+// Prints the pages that the printer's range takes; false when the range
+// holds no page or the printer failed.
+bool Print(const PreparedReport& pages, QPrinter& printer, int currentPage);
 
 // What a print does with its pages: shows them in the preview (no sink) or
 // adds them to the collected pages of the report over all pages.
