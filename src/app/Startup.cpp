@@ -7,10 +7,13 @@
 #include "Uzymdevexpresspl.h"
 #include "uAppDM.h"
 #include "ufrMain.h"
+#include "uHelper.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QLockFile>
 #include <QPalette>
 #include <QStyleFactory>
 #include <QTranslator>
@@ -68,8 +71,21 @@ bool Program::Start()
     return true;
 }
 
+QString InstanceLockPath()
+{
+    return QDir(Helper::GetAppDir()).filePath(QStringLiteral("tarvisto.lock"));
+}
+
 int RunProgram(QApplication& app)
 {
+    QLockFile instance(InstanceLockPath());
+    // Age alone never makes the lock stale: a program may run for days. A
+    // lock left by a killed program is taken over, as its process is gone.
+    instance.setStaleLockTime(0);
+    if (!instance.tryLock(0) && instance.error() == QLockFile::LockFailedError) {
+        AppHelper::ShowWarning(QStringLiteral("Program jest już uruchomiony."));
+        return 1;
+    }
     try {
         Program program;
         if (!program.Start())

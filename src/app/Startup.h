@@ -1,4 +1,5 @@
 #pragma once
+#include <QString>
 #include <memory>
 
 class QApplication;
@@ -24,6 +25,10 @@ private:
     std::unique_ptr<TfrMain> m_main;
 };
 
+// The lock that keeps a second program off the same program folder.
+QString InstanceLockPath();
+
 // The entry sequence with its guard: an error that reaches it is shown and
-// the program ends with a non-zero status.
+// the program ends with a non-zero status. A second program on the same
+// folder is told so and ends before it touches any file.
 int RunProgram(QApplication& app);

@@ -6,8 +6,11 @@
 #include "db/DbQuery.h"
 #include "db/SqlScript.h"
 #include "text/TextFile.h"
+#include "uHelper.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace DatabaseFiles {
 
@@ -46,6 +49,56 @@ bool CreateWorkingDatabase(const QString& path, const QString& baseScript, QStri
         return true;
     QFile::remove(path);
     return false;
+}
+
+namespace {
+
+QString withDetail(const QString& sentence, const QString& detail)
+{
+    return detail.trimmed().isEmpty() ? sentence : sentence + QStringLiteral("\n\n") + detail.trimmed();
+}
+
+} // namespace
+
+QString DamagedText(const QString& path, const QString& detail)
+{
+    const QString backupDir = QDir::toNativeSeparators(QDir(Helper::GetAppDir()).filePath(QStringLiteral("backup")));
+    const QString dbDir = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
+    // The program cannot start on this file, so the menu command alone would
+    // not help: the way by hand comes first.
+    return withDetail(QStringLiteral("Plik bazy danych jest uszkodzony:\n%1\n\n"
+                                     "Program nie może z niego korzystać. Przywróć bazę z kopii bezpieczeństwa: "
+                                     "zastąp ten plik kopią z folderu %2 (kopie zapisane poleceniem "
+                                     "„Kopia bezpieczeństwa / Wykonaj”) albo kopią sprzed aktualizacji z folderu %3, "
+                                     "nadając jej nazwę db.fdb. W działającym programie służy do tego polecenie "
+                                     "„Kopia bezpieczeństwa / Przywróć”.")
+                          .arg(QDir::toNativeSeparators(path), backupDir, dbDir),
+                      detail);
+}
+
+QString OpenFailureText(const Db::Error& error, const QString& path)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    switch (error.problem()) {
+    case Db::Problem::Damaged:
+        return DamagedText(path, error.message());
+    case Db::Problem::Missing:
+        return withDetail(QStringLiteral("Nie znaleziono pliku bazy danych:\n") + shown, error.message());
+    case Db::Problem::InUse:
+        return withDetail(QStringLiteral("Nie udało się uzyskać wyłącznego dostępu do bazy danych. "
+                                         "Sprawdź czy ktoś inny nie korzysta teraz z aplikacji.\n") + shown,
+                          error.message());
+    case Db::Problem::NoAccess:
+        return withDetail(QStringLiteral("Brak uprawnień do odczytu lub zapisu pliku bazy danych:\n") + shown,
+                          error.message());
+    case Db::Problem::WriteFailed:
+        return withDetail(QStringLiteral("Nie udało się zapisać danych w pliku bazy danych (brak miejsca na dysku "
+                                         "albo błąd nośnika):\n") + shown,
+                          error.message());
+    case Db::Problem::Other:
+        break;
+    }
+    return withDetail(QStringLiteral("Nie udało się otworzyć bazy danych:\n") + shown, error.message());
 }
 
 } // namespace DatabaseFiles

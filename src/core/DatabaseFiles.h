@@ -1,4 +1,6 @@
 #pragma once
+#include "db/DbError.h"
+
 #include <QString>
 
 // Creating the database files of a new installation.
@@ -12,5 +14,12 @@ bool CreateWorkingDatabase(const QString& path, const QString& baseScript, QStri
 
 // Runs every statement of an isql-style script on the database file.
 bool RunScriptFile(const QString& databasePath, const QString& scriptPath, QString* error);
+
+// What the user reads when the working database cannot be used: a Polish
+// sentence for the problem, naming the file, with the engine's text below.
+QString OpenFailureText(const Db::Error& error, const QString& path);
+
+// A damaged database file: which file, and how to put a backup in its place.
+QString DamagedText(const QString& path, const QString& detail);
 
 } // namespace DatabaseFiles

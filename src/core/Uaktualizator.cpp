@@ -1,14 +1,19 @@
 #include "Uaktualizator.h"
+#include "DatabaseFiles.h"
+#include "ProductInfo.h"
 #include "Uapphelper.h"
 #include "uAppDM.h"
 #include "uHelper.h"
 
+#include "db/DbCreate.h"
 #include "db/DbQuery.h"
+#include "text/FileWriter.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -76,38 +81,96 @@ bool TAktualizator::Connect()
     MainQuery = &AppDM->iqMain;
     UpdateConnection = &AppDM->icAkt;
     UpdateQuery = &AppDM->iqAkt;
-    UpdateConnection->setDatabaseName(QDir(Helper::GetAppDir()).filePath(QStringLiteral("db/dbuss2.zym")));
+    const QString path = QDir(Helper::GetAppDir()).filePath(QStringLiteral("db/dbuss2.zym"));
+    const QString shown = QDir::toNativeSeparators(path);
+    UpdateConnection->setDatabaseName(path);
+    if (!QFileInfo::exists(path)) {
+        m_updateProblem = QStringLiteral("Nie znaleziono bazy aktualizacji:\n") + shown;
+        return false;
+    }
     try {
         UpdateConnection->open();
     } catch (const Db::Error& e) {
-        AppHelper::ShowMessage(e.message());
+        m_updateProblem = (e.problem() == Db::Problem::Damaged
+                               ? QStringLiteral("Uszkodzona baza aktualizacji:\n")
+                               : QStringLiteral("Nie można otworzyć bazy aktualizacji:\n")) +
+                          shown + QStringLiteral("\n\n") + e.message();
         return false;
     }
-    return MainConnection->isOpen();
+    // A file that opens is not yet an update database: its scripts must be there.
+    QStringList missing;
+    for (const char* name : {"PATCHE", "V_WRS_MAJOR_MINOR", "V_SKR"}) {
+        const QString sql = QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'")
+                                .arg(QLatin1String(name));
+        if (OpenQuery(sql, *UpdateQuery) <= 0 || Var::ToInt(UpdateQuery->value(0)) == 0)
+            missing << QLatin1String(name);
+    }
+    UpdateQuery->close();
+    if (!missing.isEmpty()) {
+        m_updateProblem = QStringLiteral("Uszkodzona baza aktualizacji:\n") + shown +
+                          QStringLiteral("\n\nBrak w niej: ") + missing.join(QStringLiteral(", ")) + u'.';
+        UpdateConnection->close();
+        return false;
+    }
+    return true;
 }
 
-bool TAktualizator::BackupDatabase()
+bool TAktualizator::WorkingDatabaseIsCurrent()
 {
+    if (OpenQuery(QStringLiteral("SELECT WERSJA_PELNA FROM WERSJA"), *MainQuery) <= 0)
+        return false;
+    const DBVersion current(Var::ToText(MainQuery->value(0)));
+    MainQuery->close();
+    return !(current < DBVersion(Product::Version));
+}
+
+bool TAktualizator::BackupDatabase(const QString& targetText)
+{
+    // One copy per target version: a start that fails again and again must
+    // not fill the disk with copies of the same database.
+    const QString dbDir = QDir(Helper::GetAppDir()).filePath(QStringLiteral("db"));
+    const QString suffix = QStringLiteral("_kopia_bazy_przed_aktualizacja_do_%1.fdb").arg(targetText);
+    const QStringList earlier = QDir(dbDir).entryList({QStringLiteral("*") + suffix}, QDir::Files, QDir::Name);
+    if (!earlier.isEmpty()) {
+        BackupFileName = QDir(dbDir).filePath(earlier.last());
+        return true;
+    }
     // The name does not depend on the machine's locale, and the copy is taken
     // with the database closed, so that it is a consistent file.
-    QString name = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) +
-                   QStringLiteral("_kopia_bazy_przed_aktualizacja.fdb");
+    QString name = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) + suffix;
     name.replace(u':', u'_');
-    const QString dbDir = QDir(Helper::GetAppDir()).filePath(QStringLiteral("db"));
     BackupFileName = QDir(dbDir).filePath(name);
     const QString source = MainConnection->databaseName();
 
     MainQuery->close();
     MainConnection->close();
-    QFile::remove(BackupFileName);
-    const bool copied = QFile::copy(source, BackupFileName);
+    QString reason;
+    bool ok = FileWriter::copy(source, BackupFileName, &reason);
+    if (!ok) {
+        LastError = reason;
+    } else {
+        // The scripts are not run over a damaged file; the copy is what the
+        // engine checks, as the working file is in use.
+        QString findings;
+        if (Db::validateFile(BackupFileName, Product::DbUser, Product::DbPassword, &findings) ==
+            Db::Validation::Damaged) {
+            QFile::remove(BackupFileName);
+            m_damaged = true;
+            m_damagedDetail = findings;
+            ok = false;
+        }
+    }
     try {
         MainConnection->open();
     } catch (const Db::Error& e) {
         LastError = e.message();
+        if (e.problem() == Db::Problem::Damaged) {
+            m_damaged = true;
+            m_damagedDetail = e.message();
+        }
         return false;
     }
-    return copied;
+    return ok;
 }
 
 DBVersion TAktualizator::GetDatabaseVersion()
@@ -174,7 +237,16 @@ bool TAktualizator::IsUpToDate(const QString& currentText, const QString& target
 
 bool TAktualizator::Run()
 {
+    if (!AppDM->icMain.isOpen()) {
+        AppHelper::ShowMessage(QStringLiteral("Nie udało się połączyć z bazą aktualizatora"));
+        return false;
+    }
     if (!Connect()) {
+        // Without its scripts the program still runs on a database that
+        // needs none; one without its schema must not be opened.
+        if (WorkingDatabaseIsCurrent())
+            return true;
+        AppHelper::ShowMessage(m_updateProblem);
         AppHelper::ShowMessage(QStringLiteral("Nie udało się połączyć z bazą aktualizatora"));
         return false;
     }
@@ -189,9 +261,16 @@ bool TAktualizator::Run()
         currentText = Var::ToText(MainQuery->value(QStringLiteral("WERSJA_PELNA")));
 
     if (!IsUpToDate(currentText, targetText, targetId)) {
-        if (!BackupDatabase()) {
-            AppHelper::ShowMessage(QStringLiteral("Kopia bezpieczeństwa bazy nie mogła zostać wykonana poprawnie. "
-                                                  "Aktualizacja zostanie przerwana przerwana."));
+        if (!BackupDatabase(targetText)) {
+            if (m_damaged) {
+                AppHelper::ShowMessage(DatabaseFiles::DamagedText(MainConnection->databaseName(), m_damagedDetail));
+                return false;
+            }
+            QString text = QStringLiteral("Kopia bezpieczeństwa bazy nie mogła zostać wykonana poprawnie. "
+                                          "Aktualizacja zostanie przerwana.");
+            if (!LastError.isEmpty())
+                text += QStringLiteral("\n\n") + LastError;
+            AppHelper::ShowMessage(text);
             return false;
         }
         const int lastScript = GetLastScriptNumber();

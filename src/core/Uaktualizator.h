@@ -26,7 +26,10 @@ public:
 
 private:
     bool Connect();
-    bool BackupDatabase();
+    // Whether the working database is at the program's own version or newer,
+    // so that it can run without the update database.
+    bool WorkingDatabaseIsCurrent();
+    bool BackupDatabase(const QString& targetText);
     DBVersion GetDatabaseVersion();
     int GetLastScriptNumber();
     bool IsUpToDate(const QString& currentText, const QString& targetText, int targetId);
@@ -38,6 +41,12 @@ private:
     int OpenQuery(const QString& sql, Db::Query& dataset);
     void Reconnect(Db::Connection& connection);
     QString RowText(const QString& field) const;
+
+    // Why the update database cannot be used (Polish, with the engine's text).
+    QString m_updateProblem;
+    // Set when the working database proved damaged while it was backed up.
+    QString m_damagedDetail;
+    bool m_damaged = false;
 
     Db::Connection* MainConnection = nullptr;
     Db::Query* MainQuery = nullptr;

@@ -1,5 +1,6 @@
 #include "uHelper.h"
 #include "ProductInfo.h"
+#include "DatabaseFiles.h"
 #include "Uapphelper.h"
 #include "uAppDM.h"
 
@@ -135,9 +136,12 @@ bool Helper::ConnectDatabase()
     c.setDatabaseName(QDir(GetAppDir()).filePath(QStringLiteral("db/db.fdb")));
     try {
         c.open();
+        // A damaged page is named now, before anything is built on the file.
+        c.verifyReadable();
         return true;
     } catch (const Db::Error& e) {
-        AppHelper::ShowMessage(e.message());
+        c.close();
+        AppHelper::ShowMessage(DatabaseFiles::OpenFailureText(e, c.databaseName()));
         return false;
     }
 }

@@ -5,12 +5,14 @@
 #include "ProductInfo.h"
 #include "Uapphelper.h"
 #include "db/DbConnection.h"
+#include "db/DbCreate.h"
 #include "db/DbQuery.h"
 #include "ufmImportExcel.h"
 #include "ufmMojeDokumenty.h"
 #include "ufrDokumenty.h"
 #include "ufrMain.h"
 #include "uHelper.h"
+#include "text/FileWriter.h"
 #include "ui/Ui.h"
 
 #include <QAction>
@@ -22,6 +24,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QtEndian>
+#include <cstdio>
 
 namespace {
 
@@ -78,8 +81,9 @@ private:
 };
 
 // Whether the file opens as a database of this program: the version table
-// must be there. The connection is private to the check.
-bool OpensAsDatabase(const QString& path, QString* error)
+// must be there and every table must read. The connection is private to the
+// check and closed when it returns.
+bool OpensAsDatabase(const QString& path, QString* error, Db::Problem* problem)
 {
     static int counter = 0;
     Db::Connection c(QStringLiteral("check%1").arg(++counter));
@@ -88,16 +92,27 @@ bool OpensAsDatabase(const QString& path, QString* error)
     c.setPassword(Product::DbPassword);
     try {
         c.open();
+        c.verifyReadable();
         Db::Query q(c);
         q.setSql(QStringLiteral("SELECT COUNT(*) FROM WERSJA"));
         q.open();
+        q.close();
         c.close();
         return true;
     } catch (const Db::Error& e) {
         if (error)
             *error = e.message();
+        if (problem)
+            *problem = e.problem();
         return false;
     }
+}
+
+// Replaces target by source in one step: a reader sees the old file or the
+// new one, never a half of either.
+bool ReplaceFile(const QString& source, const QString& target)
+{
+    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
 const QString kRestoreQuestion = QStringLiteral(
@@ -224,20 +239,6 @@ void ShowSchedule(TfrMain& main)
 
 // --- backup and restore --------------------------------------------------------
 
-QString AskSaveFileName(const QString& initialDir, const QString& defaultExt, const QString& fileName,
-                        const QString& filter)
-{
-    QString chosen = ui().saveFileName(QStringLiteral("Zapisz jako"), QDir(initialDir).filePath(fileName), filter);
-    if (chosen.isEmpty())
-        return QString();
-    chosen.replace(QLatin1Char('*'), QLatin1Char('-'));
-    chosen.replace(QLatin1Char('?'), QLatin1Char('-'));
-    chosen.replace(QLatin1Char('>'), QLatin1Char('-'));
-    if (!defaultExt.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
-        chosen += QLatin1Char('.') + defaultExt;
-    return chosen;
-}
-
 namespace Backups {
 
 QString DefaultName(const QDateTime& when)
@@ -282,31 +283,28 @@ bool MakeBackup(const QString& target, QString* error)
     if (!QDir().mkpath(targetInfo.absolutePath()))
         return fail(QStringLiteral("Nie można utworzyć folderu ") + QDir::toNativeSeparators(targetInfo.absolutePath()));
 
-    // The copy goes to a temporary name first: a failed copy never replaces
-    // an older backup of the same name.
-    const QString partial = target + QStringLiteral(".tmp");
-    QFile::remove(partial);
+    // The copy goes to a partial file first and replaces an older backup of
+    // the same name only when it is whole.
+    const QString partial = target + QStringLiteral(".czesciowa");
     bool copied;
+    QString copyError;
     QString reconnectError;
     bool reconnected;
     {
         Disconnected offline;
-        copied = QFile::copy(source, partial);
+        copied = FileWriter::copy(source, partial, &copyError);
         reconnected = offline.reopen(&reconnectError);
     }
     if (!copied) {
         QFile::remove(partial);
-        return fail(QStringLiteral("Nie udało się skopiować bazy danych do pliku ") + QDir::toNativeSeparators(target));
+        return fail(QStringLiteral("Nie udało się skopiować bazy danych do pliku ") + QDir::toNativeSeparators(target) +
+                    QStringLiteral("\n") + copyError);
     }
-    if (QFileInfo(partial).size() != QFileInfo(source).size() || !IsFirebirdDatabaseFile(partial)) {
+    if (!IsFirebirdDatabaseFile(partial)) {
         QFile::remove(partial);
         return fail(QStringLiteral("Kopia bazy danych jest niekompletna: ") + QDir::toNativeSeparators(target));
     }
-    if (QFileInfo::exists(target) && !QFile::remove(target)) {
-        QFile::remove(partial);
-        return fail(QStringLiteral("Nie można zastąpić pliku ") + QDir::toNativeSeparators(target));
-    }
-    if (!QFile::rename(partial, target)) {
+    if (!ReplaceFile(partial, target)) {
         QFile::remove(partial);
         return fail(QStringLiteral("Nie udało się zapisać pliku ") + QDir::toNativeSeparators(target));
     }
@@ -343,49 +341,84 @@ RestoreOutcome RestoreFrom(const QString& file, const QDateTime& when)
     }
 
     // The chosen file is copied beside the database and checked there: it
-    // must be a Firebird file that opens with the program's version table.
+    // must be a Firebird file that opens with the program's version table
+    // and passes the engine's own validation.
+    const QString unchanged = QStringLiteral("\nObecna baza danych pozostała bez zmian.");
     const QString incoming = current + QStringLiteral(".przywracana");
     QFile::remove(incoming);
-    if (!QFile::copy(file, incoming)) {
+    QString copyError;
+    if (!FileWriter::copy(file, incoming, &copyError)) {
         QFile::remove(incoming);
-        out.message = QStringLiteral("Nie udało się skopiować pliku kopii bezpieczeństwa: ") + shown +
-                      QStringLiteral("\nObecna baza danych pozostała bez zmian.");
+        out.message = QStringLiteral("Nie udało się skopiować pliku kopii bezpieczeństwa: ") + shown + unchanged +
+                      QStringLiteral("\n\n") + copyError;
         return out;
     }
     QString openError;
-    if (!IsFirebirdDatabaseFile(incoming) || !OpensAsDatabase(incoming, &openError)) {
+    Db::Problem problem = Db::Problem::Other;
+    if (!OpensAsDatabase(incoming, &openError, &problem)) {
+        // Without a database header the file may be anything, or a backup
+        // whose first page was overwritten.
+        const bool header = IsFirebirdDatabaseFile(incoming);
         QFile::remove(incoming);
-        out.message = QStringLiteral("Wybrany plik nie jest kopią bazy danych programu: ") + shown +
-                      QStringLiteral("\nObecna baza danych pozostała bez zmian.");
+        out.message = (!header ? QStringLiteral("Wybrany plik nie jest kopią bazy danych programu albo jest uszkodzony: ")
+                       : problem == Db::Problem::Damaged
+                           ? QStringLiteral("Wybrany plik kopii bezpieczeństwa jest uszkodzony: ")
+                           : QStringLiteral("Wybrany plik nie jest kopią bazy danych programu: ")) +
+                      shown + unchanged + QStringLiteral("\n\n") + openError;
         return out;
+    }
+    if (!IsFirebirdDatabaseFile(incoming)) {
+        QFile::remove(incoming);
+        out.message = QStringLiteral("Wybrany plik nie jest kopią bazy danych programu albo jest uszkodzony: ") + shown +
+                      unchanged;
+        return out;
+    }
+    QString findings;
+    QString note;
+    switch (Db::validateFile(incoming, Product::DbUser, Product::DbPassword, &findings)) {
+    case Db::Validation::Valid:
+        break;
+    case Db::Validation::Damaged:
+        QFile::remove(incoming);
+        out.message = QStringLiteral("Wybrany plik kopii bezpieczeństwa jest uszkodzony: ") + shown + unchanged +
+                      QStringLiteral("\n\nWynik sprawdzenia bazy (gfix):\n") + findings;
+        return out;
+    case Db::Validation::ToolMissing:
+        note = QStringLiteral("\n\nNie znaleziono programu gfix (pakiet firebird3.0-utils), więc plik sprawdzono "
+                              "tylko podstawowymi testami.");
+        break;
+    case Db::Validation::NotRun:
+        note = QStringLiteral("\n\nNie udało się sprawdzić pliku programem gfix, więc plik sprawdzono tylko "
+                              "podstawowymi testami.\n") + findings;
+        break;
     }
 
     out.safetyCopy = QDir(QFileInfo(current).absolutePath())
                          .filePath(when.toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) +
                                    QStringLiteral("_kopia_bazy_przed_przywroceniem.fdb"));
     Disconnected offline;
+    // The current database is copied, not moved: db.fdb is never missing,
+    // whatever step fails.
     if (QFileInfo::exists(current)) {
-        QFile::remove(out.safetyCopy);
-        if (!QFile::rename(current, out.safetyCopy)) {
+        QString safetyError;
+        if (!FileWriter::copy(current, out.safetyCopy, &safetyError)) {
             QFile::remove(incoming);
             out.result = RestoreResult::Failed;
             out.safetyCopy.clear();
-            out.message = QStringLiteral("Nie udało się uzyskać wyłącznego dostępu do bazy danych. "
-                                         "Sprawdź czy ktoś inny nie korzysta teraz z aplikacji.");
+            out.message = QStringLiteral("Nie udało się zachować kopii obecnej bazy danych, więc kopia bezpieczeństwa "
+                                         "nie została przywrócona.") + unchanged + QStringLiteral("\n\n") + safetyError;
             return out;
         }
     } else {
         out.safetyCopy.clear();
     }
-    if (!QFile::rename(incoming, current)) {
-        // Put the old database back, so that the program goes on with it.
-        if (!out.safetyCopy.isEmpty())
-            QFile::rename(out.safetyCopy, current);
+    if (!ReplaceFile(incoming, current)) {
         QFile::remove(incoming);
         out.result = RestoreResult::Failed;
+        out.message = QStringLiteral("Nie udało się zastąpić bazy danych kopią bezpieczeństwa.") + unchanged;
+        if (!out.safetyCopy.isEmpty())
+            QFile::remove(out.safetyCopy);
         out.safetyCopy.clear();
-        out.message = QStringLiteral("Nie udało się zastąpić bazy danych kopią bezpieczeństwa.\n"
-                                     "Obecna baza danych pozostała bez zmian.");
         return out;
     }
     out.result = RestoreResult::Restored;
@@ -393,7 +426,7 @@ RestoreOutcome RestoreFrom(const QString& file, const QDateTime& when)
     if (!out.safetyCopy.isEmpty())
         out.message += QStringLiteral("\nPoprzednia baza danych została zachowana w pliku:\n") +
                        QDir::toNativeSeparators(out.safetyCopy);
-    out.message += QStringLiteral("\nProgram zostanie teraz zamknięty.");
+    out.message += QStringLiteral("\nProgram zostanie teraz zamknięty.") + note;
     return out;
 }
 

@@ -29,11 +29,6 @@ void ShowSchedule(TfrMain& main);
 void Backup(TfrMain& main);
 void Restore(TfrMain& main);
 
-// A save-file dialog: the chosen path with "*", "?" and ">" replaced by "-",
-// the default extension added when the name has none; "" when cancelled.
-QString AskSaveFileName(const QString& initialDir, const QString& defaultExt, const QString& fileName,
-                        const QString& filter);
-
 namespace Backups {
 
 // The proposed name of a backup made at that moment: "TRV_2019-10-05 14-05-09".

@@ -214,7 +214,13 @@ void TfrMain::BuildMenu()
 
 void TfrMain::closeEvent(QCloseEvent* event)
 {
-    if (ClosingNoAsk || AppHelper::AskYesNo(QStringLiteral("Czy na pewno chcesz opuścić program?")) == Ui::Yes) {
+    if (ClosingNoAsk) {
+        event->accept();
+        return;
+    }
+    // Every way out (close box, Alt+F4, the desktop's quit) comes here; a
+    // modified page gets the same question as when the tree leaves it.
+    if (AppHelper::AskYesNo(QStringLiteral("Czy na pewno chcesz opuścić program?")) == Ui::Yes && ConfirmLeavePage()) {
         event->accept();
         return;
     }

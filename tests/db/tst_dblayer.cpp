@@ -8,6 +8,10 @@
 #include "db/DbQuery.h"
 #include "db/DbTransaction.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+
 class TstDbLayer : public QObject {
     Q_OBJECT
 
@@ -258,6 +262,80 @@ private slots:
         QString error;
         QVERIFY(!Db::createDatabase(folder->databasePath(), Product::DbUser, Product::DbPassword, &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // The engine's status codes, not its wording, tell the user what is wrong.
+    void openingNamesTheProblem_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<int>("validation"); // of gfix on the same file
+        QTest::newRow("whole") << "" << -1 << int(Db::Validation::Valid);
+        QTest::newRow("missing") << "missing" << int(Db::Problem::Missing) << int(Db::Validation::Damaged);
+        for (const char* how : {"truncated", "random middle", "first page"})
+            QTest::newRow(how) << how << int(Db::Problem::Damaged) << int(Db::Validation::Damaged);
+    }
+    void openingNamesTheProblem()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, problem);
+        QFETCH(int, validation);
+        const QString path = folder->file(QStringLiteral("db/kopia.fdb"));
+        if (how != QLatin1String("missing"))
+            QVERIFY(QFile::copy(QStringLiteral(TV_FULL_DB), path));
+        if (!how.isEmpty() && how != QLatin1String("missing"))
+            QVERIFY(ProgramFolder::damage(path, how));
+        Db::Connection c(QStringLiteral("damaged"));
+        c.setDatabaseName(path);
+        c.setUser(Product::DbUser);
+        c.setPassword(Product::DbPassword);
+        int found = -1;
+        try {
+            c.open();
+            c.verifyReadable();
+            c.close();
+        } catch (const Db::Error& e) {
+            found = int(e.problem());
+            QVERIFY(!e.message().isEmpty());
+        }
+        QCOMPARE(found, problem);
+        if (Db::gfixProgram().isEmpty())
+            QSKIP("gfix is not installed");
+        QString findings;
+        QCOMPARE(int(Db::validateFile(path, Product::DbUser, Product::DbPassword, &findings)), validation);
+        QCOMPARE(findings.isEmpty(), validation == int(Db::Validation::Valid));
+    }
+
+    void fileHeldByAnotherProgramIsInUse()
+    {
+        // Another process with its own embedded engine holds the file.
+        QProcess other;
+        other.start(QStringLiteral("isql-fb"), {QStringLiteral("-user"), Product::DbUser, QStringLiteral("-password"),
+                                                Product::DbPassword, folder->databasePath()});
+        if (!other.waitForStarted())
+            QSKIP("isql-fb is not installed");
+        conn.reset(); // our own attachment would keep the other out
+        other.write("SELECT 1 FROM RDB$DATABASE;\n");
+        Db::Connection c(QStringLiteral("second"));
+        c.setDatabaseName(folder->databasePath());
+        c.setUser(Product::DbUser);
+        c.setPassword(Product::DbPassword);
+        // Until the other program has attached, the file opens here.
+        int found = -1;
+        QElapsedTimer waited;
+        waited.start();
+        while (found < 0 && waited.elapsed() < 20000 && other.state() == QProcess::Running) {
+            try {
+                c.open();
+                c.close();
+                QTest::qWait(100);
+            } catch (const Db::Error& e) {
+                found = int(e.problem());
+            }
+        }
+        other.closeWriteChannel();
+        other.waitForFinished(10000);
+        QCOMPARE(found, int(Db::Problem::InUse));
     }
 };
 

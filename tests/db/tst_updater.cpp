@@ -6,6 +6,7 @@
 #include "ProductInfo.h"
 #include "Uaktualizator.h"
 #include "UpdateDatabase.h"
+#include "db/DbCreate.h"
 #include "db/DbQuery.h"
 #include "uAppDM.h"
 #include "uHelper.h"
@@ -68,7 +69,7 @@ class TstUpdater : public QObject, protected DbFixture {
 
     QStringList backups()
     {
-        return QDir(folder->file("db")).entryList({"*_kopia_bazy_przed_aktualizacja.fdb"}, QDir::Files);
+        return QDir(folder->file("db")).entryList({"*_kopia_bazy_przed_aktualizacja*"}, QDir::Files);
     }
 
     void setVersion(const QString& full, int script)
@@ -93,9 +94,10 @@ private slots:
         QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
         QCOMPARE(rows("SELECT WERSJA_PELNA, WERSJA_ZAPYTANIA, AKTUALIZACJA FROM WERSJA"), QStringList{"1.0|3|0"});
         QCOMPARE(rows("SELECT X FROM A"), QStringList{"1"});
-        // One backup, named by date and time whatever the machine's locale.
+        // One backup, named by date and time whatever the machine's locale,
+        // and by the version it was taken for.
         QCOMPARE(backups().size(), 1);
-        QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d_\\d\\d_\\d\\d_kopia_bazy_przed_aktualizacja\\.fdb$")
+        QVERIFY2(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d \\d\\d_\\d\\d_\\d\\d_kopia_bazy_przed_aktualizacja_do_1\\.0\\.fdb$")
                      .match(backups()[0])
                      .hasMatch(),
                  qPrintable(backups()[0]));
@@ -216,6 +218,13 @@ private slots:
         QCOMPARE(rows("SELECT WERSJA_PELNA, WERSJA_ZAPYTANIA, AKTUALIZACJA FROM WERSJA"), QStringList{"1.0|1|1"});
         QVERIFY(rows("SELECT X FROM A").isEmpty());
 
+        // Failing again takes no second copy: the first one is the one to keep.
+        const QString firstCopy = backups()[0];
+        rec->clear();
+        QVERIFY(!runUpdater());
+        QCOMPARE(backups(), QStringList{firstCopy});
+        QVERIFY(rec->texts().value(1).contains(firstCopy));
+
         // The next start resumes at the failed script (here mended).
         writeUpdates({kStart, version(1, 0, {"CREATE TABLE A (X INTEGER)", "CREATE TABLE BRAK (Y INTEGER)",
                                              "INSERT INTO A VALUES (2)", "UPDATE WERSJA SET WERSJA_PELNA = '1.0'"})});
@@ -262,23 +271,46 @@ private slots:
 
     void missingOrBrokenUpdateDatabase_data()
     {
-        QTest::addColumn<QByteArray>("content");
-        QTest::newRow("missing") << QByteArray();
-        QTest::newRow("not a database") << QByteArray(20000, 'z');
+        QTest::addColumn<QString>("update"); // what db/dbuss2.zym is
+        QTest::addColumn<bool>("current");   // the working database needs no update
+        QTest::addColumn<QString>("says");
+        for (bool current : {false, true}) {
+            const char* working = current ? "current" : "older";
+            QTest::addRow("missing, %s", working) << "missing" << current << "Nie znaleziono bazy aktualizacji:\n";
+            QTest::addRow("not a database, %s", working) << "garbage" << current << "Uszkodzona baza aktualizacji:\n";
+            QTest::addRow("without PATCHE, %s", working) << "empty" << current << "Uszkodzona baza aktualizacji:\n";
+        }
     }
 
     void missingOrBrokenUpdateDatabase()
     {
-        QFETCH(QByteArray, content);
-        QFile::remove(folder->file("db/dbuss2.zym"));
-        if (!content.isEmpty()) {
-            QFile f(folder->file("db/dbuss2.zym"));
+        QFETCH(QString, update);
+        QFETCH(bool, current);
+        QFETCH(QString, says);
+        const QString path = folder->file("db/dbuss2.zym");
+        QVERIFY(QFile::remove(path));
+        if (update == QLatin1String("garbage")) {
+            QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(content);
+            f.write(QByteArray(20000, 'z'));
+        } else if (update == QLatin1String("empty")) {
+            QString error;
+            QVERIFY2(Db::createDatabase(path, Product::DbUser, Product::DbPassword, &error), qPrintable(error));
         }
+        if (current) {
+            QVERIFY(QFile::remove(folder->databasePath()));
+            QVERIFY(QFile::copy(QStringLiteral(TV_FULL_DB), folder->databasePath()));
+            QVERIFY(QFile::setPermissions(folder->databasePath(), QFile::ReadOwner | QFile::WriteOwner));
+            // A database at the program's version runs without its updates.
+            QVERIFY(runUpdater());
+            QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+            QVERIFY(backups().isEmpty());
+            return;
+        }
+        // One without its schema is not opened.
         QVERIFY(!runUpdater());
         QCOMPARE(rec->shown.size(), 2);
-        QVERIFY(rec->shown[0].text.contains("dbuss2.zym"));
+        QVERIFY2(rec->shown[0].text.startsWith(says + QDir::toNativeSeparators(path)), qPrintable(rec->shown[0].text));
         QCOMPARE(rec->shown[1].text, QStringLiteral("Nie udało się połączyć z bazą aktualizatora"));
         QVERIFY(backups().isEmpty());
         QCOMPARE(rows("SELECT WERSJA_PELNA, WERSJA_ZAPYTANIA FROM WERSJA"), QStringList{"0.0|0"});

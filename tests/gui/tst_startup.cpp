@@ -1,19 +1,58 @@
-// The start-up sequence: the database, the main window, and what a user sees
-// when the database is not there.
+// The start-up sequence: the database, the main window, what a user sees
+// when the database is not there or not whole, a second program on the same
+// folder, and quitting with unsaved entries.
+#include "DbFixture.h"
+#include "PageRegistration.h"
 #include "ProgramFolder.h"
 #include "RecordingUi.h"
 #include "TestMain.h"
+#include "TestUserPage.h"
 
 #include "Startup.h"
-#include "ufrMain.h"
 #include "uAppDM.h"
+#include "ufmMainFrame.h"
+#include "ufrMain.h"
+#include "uxfmBaseEdit.h"
 
+#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QLockFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSysInfo>
 
-class TstStartup : public QObject {
+namespace {
+
+
+QByteArray digest(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1);
+}
+
+QStringList updateBackups(const ProgramFolder& folder)
+{
+    return QDir(folder.file(QStringLiteral("db"))).entryList({QStringLiteral("*_kopia_bazy_przed_aktualizacja*")});
+}
+
+bool anyWindowVisible()
+{
+    const auto windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); });
+}
+
+} // namespace
+
+class TstStartup : public QObject, protected DbFixture {
     Q_OBJECT
 
 private slots:
+    void cleanup() { tearDown(); }
+
     void startsOnAFreshDatabase()
     {
         RecordingUi rec;
@@ -33,14 +72,16 @@ private slots:
     void badDatabaseShowsOneMessageAndEnds_data()
     {
         QTest::addColumn<QByteArray>("content"); // empty: no file at all
-        QTest::newRow("missing") << QByteArray();
-        QTest::newRow("not a database") << QByteArray(16384, 'x');
-        QTest::newRow("empty file") << QByteArray(1, '\0');
+        QTest::addColumn<QString>("says");
+        QTest::newRow("missing") << QByteArray() << "Nie znaleziono pliku bazy danych";
+        QTest::newRow("not a database") << QByteArray(16384, 'x') << "Plik bazy danych jest uszkodzony";
+        QTest::newRow("empty file") << QByteArray(1, '\0') << "Plik bazy danych jest uszkodzony";
     }
 
     void badDatabaseShowsOneMessageAndEnds()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QString, says);
         RecordingUi rec;
         ProgramFolder folder(ProgramFolder::NoDatabase);
         if (!content.isEmpty()) {
@@ -54,19 +95,129 @@ private slots:
         QVERIFY(!AppDM);
         QCOMPARE(rec.shown.size(), 1);
         QCOMPARE(rec.shown[0].caption, QStringLiteral("Tarvisto"));
-        QVERIFY2(rec.shown[0].text.contains("db.fdb"), qPrintable(rec.shown[0].text));
-        QVERIFY(QApplication::topLevelWidgets().isEmpty() ||
-                std::none_of(QApplication::topLevelWidgets().begin(), QApplication::topLevelWidgets().end(),
-                             [](QWidget* w) { return w->isVisible(); }));
+        QVERIFY2(rec.shown[0].text.startsWith(says), qPrintable(rec.shown[0].text));
+        QVERIFY2(rec.shown[0].text.contains(QDir::toNativeSeparators(folder.databasePath())), qPrintable(rec.shown[0].text));
+        QVERIFY(!anyWindowVisible());
     }
 
-    void startupErrorsEndWithAMessage()
+    void damagedDatabaseIsNamedAndNotUpdated_data()
     {
-        // With no database at all the sequence ends with status 1, one message.
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"truncated", "random middle", "first page"}) {
+            QTest::addRow("current, %s", how) << int(ProgramFolder::FullDatabase) << how;
+            if (QByteArray(how) != "random middle") // a new file's middle is unused pages
+                QTest::addRow("to update, %s", how) << int(ProgramFolder::NewDatabase) << how;
+        }
+    }
+
+    void damagedDatabaseIsNamedAndNotUpdated()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, how);
+        ProgramFolder folder{static_cast<ProgramFolder::DatabaseKind>(kind)};
+        QVERIFY2(folder.isValid(), qPrintable(folder.error()));
+        QVERIFY(ProgramFolder::damage(folder.databasePath(), how));
+        // Twice: a start that fails again must not pile up copies.
+        for (int start = 0; start < 2; ++start) {
+            RecordingUi rec;
+            Program program;
+            QVERIFY(!program.Start());
+            QCOMPARE(rec.shown.size(), 1);
+            const QString text = rec.shown[0].text;
+            QVERIFY2(text.startsWith(QStringLiteral("Plik bazy danych jest uszkodzony:\n") +
+                                     QDir::toNativeSeparators(folder.databasePath())),
+                     qPrintable(text));
+            QVERIFY(text.contains(QStringLiteral("„Kopia bezpieczeństwa / Przywróć”")));
+            QVERIFY(text.contains(QDir::toNativeSeparators(folder.file(QStringLiteral("backup")))));
+            // Not the updater's words: the updater never ran.
+            QVERIFY2(!text.contains(QStringLiteral("Aktualizacja")) && !text.contains(QStringLiteral("aktualizatora")),
+                     qPrintable(text));
+            QVERIFY(!anyWindowVisible());
+        }
+        QVERIFY(updateBackups(folder).isEmpty());
+    }
+
+    void secondProgramEndsBeforeTouchingAnything()
+    {
+        RecordingUi rec;
+        ProgramFolder folder;
+        QVERIFY2(folder.isValid(), qPrintable(folder.error()));
+        QLockFile first(InstanceLockPath());
+        QVERIFY(first.tryLock(0));
+        const QByteArray before = digest(folder.databasePath());
+        QCOMPARE(RunProgram(*qApp), 1);
+        QCOMPARE(rec.said(), QStringList{QStringLiteral("Program jest już uruchomiony.")});
+        QVERIFY(!AppDM);
+        QCOMPARE(digest(folder.databasePath()), before);
+        QVERIFY(updateBackups(folder).isEmpty());
+    }
+
+    void lockOfAKilledProgramIsTakenOver()
+    {
         RecordingUi rec;
         ProgramFolder folder(ProgramFolder::NoDatabase);
+        // A process that has ended left its lock behind.
+        QProcess gone;
+        gone.start(QStringLiteral("/bin/sleep"), {QStringLiteral("0.1")});
+        QVERIFY(gone.waitForStarted());
+        const qint64 pid = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        QFile lock(InstanceLockPath());
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QByteArray::number(pid) + "\ntarvisto\n" + QSysInfo::machineHostName().toUtf8() + '\n');
+        lock.close();
+        // The start goes on, to the missing database.
         QCOMPARE(RunProgram(*qApp), 1);
         QCOMPARE(rec.shown.size(), 1);
+        QVERIFY2(rec.shown[0].text.startsWith(QStringLiteral("Nie znaleziono pliku bazy danych")),
+                 qPrintable(rec.shown[0].text));
+        QVERIFY(!QFileInfo::exists(InstanceLockPath()));
+    }
+
+    void quittingAsksThePageQuestion_data()
+    {
+        QTest::addColumn<QList<int>>("answers"); // the exit question, then the page's
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("stay") << QList<int>{Ui::No} << "Anna" << false << "";
+        QTest::newRow("keep the entries") << QList<int>{Ui::Yes, Ui::No} << "Anna" << false << "";
+        QTest::newRow("save and quit") << QList<int>{Ui::Yes, Ui::Yes} << "Anna" << true << "Anna";
+        QTest::newRow("invalid entries") << QList<int>{Ui::Yes, Ui::Yes} << "?" << false << "";
+    }
+
+    void quittingAsksThePageQuestion()
+    {
+        QFETCH(QList<int>, answers);
+        QFETCH(QString, name);
+        QFETCH(bool, closes);
+        QFETCH(QString, stored);
+        PageRegistry::RegisterEditPage<TestUserPage>(QStringLiteral("TfmUztEdc"));
+        QVERIFY(setUp(ProgramFolder::FullDatabase));
+        TfrMain m;
+        QVERIFY(m.Started());
+        m.show();
+        m.OpenProceeding(0);
+        auto* page = qobject_cast<TestUserPage*>(m.HostFrame->Content());
+        QVERIFY(page);
+        const int user = page->GetRecordId();
+        page->conIMIE->setText(name);
+        rec->clear();
+        rec->answers = answers;
+        m.close();
+        QCOMPARE(rec->shown.first().text, QStringLiteral("Czy na pewno chcesz opuścić program?"));
+        if (answers.size() > 1)
+            QCOMPARE(rec->shown.at(1).text, QStringLiteral("Czy chcesz zapisać wprowadzone zmiany i przejść dalej? "));
+        else
+            QCOMPARE(rec->shown.size(), 1);
+        QCOMPARE(!m.isVisible(), closes);
+        if (!closes)
+            QCOMPARE(page->conIMIE->text(), name);
+        QCOMPARE(Var::ToText(Helper::FieldById(QStringLiteral("UZYTKOWNICY"), QStringLiteral("ID"), user,
+                                               QStringLiteral("IMIE"))),
+                 stored);
+        m.ClosingNoAsk = true;
     }
 };
 

@@ -5,6 +5,7 @@
 #include "TestMain.h"
 #include "db/DbConnection.h"
 #include "db/DbQuery.h"
+#include "ufmImportExcel.h"
 #include "ufrMain.h"
 
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <memory>
 
 class TstBackup : public QObject, protected DbFixture {
@@ -126,6 +128,9 @@ private slots:
         action(m, "acBackupMake")->trigger();
         QCOMPARE(rec->shown.first().kind, QStringLiteral("saveFile"));
         QVERIFY(rec->shown.first().text.startsWith(folder->file(QStringLiteral("backup/TRV_"))));
+        // The dialog's overwrite question is about the file really written.
+        QVERIFY2(rec->shown.first().text.endsWith(QStringLiteral(".fdb")), qPrintable(rec->shown.first().text));
+        QCOMPARE(rec->shown.first().suffix, QStringLiteral("fdb"));
         QVERIFY(QFileInfo(folder->file(QStringLiteral("backup"))).isDir());
         if (kind.isEmpty()) {
             QCOMPARE(rec->shown.size(), 1);
@@ -142,19 +147,31 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("restored");
         QTest::addColumn<QString>("message");
-        QTest::newRow("fdb") << "kopia.fdb" << true << "Baza danych została przywrócona";
-        QTest::newRow("FDB") << "KOPIA.FDB" << true << "Baza danych została przywrócona";
-        QTest::newRow("zip") << "kopia.zip" << false << "Przywracanie kopii z archiwum zip nie jest obsługiwane.";
-        QTest::newRow("not firebird") << "tekst.fdb" << false << "Wybrany plik nie jest kopią bazy danych programu";
-        QTest::newRow("failed copy") << "katalog.fdb" << false << "Nie udało się skopiować pliku kopii bezpieczeństwa";
-        QTest::newRow("bak") << "kopia.bak" << false << "Nierozpoznane rozszerzenie (.bak) kopii bezpieczeństwa";
-        QTest::newRow("missing") << "brak.fdb" << false << "Nie znaleziono pliku kopii bezpieczeństwa";
+        QTest::addColumn<QString>("detail"); // Firebird's own words, below ours
+        QTest::newRow("fdb") << "kopia.fdb" << true << "Baza danych została przywrócona" << "";
+        QTest::newRow("FDB") << "KOPIA.FDB" << true << "Baza danych została przywrócona" << "";
+        QTest::newRow("zip") << "kopia.zip" << false << "Przywracanie kopii z archiwum zip nie jest obsługiwane." << "";
+        QTest::newRow("not firebird") << "tekst.fdb" << false
+                                      << "Wybrany plik nie jest kopią bazy danych programu albo jest uszkodzony"
+                                      << "is not a valid database";
+        QTest::newRow("failed copy") << "katalog.fdb" << false << "Nie udało się skopiować pliku kopii bezpieczeństwa"
+                                     << "";
+        QTest::newRow("bak") << "kopia.bak" << false << "Nierozpoznane rozszerzenie (.bak) kopii bezpieczeństwa" << "";
+        QTest::newRow("missing") << "brak.fdb" << false << "Nie znaleziono pliku kopii bezpieczeństwa" << "";
+        QTest::newRow("truncated") << "uszkodzona-truncated.fdb" << false
+                                   << "Wybrany plik kopii bezpieczeństwa jest uszkodzony" << "";
+        QTest::newRow("random middle") << "uszkodzona-random middle.fdb" << false
+                                       << "Wybrany plik kopii bezpieczeństwa jest uszkodzony" << "";
+        QTest::newRow("first page") << "uszkodzona-first page.fdb" << false
+                                    << "Wybrany plik nie jest kopią bazy danych programu albo jest uszkodzony"
+                                    << "is not a valid database";
     }
     void restore()
     {
         QFETCH(QString, source);
         QFETCH(bool, restored);
         QFETCH(QString, message);
+        QFETCH(QString, detail);
         // The backup holds no proceeding; the working database has one.
         const QString dir = folder->file(QStringLiteral("wybrane"));
         QDir().mkpath(dir);
@@ -165,13 +182,20 @@ private slots:
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(QByteArray("To nie jest baza danych.\n").repeated(500));
-        } else if (source.startsWith(QLatin1String("katalog")))
+        } else if (source.startsWith(QLatin1String("katalog"))) {
             QVERIFY(QDir().mkpath(path));
+        } else if (source.startsWith(QLatin1String("uszkodzona"))) {
+            QVERIFY(QFile::copy(QStringLiteral(TV_FULL_DB), path));
+            QVERIFY(ProgramFolder::damage(path, QFileInfo(source).completeBaseName().section(u'-', 1)));
+        }
         addProceeding();
 
         const QDateTime when(QDate(2024, 3, 1), QTime(12, 0, 0));
         const Backups::RestoreOutcome out = Backups::RestoreFrom(path, when);
         QVERIFY2(out.message.startsWith(message), qPrintable(out.message));
+        QVERIFY2(out.message.contains(detail), qPrintable(out.message));
+        if (!restored && source.endsWith(QLatin1String(".fdb"), Qt::CaseInsensitive) && !source.startsWith("brak"))
+            QVERIFY(out.message.contains(QStringLiteral("Obecna baza danych pozostała bez zmian.")));
         QCOMPARE(out.result == Backups::RestoreResult::Restored, restored);
         QVERIFY(Helper::Connection()->isOpen());
         QVERIFY(!QFileInfo::exists(folder->databasePath() + QStringLiteral(".przywracana")));

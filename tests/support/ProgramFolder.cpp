@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 
 ProgramFolder::ProgramFolder(DatabaseKind kind)
     // A folder name with a blank and Polish letters, as users' folders have.
@@ -50,4 +51,20 @@ QString ProgramFolder::file(const QString& relative) const
 QString ProgramFolder::scriptsDir()
 {
     return QStringLiteral(TV_SCRIPTS_DIR);
+}
+
+bool ProgramFolder::damage(const QString& path, const QString& how)
+{
+    QFile f(path);
+    if (!f.setPermissions(QFile::ReadOwner | QFile::WriteOwner) || !f.open(QIODevice::ReadWrite))
+        return false;
+    const qint64 size = f.size();
+    if (how == QLatin1String("truncated"))
+        return f.resize(size / 3);
+    const bool firstPage = how == QLatin1String("first page");
+    QRandomGenerator random(20240301);
+    QByteArray noise(firstPage ? 8192 : 65536, '\0');
+    for (char& c : noise)
+        c = char(random.generate());
+    return f.seek(firstPage ? 0 : size / 2) && f.write(noise) == noise.size();
 }

@@ -21,6 +21,12 @@ public:
     // The repo's database scripts.
     static QString scriptsDir();
 
+    // Spoils a database file the ways a disk or an interrupted copy does:
+    // "truncated" (cut to a third), "random middle" (64 KB of noise in the
+    // middle), "first page" (the header page overwritten). The noise is the
+    // same at every run. False when the file could not be changed.
+    static bool damage(const QString& path, const QString& how);
+
 private:
     QTemporaryDir m_dir;
     QString m_previousAppDir;

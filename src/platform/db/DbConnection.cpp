@@ -1,12 +1,110 @@
 #include "DbConnection.h"
 
+#include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <atomic>
+#include <ibase.h>
 
 namespace Db {
 
 namespace {
 std::atomic<int> g_connectionCounter{0};
+
+struct Status {
+    QList<long> codes;
+    QStringList strings;
+    QString text;
+};
+
+Status readStatus(const ISC_STATUS* status)
+{
+    Status out;
+    for (const ISC_STATUS* p = status; *p != isc_arg_end;) {
+        const ISC_STATUS kind = *p++;
+        if (kind == isc_arg_cstring) {
+            const auto length = static_cast<qsizetype>(*p++);
+            out.strings << QString::fromLocal8Bit(reinterpret_cast<const char*>(*p++), length);
+        } else if (kind == isc_arg_gds) {
+            out.codes << static_cast<long>(*p++);
+        } else if (kind == isc_arg_string || kind == isc_arg_interpreted || kind == isc_arg_sql_state) {
+            out.strings << QString::fromLocal8Bit(reinterpret_cast<const char*>(*p++));
+        } else {
+            ++p; // numbers and OS error codes
+        }
+    }
+    char buffer[1024];
+    const ISC_STATUS* p = status;
+    while (fb_interpret(buffer, sizeof buffer, &p)) {
+        if (!out.text.isEmpty())
+            out.text += u'\n';
+        out.text += QString::fromLocal8Bit(buffer);
+    }
+    return out;
+}
+
+QByteArray attachParameters(const QString& user, const QString& password)
+{
+    const QByteArray u = user.toUtf8(), pw = password.toUtf8();
+    QByteArray dpb;
+    dpb += char(isc_dpb_version1);
+    dpb += char(isc_dpb_user_name);
+    dpb += char(u.size());
+    dpb += u;
+    dpb += char(isc_dpb_password);
+    dpb += char(pw.size());
+    dpb += pw;
+    return dpb;
+}
+
+// Reads every table, the system's own included; EXECUTE STATEMENT keeps the
+// list of tables in the database, where it is always current.
+const char* const kReadEverything =
+    "EXECUTE BLOCK AS DECLARE n BIGINT; DECLARE r VARCHAR(63); BEGIN "
+    "FOR SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+    "WHERE RDB$VIEW_BLR IS NULL AND COALESCE(RDB$RELATION_TYPE, 0) = 0 INTO :r DO "
+    "EXECUTE STATEMENT 'SELECT COUNT(*) FROM \"' || REPLACE(r, '\"', '\"\"') || '\"' INTO :n; END";
+
+} // namespace
+
+Problem classifyStatus(const QList<long>& codes, const QStringList& strings)
+{
+    auto has = [&codes](long code) { return codes.contains(code); };
+    auto operation = [&strings](const char* op) { return strings.contains(QLatin1String(op), Qt::CaseInsensitive); };
+    if (has(isc_bad_db_format) || has(isc_wrong_ods) || has(isc_db_corrupt) || has(isc_bug_check) ||
+        has(isc_page_type_err) || has(isc_badpage) || has(isc_badpagtyp) || has(isc_bad_checksum) ||
+        has(isc_io_read_err) || (has(isc_io_error) && operation("read")))
+        return Problem::Damaged;
+    if (has(isc_already_opened) || has(isc_lock_conflict) || has(isc_lock_timeout) || has(isc_no_lock_mgr) ||
+        has(isc_lock_dir_access) || (has(isc_io_error) && operation("lock")))
+        return Problem::InUse;
+    if (has(isc_no_priv) || has(isc_io_access_err))
+        return Problem::NoAccess;
+    if (has(isc_io_write_err) || has(isc_io_create_err) || (has(isc_io_error) && operation("write")))
+        return Problem::WriteFailed;
+    if (has(isc_io_open_err) || (has(isc_io_error) && operation("open")))
+        return Problem::Missing;
+    return Problem::Other;
+}
+
+Problem diagnoseOpen(const QString& path, const QString& user, const QString& password, QString* text)
+{
+    const QByteArray dpb = attachParameters(user, password);
+    const QByteArray file = path.toUtf8();
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    if (!isc_attach_database(status, 0, file.constData(), &db, short(dpb.size()), dpb.constData())) {
+        isc_detach_database(status, &db);
+        return Problem::Other;
+    }
+    const Status s = readStatus(status);
+    if (text)
+        *text = s.text;
+    Problem problem = classifyStatus(s.codes, s.strings);
+    // "Cannot open" for a file that is there is about access, not absence.
+    if (problem == Problem::Missing && QFileInfo::exists(path))
+        problem = QFileInfo(path).isReadable() ? Problem::Other : Problem::NoAccess;
+    return problem;
 }
 
 QString errorText(const QSqlError& error)
@@ -58,9 +156,36 @@ void Connection::open()
     d.setDatabaseName(m_path);
     d.setUserName(m_user);
     d.setPassword(m_password);
-    if (!d.open())
-        throw Error(errorText(d.lastError()));
+    if (!d.open()) {
+        // The driver keeps only the text; a second attach gives the codes.
+        QString engineText;
+        const Problem problem = diagnoseOpen(m_path, m_user, m_password, &engineText);
+        throw Error(engineText.isEmpty() ? errorText(d.lastError()) : engineText, problem);
+    }
     m_inTransaction = false;
+}
+
+void Connection::verifyReadable()
+{
+    QSqlDatabase d = db();
+    const QVariant handle = d.isOpen() ? d.driver()->handle() : QVariant();
+    if (!handle.isValid() || !handle.constData())
+        throw Error(QStringLiteral("Brak połączenia z bazą danych."));
+    isc_db_handle attachment = *static_cast<const isc_db_handle*>(handle.constData());
+    ISC_STATUS_ARRAY status{};
+    isc_tr_handle tr = 0;
+    static char readOnly[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait};
+    if (isc_start_transaction(status, &tr, 1, &attachment, short(sizeof readOnly), readOnly)) {
+        const Status s = readStatus(status);
+        throw Error(s.text, classifyStatus(s.codes, s.strings));
+    }
+    if (isc_dsql_execute_immediate(status, &attachment, &tr, 0, kReadEverything, SQL_DIALECT_V6, nullptr)) {
+        const Status s = readStatus(status);
+        ISC_STATUS_ARRAY ignored{};
+        isc_rollback_transaction(ignored, &tr);
+        throw Error(s.text, classifyStatus(s.codes, s.strings));
+    }
+    isc_commit_transaction(status, &tr);
 }
 
 void Connection::close()

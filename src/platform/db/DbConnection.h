@@ -1,7 +1,9 @@
 #pragma once
 #include "DbError.h"
 
+#include <QList>
 #include <QSqlDatabase>
+#include <QStringList>
 #include <QString>
 
 namespace Db {
@@ -21,8 +23,13 @@ public:
     void setUser(const QString& user) { m_user = user; }
     void setPassword(const QString& password) { m_password = password; }
 
-    // Opens the file; throws Error with the client library's message.
+    // Opens the file; throws Error with the client library's message and
+    // the problem its status codes name.
     void open();
+    // Reads every row of every table once, so that a damaged page shows now
+    // and not in the middle of the user's work; throws Error (Damaged when
+    // the engine says so).
+    void verifyReadable();
     void close();
     bool isOpen() const;
     void reconnect();
@@ -53,5 +60,14 @@ private:
 
 // The text of a driver error as the database client worded it.
 QString errorText(const class QSqlError& error);
+
+// Attaches to the file once, only to learn why it cannot be opened: the
+// problem named by the engine's status codes (Other when it opens after
+// all) and the engine's text.
+Problem diagnoseOpen(const QString& path, const QString& user, const QString& password, QString* text = nullptr);
+
+// The problem that the engine's status codes name; strings are the string
+// arguments of the status vector (the I/O operation, the file).
+Problem classifyStatus(const QList<long>& codes, const QStringList& strings);
 
 } // namespace Db

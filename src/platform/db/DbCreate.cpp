@@ -1,6 +1,9 @@
 #include "DbCreate.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <ibase.h>
 
 namespace Db {
@@ -41,6 +44,55 @@ bool createDatabase(const QString& path, const QString& user, const QString& pas
     }
     isc_detach_database(status, &db);
     return true;
+}
+
+} // namespace Db
+
+namespace Db {
+
+QString gfixProgram()
+{
+    const QString onPath = QStandardPaths::findExecutable(QStringLiteral("gfix"));
+    if (!onPath.isEmpty())
+        return onPath;
+    for (const char* candidate : {"/usr/lib/x86_64-linux-gnu/firebird/3.0/bin/gfix", "/opt/firebird/bin/gfix"})
+        if (QFileInfo(QString::fromLatin1(candidate)).isExecutable())
+            return QString::fromLatin1(candidate);
+    return QString();
+}
+
+Validation validateFile(const QString& path, const QString& user, const QString& password, QString* findings)
+{
+    const QString program = gfixProgram();
+    if (program.isEmpty())
+        return Validation::ToolMissing;
+    QProcess gfix;
+    gfix.setProcessChannelMode(QProcess::MergedChannels);
+    // The path alone (no host) makes gfix open the file with its own embedded engine.
+    gfix.start(program, {QStringLiteral("-v"), QStringLiteral("-full"), QStringLiteral("-user"), user,
+                         QStringLiteral("-password"), password, path});
+    if (!gfix.waitForStarted(10000)) {
+        if (findings)
+            *findings = gfix.errorString();
+        return Validation::NotRun;
+    }
+    // A large database takes its time; a hung check must not hang the program.
+    if (!gfix.waitForFinished(10 * 60 * 1000)) {
+        gfix.kill();
+        gfix.waitForFinished(5000);
+        if (findings)
+            *findings = QStringLiteral("gfix: przekroczono czas sprawdzania.");
+        return Validation::NotRun;
+    }
+    const QString output = QString::fromLocal8Bit(gfix.readAll()).trimmed();
+    if (findings)
+        *findings = output;
+    // A clean file gives no output and status 0; anything else is a finding.
+    if (gfix.exitStatus() == QProcess::NormalExit && gfix.exitCode() == 0 && output.isEmpty())
+        return Validation::Valid;
+    if (gfix.exitStatus() != QProcess::NormalExit)
+        return Validation::NotRun;
+    return Validation::Damaged;
 }
 
 } // namespace Db
