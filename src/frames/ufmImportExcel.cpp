@@ -94,20 +94,9 @@ void TFormImportExcel::btnGetClick()
         AppHelper::ShowMessage(QStringLiteral("Brakuje pliku z wzorem danych do importu: ") + QDir::toNativeSeparators(source));
         return;
     }
-    QString target = ui().saveFileName(QStringLiteral("Zapisz wzór"), QDir(appDir).filePath(TemplateDefaultName() + QStringLiteral(".xlsx")),
-                                       QStringLiteral("Skoroszyt programu Excel (*.xlsx)"), QStringLiteral("xlsx"));
+    const QString target = AskSaveFileName(appDir, QStringLiteral("xlsx"), TemplateDefaultName(),
+                                           QStringLiteral("Skoroszyt programu Excel (*.xlsx)"), QStringLiteral("Zapisz wzór"));
     if (target.isEmpty())
-        return;
-    // The shipped templates are .xlsx workbooks; the copy keeps that type.
-    if (QFileInfo(target).suffix().isEmpty())
-        target += QStringLiteral(".xlsx");
-    const QString chosen = target;
-    target.replace(QLatin1Char('*'), QLatin1Char('-'));
-    target.replace(QLatin1Char('?'), QLatin1Char('-'));
-    target.replace(QLatin1Char('>'), QLatin1Char('-'));
-    // The dialog asked about the name as typed; a name we changed is asked about again.
-    if (target != chosen && QFileInfo::exists(target) &&
-        AppHelper::AskYesNo(QStringLiteral("Plik %1 już istnieje.\nCzy chcesz go zastąpić?").arg(QDir::toNativeSeparators(target))) != Ui::Yes)
         return;
     if (QFileInfo(target).absoluteFilePath() != QFileInfo(source).absoluteFilePath()) {
         // Written beside the old file and moved over it: a failed copy keeps what was there.
@@ -142,6 +131,31 @@ QString AskOpenFileName(const QString& initialDir, const QString& defaultExt, co
     if (!chosen.isEmpty() && !defaultExt.isEmpty() && QFileInfo(chosen).suffix().isEmpty() &&
         !QFileInfo::exists(chosen) && QFileInfo::exists(chosen + QLatin1Char('.') + defaultExt))
         chosen += QLatin1Char('.') + defaultExt;
+    return chosen;
+}
+
+QString AskSaveFileName(const QString& initialDir, const QString& defaultExt, const QString& fileName,
+                        const QString& filter, const QString& caption)
+{
+    // The proposed name carries its extension, so that the dialog's overwrite
+    // question is about the file that will really be written.
+    QString proposed = fileName;
+    if (!defaultExt.isEmpty() && QFileInfo(proposed).suffix().isEmpty())
+        proposed += QLatin1Char('.') + defaultExt;
+    const QString typed = ui().saveFileName(caption, QDir(initialDir).filePath(proposed), filter, defaultExt);
+    if (typed.isEmpty())
+        return QString();
+    QString chosen = typed;
+    chosen.replace(QLatin1Char('*'), QLatin1Char('-'));
+    chosen.replace(QLatin1Char('?'), QLatin1Char('-'));
+    chosen.replace(QLatin1Char('>'), QLatin1Char('-'));
+    if (!defaultExt.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
+        chosen += QLatin1Char('.') + defaultExt;
+    // The dialog asked about the name as typed, if at all.
+    if (chosen != typed && QFileInfo::exists(chosen) &&
+        AppHelper::AskYesNo(QStringLiteral("Plik %1 już istnieje.\nCzy chcesz go zastąpić?")
+                                .arg(QDir::toNativeSeparators(chosen))) != Ui::Yes)
+        return QString();
     return chosen;
 }
 

@@ -46,6 +46,13 @@ extern const QString ExcelFilter;
 QString AskOpenFileName(const QString& initialDir, const QString& defaultExt, const QString& fileName,
                         const QString& filter);
 
+// A save-file dialog proposing fileName with the default extension: the
+// chosen path with "*", "?" and ">" replaced by "-" and the default
+// extension added when the name has none; "" when cancelled. A name changed
+// that way is asked about again when it would replace a file.
+QString AskSaveFileName(const QString& initialDir, const QString& defaultExt, const QString& fileName,
+                        const QString& filter, const QString& caption = QStringLiteral("Zapisz jako"));
+
 // The body of an SQL text literal: every "'" doubled.
 QString QuoteSqlText(const QString& text);
 

@@ -2,6 +2,7 @@
 #include "PageDispatcher.h"
 #include "PageRegistration.h"
 #include "TestMain.h"
+#include "TestUserPage.h"
 #include "ufmMainFrame.h"
 #include "ufrMain.h"
 #include "uxfmBaseEdit.h"
@@ -14,27 +15,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <memory>
-
-// An edit page over the user row whose name "?" fails validation.
-class TestUserPage : public TxfmBaseEdit {
-    Q_OBJECT
-public:
-    TestUserPage(QWidget* owner, int id, MVar params) : TxfmBaseEdit(owner, id, std::move(params))
-    {
-        conIMIE = new QLineEdit(paMain);
-        conIMIE->setObjectName(QStringLiteral("conIMIE"));
-    }
-    QLineEdit* conIMIE;
-
-protected:
-    void InitTable() override { TableName = QStringLiteral("UZYTKOWNICY"); }
-    void DefineFields() override { BindField(QStringLiteral("IMIE"), nullptr, QString(), CT_TEXT); }
-    void CheckValues() override
-    {
-        if (conIMIE->text() == QLatin1String("?"))
-            AddMessage(QStringLiteral("IMIE"), QStringLiteral("Niepoprawne imię."), 0);
-    }
-};
 
 // What a built tree holds, taken once for the table comparison.
 struct NodeRow {

@@ -148,6 +148,17 @@ int main(int argc, char** argv)
         line("generating the dossier", elapsed(t), "-");
     }
 
+    // A started program with the dossier open, for the measures that need it.
+    auto openDossier = [pst](Program& program) -> TfrMain* {
+        if (!program.Start())
+            return nullptr;
+        TfrMain* w = program.MainWindow();
+        w->show();
+        w->OpenProceeding(pst);
+        QCoreApplication::processEvents();
+        return w;
+    };
+
     std::map<int, double> worstByKind;
     double start = 1e9, open = 1e9;
     for (int r = 0; r < rounds; ++r) {
@@ -187,12 +198,9 @@ int main(int argc, char** argv)
     std::map<int, double> documentByKind;
     {
         Program program;
-        if (!program.Start())
+        TfrMain* w = openDossier(program);
+        if (!w)
             return 1;
-        TfrMain* w = program.MainWindow();
-        w->show();
-        w->OpenProceeding(pst);
-        QCoreApplication::processEvents();
         silent.documentClock = &t;
         auto measure = [&](int kind, const std::function<void()>& open) {
             for (int r = 0; r < rounds; ++r) {
@@ -234,12 +242,9 @@ int main(int argc, char** argv)
     int reportMessages = 0;
     {
         Program program;
-        if (!program.Start())
+        TfrMain* w = openDossier(program);
+        if (!w)
             return 1;
-        TfrMain* w = program.MainWindow();
-        w->show();
-        w->OpenProceeding(pst);
-        QCoreApplication::processEvents();
         for (int kind : {1, 3, 5, 12, 13}) {
             TTreeNode* node = nullptr;
             for (QTreeWidgetItemIterator it(w->trvMain); *it && !node; ++it)
