@@ -206,6 +206,7 @@ TSysFormHtmlDoc::TSysFormHtmlDoc(QWidget* owner)
     paTitle->setStyleSheet(QStringLiteral("QLabel { font-family: Verdana; font-weight: bold; "
                                           "background: qlineargradient(x1:0,y1:0,x2:1,y2:0, stop:0 #ffffff, stop:1 #dde8f4); padding-left: 4px; }"));
     wb = new DocumentView(this);
+    connect(wb, &DocumentView::escapePressed, this, &TSysFormHtmlDoc::reject);
     wb->setObjectName(QStringLiteral("wb"));
 
     auto* bar = new QWidget(this);

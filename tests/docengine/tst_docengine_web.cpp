@@ -404,8 +404,8 @@ void TestDocengineWeb::closeAsksAboutChanges()
 
     if (how == "Zamknij")
         doc.btnCancel->click();
-    else if (how == "Esc")
-        QTest::keyClick(&doc, Qt::Key_Escape);
+    else if (how == "Esc") // where a user's Esc lands: the page's own widget
+        QTest::keyClick(doc.wb->focusProxy() ? doc.wb->focusProxy() : static_cast<QWidget*>(doc.wb), Qt::Key_Escape);
     else
         doc.close();
 

@@ -1,6 +1,8 @@
 #include "DocumentView.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QFile>
 #include <QWebChannel>
 #include <QWebEngineProfile>
@@ -102,6 +104,9 @@ DocumentView::DocumentView(QWidget* parent)
     m_page->scripts().insert(script);
 
     connect(m_bridge, &PageBridge::commandReceived, this, &DocumentView::commandReceived);
+    // The engine's own widget inside the view takes the keys and may be
+    // replaced at any time, so Esc is caught on its way to any of them.
+    qApp->installEventFilter(this);
     connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
         if (!m_loading)
             return;
@@ -137,4 +142,17 @@ void DocumentView::runScript(const QString& script, std::function<void(const QVa
         if (self && !self->m_closing && callback)
             callback(result);
     });
+}
+
+bool DocumentView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == window() && (widget == this || isAncestorOf(widget))) {
+            emit escapePressed();
+            return true;
+        }
+    }
+    return QWebEngineView::eventFilter(watched, event);
 }

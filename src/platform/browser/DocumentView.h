@@ -68,6 +68,12 @@ public:
 signals:
     void loadDone(bool ok);
     void commandReceived(const PageCommand& command);
+    // Esc pressed while the page had the keyboard: the page would swallow it,
+    // and the window means it as "close".
+    void escapePressed();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     DocumentPage* m_page;
