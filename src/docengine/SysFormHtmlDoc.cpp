@@ -480,7 +480,7 @@ QString TSysFormHtmlDoc::askExportFileName(const QString& kind)
     QString name = m_title.isEmpty() ? QStringLiteral("Dokument") : m_title;
     name.replace(bad, QStringLiteral("-"));
     QString path = ui().saveFileName(QStringLiteral("Zapisz jako"), QDir(lastFolder).filePath(name + u'.' + kind),
-                                     QStringLiteral("Dokument (*.%1)").arg(kind));
+                                     QStringLiteral("Dokument (*.%1)").arg(kind), kind);
     if (path.isEmpty())
         return {};
     if (QFileInfo(path).suffix().isEmpty())

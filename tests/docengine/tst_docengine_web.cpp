@@ -343,6 +343,9 @@ void TestDocengineWeb::exportShowsWaitNotice()
     QVERIFY(finished.wait(10000));
     QTRY_VERIFY(!doc.findChild<QWidget*>(QStringLiteral("WaitWindow")));
     QVERIFY(QFile::exists(target));
+    QCOMPARE(rui.shown.first().kind, QStringLiteral("saveFile"));
+    QVERIFY(rui.shown.first().text.endsWith(QStringLiteral(".htm")));
+    QCOMPARE(rui.shown.first().suffix, QStringLiteral("htm"));
     QCOMPARE(rui.shown.last().kind, QStringLiteral("open"));
 }
 
