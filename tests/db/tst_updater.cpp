@@ -333,11 +333,37 @@ private slots:
         QVERIFY(QFile::copy(QStringLiteral(TV_UPDATE_DB), folder->file("db/dbuss2.zym")));
         QVERIFY(runUpdater());
         QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
-        QCOMPARE(rows("SELECT WERSJA_PELNA, AKTUALIZACJA FROM WERSJA"), QStringList{"3.6|0"});
+        QCOMPARE(rows("SELECT WERSJA_PELNA, AKTUALIZACJA FROM WERSJA"), QStringList{Product::Version + "|0"});
         QCOMPARE(rows("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'POSTEPOWANIA'"), QStringList{"1"});
         QFile::remove(folder->file("db/" + backups()[0]));
         QVERIFY(runUpdater());
         QVERIFY(backups().isEmpty());
+    }
+
+    // A database of the first released version gets the catalogues of sample
+    // risks and goal templates when the program that brings them starts.
+    void olderDatabaseGetsTheCatalogues()
+    {
+        QString error;
+        const QList<Version> all = UpdateDatabase::FromFolder(QStringLiteral(TV_SCRIPTS_DIR), &error);
+        QVERIFY2(!all.isEmpty(), qPrintable(error));
+        QList<Version> first;
+        for (const Version& v : all)
+            if (v.Major < 3 || (v.Major == 3 && v.Minor <= 6))
+                first << v;
+        QVERIFY(first.size() < all.size());
+        writeUpdates(first);
+        QVERIFY(runUpdater());
+        QCOMPARE(rows("SELECT WERSJA_PELNA FROM WERSJA"), QStringList{"3.6"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM RYZYKA_PRZYKLADOWE"), QStringList{"12"});
+
+        writeUpdates(all);
+        QVERIFY(runUpdater());
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+        QCOMPARE(rows("SELECT WERSJA_PELNA FROM WERSJA"), QStringList{Product::Version});
+        QVERIFY(rows("SELECT COUNT(*) FROM RYZYKA_PRZYKLADOWE").value(0).toInt() >= 150);
+        QVERIFY(rows("SELECT COUNT(*) FROM CELE_SZABLONY").value(0).toInt() >= 164);
+        QCOMPARE(rows("SELECT COUNT(*) FROM RYZYKA_PRZYKLADOWE WHERE RYZYKO IS NULL OR CZYNNIK IS NULL"), QStringList{"0"});
     }
 };
 

@@ -5,6 +5,7 @@
 #include "PageRegistration.h"
 #include "ProgramFolder.h"
 #include "RecordingUi.h"
+#include "ProductInfo.h"
 #include "TestMain.h"
 #include "TestUserPage.h"
 
@@ -62,7 +63,8 @@ private slots:
         QVERIFY(program.Start());
         QVERIFY(program.MainWindow());
         QCOMPARE(program.MainWindow()->windowTitle(),
-                 QStringLiteral("Tarvisto. System wspomagania kontroli zarządczej w jednostce sektora finansów publicznych 3.6"));
+                 QStringLiteral("Tarvisto. System wspomagania kontroli zarządczej w jednostce sektora finansów publicznych ") +
+                     Product::Version);
         // The folder has a blank and Polish letters in its name.
         QCOMPARE(AppDM->icMain.databaseName(), folder.databasePath());
         QVERIFY(AppDM->icMain.isOpen());

@@ -305,7 +305,7 @@ private slots:
     {
         TOProgramieForm form;
         QCOMPARE(form.laName->text(), Product::Title);
-        QCOMPARE(form.Label15->text(), QStringLiteral("v.3.6"));
+        QCOMPARE(form.Label15->text(), QStringLiteral("v.") + Product::Version);
         QCOMPARE(form.sbOK->text(), QStringLiteral("&Zamknij"));
         form.show();
         form.sbOK->click();

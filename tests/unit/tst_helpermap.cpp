@@ -1,5 +1,6 @@
 // The parameter map and the statement texts composed from it.
 #include "RecordingUi.h"
+#include "ProductInfo.h"
 #include "TestMain.h"
 
 #include "uHelper.h"
@@ -104,7 +105,7 @@ private slots:
     void captionCarriesTheVersion()
     {
         QVERIFY(Helper::AppCaption().startsWith(QStringLiteral("Tarvisto. ")));
-        QVERIFY(Helper::AppCaption().endsWith(QStringLiteral(" 3.6")));
+        QVERIFY(Helper::AppCaption().endsWith(QStringLiteral(" ") + Product::Version));
     }
 };
 
