@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -731,4 +733,23 @@ bool TxfmBaseEdit::eventFilter(QObject* watched, QEvent* event)
     if (watched == paMain && event->type() == QEvent::MouseButtonDblClick)
         paMainDblClick();
     return QWidget::eventFilter(watched, event);
+}
+
+QLabel* TxfmBaseEdit::AddFormRow(QFormLayout* form, QWidget* editor, const QString& column, const QString& caption,
+                                 QWidget* beside)
+{
+    editor->setObjectName(QStringLiteral("con") + column);
+    auto* label = new QLabel(caption + QStringLiteral(":"), paMain);
+    label->setObjectName(QStringLiteral("lb") + column);
+    label->setBuddy(editor);
+    if (beside) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(4);
+        row->addWidget(editor, 1);
+        row->addWidget(beside);
+        form->addRow(label, row);
+    } else {
+        form->addRow(label, editor);
+    }
+    return label;
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <map>
 
+class QFormLayout;
 class QLabel;
 class QPlainTextEdit;
 
@@ -98,6 +99,11 @@ protected:
     virtual void AfterSave();
 
     void BindField(const QString& column, QWidget* editor, const QVariant& defaultValue, E_CONTROL_TYPE kind);
+    // A labelled row of a form on the page: the editor is named "con<column>",
+    // its label "lb<column>" with the caption and a colon; a widget given as
+    // beside (a button) stands right of the editor.
+    QLabel* AddFormRow(QFormLayout* form, QWidget* editor, const QString& column, const QString& caption,
+                       QWidget* beside = nullptr);
     void BindLookupField(const QString& column, QWidget* editor, const QVariant& defaultValue,
                          const QString& lookupTable, const QString& lookupField, E_CONTROL_TYPE kind);
 

@@ -221,26 +221,6 @@ int ResolveRecord(const PageDecision& d, int p)
 
 namespace {
 
-// The organisational cells are kept from the organisation structure's
-// pages. Until those are in the program, the structure's node leads to the
-// register of cells itself, so that the cells can be kept meanwhile.
-void addCellRegisterButton(QWidget* page, TfrMain& main)
-{
-    const PageRegistry::PickerFactory pick = PageRegistry::Picker(QStringLiteral("TfmKorLst"));
-    if (!pick)
-        return;
-    auto* button = new QPushButton(QStringLiteral("Komórki organizacyjne..."), page);
-    button->setObjectName(QStringLiteral("btKomorki"));
-    button->setMinimumWidth(220);
-    // Under the notice, above the stretch that closes the page.
-    if (auto* layout = qobject_cast<QVBoxLayout*>(page->layout()))
-        layout->insertWidget(layout->count() - 1, button, 0, Qt::AlignHCenter);
-    QObject::connect(button, &QPushButton::clicked, &main, [pick, &main] {
-        pick({{QStringLiteral("TITLE#"), QStringLiteral("KOMÓRKI ORGANIZACYJNE")}, {QStringLiteral("NO_WYB#"), QStringLiteral("1")}},
-             &main);
-    });
-}
-
 bool isRegistered(const PageDecision& d)
 {
     switch (d.Form) {
@@ -292,10 +272,7 @@ void Show(TfrMain& main, const TTreeObject& node)
     }
     // Nothing is written for a page this version cannot show.
     if (!isRegistered(d)) {
-        QWidget* notice = CreateNotAvailablePage(host);
-        if (node.NodeKind == 2)
-            addCellRegisterButton(notice, main);
-        host->SetContent(notice);
+        host->SetContent(CreateNotAvailablePage(host));
         return;
     }
 

@@ -5,32 +5,19 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-void addRow(QWidget* panel, QFormLayout* form, QWidget* editor, const QString& column, const QString& caption)
-{
-    editor->setObjectName(QStringLiteral("con") + column);
-    auto* label = new QLabel(caption + QStringLiteral(":"), panel);
-    label->setObjectName(QStringLiteral("lb") + column);
-    label->setBuddy(editor);
-    form->addRow(label, editor);
-}
-
-} // namespace
-
 TfmKorEdc::TfmKorEdc(QWidget* owner, int recordId, MVar params) : TxfmBaseEdit(owner, recordId, std::move(params))
 {
     auto* form = new QFormLayout(paMain);
     form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
 
     conKOD = new QLineEdit(paMain);
-    addRow(paMain, form, conKOD, QStringLiteral("KOD"), QStringLiteral("Komórka organizacyjna"));
+    AddFormRow(form, conKOD, QStringLiteral("KOD"), QStringLiteral("Komórka organizacyjna"));
     conSTATUS = new QComboBox(paMain);
     conSTATUS->setEditable(false);
     conSTATUS->addItems({QString(), QStringLiteral("merytoryczny"), QStringLiteral("administracji i obsługi")});
-    addRow(paMain, form, conSTATUS, QStringLiteral("STATUS"), QStringLiteral("Typ komórki organizacyjnej"));
+    AddFormRow(form, conSTATUS, QStringLiteral("STATUS"), QStringLiteral("Typ komórki organizacyjnej"));
     conSYMBOL = new QLineEdit(paMain);
-    addRow(paMain, form, conSYMBOL, QStringLiteral("SYMBOL"), QStringLiteral("Symbol komórki organizacyjnej"));
+    AddFormRow(form, conSYMBOL, QStringLiteral("SYMBOL"), QStringLiteral("Symbol komórki organizacyjnej"));
 
     resize(520, 220);
 }

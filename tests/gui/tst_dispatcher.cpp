@@ -448,34 +448,6 @@ private slots:
         QCOMPARE(content()->objectName(), QStringLiteral("fake:TfmUztEdc"));
     }
 
-    // Until the organisation structure is in the program, its node leads to
-    // the register of cells; other notices offer nothing.
-    void structureNoticeOpensCellRegister()
-    {
-        PageRegistry::RegisterList(QStringLiteral("TfmPrcLst"), {});
-        MVar given;
-        int calls = 0;
-        PageRegistry::RegisterPicker(QStringLiteral("TfmKorLst"), [&](const MVar& params, QWidget* owner) {
-            given = params;
-            ++calls;
-            return owner == main.get() ? 0 : -1;
-        });
-        show(2, pst);
-        QCOMPARE(content()->objectName(), QStringLiteral("fmNotAvailable"));
-        auto* button = content()->findChild<QPushButton*>(QStringLiteral("btKomorki"));
-        QVERIFY(button);
-        button->click();
-        QCOMPARE(calls, 1);
-        QCOMPARE(render(given), QStringLiteral("NO_WYB#='1';TITLE#='KOMÓRKI ORGANIZACYJNE'"));
-        QVERIFY(rec->shown.isEmpty());
-
-        PageRegistry::RegisterEdit(QStringLiteral("TfmKwsJdnEdc"), {});
-        show(19, pst);
-        QCOMPARE(content()->objectName(), QStringLiteral("fmNotAvailable"));
-        QVERIFY(!content()->findChild<QPushButton*>(QStringLiteral("btKomorki")));
-        PageRegistry::RegisterPicker(QStringLiteral("TfmKorLst"), {});
-    }
-
     void documentOpensOverThePage()
     {
         show(3, pst);

@@ -2,6 +2,7 @@
 // proceeding and its user, the list of proceedings and the shared register
 // of organisational cells, each against a real database.
 #include "DbFixture.h"
+#include "ListRows.h"
 #include "TestMain.h"
 
 #include "EditTemplates.h"
@@ -130,20 +131,6 @@ class TstRegisters41 : public QObject, protected DbFixture {
             if (grid->column(i)->isVisible())
                 out << grid->column(i)->field();
         return out;
-    }
-    static QStringList column(TxfmBaseLst* list, const QString& field)
-    {
-        QStringList out;
-        for (int r = 0; r < list->grMain->rowCount(); ++r)
-            out << list->grMain->fieldValue(list->grMain->sourceRowAt(r), field).toString().trimmed();
-        return out;
-    }
-    static void selectRow(TxfmBaseLst* list, int id)
-    {
-        for (int r = 0; r < list->grMain->sourceRowCount(); ++r)
-            if (Var::ToInt(list->grMain->fieldValue(r, QStringLiteral("ID"))) == id)
-                list->grMain->setCurrentSourceRow(r);
-        QCOMPARE(list->GetCurrentId(), id);
     }
 
 private slots:

@@ -6,6 +6,7 @@
 #include "TestMain.h"
 #include "ufmMainFrame.h"
 #include "ufrMain.h"
+#include "uxfmBaseLst.h"
 
 #include <QPushButton>
 #include <QTreeWidget>
@@ -105,6 +106,12 @@ private slots:
                          qPrintable(where + QStringLiteral(": ") + rec->texts().join(u'|')));
             documents += int(rec->shown.size());
             QWidget* page = main->HostFrame->Content();
+            // The organisation structure is a page of its own, with the seeded employee.
+            if (n->Object.NodeKind == 2) {
+                auto* list = qobject_cast<TxfmBaseLst*>(page);
+                QVERIFY2(list && list->objectName().startsWith(QStringLiteral("fmPrcLst")), qPrintable(where));
+                QCOMPARE(list->grMain->rowCount(), 1);
+            }
             if (page) {
                 QVERIFY2(page->isVisible(), qPrintable(where));
                 ++pages;
