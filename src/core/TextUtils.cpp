@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 // ---------------------------------------------------------------------------
 // NameValueList
@@ -346,4 +347,20 @@ QWidget* FindOwnerForm(QWidget* control)
             return w;
     }
     return nullptr;
+}
+
+int WholeNumber(const QString& text)
+{
+    const QString digits = text.trimmed();
+    if (digits.isEmpty())
+        return -1;
+    qint64 n = 0;
+    for (const QChar c : digits) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        n = n * 10 + (c.unicode() - u'0');
+        if (n > std::numeric_limits<int>::max())
+            return -1;
+    }
+    return int(n);
 }

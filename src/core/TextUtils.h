@@ -69,6 +69,9 @@ QString RegexFirstGroup(const QString& pattern, const QString& input,
 long double RoundDecimals(double x, unsigned digits);
 long double SafeDivide(double a, double b);
 QString FormatDecimals(double x, int digits);
+// A whole number typed as text (scale points, risk levels): blanks around
+// the digits are ignored; anything else, a sign included, gives -1.
+int WholeNumber(const QString& text);
 
 // --- files and system ---
 int ListFolder(const QString& folder, QStringList* out, bool clear,

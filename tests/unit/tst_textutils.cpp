@@ -44,6 +44,8 @@ private slots:
     void formatDecimals_data();
     void formatDecimals();
     void formatDecimalsIgnoresLocale();
+    void wholeNumber_data();
+    void wholeNumber();
 
     void listFolder_data();
     void listFolder();
@@ -417,6 +419,34 @@ void TstTextUtils::formatDecimalsIgnoresLocale()
     const QString s = FormatDecimals(1234.5, 2);
     QLocale::setDefault(saved);
     QCOMPARE(s, QStringLiteral("1234,50"));
+}
+
+void TstTextUtils::wholeNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("digits") << "5" << 5;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("leading zeros") << "007" << 7;
+    QTest::newRow("blanks around") << " \t3 " << 3;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("blanks only") << "   " << -1;
+    QTest::newRow("letters") << "abc" << -1;
+    QTest::newRow("negative") << "-1" << -1;
+    QTest::newRow("plus sign") << "+2" << -1;
+    QTest::newRow("decimal comma") << "2,5" << -1;
+    QTest::newRow("decimal point") << "2.0" << -1;
+    QTest::newRow("blank inside") << "1 0" << -1;
+    QTest::newRow("largest int") << "2147483647" << 2147483647;
+    QTest::newRow("beyond int") << "2147483648" << -1;
+    QTest::newRow("other script digits") << QString::fromUtf8("\u0663") << -1;
+}
+
+void TstTextUtils::wholeNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(int, expected);
+    QCOMPARE(WholeNumber(text), expected);
 }
 
 // --- files and system ------------------------------------------------------

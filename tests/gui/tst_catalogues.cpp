@@ -1,0 +1,353 @@
+// The catalogues of sample risks and goal templates: the picker lists, the
+// goal-template filter of the proceeding's unit type, and the buttons that
+// add a picked text to a memo.
+#include "DbFixture.h"
+#include "TestMain.h"
+
+#include "CataloguePickers.h"
+#include "ListTemplates.h"
+#include "grid/GridView.h"
+#include "ufmCelLst.h"
+#include "ufmCszLst.h"
+#include "ufmRztLst.h"
+#include "ufrMain.h"
+#include "uxfrListaWyboru.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+const int kType = 1;
+const int kSubtype = 2;
+
+QStringList visibleFields(const GridView* grid)
+{
+    QStringList out;
+    for (int i = 0; i < grid->columnCount(); ++i)
+        if (grid->column(i)->isVisible())
+            out << grid->column(i)->field();
+    return out;
+}
+
+} // namespace
+
+class TstCatalogues : public QObject, protected DbFixture {
+    Q_OBJECT
+
+    // What the last picker showed.
+    struct Seen {
+        QString title;
+        QStringList offered;
+        bool buttons = true;
+        QWidget* owner = nullptr;
+    } seen;
+
+    int addProceeding(const QVariant& subtype, int type = kType)
+    {
+        const int user = insert(QStringLiteral("UZYTKOWNICY"), {{QStringLiteral("NAZWISKO"), QStringLiteral("Nowak")}});
+        return insert(QStringLiteral("POSTEPOWANIA"), {{QStringLiteral("NAZWA_POSTEPOWANIA"), QStringLiteral("K")},
+                                                       {QStringLiteral("ROK"), 2024},
+                                                       {QStringLiteral("FK_UZT_PST"), user},
+                                                       {QStringLiteral("FK_RJD_PST"), type},
+                                                       {QStringLiteral("FK_PRJD_PST"), subtype}});
+    }
+    void addTemplate(const QString& cel, int type, int subtype, const QVariant& risk, const QVariant& mechanisms,
+                     int ver = 0)
+    {
+        insert(QStringLiteral("CELE_SZABLONY"), {{QStringLiteral("CEL"), cel},
+                                                 {QStringLiteral("NAZWA"), QStringLiteral("Miernik ") + cel},
+                                                 {QStringLiteral("RYZYKO"), risk},
+                                                 {QStringLiteral("MECHANIZMY"), mechanisms},
+                                                 {QStringLiteral("FK_RJD_CSZ"), type},
+                                                 {QStringLiteral("FK_PRJD_CSZ"), subtype},
+                                                 {QStringLiteral("VER"), ver}});
+    }
+    // The catalogue of these tests, whatever the shipped one holds.
+    void seed()
+    {
+        exec(QStringLiteral("delete from CELE_SZABLONY"));
+        exec(QStringLiteral("delete from RYZYKA_PRZYKLADOWE"));
+        addTemplate("own subtype", kType, kSubtype, "Ryzyko A", "Mechanizm A");
+        addTemplate("all subtypes", kType, 0, "Ryzyko B", QVariant());
+        addTemplate("other subtype", kType, 3, "Ryzyko C", "Mechanizm C");
+        addTemplate("other type", 2, 0, "Ryzyko D", "Mechanizm D");
+        addTemplate("no risk", kType, 0, QVariant(), "Mechanizm E");
+        addTemplate("empty risk", kType, kSubtype, QString(""), "Mechanizm F");
+        addTemplate("extended", kType, kSubtype, "Ryzyko G", "Mechanizm G", 1);
+        insert(QStringLiteral("RYZYKA_PRZYKLADOWE"), {{QStringLiteral("NUMER"), 1},
+                                                      {QStringLiteral("RYZYKO"), QStringLiteral("Utrata danych")},
+                                                      {QStringLiteral("CZYNNIK"), QStringLiteral("Brak kopii")}});
+        insert(QStringLiteral("RYZYKA_PRZYKLADOWE"), {{QStringLiteral("NUMER"), 2},
+                                                      {QStringLiteral("RYZYKO"), QStringLiteral("Bez czynników")},
+                                                      {QStringLiteral("CZYNNIK"), QVariant()}});
+    }
+    // Scripts one picker: records what it showed, then chooses the row whose
+    // field holds choose, or cancels when choose is empty.
+    void script(const QString& field, const QString& choose)
+    {
+        rec->dialogs << [this, field, choose](QDialog& d) {
+            auto* picker = qobject_cast<TxfrListaWyboru*>(&d);
+            TxfmBaseLst* list = picker ? picker->ListFrame : nullptr;
+            if (!list)
+                return int(QDialog::Rejected);
+            seen.title = list->paTitle->isHidden() ? QString() : list->paTitle->text();
+            seen.buttons = !list->paButtons->isHidden();
+            seen.owner = d.parentWidget();
+            seen.offered.clear();
+            for (int r = 0; r < list->grMain->rowCount(); ++r) {
+                const int row = list->grMain->sourceRowAt(r);
+                const QString value = list->grMain->fieldValue(row, field).toString();
+                seen.offered << value;
+                if (value == choose)
+                    list->grMain->setCurrentSourceRow(row);
+            }
+            seen.offered.sort();
+            picker->findChild<QPushButton*>(choose.isEmpty() ? "btAnuluj" : "btOk")->click();
+            return d.result();
+        };
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(setUp(ProgramFolder::FullDatabase));
+        seed();
+        seen = Seen();
+    }
+    void cleanup() { tearDown(); }
+
+    void conditions_data()
+    {
+        QTest::addColumn<QVariant>("ver");
+        QTest::addColumn<QString>("risk");
+        QTest::addColumn<QString>("mechanisms");
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QStringList>("offered");
+        const QVariant absent;
+        QTest::newRow("VER absent") << absent << "" << "" << " VER = 0 "
+                                    << QStringList{"all subtypes", "empty risk", "no risk", "other subtype",
+                                                   "other type", "own subtype"};
+        QTest::newRow("VER absent, risk") << absent << "T" << "" << " VER = 0  AND RYZYKO IS NOT NULL"
+                                          << QStringList{"all subtypes", "empty risk", "other subtype", "other type",
+                                                         "own subtype"};
+        QTest::newRow("VER text 1") << QVariant("1") << "" << "" << "" << QStringList{};
+        QTest::newRow("VER number 1, mechanisms") << QVariant(1) << "" << "T" << "MECHANIZMY IS NOT NULL"
+                                                  << QStringList{"empty risk", "extended", "no risk", "other subtype",
+                                                                 "other type", "own subtype"};
+        QTest::newRow("VER number 1, both") << QVariant(1) << "T" << "T"
+                                            << "RYZYKO IS NOT NULL AND MECHANIZMY IS NOT NULL"
+                                            << QStringList{"empty risk", "extended", "other subtype", "other type",
+                                                           "own subtype"};
+        QTest::newRow("VER 0, mechanisms") << QVariant("0") << "" << "T" << " VER = 0  AND MECHANIZMY IS NOT NULL"
+                                           << QStringList{"empty risk", "no risk", "other subtype", "other type",
+                                                          "own subtype"};
+    }
+    // "WARUNEK" as the map asks, the same at every reload; without "VER" 1
+    // the task, risk and mechanism columns are hidden.
+    void conditions()
+    {
+        QFETCH(QVariant, ver);
+        QFETCH(QString, risk);
+        QFETCH(QString, mechanisms);
+        QFETCH(QString, condition);
+        QFETCH(QStringList, offered);
+        MVar params;
+        if (ver.isValid())
+            params[QStringLiteral("VER")] = ver;
+        if (!risk.isEmpty())
+            params[QStringLiteral("RYZYKO_SEL")] = risk;
+        if (!mechanisms.isEmpty())
+            params[QStringLiteral("MECHANIZMY_SEL")] = mechanisms;
+        QCOMPARE(TfmCszLst::Condition(params), condition);
+
+        std::unique_ptr<TfmCszLst> list(CreateListFrame<TfmCszLst>(params, nullptr));
+        list->Reload(0);
+        QCOMPARE(Var::ToText(Helper::MapGet(list->Conditions, QStringLiteral("WARUNEK"))), condition);
+        QCOMPARE(list->Conditions.count(QStringLiteral("WARUNEK")), size_t(condition.isEmpty() ? 0 : 1));
+        QStringList rows;
+        for (int r = 0; r < list->grMain->rowCount(); ++r)
+            rows << list->grMain->fieldValue(list->grMain->sourceRowAt(r), QStringLiteral("CEL")).toString();
+        rows.sort();
+        if (condition.isEmpty())
+            QCOMPARE(rows.size(), 7);
+        else
+            QCOMPARE(rows, offered);
+        const bool all = Var::ToText(ver) == QLatin1String("1");
+        QCOMPARE(visibleFields(list->grMain),
+                 all ? QStringList({"CEL", "NAZWA", "PLANOWANA_WARTOSC", "ZADANIE", "RYZYKO", "MECHANIZMY"})
+                     : QStringList({"CEL", "NAZWA", "PLANOWANA_WARTOSC"}));
+        QCOMPARE(list->paTitle->text(), QStringLiteral("Przykładowe cele"));
+        QCOMPARE(list->grMain->bandCaption(1), QStringLiteral("Mierniki określające stopień realizacji celu"));
+    }
+
+    // The three picker lists: no buttons (so a double-click edits nothing),
+    // no sort of their own, the sample risks without a title bar unless the
+    // caller gives one.
+    void pickerListsHaveNoButtons()
+    {
+        std::unique_ptr<TxfmBaseLst> rzt(CreateListFrame<TfmRztLst>({}, nullptr));
+        std::unique_ptr<TxfmBaseLst> rztTitled(
+            CreateListFrame<TfmRztLst>({{QStringLiteral("TITLE#"), QStringLiteral("Ryzyka")}}, nullptr));
+        std::unique_ptr<TxfmBaseLst> csz(CreateListFrame<TfmCszLst>({}, nullptr));
+        std::unique_ptr<TxfmBaseLst> cel(CreateListFrame<TfmCelLst>({}, nullptr));
+        for (TxfmBaseLst* l : {rzt.get(), rztTitled.get(), csz.get(), cel.get()}) {
+            QVERIFY(l->paButtons->isHidden());
+            QVERIFY(l->SortSpec.isEmpty());
+            l->tvMainDblClick();
+        }
+        QVERIFY(rec->shown.isEmpty());
+        QVERIFY(rzt->paTitle->isHidden());
+        QCOMPARE(rztTitled->paTitle->text(), QStringLiteral("Ryzyka"));
+        QCOMPARE(cel->paTitle->text(), QStringLiteral("Cele"));
+        QCOMPARE(rzt->grMain->rowCount(), 2);
+        QStringList captions;
+        for (int i = 0; i < rzt->grMain->columnCount(); ++i)
+            captions << rzt->grMain->column(i)->caption();
+        QCOMPARE(captions, (QStringList{"Lp.", "Ryzyko ", "Czynniki ryzyka"}));
+    }
+
+    // The family's filter: the proceeding's type, its subtype or all
+    // subtypes (a null subtype counts as 0), every version, and the button's
+    // restriction.
+    void familyFilter_data()
+    {
+        QTest::addColumn<QVariant>("subtype");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("offered");
+        QTest::newRow("risk, subtype") << QVariant(kSubtype) << "risk"
+                                       << QStringList{"all subtypes", "empty risk", "extended", "own subtype"};
+        QTest::newRow("risk, null subtype") << QVariant() << "risk" << QStringList{"all subtypes"};
+        QTest::newRow("mechanisms, subtype") << QVariant(kSubtype) << "control"
+                                             << QStringList{"empty risk", "extended", "no risk", "own subtype"};
+        QTest::newRow("goal, null subtype") << QVariant() << "goal" << QStringList{"all subtypes", "no risk"};
+    }
+    void familyFilter()
+    {
+        QFETCH(QVariant, subtype);
+        QFETCH(QString, button);
+        QFETCH(QStringList, offered);
+        const CataloguePick pick = button == "risk"      ? CataloguePick::ExtendedRisk()
+                                   : button == "control" ? CataloguePick::ControlMechanisms()
+                                                         : CataloguePick::ExtendedGoal();
+        const int p = addProceeding(subtype);
+        QWidget owner;
+        script(QStringLiteral("CEL"), QString());
+        QCOMPARE(CataloguePickers::PickGoalTemplate(p, pick, &owner), 0);
+        QCOMPARE(seen.offered, offered);
+        QCOMPARE(seen.title, pick.title);
+        QCOMPARE(seen.owner, &owner);
+        QVERIFY(!seen.buttons);
+    }
+
+    // The chosen column lands as the memo's new last line; cancel, or a
+    // template whose column is empty, changes nothing and says nothing.
+    void memoAppend_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("choices"); // "" cancels
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("empty memo") << "" << QStringList{"own subtype"} << "Ryzyko A";
+        QTest::newRow("below own text") << "Własne\nryzyko" << QStringList{"own subtype"} << "Własne\nryzyko\nRyzyko A";
+        QTest::newRow("after a final line break") << "Własne\n" << QStringList{"extended"} << "Własne\nRyzyko G";
+        QTest::newRow("twice") << "" << QStringList{"own subtype", "extended"} << "Ryzyko A\nRyzyko G";
+        QTest::newRow("cancelled") << "Bez zmian" << QStringList{""} << "Bez zmian";
+        QTest::newRow("empty risk") << "Bez zmian" << QStringList{"empty risk"} << "Bez zmian";
+    }
+    void memoAppend()
+    {
+        QFETCH(QString, start);
+        QFETCH(QStringList, choices);
+        QFETCH(QString, expected);
+        const int p = addProceeding(kSubtype);
+        QPlainTextEdit memo;
+        memo.setPlainText(start);
+        for (const QString& choice : choices) {
+            script(QStringLiteral("CEL"), choice);
+            PickCatalogueInto(&memo, p, CataloguePick::ExtendedRisk(), &memo);
+        }
+        QCOMPARE(memo.toPlainText(), expected);
+        QVERIFY(rec->said().isEmpty());
+    }
+
+    // A goal whose column is null adds nothing, without an error box.
+    void nullColumnAddsNothing()
+    {
+        const int p = addProceeding(kSubtype);
+        QPlainTextEdit memo;
+        memo.setPlainText(QStringLiteral("Cel własny"));
+        script(QStringLiteral("CEL"), QStringLiteral("all subtypes"));
+        QVERIFY(PickCatalogueInto(&memo, p, CataloguePick::ExtendedGoal(), &memo));
+        exec(QStringLiteral("update CELE_SZABLONY set CEL = null where CEL = 'no risk'"));
+        script(QStringLiteral("NAZWA"), QStringLiteral("Miernik no risk"));
+        QVERIFY(!PickCatalogueInto(&memo, p, CataloguePick::ExtendedGoal(), &memo));
+        QCOMPARE(memo.toPlainText(), QStringLiteral("Cel własny\nall subtypes"));
+        QVERIFY(rec->said().isEmpty());
+    }
+
+    // "Wybierz przykładowe ryzyka": the risk and its factors on two lines; a
+    // sample without factors gives one line.
+    void exampleRiskTwoLines()
+    {
+        QPlainTextEdit memo;
+        memo.setPlainText(QStringLiteral("Opis"));
+        script(QStringLiteral("RYZYKO"), QStringLiteral("Utrata danych"));
+        QVERIFY(PickExampleRiskInto(&memo, &memo));
+        QCOMPARE(seen.title, QString());
+        script(QStringLiteral("RYZYKO"), QStringLiteral("Bez czynników"));
+        QVERIFY(PickExampleRiskInto(&memo, &memo));
+        script(QStringLiteral("RYZYKO"), QString());
+        QVERIFY(!PickExampleRiskInto(&memo, &memo));
+        QCOMPARE(memo.toPlainText(), QStringLiteral("Opis\nUtrata danych\nBrak kopii\nBez czynników"));
+        QVERIFY(rec->said().isEmpty());
+    }
+
+    // The document window's pickers: over the main window, the goal-template
+    // one for the open proceeding; nothing chosen gives an empty text.
+    void documentPickers()
+    {
+        TfrMain window;
+        window.CurrentProceedingId = addProceeding(QVariant());
+        QWidget other;
+        script(QStringLiteral("RYZYKO"), QStringLiteral("Utrata danych"));
+        QCOMPARE(PickExampleRisk(&other), QStringLiteral("Utrata danych"));
+        QCOMPARE(seen.owner, &window);
+        script(QStringLiteral("RYZYKO"), QString());
+        QCOMPARE(PickExampleRisk(), QString());
+        script(QStringLiteral("CEL"), QStringLiteral("all subtypes"));
+        QCOMPARE(PickExampleGoalRisk(&other), QStringLiteral("Ryzyko B"));
+        QCOMPARE(seen.title, QStringLiteral("WYBIERZ PRZYKŁADOWE RYZYKO"));
+        QCOMPARE(seen.offered, QStringList{"all subtypes"});
+        QCOMPARE(seen.owner, &window);
+        script(QStringLiteral("CEL"), QString());
+        QCOMPARE(PickExampleGoalRisk(), QString());
+
+        // A frame's button without a proceeding of its own serves the open one.
+        QPlainTextEdit memo;
+        script(QStringLiteral("CEL"), QStringLiteral("no risk"));
+        QVERIFY(PickCatalogueInto(&memo, CataloguePick::ExtendedGoal(), &memo));
+        QCOMPARE(seen.offered, (QStringList{"all subtypes", "no risk"}));
+        QCOMPARE(memo.toPlainText(), QStringLiteral("no risk"));
+    }
+
+    // "Wybierz cel": the goals of the open proceeding only.
+    void proceedingGoal()
+    {
+        const int p = addProceeding(kSubtype);
+        const int other = addProceeding(kSubtype);
+        insert(QStringLiteral("CELE"), {{QStringLiteral("FK_PST_CEL"), p}, {QStringLiteral("LP"), 1},
+                                        {QStringLiteral("CEL"), QStringLiteral("Cel własny")}});
+        insert(QStringLiteral("CELE"), {{QStringLiteral("FK_PST_CEL"), other}, {QStringLiteral("LP"), 1},
+                                        {QStringLiteral("CEL"), QStringLiteral("Cel obcy")}});
+        QPlainTextEdit memo;
+        script(QStringLiteral("CEL"), QStringLiteral("Cel własny"));
+        QVERIFY(PickProceedingGoalInto(&memo, p, &memo));
+        QCOMPARE(seen.offered, QStringList{"Cel własny"});
+        QCOMPARE(seen.title, QStringLiteral("Cele"));
+        QCOMPARE(memo.toPlainText(), QStringLiteral("Cel własny"));
+    }
+};
+
+TV_TEST_MAIN(TstCatalogues)
+#include "tst_catalogues.moc"
