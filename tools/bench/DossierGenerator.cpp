@@ -54,7 +54,19 @@ int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierS
                                   {"ROK", 2026},
                                   {"NAZWA_JEDNOSTKI", "Urząd Miasta Przykładowo"},
                                   {"FK_UZT_PST", user},
-                                  {"ADMINISTRACJA", 1}});
+                                  {"ADMINISTRACJA", 1},
+                                  {"FK_RJD_PST", 5},
+                                  {"FK_PRJD_PST", 16}});
+    // Five-level likelihood and impact scales, as a unit would define them.
+    static const char* const kLevels[] = {"bardzo niskie", "niskie", "średnie", "wysokie", "bardzo wysokie"};
+    for (int level = 0; level < 5; ++level) {
+        insert(q, QStringLiteral("PRAWDOPODOBIENSTWO"),
+               {{"FK_PST_PRW", pst}, {"PRAWDOPODOBIENSTWO_WYSTAPIENIA", QString::fromUtf8(kLevels[level])},
+                {"PUNKTY", level + 1}, {"OPIS", QStringLiteral("Poziom %1 skali prawdopodobieństwa").arg(level + 1)}});
+        insert(q, QStringLiteral("SKUTKI"),
+               {{"FK_PST_SKT", pst}, {"SKUTEK_WYSTAPIENIA", QString::fromUtf8(kLevels[level])},
+                {"PUNKTY", level + 1}, {"OPIS", QStringLiteral("Poziom %1 skali skutku").arg(level + 1)}});
+    }
 
     QList<int> cells;
     for (int i = 0; i < size.cells; ++i)

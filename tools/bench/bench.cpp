@@ -1,6 +1,7 @@
 // Measures the program's main paths on a large dossier. Not a test: it prints
 // one line per measure, to compare with the targets.
 //   tarvisto-bench [rounds]
+#include "CataloguePickers.h"
 #include "DatabaseFiles.h"
 #include "DossierGenerator.h"
 #include "NodeKinds.h"
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <unistd.h>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -160,6 +162,7 @@ int main(int argc, char** argv)
     };
 
     std::map<int, double> worstByKind;
+    std::map<std::string, double> pickerTimes;
     double start = 1e9, open = 1e9;
     for (int r = 0; r < rounds; ++r) {
         t.restart();
@@ -187,6 +190,28 @@ int main(int argc, char** argv)
             QCoreApplication::processEvents();
             double& worst = worstByKind[node->Object.NodeKind];
             worst = std::max(worst, elapsed(t));
+        }
+        // The pickers, each created with its rows read, then closed.
+        const MVar employees{{QStringLiteral("EDIT"), QStringLiteral("NO")},
+                             {QStringLiteral("DBCOND#WARUNEK_POSTEPOWANIA"), QStringLiteral(" FK_PST_PRC = :FK_PST_PRC ")},
+                             {QStringLiteral("DBPAR#FK_PST_PRC"), pst},
+                             {QStringLiteral("ID_PST"), pst}};
+        const std::pair<const char*, std::pair<QString, MVar>> pickers[] = {
+            {"employee picker", {QStringLiteral("TfmPrcLst"), employees}},
+            {"sample-risk list", {QStringLiteral("TfmRztLst"), MVar{}}},
+            {"goal-template list, unit's filter",
+             {QStringLiteral("TfmCszLst"), CataloguePickers::GoalTemplateParams(5, 16, CataloguePick::ExtendedRisk())}},
+        };
+        for (const auto& [name, picker] : pickers) {
+            const auto pick = PageRegistry::Picker(picker.first);
+            if (!pick)
+                continue;
+            t.restart();
+            pick(picker.second, w);
+            const double ms = elapsed(t);
+            auto it = pickerTimes.find(name);
+            if (it == pickerTimes.end() || ms < it->second)
+                pickerTimes[name] = ms;
         }
     }
     // Printing: the combined report's page of each kind that has one,
@@ -288,6 +313,8 @@ int main(int argc, char** argv)
         }
     }
     std::printf("%-40s %9.1f ms   (target < 100 ms; kind %d)\n", "slowest page switch", worst, worstKind);
+    for (const auto& [name, ms] : pickerTimes)
+        line(name.c_str(), ms, "< 100 ms");
     double slowestPreview = 0;
     for (const auto& [kind, m] : previewByKind) {
         std::printf("  combined report page, kind %3d %16.1f ms   (%d pages)\n", kind, m.first, m.second);
