@@ -477,8 +477,8 @@ private slots:
         QTest::newRow("view dropped")
             << QStringList{"DROP VIEW V_RPT_KWR2"} << QStringList{"VIEW V_RPT_KWR2: missing"};
         QTest::newRow("view column added and renamed")
-            << QStringList{"ALTER VIEW V_PRC_KMN (ID, KOMORKA, ZBEDNA) AS SELECT MAX(ID), KOMORKA_ORGANIZACYJNA, 1 "
-                           "FROM PRACOWNICY GROUP BY KOMORKA_ORGANIZACYJNA"}
+            << QStringList{"ALTER VIEW V_PRC_KMN (ID, KOMORKA, ZBEDNA, FK_PST_PRC) AS SELECT MAX(ID), KOMORKA_ORGANIZACYJNA, 1, "
+                           "FK_PST_PRC FROM PRACOWNICY GROUP BY KOMORKA_ORGANIZACYJNA, FK_PST_PRC"}
             << QStringList{"VIEW V_PRC_KMN: missing column KOMORKA_ORGANIZACYJNA",
                            "VIEW V_PRC_KMN: unlisted column KOMORKA VARCHAR(255)",
                            "VIEW V_PRC_KMN: unlisted column ZBEDNA INTEGER"};
@@ -501,8 +501,9 @@ private slots:
             << QStringList{"ALTER TABLE SKUTKI DROP OPIS", "ALTER TABLE SKUTKI ADD OPIS VARCHAR(255) CHARACTER SET UTF8"}
             << QStringList{"TABLE SKUTKI: column OPIS is VARCHAR(255) CHARACTER SET UTF8, listed VARCHAR(255)"};
         QTest::newRow("view: padded text and a truncated rate")
-            << QStringList{"ALTER VIEW V_PRC_KMN (ID, KOMORKA_ORGANIZACYJNA) AS SELECT MAX(ID) / 2, "
-                           "CAST(KOMORKA_ORGANIZACYJNA AS CHAR(100)) FROM PRACOWNICY GROUP BY KOMORKA_ORGANIZACYJNA"}
+            << QStringList{"ALTER VIEW V_PRC_KMN (ID, KOMORKA_ORGANIZACYJNA, FK_PST_PRC) AS SELECT MAX(ID) / 2, "
+                           "CAST(KOMORKA_ORGANIZACYJNA AS CHAR(100)), FK_PST_PRC FROM PRACOWNICY "
+                           "GROUP BY KOMORKA_ORGANIZACYJNA, FK_PST_PRC"}
             << QStringList{"VIEW V_PRC_KMN: column ID is BIGINT, listed INTEGER",
                            "VIEW V_PRC_KMN: column KOMORKA_ORGANIZACYJNA is CHAR(100), listed VARCHAR(100)"};
         QTest::newRow("procedure output renamed")

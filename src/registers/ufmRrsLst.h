@@ -1,0 +1,16 @@
+#pragma once
+#include "uxfmBaseLst.h"
+
+// The risks of a register, sorted by category. The risks are entered in
+// the questionnaires; here only their verification date is set.
+class TfmRrsLst : public TxfmBaseLst {
+    Q_OBJECT
+public:
+    TfmRrsLst(QWidget* owner, MVar params);
+
+    void InitTable() override;
+    int AddRecord() override;
+    int EditRecord(int id) override;
+    int DeleteRecord(int id) override;
+    void AfterInit() override;
+};
