@@ -4,12 +4,20 @@
 #include "ufmCszLst.h"
 #include "ufmKorEdc.h"
 #include "ufmKorLst.h"
+#include "ufmOrzEdc.h"
+#include "ufmOrzJdnEdc.h"
+#include "ufmOrzKmnEdc.h"
+#include "ufmKwsEdc.h"
+#include "ufmKwsJdnEdc.h"
+#include "ufmKwsKmnEdc.h"
 #include "ufmPrcEdc.h"
 #include "ufmPrcLst.h"
 #include "ufmPktRzkEdc.h"
 #include "ufmPrwEdc.h"
 #include "ufmPstEdc.h"
 #include "ufmPstLst.h"
+#include "ufmRrsEdc.h"
+#include "ufmRrzStgEdc.h"
 #include "ufmRztLst.h"
 #include "ufmSktEdc.h"
 #include "ufmUztEdc.h"
@@ -31,5 +39,13 @@ void RegisterRegistersPages()
     PageRegistry::RegisterListPage<TfmRztLst>(QStringLiteral("TfmRztLst"));
     PageRegistry::RegisterListPage<TfmCszLst>(QStringLiteral("TfmCszLst"));
     PageRegistry::RegisterListPage<TfmCelLst>(QStringLiteral("TfmCelLst"));
+    PageRegistry::RegisterEditPage<TfmRrsEdc>(QStringLiteral("TfmRrsEdc"));
+    PageRegistry::RegisterEditPage<TfmRrzStgEdc>(QStringLiteral("TfmRrzStgEdc"));
+    PageRegistry::RegisterEditPage<TfmKwsEdc>(QStringLiteral("TfmKwsEdc"));
+    PageRegistry::RegisterEditPage<TfmKwsKmnEdc>(QStringLiteral("TfmKwsKmnEdc"));
+    PageRegistry::RegisterEditPage<TfmKwsJdnEdc>(QStringLiteral("TfmKwsJdnEdc"));
+    PageRegistry::RegisterEditPage<TfmOrzEdc>(QStringLiteral("TfmOrzEdc"));
+    PageRegistry::RegisterEditPage<TfmOrzKmnEdc>(QStringLiteral("TfmOrzKmnEdc"));
+    PageRegistry::RegisterEditPage<TfmOrzJdnEdc>(QStringLiteral("TfmOrzJdnEdc"));
     InstallCataloguePickers();
 }

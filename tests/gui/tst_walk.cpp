@@ -4,10 +4,13 @@
 #include "RegistersPages.h"
 #include "NodeKinds.h"
 #include "TestMain.h"
+#include "ufmKwsEdc.h"
 #include "ufmMainFrame.h"
 #include "ufrMain.h"
+#include "uxfmBaseEdit.h"
 #include "uxfmBaseLst.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <memory>
@@ -96,7 +99,7 @@ private slots:
     {
         const QList<TTreeNode*> all = nodes();
         QVERIFY(all.size() >= 131);
-        int pages = 0, documents = 0;
+        int pages = 0, documents = 0, questionnaires = 0;
         for (TTreeNode* n : all) {
             const QString where = QStringLiteral("kind %1 \"%2\"").arg(n->Object.NodeKind).arg(n->text(0));
             rec->clear();
@@ -112,6 +115,22 @@ private slots:
                 QVERIFY2(list && list->objectName().startsWith(QStringLiteral("fmPrcLst")), qPrintable(where));
                 QCOMPARE(list->grMain->rowCount(), 1);
             }
+            // The questionnaires with their risks: the position's own, the
+            // cell's own with the same cell's position risk, all at the unit.
+            if (const int k = n->Object.NodeKind; k == 16 || k == 18 || k == 19) {
+                const char* name = k == 16 ? "fmKwsEdc" : k == 18 ? "fmKwsKmnEdc" : "fmKwsJdnEdc";
+                auto* kws = qobject_cast<TKwsPage*>(page);
+                QVERIFY2(kws && kws->objectName().startsWith(QLatin1String(name)), qPrintable(where));
+                QCOMPARE(kws->RiskList->grMain->rowCount(), k == 16 ? 1 : k == 18 ? 2 : 3);
+                ++questionnaires;
+            }
+            // Nodes 22 and 23 show the register of their kind.
+            if (n->Object.NodeKind == 22 || n->Object.NodeKind == 23) {
+                auto* reg = qobject_cast<TxfmBaseEdit*>(page);
+                QVERIFY2(reg && reg->objectName().startsWith(QStringLiteral("fmRrsEdc")), qPrintable(where));
+                QCOMPARE(reg->paTitle->text(), n->Object.NodeKind == 22 ? QStringLiteral("Rejestr Ryzyka strategiczne")
+                                                                        : QStringLiteral("Rejestr Ryzyka operacyjne"));
+            }
             if (page) {
                 QVERIFY2(page->isVisible(), qPrintable(where));
                 ++pages;
@@ -120,6 +139,7 @@ private slots:
             QCOMPARE(nodes().size(), all.size());
         }
         QVERIFY(pages > 0);
+        QCOMPARE(questionnaires, 3);
         QVERIFY(documents > 0);
     }
 

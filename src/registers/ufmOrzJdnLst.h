@@ -1,0 +1,15 @@
+#pragma once
+#include "uxfmBaseLst.h"
+
+// Every risk of the proceeding, of all three levels, on the unit-level
+// questionnaire (node kind 19): banded, the highest level first.
+class TfmOrzJdnLst : public TxfmBaseLst {
+    Q_OBJECT
+public:
+    TfmOrzJdnLst(QWidget* owner, MVar params);
+
+    void InitTable() override;
+    int AddRecord() override;
+    // The frame locks by the level of the risk's own questionnaire.
+    int EditRecord(int id) override;
+};

@@ -1,0 +1,391 @@
+// The risk questionnaires of nodes 16, 18 and 19: their pages, the accepted
+// levels and the risk lists (own risks, the cell's position risks, every
+// risk of the proceeding). The assessment frames are stood in for by
+// recording windows under their registered names.
+#include "DbFixture.h"
+#include "ListRows.h"
+#include "TestMain.h"
+
+#include "NullableDateEdit.h"
+#include "PageRegistry.h"
+#include "RegistersPages.h"
+#include "ufmKwsEdc.h"
+#include "ufmKwsJdnEdc.h"
+#include "ufmKwsKmnEdc.h"
+#include "ufmOrzJdnLst.h"
+#include "ufmOrzKmnLst.h"
+#include "ufmOrzLst.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+const char* const kPageClass[] = {"TfmKwsEdc", "TfmKwsKmnEdc", "TfmKwsJdnEdc"};
+
+// A window that an assessment frame would open: records what it was given.
+struct WindowCall {
+    int id = -1;
+    MVar params;
+};
+
+} // namespace
+
+class TstQuestionnaires : public QObject, protected DbFixture {
+    Q_OBJECT
+
+    int p = 0, other = 0;
+    int cellA = 0, cellB = 0;
+    int empA = 0, empB = 0, empOther = 0;
+    QList<WindowCall> calls;
+
+    int addCell(const QString& name)
+    {
+        return insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), name}});
+    }
+    int addEmployee(int pst, int cell, const QString& position, const QString& name)
+    {
+        return insert(QStringLiteral("PRACOWNICY"), {{QStringLiteral("FK_PST_PRC"), pst},
+                                                     {QStringLiteral("FK_PRC_KOR"), cell},
+                                                     {QStringLiteral("STANOWISKO_PRACY"), position},
+                                                     {QStringLiteral("IMIE_NAZWISKO"), name}});
+    }
+    int addProceeding(const QString& unit)
+    {
+        const int user = insert(QStringLiteral("UZYTKOWNICY"), {{QStringLiteral("NAZWISKO"), QStringLiteral("Nowak")},
+                                                                {QStringLiteral("NAZWA_JEDNOSTKI"), unit}});
+        return insert(QStringLiteral("POSTEPOWANIA"), {{QStringLiteral("NAZWA_POSTEPOWANIA"), unit},
+                                                       {QStringLiteral("ROK"), 2024},
+                                                       {QStringLiteral("FK_UZT_PST"), user},
+                                                       {QStringLiteral("FK_RJD_PST"), 1},
+                                                       {QStringLiteral("FK_PRJD_PST"), 1}});
+    }
+    int addQuestionnaire(int pst, int type, const QVariant& employee, int ver = 0)
+    {
+        MVar v{{QStringLiteral("FK_PST_KWS"), pst}, {QStringLiteral("TYP_KWS"), type},
+               {QStringLiteral("NUMER"), 1},        {QStringLiteral("VER"), ver}};
+        if (!Var::IsNull(employee))
+            v[QStringLiteral("FK_PRC_KWS")] = employee;
+        return insert(QStringLiteral("KWESTIONARIUSZE"), v);
+    }
+    int addRisk(int kws, const QString& text, int likelihood = 1, int impact = 1)
+    {
+        return insert(QStringLiteral("OCENY_RYZYKA"), {{QStringLiteral("FK_KWS_ORZ"), kws},
+                                                       {QStringLiteral("OPIS"), text},
+                                                       {QStringLiteral("PRAWDOPODOBIENSTWO"), likelihood},
+                                                       {QStringLiteral("SKUTEK"), impact}});
+    }
+    QVariant stored(int kws, const QString& column)
+    {
+        return Helper::FieldById(QStringLiteral("KWESTIONARIUSZE"), QStringLiteral("ID"), kws, column);
+    }
+    template <class T>
+    std::unique_ptr<T> page(int kws, int pst)
+    {
+        auto factory = PageRegistry::Edit(QString::fromLatin1(T::staticMetaObject.className()));
+        if (!factory)
+            return {};
+        return std::unique_ptr<T>(qobject_cast<T*>(factory(kws, {{QStringLiteral("ID_PST"), pst}}, nullptr)));
+    }
+    std::unique_ptr<TKwsPage> anyPage(int level, int kws)
+    {
+        auto factory = PageRegistry::Edit(QString::fromLatin1(kPageClass[level]));
+        return std::unique_ptr<TKwsPage>(
+            factory ? qobject_cast<TKwsPage*>(factory(kws, {{QStringLiteral("ID_PST"), p}}, nullptr)) : nullptr);
+    }
+    static QStringList sorted(QStringList l)
+    {
+        l.sort();
+        return l;
+    }
+    static void choose(QComboBox* combo, const QString& text)
+    {
+        const int i = combo->findText(text);
+        QVERIFY2(i >= 0, qPrintable(text));
+        combo->setCurrentIndex(i);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterRegistersPages();
+        for (const char* name : {"TfmOrzEdc", "TfmOrzKmnEdc", "TfmOrzJdnEdc"})
+            PageRegistry::RegisterWindow(QString::fromLatin1(name), [this](int id, const MVar& m, QWidget*) {
+                calls << WindowCall{id, m};
+                return 0;
+            });
+    }
+    void init()
+    {
+        QVERIFY(setUp(ProgramFolder::FullDatabase));
+        calls.clear();
+        p = addProceeding(QStringLiteral("Gmina Dębno"));
+        other = addProceeding(QStringLiteral("Gmina Obca"));
+        cellA = addCell(QStringLiteral("Wydział Finansowy"));
+        cellB = addCell(QStringLiteral("Wydział Oświaty"));
+        empA = addEmployee(p, cellA, QStringLiteral("Księgowa"), QStringLiteral("Ewa Kowalska"));
+        empB = addEmployee(p, cellB, QStringLiteral("Inspektor"), QStringLiteral("Jan Nowak"));
+        // Another proceeding's employee of the same cell name.
+        empOther = addEmployee(other, cellA, QStringLiteral("Kasjer"), QStringLiteral("Adam Obcy"));
+    }
+    void cleanup() { tearDown(); }
+
+    // Node 16: title, the employee drop-down of the proceeding with the cell
+    // beside it, "Cele" only in an extended questionnaire, and the frame
+    // opened with the questionnaire and its VER.
+    void positionPage_data()
+    {
+        QTest::addColumn<int>("ver");
+        QTest::newRow("basic") << 0;
+        QTest::newRow("extended") << 1;
+    }
+    void positionPage()
+    {
+        QFETCH(int, ver);
+        const int kws = addQuestionnaire(p, 0, empA, ver);
+        const int risk = addRisk(kws, QStringLiteral("Błąd w przelewie"));
+        addRisk(addQuestionnaire(p, 0, empB), QStringLiteral("Cudze ryzyko"));
+        auto pg = page<TfmKwsEdc>(kws, p);
+        QVERIFY(pg);
+        QCOMPARE(pg->paTitle->text(),
+                 QStringLiteral("Kwestionariusz Identyfikacji i Oceny Ryzyka na poziomie operacyjnym"));
+        QCOMPARE(pg->findChild<QComboBox*>(QStringLiteral("conFK_PRC_KWS")), pg->conFK_PRC_KWS);
+        QStringList items;
+        for (int i = 0; i < pg->conFK_PRC_KWS->count(); ++i)
+            items << pg->conFK_PRC_KWS->itemText(i);
+        QCOMPARE(sorted(items), (QStringList{"Inspektor/Jan Nowak", "Księgowa/Ewa Kowalska"}));
+        QCOMPARE(pg->conFK_PRC_KWS->currentText(), QStringLiteral("Księgowa/Ewa Kowalska"));
+        QCOMPARE(pg->edKomorka->text(), QStringLiteral("Wydział Finansowy"));
+        choose(pg->conFK_PRC_KWS, QStringLiteral("Inspektor/Jan Nowak"));
+        QCOMPARE(pg->edKomorka->text(), QStringLiteral("Wydział Oświaty"));
+
+        auto* list = qobject_cast<TfmOrzLst*>(pg->RiskList);
+        QVERIFY(list);
+        QCOMPARE(list->parentWidget(), pg->paBody);
+        QVERIFY(!list->paTitle->isVisible());
+        QCOMPARE(column(list, "OPIS"), QStringList{"Błąd w przelewie"});
+        QCOMPARE(list->grMain->columnByField(QStringLiteral("CELE"))->isVisible(), ver == 1);
+        selectRow(list, risk);
+        list->btEditClick();
+        list->btAddClick();
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls[0].id, risk);
+        QCOMPARE(calls[1].id, 0);
+        for (const WindowCall& c : std::as_const(calls)) {
+            QCOMPARE(Var::ToInt(Helper::MapGet(c.params, QStringLiteral("FK_KWS_ORZ"))), kws);
+            QCOMPARE(Helper::MapGetString(c.params, QStringLiteral("VER")), QString::number(ver));
+        }
+    }
+
+    // Node 18: the questionnaire's own risks and the position risks of the
+    // same cell in the same proceeding; another cell's and another
+    // proceeding's are left out. A new cell is stored at once (the page
+    // stays unmodified) and the list follows it.
+    void cellListFollowsTheStoredCell()
+    {
+        const int kws = addQuestionnaire(p, 1, empA);
+        addRisk(kws, QStringLiteral("Własne"));
+        addRisk(addQuestionnaire(p, 0, empA), QStringLiteral("Stanowisko A"));
+        addRisk(addQuestionnaire(p, 0, empB), QStringLiteral("Stanowisko B"));
+        addRisk(addQuestionnaire(other, 0, empOther), QStringLiteral("Obca jednostka"));
+        auto pg = page<TfmKwsKmnEdc>(kws, p);
+        QVERIFY(pg);
+        // The other proceeding's employee of cell A does not stand for it here.
+        QCOMPARE(pg->conFK_PRC_KWS->count(), 2);
+        QCOMPARE(pg->conFK_PRC_KWS->currentText(), QStringLiteral("Wydział Finansowy"));
+        auto* list = qobject_cast<TfmOrzKmnLst*>(pg->RiskList);
+        QVERIFY(list);
+        QCOMPARE(sorted(column(list, "OPIS")), (QStringList{"Stanowisko A", "Własne"}));
+
+        choose(pg->conFK_PRC_KWS, QStringLiteral("Wydział Oświaty"));
+        QCOMPARE(Var::ToInt(stored(kws, QStringLiteral("FK_PRC_KWS"))), empB);
+        QCOMPARE(sorted(column(list, "OPIS")), (QStringList{"Stanowisko B", "Własne"}));
+        QVERIFY(!pg->IsModified());
+        QVERIFY(rec->said().isEmpty());
+    }
+
+    // An employee added to the cell later stands for it in the drop-down;
+    // the stored one still shows the cell's name, once, and nothing changes.
+    void cellKeptWhenANewerEmployeeStandsForIt()
+    {
+        const int kws = addQuestionnaire(p, 1, empA);
+        addRisk(addQuestionnaire(p, 0, empA), QStringLiteral("Stanowisko A"));
+        addEmployee(p, cellA, QStringLiteral("Kasjer"), QStringLiteral("Olga Nowa"));
+        auto pg = page<TfmKwsKmnEdc>(kws, p);
+        QVERIFY(pg);
+        QStringList items;
+        for (int i = 0; i < pg->conFK_PRC_KWS->count(); ++i)
+            items << pg->conFK_PRC_KWS->itemText(i);
+        QCOMPARE(sorted(items), (QStringList{"Wydział Finansowy", "Wydział Oświaty"}));
+        QCOMPARE(pg->conFK_PRC_KWS->currentText(), QStringLiteral("Wydział Finansowy"));
+        QVERIFY(!pg->IsModified());
+        QCOMPARE(pg->Save(), kws);
+        QCOMPARE(Var::ToInt(stored(kws, QStringLiteral("FK_PRC_KWS"))), empA);
+        QCOMPARE(column(pg->RiskList, "OPIS"), QStringList{"Stanowisko A"});
+        QVERIFY(rec->said().isEmpty());
+    }
+
+    // A failed update of the cell: its message, the stored cell back in the
+    // drop-down, the list as it was.
+    void failedCellUpdateChangesNothing()
+    {
+        const int kws = addQuestionnaire(p, 1, empA);
+        addRisk(addQuestionnaire(p, 0, empA), QStringLiteral("Stanowisko A"));
+        auto pg = page<TfmKwsKmnEdc>(kws, p);
+        QVERIFY(pg);
+        exec(QStringLiteral("DELETE FROM PRACOWNICY WHERE ID = %1").arg(empB));
+        choose(pg->conFK_PRC_KWS, QStringLiteral("Wydział Oświaty"));
+        QCOMPARE(rec->said().size(), 1);
+        QVERIFY(rec->said().first().contains(QStringLiteral("UPDATE KWESTIONARIUSZE")));
+        QCOMPARE(Var::ToInt(stored(kws, QStringLiteral("FK_PRC_KWS"))), empA);
+        QCOMPARE(pg->conFK_PRC_KWS->currentText(), QStringLiteral("Wydział Finansowy"));
+        QCOMPARE(column(pg->RiskList, "OPIS"), QStringList{"Stanowisko A"});
+    }
+
+    // "Dodaj" of the cell list: without a cell only the message; with one the
+    // page is saved first, then the frame opens for the questionnaire.
+    void cellAddNeedsACell()
+    {
+        const int bare = addQuestionnaire(p, 1, QVariant());
+        {
+            auto pg = page<TfmKwsKmnEdc>(bare, p);
+            QVERIFY(pg);
+            QCOMPARE(pg->conFK_PRC_KWS->currentIndex(), -1);
+            pg->RiskList->btAddClick();
+            QCOMPARE(rec->said(), QStringList{TfmOrzKmnLst::NoCellMessage});
+            QVERIFY(calls.isEmpty());
+        }
+        rec->clear();
+        const int kws = addQuestionnaire(p, 1, empA);
+        auto pg = page<TfmKwsKmnEdc>(kws, p);
+        QVERIFY(pg);
+        pg->conSPORZADZIL->setText(QStringLiteral("Anna Zięba"));
+        pg->RiskList->btAddClick();
+        QVERIFY(rec->said().isEmpty());
+        QCOMPARE(Var::ToText(stored(kws, QStringLiteral("SPORZADZIL"))), QStringLiteral("Anna Zięba"));
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls[0].id, 0);
+        QCOMPARE(Var::ToInt(Helper::MapGet(calls[0].params, QStringLiteral("FK_KWS_ORZ"))), kws);
+    }
+
+    // Node 19: every risk of the proceeding at all levels, the highest level
+    // first, in three bands; "Edytuj" tells the frame the level of the
+    // risk's own questionnaire, "Dodaj" the unit level.
+    void unitListHighestFirst()
+    {
+        const int kws = addQuestionnaire(p, 2, QVariant());
+        const int position = addRisk(addQuestionnaire(p, 0, empA), QStringLiteral("Stanowisko"), 2, 2);
+        addRisk(addQuestionnaire(p, 1, empA), QStringLiteral("Komórka"), 4, 5);
+        addRisk(kws, QStringLiteral("Jednostka"), 1, 1);
+        addRisk(addQuestionnaire(other, 0, empOther), QStringLiteral("Obca"), 5, 5);
+        auto pg = page<TfmKwsJdnEdc>(kws, p);
+        QVERIFY(pg);
+        QCOMPARE(pg->edRejestr->text(), QStringLiteral("Gmina Dębno"));
+        auto* list = qobject_cast<TfmOrzJdnLst*>(pg->RiskList);
+        QVERIFY(list);
+        QCOMPARE(column(list, "OPIS"), (QStringList{"Komórka", "Stanowisko", "Jednostka"}));
+        QCOMPARE(list->grMain->bandCount(), 3);
+        QCOMPARE(list->grMain->bandCaption(1), QStringLiteral("Miara ryzyka Skala 1 - 5"));
+        QCOMPARE(list->grMain->bandColumns(0).first()->caption(), QStringLiteral("Poziom ryzyka"));
+
+        selectRow(list, position);
+        list->btEditClick();
+        list->btAddClick();
+        QCOMPARE(calls.size(), 2);
+        QCOMPARE(calls[0].id, position);
+        QCOMPARE(Var::ToInt(Helper::MapGet(calls[0].params, QStringLiteral("TYP_KWS"))), 0);
+        QCOMPARE(calls[1].id, 0);
+        QCOMPARE(Helper::MapGetString(calls[1].params, QStringLiteral("TYP_KWS")), QStringLiteral("2"));
+        for (const WindowCall& c : std::as_const(calls)) {
+            QCOMPARE(Var::ToInt(Helper::MapGet(c.params, QStringLiteral("FK_KWS_ORZ"))), kws);
+            QCOMPARE(Var::ToInt(Helper::MapGet(c.params, QStringLiteral("ID_PST"))), p);
+        }
+    }
+
+    // Accepted levels of the three pages: whole numbers of 0 or more, blanks
+    // around them allowed; the unit page checks both of its levels.
+    void acceptedLevels_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        const QString plain = QStringLiteral("BŁĄD: Niepoprawna wartość poziomu ryzyka!");
+        const QString operational = QStringLiteral("BŁĄD: Niepoprawna wartość poziomu ryzyka operacyjnego!");
+        const QString strategic = QStringLiteral("BŁĄD: Niepoprawna wartość poziomu ryzyka strategicznego!");
+        const struct {
+            int level;
+            const char* column;
+            QString message;
+        } fields[] = {{0, "AKCEPTOWANE_RYZYKO", plain},
+                      {1, "AKCEPTOWANE_RYZYKO", plain},
+                      {2, "AKCEPTOWANE_RYZYKO", operational},
+                      {2, "AKCEPTOWANE_RYZYKO_STR", strategic}};
+        for (const auto& f : fields)
+            for (const char* text : {"-1", "abc", "", "2.5", " 3", "0", "12"}) {
+                const QString t = QString::fromLatin1(text);
+                const bool good = QStringList{"3", "0", "12"}.contains(t.trimmed());
+                QTest::addRow("%s %s '%s'", kPageClass[f.level], f.column, text)
+                    << f.level << QString::fromLatin1(f.column) << t << (good ? QString() : f.message);
+            }
+    }
+    void acceptedLevels()
+    {
+        QFETCH(int, level);
+        QFETCH(QString, column);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        const int kws = addQuestionnaire(p, level, level == 2 ? QVariant() : QVariant(empA));
+        auto pg = anyPage(level, kws);
+        QVERIFY(pg);
+        pg->findChild<QLineEdit*>(QStringLiteral("con") + column)->setText(text);
+        const int saved = pg->Save();
+        if (message.isEmpty()) {
+            QCOMPARE(saved, kws);
+            QVERIFY(rec->said().isEmpty());
+            QCOMPARE(Var::ToInt(stored(kws, column)), text.trimmed().toInt());
+        } else {
+            QCOMPARE(saved, 0);
+            QCOMPARE(rec->said(), QStringList{message});
+            QVERIFY(Var::IsNull(stored(kws, column)));
+        }
+    }
+
+    // The pages' own fills after loading (today, "0") are no change: leaving
+    // asks nothing and the row stays as it was. A save reloads the list of
+    // the position and cell pages.
+    void afterLoadFillsAreNoChange_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::newRow("position") << 0;
+        QTest::newRow("cell") << 1;
+        QTest::newRow("unit") << 2;
+    }
+    void afterLoadFillsAreNoChange()
+    {
+        QFETCH(int, level);
+        const int kws = addQuestionnaire(p, level, level == 2 ? QVariant() : QVariant(empA));
+        auto pg = anyPage(level, kws);
+        QVERIFY(pg);
+        QCOMPARE(pg->conDATA_DODANIA->dateValue(), QDate::currentDate());
+        QCOMPARE(pg->conAKCEPTOWANE_RYZYKO->text(), QStringLiteral("0"));
+        if (level == 2)
+            QCOMPARE(pg->findChild<QLineEdit*>(QStringLiteral("conAKCEPTOWANE_RYZYKO_STR"))->text(),
+                     QStringLiteral("0"));
+        QVERIFY(!pg->IsModified());
+        QVERIFY(Var::IsNull(stored(kws, QStringLiteral("DATA_DODANIA"))));
+        QVERIFY(Var::IsNull(stored(kws, QStringLiteral("AKCEPTOWANE_RYZYKO"))));
+
+        QCOMPARE(pg->RiskList->grMain->rowCount(), 0);
+        addRisk(kws, QStringLiteral("Dopisane"));
+        QCOMPARE(pg->Save(), kws);
+        QCOMPARE(stored(kws, QStringLiteral("DATA_DODANIA")).toDate(), QDate::currentDate());
+        QCOMPARE(pg->RiskList->grMain->rowCount(), level == 2 ? 0 : 1);
+    }
+};
+
+TV_TEST_MAIN(TstQuestionnaires)
+#include "tst_questionnaires.moc"
