@@ -183,8 +183,8 @@ private slots:
     }
 
     // The three picker lists: no buttons (so a double-click edits nothing),
-    // no sort of their own, the sample risks without a title bar unless the
-    // caller gives one.
+    // no sort of their own but the sample risks' numbers, the sample risks
+    // without a title bar unless the caller gives one.
     void pickerListsHaveNoButtons()
     {
         std::unique_ptr<TxfmBaseLst> rzt(CreateListFrame<TfmRztLst>({}, nullptr));
@@ -194,7 +194,7 @@ private slots:
         std::unique_ptr<TxfmBaseLst> cel(CreateListFrame<TfmCelLst>({}, nullptr));
         for (TxfmBaseLst* l : {rzt.get(), rztTitled.get(), csz.get(), cel.get()}) {
             QVERIFY(l->paButtons->isHidden());
-            QVERIFY(l->SortSpec.isEmpty());
+            QCOMPARE(l->SortSpec, l == rzt.get() || l == rztTitled.get() ? QStringLiteral("NUMER") : QString());
             l->tvMainDblClick();
         }
         QVERIFY(rec->shown.isEmpty());
