@@ -93,15 +93,46 @@ int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierS
                                       {"TYP_KWS", i % 2},
                                       {"NUMER", i / 2 + 1},
                                       {"AKCEPTOWANE_RYZYKO", 6},
+                                      // A fifth of the position questionnaires are the extended version.
+                                      {"VER", i % 2 == 0 && i % 5 == 0 ? 1 : 0},
                                       {"DATA_DODANIA", QDate(2026, 1, 15)}});
-        for (int r = 0; r < size.risksPerQuestionnaire; ++r)
-            insert(q, QStringLiteral("OCENY_RYZYKA"),
-                   {{"FK_KWS_ORZ", kws},
-                    {"OPIS", QStringLiteral("Ryzyko nieterminowej realizacji zadania %1").arg(r + 1)},
-                    {"PRAWDOPODOBIENSTWO", r % 5 + 1},
-                    {"SKUTEK", (r * 3) % 5 + 1},
-                    {"MECHANIZMY_KONTROLNE", QStringLiteral("Kontrola wewnętrzna, zatwierdzanie dokumentów")}});
+        // Cell-level risks carry their type, category, deadline and owner.
+        const bool cellLevel = i % 2 == 1;
+        for (int r = 0; r < size.risksPerQuestionnaire; ++r) {
+            MVar risk{{"FK_KWS_ORZ", kws},
+                      {"OPIS", QStringLiteral("Ryzyko nieterminowej realizacji zadania %1").arg(r + 1)},
+                      {"PRAWDOPODOBIENSTWO", r % 5 + 1},
+                      {"SKUTEK", (r * 3) % 5 + 1},
+                      {"MECHANIZMY_KONTROLNE", QStringLiteral("Kontrola wewnętrzna, zatwierdzanie dokumentów")}};
+            if (cellLevel) {
+                risk[QStringLiteral("RODZAJ_RYZYKA")] = r % 2 ? QStringLiteral("Operacyjne") : QStringLiteral("Strategiczne");
+                risk[QStringLiteral("KATEGORIA_RYZYKA")] = r % 2 ? QStringLiteral("Finansowe") : QStringLiteral("Ekonomiczne");
+                risk[QStringLiteral("TERMIN_WYKONANIA")] = QDate(2026, 6, 30);
+                risk[QStringLiteral("TERMIN_WYKONANIA_WERYFIKACJI")] = QDate(2026, 9, 30);
+                risk[QStringLiteral("WLASCICIEL_RYZYKA")] = QStringLiteral("Pracownik Nr %1").arg(i + 1);
+            }
+            insert(q, QStringLiteral("OCENY_RYZYKA"), risk);
+        }
     }
+    // The unit questionnaire with its typed risks, and both registers.
+    const int unitKws = insertWithId(q, QStringLiteral("KWESTIONARIUSZE"),
+                                     {{"FK_PST_KWS", pst}, {"TYP_KWS", 2}, {"NUMER", 1},
+                                      {"AKCEPTOWANE_RYZYKO", 8}, {"AKCEPTOWANE_RYZYKO_STR", 10},
+                                      {"DATA_DODANIA", QDate(2026, 1, 20)}});
+    for (int r = 0; r < 200; ++r)
+        insert(q, QStringLiteral("OCENY_RYZYKA"),
+               {{"FK_KWS_ORZ", unitKws},
+                {"OPIS", QStringLiteral("Ryzyko jednostki nr %1: opóźnienie realizacji celu").arg(r + 1)},
+                {"PRAWDOPODOBIENSTWO", r % 5 + 1},
+                {"SKUTEK", (r * 2) % 5 + 1},
+                {"RODZAJ_RYZYKA", r % 3 ? QStringLiteral("Operacyjne") : QStringLiteral("Strategiczne")},
+                {"KATEGORIA_RYZYKA", r % 3 ? QStringLiteral("Zawodowe") : QStringLiteral("Legislacyjne")},
+                {"OSOBA_ODPOWIEDZIALNA", QStringLiteral("Kierownik komórki %1").arg(r % 20 + 1)},
+                {"TERMIN_WYKONANIA_WERYFIKACJI", QDate(2026, 10, 31)}});
+    for (int type = 0; type < 2; ++type)
+        insert(q, QStringLiteral("REJESTRY_RYZYKA"),
+               {{"FK_PST_RRZ", pst}, {"TYP", type}, {"DATA_DODANIA", QDate(2026, 2, 1)},
+                {"SPORZADZIL", QStringLiteral("Maria Zielińska")}});
     for (int i = 0; i < size.goals; ++i)
         insert(q, QStringLiteral("CELE"),
                {{"FK_PST_CEL", pst},

@@ -15,6 +15,7 @@
 #include "uHelper.h"
 #include "ufrMain.h"
 
+#include "db/DbQuery.h"
 #include "ui/Ui.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@
 #include <cstdio>
 #include <unistd.h>
 #include <map>
+#include <tuple>
 #include <string>
 
 namespace {
@@ -162,7 +164,13 @@ int main(int argc, char** argv)
     };
 
     std::map<int, double> worstByKind;
+    // Pickers and edit windows: the fastest of the rounds.
     std::map<std::string, double> pickerTimes;
+    const auto keepFastest = [&pickerTimes](const std::string& name, double ms) {
+        auto it = pickerTimes.find(name);
+        if (it == pickerTimes.end() || ms < it->second)
+            pickerTimes[name] = ms;
+    };
     double start = 1e9, open = 1e9;
     for (int r = 0; r < rounds; ++r) {
         t.restart();
@@ -208,10 +216,32 @@ int main(int argc, char** argv)
                 continue;
             t.restart();
             pick(picker.second, w);
-            const double ms = elapsed(t);
-            auto it = pickerTimes.find(name);
-            if (it == pickerTimes.end() || ms < it->second)
-                pickerTimes[name] = ms;
+            keepFastest(name, elapsed(t));
+        }
+        // The assessment windows, each opened on a risk of its level.
+        const auto firstRisk = [pst](int level) {
+            Db::Query q(AppDM->icMain);
+            q.setSql(QStringLiteral("SELECT FIRST 1 O.ID, K.ID FROM OCENY_RYZYKA O JOIN KWESTIONARIUSZE K ON K.ID = O.FK_KWS_ORZ "
+                                    "WHERE K.FK_PST_KWS = :P AND K.TYP_KWS = :T ORDER BY O.ID"));
+            q.setParam(QStringLiteral("P"), pst);
+            q.setParam(QStringLiteral("T"), level);
+            q.open();
+            return q.eof() ? std::pair{0, 0} : std::pair{q.value(0).toInt(), q.value(1).toInt()};
+        };
+        const auto [cellRisk, cellKws] = firstRisk(1);
+        const auto [unitRisk, unitKws] = firstRisk(2);
+        const std::tuple<const char*, QString, int, MVar> windows[] = {
+            {"cell-level risk window", QStringLiteral("TfmOrzKmnEdc"), cellRisk, MVar{}},
+            {"unit-level risk window", QStringLiteral("TfmOrzJdnEdc"), unitRisk,
+             MVar{{QStringLiteral("FK_KWS_ORZ"), unitKws}, {QStringLiteral("ID_PST"), pst}, {QStringLiteral("TYP_KWS"), 2}}},
+        };
+        for (const auto& [name, className, id, params] : windows) {
+            const auto open = PageRegistry::Window(className);
+            if (!open || id == 0)
+                continue;
+            t.restart();
+            open(id, params, w);
+            keepFastest(name, elapsed(t));
         }
     }
     // Printing: the combined report's page of each kind that has one,
