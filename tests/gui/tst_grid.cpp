@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QHeaderView>
 #include <QTableView>
 
 using Grid::Filter;
@@ -364,6 +365,29 @@ private slots:
         // Narrower column, more lines.
         opis->setWidth(80);
         QTRY_VERIFY(view->rowHeight(1) > longRow);
+    }
+
+    // A long list fits the rows in view, and the others as they are
+    // scrolled to: fitting thousands of rows at once took seconds.
+    void longMemoListsFitRowsInView()
+    {
+        GridView grid;
+        grid.resize(500, 400);
+        grid.addColumn("ID", "Id", 40);
+        grid.addColumn("OPIS", "Opis", 120)->setMemo(true);
+        const QString longText = QStringLiteral("Ryzyko nieterminowego rozliczenia dotacji celowej ").repeated(4);
+        std::vector<QVector<QVariant>> rows;
+        for (int i = 0; i < 3000; ++i)
+            rows.push_back({i, longText});
+        grid.setRows({"ID", "OPIS"}, rows);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QTableView* view = grid.view();
+        const int oneLine = view->verticalHeader()->defaultSectionSize();
+        QTRY_VERIFY(view->rowHeight(0) > oneLine);
+        QCOMPARE(view->rowHeight(2999), oneLine);
+        view->scrollToBottom();
+        QTRY_VERIFY(view->rowHeight(2999) > oneLine);
     }
 
     void doubleClickOnARow()

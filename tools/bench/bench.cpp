@@ -192,7 +192,12 @@ int main(int argc, char** argv)
         for (QTreeWidgetItemIterator it(w->trvMain); *it; ++it)
             if (auto* node = dynamic_cast<TTreeNode*>(*it))
                 nodes << node;
+        // A kind with many entries (the questionnaires) is measured on its
+        // first twenty: the figure is the worst page of a kind, not a sum.
+        std::map<int, int> visited;
         for (TTreeNode* node : nodes) {
+            if (++visited[node->Object.NodeKind] > 20)
+                continue;
             t.restart();
             w->ShowNodePage(node->Object);
             QCoreApplication::processEvents();

@@ -239,7 +239,7 @@ GridView::GridView(QWidget* parent) : QWidget(parent)
         // vertical header does not notice by itself.
         const GridColumn* c = column(logical);
         if (c && c->isMemo() && c->isVisible())
-            m_view->resizeRowsToContents();
+            refitRows();
     });
     connect(m_header, &QHeaderView::sectionMoved, m_footer, qOverload<>(&QWidget::update));
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
@@ -272,6 +272,13 @@ GridView::GridView(QWidget* parent) : QWidget(parent)
         updateEmptyText();
         updateFooter();
     });
+    // Memo rows are fitted as they come into view: fitting every row of a
+    // long list to its text took seconds.
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, &GridView::fitVisibleRows);
+    for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_groups, signal, this, &GridView::refitRows);
+    connect(m_groups, &QAbstractItemModel::modelReset, this, &GridView::refitRows);
+    connect(m_groups, &QAbstractItemModel::layoutChanged, this, [this] { refitRows(); });
     m_view->viewport()->installEventFilter(this);
     updateEmptyText();
 }
@@ -938,7 +945,45 @@ void GridView::updateRowHeights()
     const bool memo =
         std::any_of(m_columns.begin(), m_columns.end(), [](const auto& c) { return c->isVisible() && c->isMemo(); });
     m_view->setWordWrap(memo);
-    m_view->verticalHeader()->setSectionResizeMode(memo ? QHeaderView::ResizeToContents : QHeaderView::Interactive);
+    if (m_memoRows && !memo) {
+        // Back to one line a row.
+        const int height = m_view->verticalHeader()->defaultSectionSize();
+        for (int r : std::as_const(m_fittedRows))
+            m_view->setRowHeight(r, height);
+    }
+    m_memoRows = memo;
+    refitRows();
+}
+
+void GridView::refitRows()
+{
+    m_fittedRows.clear();
+    fitVisibleRows();
+}
+
+void GridView::fitVisibleRows()
+{
+    const int rows = m_groups->rowCount();
+    if (!m_memoRows || rows == 0 || !m_view->isVisible())
+        return;
+    // Fitted rows change what is in view, so the rows in view are taken
+    // again until all of them are fitted.
+    for (int pass = 0; pass < 8; ++pass) {
+        const int first = std::max(0, m_view->rowAt(0));
+        int last = m_view->rowAt(m_view->viewport()->height() - 1);
+        if (last < 0)
+            last = rows - 1;
+        bool fitted = false;
+        for (int r = first; r <= last; ++r) {
+            if (m_fittedRows.contains(r))
+                continue;
+            m_view->resizeRowToContents(r);
+            m_fittedRows.insert(r);
+            fitted = true;
+        }
+        if (!fitted)
+            break;
+    }
 }
 
 QString GridView::emptyText() const { return m_emptyLabel->text(); }
@@ -984,8 +1029,10 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
         }
         if (event->type() == QEvent::MouseButtonDblClick)
             emit doubleClicked();
-        else if (event->type() == QEvent::Resize)
+        else if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
             updateEmptyText();
+            fitVisibleRows();
+        }
     } else if (watched == m_filterEditor && event->type() == QEvent::KeyPress &&
                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         closeFilterEditor(false);

@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QSet>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -227,6 +228,11 @@ private:
     int sourceRowOf(const QModelIndex& viewIndex) const;
     GridColumn* makeColumn(const QString& field, const QString& caption, int width, bool automatic);
 
+    // Memo rows: heights are fitted to the text of the rows in view only.
+    void refitRows();
+    void fitVisibleRows();
+    bool m_memoRows = false;
+    QSet<int> m_fittedRows;
     QTableView* m_view;
     Grid::Header* m_header;
     Grid::RowModel* m_model;
