@@ -42,6 +42,19 @@ bool TKwsPage::ValidLevel(const QString& text)
     return WholeNumber(text) >= 0;
 }
 
+QString TKwsPage::CellOfEmployee(const QVariant& employeeId)
+{
+    MVar row;
+    if (Var::IsNull(employeeId) ||
+        Helper::SelRec(row, QStringLiteral("SELECT COALESCE(KOR.KOD, PRC.KOMORKA_ORGANIZACYJNA) AS KOMORKA "
+                                           "FROM PRACOWNICY PRC "
+                                           "LEFT JOIN KOMORKA_ORGANIZACYJNA KOR ON KOR.ID = PRC.FK_PRC_KOR "
+                                           "WHERE PRC.ID = ") +
+                                QString::number(Var::ToInt(employeeId))) != 1)
+        return QString();
+    return Helper::MapGetString(row, QStringLiteral("KOMORKA"));
+}
+
 QLineEdit* TKwsPage::AddLevelRow(const QString& column, const QString& caption)
 {
     auto* edit = new QLineEdit(paFooter);
@@ -131,19 +144,7 @@ void TfmKwsEdc::DefineFields()
 
 void TfmKwsEdc::conFK_PRC_KWSChange()
 {
-    // The cell's current name, as the risk views show it; the text copied
-    // into the employee only when the cell is gone.
-    const QVariant id = Helper::GetComboId(conFK_PRC_KWS);
-    MVar row;
-    if (!Var::IsNull(id) &&
-        Helper::SelRec(row, QStringLiteral("SELECT COALESCE(KOR.KOD, PRC.KOMORKA_ORGANIZACYJNA) AS KOMORKA "
-                                           "FROM PRACOWNICY PRC "
-                                           "LEFT JOIN KOMORKA_ORGANIZACYJNA KOR ON KOR.ID = PRC.FK_PRC_KOR "
-                                           "WHERE PRC.ID = ") +
-                                QString::number(Var::ToInt(id))) == 1)
-        edKomorka->setText(Helper::MapGetString(row, QStringLiteral("KOMORKA")));
-    else
-        edKomorka->clear();
+    edKomorka->setText(CellOfEmployee(Helper::GetComboId(conFK_PRC_KWS)));
 }
 
 void TfmKwsEdc::CheckValues()

@@ -18,6 +18,10 @@ public:
 
     // An accepted level is a whole number of 0 or more; empty is not one.
     static bool ValidLevel(const QString& text);
+    // The current name of the employee's cell, as the risk views show it
+    // (the text copied into the employee only when the cell is gone); empty
+    // when there is no such employee.
+    static QString CellOfEmployee(const QVariant& employeeId);
 
     QWidget* paHeader = nullptr;
     QWidget* paBody = nullptr;

@@ -64,24 +64,15 @@ void TfmKwsKmnEdc::AfterLoad()
     // The cell is stood for by its newest employee, so an employee added
     // later takes that place: the stored one is then outside the list and
     // would show as "(ID n)". It shows its cell's name instead, once.
-    const QVariant id = Helper::GetComboId(conFK_PRC_KWS);
-    MVar row;
-    if (!Var::IsNull(id) &&
-        Helper::SelRec(row, QStringLiteral("SELECT COALESCE(KOR.KOD, PRC.KOMORKA_ORGANIZACYJNA) AS KOMORKA "
-                                           "FROM PRACOWNICY PRC "
-                                           "LEFT JOIN KOMORKA_ORGANIZACYJNA KOR ON KOR.ID = PRC.FK_PRC_KOR "
-                                           "WHERE PRC.ID = ") +
-                                QString::number(Var::ToInt(id))) == 1) {
-        const QString name = Helper::MapGetString(row, QStringLiteral("KOMORKA"));
-        const int current = conFK_PRC_KWS->currentIndex();
-        if (!name.isEmpty() && conFK_PRC_KWS->itemText(current) != name) {
-            const QSignalBlocker quiet(conFK_PRC_KWS);
-            conFK_PRC_KWS->setItemText(current, name);
-            conFK_PRC_KWS->setItemData(current, QVariant(), Qt::ToolTipRole);
-            for (int i = conFK_PRC_KWS->count() - 1; i >= 0; --i)
-                if (i != current && conFK_PRC_KWS->itemText(i) == name)
-                    conFK_PRC_KWS->removeItem(i);
-        }
+    const QString name = CellOfEmployee(Helper::GetComboId(conFK_PRC_KWS));
+    const int current = conFK_PRC_KWS->currentIndex();
+    if (!name.isEmpty() && conFK_PRC_KWS->itemText(current) != name) {
+        const QSignalBlocker quiet(conFK_PRC_KWS);
+        conFK_PRC_KWS->setItemText(current, name);
+        conFK_PRC_KWS->setItemData(current, QVariant(), Qt::ToolTipRole);
+        for (int i = conFK_PRC_KWS->count() - 1; i >= 0; --i)
+            if (i != current && conFK_PRC_KWS->itemText(i) == name)
+                conFK_PRC_KWS->removeItem(i);
     }
     TKwsPage::AfterLoad();
 }
