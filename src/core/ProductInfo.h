@@ -10,7 +10,7 @@ inline const QString Name = QStringLiteral("Tarvisto");
 // window and the modal hosts.
 inline const QString Title =
     QStringLiteral("Tarvisto. System wspomagania kontroli zarządczej w jednostce sektora finansów publicznych");
-inline const QString Version = QStringLiteral("3.7");
+inline const QString Version = QStringLiteral("3.8");
 
 // The database user and its fixed password: there is no login.
 inline const QString DbUser = QStringLiteral("SYSDBA");

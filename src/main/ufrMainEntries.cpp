@@ -183,14 +183,37 @@ void TfrMain::AddChildRecord(int parentKind, int id)
 
     if (parentKind == 25 || parentKind == 27) {
         const int type = parentKind == 25 ? 0 : 1;
-        bool noPeriodicReport = false;
+        const QString numberOf = QStringLiteral("TYP_RAPORTU = ") + num(type) + QStringLiteral(" AND FK_PST_RRL");
+        int periodic = 0;
+        if (type == 1) {
+            // The quarterly report continues the periodic one of its number, or
+            // the newest periodic one; without any there is nothing to continue.
+            const int number = Helper::GetMaxId(QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"), QStringLiteral("NUMER"),
+                                                numberOf, P);
+            const QString select = QStringLiteral("SELECT ID FROM RAPORTY_REALIZACJI_DZIALAN WHERE TYP_RAPORTU = 0 AND NUMER = ");
+            const QString tail = QStringLiteral(" AND FK_PST_RRL = ") + P;
+            MVar row;
+            int found = Helper::SelRec(row, select + num(number) + tail);
+            if (found == 0)
+                found = Helper::SelRec(row, select +
+                                                QStringLiteral("(SELECT MAX(NUMER) FROM RAPORTY_REALIZACJI_DZIALAN WHERE "
+                                                               "TYP_RAPORTU = 0 AND FK_PST_RRL = ") +
+                                                P + QStringLiteral(")") + tail);
+            if (found < 0)
+                return;
+            if (found == 0) {
+                AppHelper::ShowMessage(QStringLiteral("Brak raportu okresowego!"));
+                return;
+            }
+            periodic = Var::ToInt(Helper::MapGet(row, QStringLiteral("ID")));
+        }
         const int report = createAll([&] {
             const int number = Helper::GetMaxId(QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"), QStringLiteral("NUMER"),
-                                                QStringLiteral("TYP_RAPORTU = ") + num(type) + QStringLiteral(" AND FK_PST_RRL"), P);
+                                                numberOf, P);
             const int created = insertOrFail({{QStringLiteral("NUMER"), number},
-                                   {QStringLiteral("FK_PST_RRL"), CurrentProceedingId},
-                                   {QStringLiteral("TYP_RAPORTU"), type}},
-                                  QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"));
+                                              {QStringLiteral("FK_PST_RRL"), CurrentProceedingId},
+                                              {QStringLiteral("TYP_RAPORTU"), type}},
+                                             QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"));
             if (type == 0) {
                 // One line per risk of the unit.
                 doOrFail(QStringLiteral("INSERT INTO RAP_REALIZACJI_SZCZEGOLY(ID, FK_RRL_RLS, FK_ORZ_RLS, OSOBA_ODPOWIEDZIALNA) "
@@ -198,35 +221,16 @@ void TfrMain::AddChildRecord(int parentKind, int id)
                          num(created) +
                          QStringLiteral(", ORZ.ID, OSOBA_ODPOWIEDZIALNA FROM V_ORZ_JDM ORZ WHERE ORZ.ID_PST = ") + P);
             } else {
-                // The quarterly report continues the periodic one of its number,
-                // or the newest periodic one.
-                const QString select = QStringLiteral("SELECT ID FROM RAPORTY_REALIZACJI_DZIALAN WHERE TYP_RAPORTU = 0 AND NUMER = ");
-                const QString tail = QStringLiteral(" AND FK_PST_RRL = ") + P;
-                MVar row;
-                int found = Helper::SelRec(row, select + num(number) + tail);
-                if (found == 0)
-                    found = Helper::SelRec(row, select +
-                                                    QStringLiteral("(SELECT MAX(NUMER) FROM RAPORTY_REALIZACJI_DZIALAN WHERE "
-                                                                   "TYP_RAPORTU = 0 AND FK_PST_RRL = ") +
-                                                    P + QStringLiteral(")") + tail);
-                if (found < 0)
-                    throw CreationFailed{};
-                if (found > 0) {
-                    doOrFail(QStringLiteral("INSERT INTO RAP_REALIZACJI_SZCZEGOLY(ID, FK_RRL_RLS, FK_ORZ_RLS, OSOBA_ODPOWIEDZIALNA, "
-                                            "PLANOWANE_DZIALANIA, TERMIN_WYKONANIA_NIE_REAL_DZIAL ) "
-                                            "SELECT NEXT VALUE FOR G_RAP_REALIZACJI_SZCZEGOLY_ID, ") +
-                             num(created) +
-                             QStringLiteral(", ID, OSOBA_ODPOWIEDZIALNA, PLANOWANE_DZIALANIA, TERMIN_WYKONANIA_NIE_REAL_DZIAL "
-                                            "FROM V_RPT_OKR WHERE ID_RRL = ") +
-                             num(Var::ToInt(Helper::MapGet(row, QStringLiteral("ID")))));
-                } else {
-                    noPeriodicReport = true;
-                }
+                doOrFail(QStringLiteral("INSERT INTO RAP_REALIZACJI_SZCZEGOLY(ID, FK_RRL_RLS, FK_ORZ_RLS, OSOBA_ODPOWIEDZIALNA, "
+                                        "PLANOWANE_DZIALANIA, TERMIN_WYKONANIA_NIE_REAL_DZIAL ) "
+                                        "SELECT NEXT VALUE FOR G_RAP_REALIZACJI_SZCZEGOLY_ID, ") +
+                         num(created) +
+                         QStringLiteral(", ID, OSOBA_ODPOWIEDZIALNA, PLANOWANE_DZIALANIA, TERMIN_WYKONANIA_NIE_REAL_DZIAL "
+                                        "FROM V_RPT_OKR WHERE ID_RRL = ") +
+                         num(periodic));
             }
             return created;
         });
-        if (noPeriodicReport && report > 0)
-            AppHelper::ShowMessage(QStringLiteral("Brak raportu okresowego!"));
         RefreshChildNodes(report, parentKind, true);
         return;
     }

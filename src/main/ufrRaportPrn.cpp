@@ -1,4 +1,5 @@
 #include "ufrRaportPrn.h"
+#include "ReportRows.h"
 
 #include "PageDispatcher.h"
 #include "ReportPreview.h"
@@ -16,36 +17,8 @@ using Report::Table;
 
 namespace {
 
-QString text(const QVariant& v)
-{
-    if (v.isNull())
-        return QString();
-    if (v.typeId() == QMetaType::QDate)
-        return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    if (v.typeId() == QMetaType::QDateTime)
-        return v.toDateTime().date().toString(QStringLiteral("dd.MM.yyyy"));
-    return v.toString().trimmed();
-}
-
-QString today() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
-
-// One statement with bound parameters, all rows fetched.
-struct Rows {
-    Db::Query q{AppDM->icMain};
-    Rows(const QString& sql, const QList<QPair<QString, QVariant>>& params = {})
-    {
-        q.setSql(sql);
-        for (const auto& [name, value] : params)
-            q.setParam(name, value);
-        q.open();
-    }
-    int count() const { return q.recordCount(); }
-    QString at(int row, const QString& field) const
-    {
-        const int f = q.fieldIndex(field);
-        return f < 0 || row >= count() ? QString() : text(q.rows().at(row).at(f));
-    }
-};
+using ReportRows::Rows;
+using ReportRows::Today;
 
 // The grid's sort as the page passed it, kept only when every item names a
 // column of the statement: the text never reaches SQL otherwise.
@@ -207,7 +180,7 @@ Report::Section fullPlanPage(int p)
         b.table(t);
     }
     b.space();
-    b.line(today());
+    b.line(Today());
     b.line(QStringLiteral("(data)"));
     b.signature(QStringLiteral("(podpis ministra/kierownika jednostki)"));
     return b.section();
@@ -245,7 +218,7 @@ QString preparedBy(int p)
     Rows u(QStringLiteral("SELECT IMIE, NAZWISKO FROM UZYTKOWNICY WHERE ID = :ID"),
            {{QStringLiteral("ID"), pst.post.count() ? pst[QStringLiteral("FK_UZT_PST")].toInt() : 0}});
     return QStringLiteral("Sporządził: ") + u.at(0, QStringLiteral("IMIE")) + QLatin1Char(' ') +
-        u.at(0, QStringLiteral("NAZWISKO")) + QStringLiteral(", dnia ") + today();
+        u.at(0, QStringLiteral("NAZWISKO")) + QStringLiteral(", dnia ") + Today();
 }
 
 Report::Section goalOwnersPage(int p, const QString& orderBy)

@@ -198,18 +198,17 @@ private slots:
         QTest::addColumn<int>("accepted");
         QTest::addColumn<int>("acceptedStrategic");
         QTest::addColumn<int>("expectedLevel");
-        QTest::addColumn<int>("significant");
-        QTest::newRow("sum above accepted") << QVariant(0) << 0 << "Operacyjne" << 2 << 3 << 4 << 0 << 5 << 1;
-        QTest::newRow("sum at accepted") << QVariant(0) << 0 << "Operacyjne" << 2 << 3 << 5 << 0 << 5 << 0;
-        QTest::newRow("product above accepted") << QVariant(1) << 0 << "Operacyjne" << 2 << 3 << 5 << 0 << 6 << 1;
-        QTest::newRow("product at accepted") << QVariant(1) << 0 << "Operacyjne" << 4 << 5 << 20 << 0 << 20 << 0;
-        QTest::newRow("method not set is sum") << QVariant(QMetaType::fromType<int>()) << 0 << "Operacyjne" << 4 << 5 << 8 << 0 << 9 << 1;
+        QTest::newRow("sum above accepted") << QVariant(0) << 0 << "Operacyjne" << 2 << 3 << 4 << 0 << 5;
+        QTest::newRow("sum at accepted") << QVariant(0) << 0 << "Operacyjne" << 2 << 3 << 5 << 0 << 5;
+        QTest::newRow("product above accepted") << QVariant(1) << 0 << "Operacyjne" << 2 << 3 << 5 << 0 << 6;
+        QTest::newRow("product at accepted") << QVariant(1) << 0 << "Operacyjne" << 4 << 5 << 20 << 0 << 20;
+        QTest::newRow("method not set is sum") << QVariant(QMetaType::fromType<int>()) << 0 << "Operacyjne" << 4 << 5 << 8 << 0 << 9;
         QTest::newRow("unit strategic against strategic level")
-            << QVariant(1) << 2 << "Strategiczne" << 3 << 3 << 20 << 8 << 9 << 1;
+            << QVariant(1) << 2 << "Strategiczne" << 3 << 3 << 20 << 8 << 9;
         QTest::newRow("unit strategic at strategic level")
-            << QVariant(1) << 2 << "Strategiczne" << 3 << 3 << 5 << 9 << 9 << 0;
+            << QVariant(1) << 2 << "Strategiczne" << 3 << 3 << 5 << 9 << 9;
         QTest::newRow("unit operational against operational level")
-            << QVariant(1) << 2 << "Operacyjne" << 3 << 3 << 10 << 5 << 9 << 0;
+            << QVariant(1) << 2 << "Operacyjne" << 3 << 3 << 10 << 5 << 9;
     }
 
     void riskLevelAndSignificance()
@@ -222,7 +221,6 @@ private slots:
         QFETCH(int, accepted);
         QFETCH(int, acceptedStrategic);
         QFETCH(int, expectedLevel);
-        QFETCH(int, significant);
 
         const int cell = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Kadry"}});
         const int pst = proceeding(method);
@@ -238,10 +236,11 @@ private slots:
         const QString byId = QStringLiteral(" WHERE ID = %1").arg(orz);
         const QVariantMap jdm = one("SELECT * FROM V_ORZ_JDM" + byId);
         QCOMPARE(jdm.value("POZIOM_RYZYKA").toInt(), expectedLevel);
-        QCOMPARE(jdm.value("ISTOTNOSC_RYZYKA").toInt(), significant);
+        // Significance is IR = P x S, whatever the method and accepted level.
+        QCOMPARE(jdm.value("ISTOTNOSC_RYZYKA").toInt(), p * s);
         const QVariantMap map = one("SELECT * FROM V_ORZ_MAPA" + byId);
         QCOMPARE(map.value("POZIOM_RYZYKA").toInt(), expectedLevel);
-        QCOMPARE(map.value("ISTOTNOSC").toInt(), significant);
+        QCOMPARE(map.value("ISTOTNOSC").toInt(), p * s);
         QCOMPARE(one("SELECT * FROM V_ORZ_JDM2" + byId).value("POZIOM_RYZYKA").toInt(), expectedLevel);
         QCOMPARE(one("SELECT * FROM V_ORZ" + byId).value("POZIOM_RYZYKA").toInt(), expectedLevel);
         QCOMPARE(one("SELECT * FROM V_ORZ_KMN" + byId).value("RYZYKO").toInt(), expectedLevel);
@@ -258,11 +257,11 @@ private slots:
         const int pst = proceeding(0);
         const int kws = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst}, {"TYP_KWS", 2}, {"NUMER", 1}, {"AKCEPTOWANE_RYZYKO", 6}});
         const int orz = risk(kws, 2, 4);
-        QCOMPARE(one(QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID = %1").arg(orz)).value("ISTOTNOSC_RYZYKA").toInt(), 0);
+        QCOMPARE(one(QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID = %1").arg(orz)).value("POZIOM_RYZYKA").toInt(), 6);
         exec(QStringLiteral("UPDATE POSTEPOWANIA SET METODA_SZACOWANIA = 1 WHERE ID = %1").arg(pst));
         const QVariantMap row = one(QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID = %1").arg(orz));
         QCOMPARE(row.value("POZIOM_RYZYKA").toInt(), 8);
-        QCOMPARE(row.value("ISTOTNOSC_RYZYKA").toInt(), 1);
+        QCOMPARE(row.value("ISTOTNOSC_RYZYKA").toInt(), 8);
     }
 
     // Identification numbers: unique within a proceeding, ending with the

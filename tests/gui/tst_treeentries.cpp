@@ -619,17 +619,18 @@ private slots:
         openWindow();
         rec->clear();
         w->AddChildRecord(27, 0);
+        if (!source) {
+            // Nothing to continue: the message, and no empty report left behind.
+            QVERIFY(rec->texts().contains(QStringLiteral("Brak raportu okresowego!")));
+            QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RAPORTY_REALIZACJI_DZIALAN WHERE TYP_RAPORTU = 1")), 1);
+            return;
+        }
         const int report = count(QStringLiteral("SELECT MAX(ID) FROM RAPORTY_REALIZACJI_DZIALAN WHERE TYP_RAPORTU = 1"));
         QCOMPARE(count(QStringLiteral("SELECT NUMER FROM RAPORTY_REALIZACJI_DZIALAN WHERE ID = ") + QString::number(report)), 2);
         const QString lines = QStringLiteral(" FROM RAP_REALIZACJI_SZCZEGOLY WHERE FK_RRL_RLS = ") + QString::number(report);
-        if (source) {
-            QCOMPARE(count(QStringLiteral("SELECT COUNT(*)") + lines), 1);
-            QCOMPARE(scalar(QStringLiteral("SELECT PLANOWANE_DZIALANIA") + lines).toString(), QStringLiteral("z %1").arg(source));
-            QVERIFY(!rec->texts().contains(QStringLiteral("Brak raportu okresowego!")));
-        } else {
-            QCOMPARE(count(QStringLiteral("SELECT COUNT(*)") + lines), 0);
-            QVERIFY(rec->texts().contains(QStringLiteral("Brak raportu okresowego!")));
-        }
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*)") + lines), 1);
+        QCOMPARE(scalar(QStringLiteral("SELECT PLANOWANE_DZIALANIA") + lines).toString(), QStringLiteral("z %1").arg(source));
+        QVERIFY(!rec->texts().contains(QStringLiteral("Brak raportu okresowego!")));
         QCOMPARE(selectedId(), report);
     }
 
