@@ -1,4 +1,6 @@
 #include "RegistersPages.h"
+#include "RegisterPrints.h"
+#include "RiskReportPages.h"
 #include "CataloguePickers.h"
 #include "ufmCelLst.h"
 #include "ufmCszLst.h"
@@ -48,4 +50,6 @@ void RegisterRegistersPages()
     PageRegistry::RegisterEditPage<TfmOrzKmnEdc>(QStringLiteral("TfmOrzKmnEdc"));
     PageRegistry::RegisterEditPage<TfmOrzJdnEdc>(QStringLiteral("TfmOrzJdnEdc"));
     InstallCataloguePickers();
+    RegisterRiskReportPages();
+    RegisterRegisterPrints();
 }

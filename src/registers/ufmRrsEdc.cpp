@@ -65,7 +65,7 @@ QString TfmRrsEdc::KindText(const QVariant& type)
     return {};
 }
 
-MVar TfmRrsEdc::ListParams(const QVariant& idPst, const QString& kindText)
+QString TfmRrsEdc::RiskCondition(const QString& kindText)
 {
     // The risks of extended questionnaires belong to the strategic register
     // whatever their type; a sub-query, since a list of their IDs would
@@ -74,8 +74,12 @@ MVar TfmRrsEdc::ListParams(const QVariant& idPst, const QString& kindText)
     if (kindText == QLatin1String("Strategiczne"))
         extended = QStringLiteral(" OR ID IN (SELECT ORZ.ID FROM OCENY_RYZYKA ORZ JOIN KWESTIONARIUSZE KWS ON "
                                   "KWS.ID = ORZ.FK_KWS_ORZ WHERE KWS.VER = 1 AND KWS.FK_PST_KWS = :ID_PST)");
-    return {{QStringLiteral("DBCOND#WARUNEK_RODZAJ_RYZYKA"),
-             QStringLiteral(" (RODZAJ_RYZYKA = :RODZAJ_RYZYKA ") + extended + QStringLiteral(") ")},
+    return QStringLiteral(" (RODZAJ_RYZYKA = :RODZAJ_RYZYKA ") + extended + QStringLiteral(") ");
+}
+
+MVar TfmRrsEdc::ListParams(const QVariant& idPst, const QString& kindText)
+{
+    return {{QStringLiteral("DBCOND#WARUNEK_RODZAJ_RYZYKA"), RiskCondition(kindText)},
             {QStringLiteral("DBCOND#WARUNEK_KWS"), QStringLiteral(" ID_PST = :ID_PST")},
             {QStringLiteral("DBPAR#ID_PST"), idPst},
             {QStringLiteral("DBPAR#RODZAJ_RYZYKA"), kindText},

@@ -18,6 +18,9 @@ public:
     // The list's map: the proceeding's risks of the register's kind; the
     // strategic register also takes every risk of an extended questionnaire.
     static MVar ListParams(const QVariant& idPst, const QString& kindText);
+    // That choice as an SQL condition on V_ORZ_JDM(2), with the parameters
+    // :RODZAJ_RYZYKA (the kind's text) and :ID_PST.
+    static QString RiskCondition(const QString& kindText);
 
     QWidget* paTop = nullptr;
     QLineEdit* edRejestr = nullptr;

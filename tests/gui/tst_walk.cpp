@@ -99,7 +99,7 @@ private slots:
     {
         const QList<TTreeNode*> all = nodes();
         QVERIFY(all.size() >= 131);
-        int pages = 0, documents = 0, questionnaires = 0;
+        int pages = 0, documents = 0, questionnaires = 0, reports = 0;
         for (TTreeNode* n : all) {
             const QString where = QStringLiteral("kind %1 \"%2\"").arg(n->Object.NodeKind).arg(n->text(0));
             rec->clear();
@@ -131,6 +131,12 @@ private slots:
                 QCOMPARE(reg->paTitle->text(), n->Object.NodeKind == 22 ? QStringLiteral("Rejestr Ryzyka strategiczne")
                                                                         : QStringLiteral("Rejestr Ryzyka operacyjne"));
             }
+            // The risk-action reports and the risk map show their pages.
+            if (const int k = n->Object.NodeKind; k == 26 || k == 28 || k == 29 || k == 30) {
+                const char* name = k == 26 ? "fmRpoEdc" : k == 28 ? "fmRpoKwrEdc" : k == 29 ? "fmRpoRokEdc" : "fmPstMapaEdc";
+                QVERIFY2(page && page->objectName().startsWith(QLatin1String(name)), qPrintable(where));
+                ++reports;
+            }
             if (page) {
                 QVERIFY2(page->isVisible(), qPrintable(where));
                 ++pages;
@@ -140,6 +146,7 @@ private slots:
         }
         QVERIFY(pages > 0);
         QCOMPARE(questionnaires, 3);
+        QCOMPARE(reports, 4);
         QVERIFY(documents > 0);
     }
 

@@ -150,9 +150,36 @@ int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierS
                 {"ILOSC_ZREAL_CL", i % 101},
                 {"MECH_TERM_CL", QDate(2026, 6, 30)},
                 {"TERMIN_REALIZACJI", QDate(2026, 12, 31)}});
-    for (int i = 0; i < size.reports; ++i)
-        insert(q, QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"),
-               {{"FK_PST_RRL", pst}, {"TYP_RAPORTU", i % 2}, {"NUMER", i / 2 + 1}, {"OD_DNIA", QDate(2026, 1, 1)}});
+    // Periodic and quarterly risk-action reports with a line for every risk,
+    // made as the tree's commands make them, then filled in.
+    const auto exec = [&q](const QString& sql) {
+        q.setSql(sql);
+        q.execute();
+    };
+    for (int n = 1; n <= size.reportsPerKind; ++n) {
+        const QDate from(2026, 3 * n - 2, 1);
+        const QDate to = from.addMonths(3).addDays(-1);
+        const int periodic = insertWithId(q, QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"),
+                                          {{"FK_PST_RRL", pst}, {"TYP_RAPORTU", 0}, {"NUMER", n}, {"OD_DNIA", from},
+                                           {"DO_DNIA", to}, {"DATA_DODANIA", to}, {"SPORZADZIL", QStringLiteral("Maria Zielińska")},
+                                           {"ZATWIERDZIL", QStringLiteral("Jan Nowak")}});
+        exec(QStringLiteral("INSERT INTO RAP_REALIZACJI_SZCZEGOLY(ID, FK_RRL_RLS, FK_ORZ_RLS, OSOBA_ODPOWIEDZIALNA) "
+                            "SELECT NEXT VALUE FOR G_RAP_REALIZACJI_SZCZEGOLY_ID, %1, ORZ.ID, OSOBA_ODPOWIEDZIALNA "
+                            "FROM V_ORZ_JDM ORZ WHERE ORZ.ID_PST = %2").arg(periodic).arg(pst));
+        exec(QStringLiteral("UPDATE RAP_REALIZACJI_SZCZEGOLY SET ZREALIZOWANE_DZIALANIA = 'Przeprowadzono kontrolę dokumentów', "
+                            "PLANOWANE_DZIALANIA = 'Szkolenie pracowników komórki', TERMIN_WYKONANIA_NIE_REAL_DZIAL = '%1' "
+                            "WHERE FK_RRL_RLS = %2").arg(to.addMonths(2).toString(Qt::ISODate)).arg(periodic));
+        const int quarterly = insertWithId(q, QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"),
+                                           {{"FK_PST_RRL", pst}, {"TYP_RAPORTU", 1}, {"NUMER", n}, {"OD_DNIA", from},
+                                            {"DO_DNIA", to}, {"DATA_DODANIA", to}});
+        exec(QStringLiteral("INSERT INTO RAP_REALIZACJI_SZCZEGOLY(ID, FK_RRL_RLS, FK_ORZ_RLS, OSOBA_ODPOWIEDZIALNA, "
+                            "PLANOWANE_DZIALANIA, TERMIN_WYKONANIA_NIE_REAL_DZIAL) "
+                            "SELECT NEXT VALUE FOR G_RAP_REALIZACJI_SZCZEGOLY_ID, %1, ID, OSOBA_ODPOWIEDZIALNA, "
+                            "PLANOWANE_DZIALANIA, TERMIN_WYKONANIA_NIE_REAL_DZIAL FROM V_RPT_OKR WHERE ID_RRL = %2")
+                 .arg(quarterly).arg(periodic));
+        exec(QStringLiteral("UPDATE RAP_REALIZACJI_SZCZEGOLY SET POZIOM_RYZYKA_OBC_KWR = MOD(FK_ORZ_RLS + %1, 25) + 1 "
+                            "WHERE FK_RRL_RLS = %2").arg(n).arg(quarterly));
+    }
 
     // Periodic verifications: the database adds their positions; each gets
     // filled checklists with answers.

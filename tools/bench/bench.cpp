@@ -14,6 +14,8 @@
 #include "uAppDM.h"
 #include "uHelper.h"
 #include "ufrMain.h"
+#include "ufrMapaPrn.h"
+#include "ufrRaportPrn.h"
 
 #include "db/DbQuery.h"
 #include "ui/Ui.h"
@@ -172,6 +174,7 @@ int main(int argc, char** argv)
             pickerTimes[name] = ms;
     };
     double start = 1e9, open = 1e9;
+    double annualFirstVisit = -1;
     for (int r = 0; r < rounds; ++r) {
         t.restart();
         Program program;
@@ -201,6 +204,12 @@ int main(int argc, char** argv)
             t.restart();
             w->ShowNodePage(node->Object);
             QCoreApplication::processEvents();
+            // The annual report's first visit makes the report and its lines;
+            // later visits only show it.
+            if (node->Object.NodeKind == 29 && annualFirstVisit < 0) {
+                annualFirstVisit = elapsed(t);
+                continue;
+            }
             double& worst = worstByKind[node->Object.NodeKind];
             worst = std::max(worst, elapsed(t));
         }
@@ -298,6 +307,7 @@ int main(int argc, char** argv)
 
     std::map<int, std::pair<double, int>> previewByKind;
     double report = 1e9;
+    double mapChart = -1;
     int reportPages = 0;
     int reportMessages = 0;
     {
@@ -305,13 +315,16 @@ int main(int argc, char** argv)
         TfrMain* w = openDossier(program);
         if (!w)
             return 1;
-        for (int kind : {1, 3, 5, 12, 13}) {
+        // Print forms are previewed from their node's page, as a user prints.
+        for (int kind : {1, 2, 3, 5, 12, 13, 14, 16, 18, 19, 22, 23, 26, 28, 29, 30}) {
             TTreeNode* node = nullptr;
             for (QTreeWidgetItemIterator it(w->trvMain); *it && !node; ++it)
                 if (auto* n = dynamic_cast<TTreeNode*>(*it); n && n->Object.NodeKind == kind)
                     node = n;
             if (!node)
                 continue;
+            w->ShowNodePage(node->Object);
+            QCoreApplication::processEvents();
             for (int r = 0; r < rounds; ++r) {
                 silent.previews = 0;
                 t.restart();
@@ -320,8 +333,19 @@ int main(int argc, char** argv)
                 auto& best = previewByKind[kind];
                 if (silent.previews == 1 && (best.first == 0 || ms < best.first))
                     best = {ms, silent.previewPages};
+                // Progress on stderr: the long measures keep the figures for the end.
+                std::fprintf(stderr, "print of kind %d: %.0f ms, %d pages\n", kind, ms, silent.previewPages);
             }
         }
+        for (const QString type : {QStringLiteral("Strategiczne"), QStringLiteral("Operacyjne")})
+            for (int r = 0; r < rounds; ++r) {
+                silent.previews = 0;
+                t.restart();
+                TfrMapaPrn(w).Print(pst, type);
+                const double ms = elapsed(t);
+                if (silent.previews == 1 && (mapChart < 0 || ms > mapChart))
+                    mapChart = ms;
+            }
         for (int r = 0; r < rounds; ++r) {
             silent.previews = 0;
             const int before = silent.messages;
@@ -348,14 +372,19 @@ int main(int argc, char** argv)
         }
     }
     std::printf("%-40s %9.1f ms   (target < 100 ms; kind %d)\n", "slowest page switch", worst, worstKind);
+    line("first visit of kind 29 (annual report made)", annualFirstVisit, "< 1000 ms");
     for (const auto& [name, ms] : pickerTimes)
         line(name.c_str(), ms, "< 100 ms");
     double slowestPreview = 0;
     for (const auto& [kind, m] : previewByKind) {
-        std::printf("  combined report page, kind %3d %16.1f ms   (%d pages)\n", kind, m.first, m.second);
+        if (TfrRaportPrn::HasPage(kind))
+            std::printf("  combined report page, kind %3d %16.1f ms   (%d pages)\n", kind, m.first, m.second);
+        else
+            std::printf("  print form, kind %3d %26.1f ms   (%d pages)\n", kind, m.first, m.second);
         slowestPreview = std::max(slowestPreview, m.first);
     }
-    line("slowest combined report preview", slowestPreview, "< 1000 ms");
+    line("slowest print preview", slowestPreview, "< 1000 ms");
+    line("risk map chart (slower type)", mapChart, "< 1000 ms");
     double slowestDocument = 0;
     for (const auto& [kind, ms] : documentByKind) {
         std::printf("  document ready, kind %3d %22.1f ms\n", kind, ms);

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
 
 namespace Report {
 
@@ -75,6 +77,51 @@ QSizeF contentSize(QPageLayout::Orientation o)
                   sheet.height() - 2 * mm(PreparedReport::MarginMm) - mm(PreparedReport::FooterMm));
 }
 
+// The span of a table's text from its first to its last line, widened by
+// the cell padding and border: the frame's own rectangle does not follow the
+// rows when they are broken across pages.
+QPair<double, double> tableSpan(const QTextTable& table, QAbstractTextDocumentLayout& layout)
+{
+    double top = 1e12, bottom = -1e12;
+    for (int r = 0; r < table.rows(); ++r)
+        for (int c = 0; c < table.columns(); ++c) {
+            const QTextTableCell cell = table.cellAt(r, c);
+            top = qMin(top, layout.blockBoundingRect(cell.firstCursorPosition().block()).top());
+            bottom = qMax(bottom, layout.blockBoundingRect(cell.lastCursorPosition().block()).bottom());
+        }
+    const double edge = table.format().cellPadding() + table.format().border();
+    return {top - edge, bottom + edge};
+}
+
+// Moves each top-level table that would run over a page's foot, and fits on
+// one page, to the top of the next page; one at a time, as each move shifts
+// what follows.
+void keepTablesWhole(QTextDocument& doc)
+{
+    const double page = doc.pageSize().height();
+    QAbstractTextDocumentLayout& layout = *doc.documentLayout();
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            if (!table || table->rows() == 0)
+                continue;
+            QTextTableFormat format = table->format();
+            const auto [top, bottom] = tableSpan(*table, layout);
+            if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore || bottom - top > page
+                || int(top / page) == int(bottom / page))
+                continue;
+            format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+            // A table drawn over the border of the one before it stands on
+            // its own at the top of a page.
+            format.setTopMargin(qMax(0.0, format.topMargin()));
+            table->setFormat(format);
+            moved = true;
+            break;
+        }
+    }
+}
+
 } // namespace
 
 PreparedReport::PreparedReport() = default;
@@ -100,6 +147,8 @@ void PreparedReport::addSection(const Section& section)
     doc->setDefaultStyleSheet(QString::fromLatin1(kStyle));
     doc->setHtml(section.html);
     doc->setPageSize(contentSize(section.orientation));
+    if (section.keepTablesWhole)
+        keepTablesWhole(*doc);
     const int pages = qMax(1, doc->pageCount());
     m_sections.append({section, doc, pages});
     for (int i = 0; i < pages; ++i)
@@ -167,7 +216,12 @@ void PreparedReport::paintPage(QPainter& painter, int page, const QRectF& sheet)
     painter.restore();
 
     // The foot of the page: the section's line at the left, the number at the right.
-    painter.setFont(reportFont(7.5));
+    // Sized in layout pixels (96 per inch), which the painter's scale maps
+    // onto the device: a point size would be taken at the device's own
+    // resolution and then scaled once more.
+    QFont footFont = reportFont(7.5);
+    footFont.setPixelSize(10);
+    painter.setFont(footFont);
     painter.setPen(Qt::black);
     const QRectF foot(mm(MarginMm), sheetPx.height() - mm(MarginMm) - mm(FooterMm) + mm(2),
                       sheetPx.width() - 2 * mm(MarginMm), mm(FooterMm) - mm(2));

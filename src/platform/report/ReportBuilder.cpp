@@ -216,6 +216,6 @@ void Builder::rawHtml(const QString& html) { m_parts << html; }
 
 QString Builder::html() const { return m_parts.join(QLatin1Char('\n')); }
 
-Section Builder::section() const { return Section{m_title, m_orientation, html(), m_pageFooter}; }
+Section Builder::section() const { return Section{m_title, m_orientation, html(), m_pageFooter, m_keepTablesWhole}; }
 
 } // namespace Report

@@ -61,6 +61,9 @@ struct Section {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QString html;
     QString pageFooter;
+    // A top-level table that fits on a page never runs over a page's foot:
+    // it starts the next page instead.
+    bool keepTablesWhole = false;
 };
 
 // Composes the HTML of a section from report elements.
@@ -70,6 +73,7 @@ public:
                      QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
     void setPageFooter(const QString& text) { m_pageFooter = text; }
+    void setKeepTablesWhole(bool keep) { m_keepTablesWhole = keep; }
     void title(const QString& text);   // large, bold, centred
     void heading(const QString& text); // bold, centred
     void subheading(const QString& text); // bold, left
@@ -91,6 +95,7 @@ private:
     QString m_title;
     QPageLayout::Orientation m_orientation;
     QString m_pageFooter;
+    bool m_keepTablesWhole = false;
     QStringList m_parts;
 };
 

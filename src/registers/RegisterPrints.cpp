@@ -1,0 +1,330 @@
+#include "RegisterPrints.h"
+
+#include "PrintForms.h"
+#include "TablePrint.h"
+#include "ufmRrsEdc.h"
+
+#include <QVariantList>
+
+using TablePrint::Column;
+using TablePrint::Description;
+using TablePrint::Line;
+using TablePrint::Query;
+
+namespace {
+
+constexpr Qt::Alignment Centre = Qt::AlignHCenter;
+
+Line title(const QString& text) { return {text, Line::Title}; }
+Line heading(const QString& text) { return {text, Line::Heading, Qt::AlignHCenter}; }
+Line text(const QString& text) { return {text, Line::Text}; }
+Line closing(const QString& text) { return {text, Line::Closing}; }
+Line caption(const QString& text) { return {text, Line::Caption}; }
+Line footnote(const QString& text) { return {text, Line::Footnote}; }
+
+Query questionnaire(const QVariant& id)
+{
+    return {QStringLiteral("SELECT * FROM V_KWR_PRC WHERE ID = :ID"), {{QStringLiteral("ID"), id.toInt()}}};
+}
+
+// Relative widths, about millimetres of the landscape page at 7 pt: the
+// longest word of each caption keeps to one line.
+const Column Describe{QStringLiteral("Opis ryzyka"), QStringLiteral("OPIS"), 30};
+const Column Goals{QStringLiteral("Cele, z którymi wiąże się ryzyko"), QStringLiteral("CELE"), 24};
+const Column Controls{QStringLiteral("Istniejące\nmechanizmy\nkontrolne"), QStringLiteral("MECHANIZMY_KONTROLNE"), 20};
+const Column Proposed{QStringLiteral("Proponowane\ndziałania"), QStringLiteral("PROPONOWANE_DZIALANIA"), 21};
+const Column Deadline{QStringLiteral("Termin\nwykonania"), QStringLiteral("TERMIN_WYKONANIA"), 18, {}, Centre};
+const Column Kind{QStringLiteral("Rodzaj ryzyka"), QStringLiteral("RODZAJ_RYZYKA"), 20};
+const Column Category{QStringLiteral("Kategoria ryzyka"), QStringLiteral("KATEGORIA_RYZYKA"), 19};
+const Column Cell{QStringLiteral("Komórka organizacyjna"), QStringLiteral("KOMORKA_ORGANIZACYJNA"), 24};
+const Column Responsible{QStringLiteral("Osoba odpowiedzialna"), QStringLiteral("OSOBA_ODPOWIEDZIALNA"), 25};
+const Column Remarks{QStringLiteral("Uwagi"), QStringLiteral("UWAGI"), 20};
+const Column IdNumber{QStringLiteral("Nr identyfikacyjny ryzyka"), QStringLiteral("NUMER"), 26, {}, Centre};
+const Column Ordinal{QStringLiteral("L.p."), QString(), 8, {}, Centre};
+const Column Accepted{QStringLiteral("Przyjęty akceptowalny poziom ryzyka"), QStringLiteral("AKCEPTOWANE_RYZYKO"), 22, {}, Centre};
+const Column Further{QStringLiteral("Planowane dalsze działania"), QStringLiteral("PLANOWANE_DZIALANIA"), 20};
+const Column Level{QStringLiteral("Poziom ryzyka"), QStringLiteral("POZIOM_RYZYKA"), 13, {}, Centre};
+
+Column points(const QString& caption, const QString& field, int width, const QString& band = {})
+{
+    return {caption, field, width, band, Centre};
+}
+
+Column narrowed(Column c, int width)
+{
+    c.width = width;
+    return c;
+}
+
+// Structure (kind 2): (proceeding).
+Description structure(const QVariantList& a)
+{
+    Description d;
+    d.title = QStringLiteral("Struktura organizacyjna jednostki");
+    d.orientation = QPageLayout::Portrait;
+    d.heading = {title(d.title)};
+    d.tables = {{{},
+                 {QStringLiteral("SELECT * FROM V_PRC WHERE FK_PST_PRC = :ID_PST ORDER BY ID"),
+                  {{QStringLiteral("ID_PST"), a.value(0).toInt()}}},
+                 {{QStringLiteral("Komórka organizacyjna"), QStringLiteral("KOMORKA_ORGANIZACYJNA"), 6},
+                  {QStringLiteral("Symbol"), QStringLiteral("SYMBOL_KO"), 3},
+                  {QStringLiteral("Typ komórki organizacyjnej/stanowiska pracy"), QStringLiteral("KOMORKA_STATUS_TXT"), 5},
+                  {QStringLiteral("Stanowisko pracy"), QStringLiteral("STANOWISKO_PRACY"), 6},
+                  {QStringLiteral("Symbol"), QStringLiteral("SYMBOL_SP"), 3},
+                  {QStringLiteral("Imię i nazwisko pracownika"), QStringLiteral("IMIE_NAZWISKO"), 6}}}};
+    return d;
+}
+
+// Scales (kind 14): (proceeding).
+Description scales(const QVariantList& a)
+{
+    const TablePrint::Params p{{QStringLiteral("ID_PST"), a.value(0).toInt()}};
+    auto level = [&](const QString& heading, const QString& table, const QString& proceedingColumn,
+                     const QString& nameColumn, const QString& nameCaption) {
+        return TablePrint::Table{heading,
+                                 {QStringLiteral("SELECT * FROM %1 WHERE %2 = :ID_PST ORDER BY PUNKTY, ID")
+                                      .arg(table, proceedingColumn),
+                                  p},
+                                 {{nameCaption, nameColumn, 8},
+                                  {QStringLiteral("Skala/ punkty"), QStringLiteral("PUNKTY"), 2, {}, Centre},
+                                  {QStringLiteral("Opis"), QStringLiteral("OPIS"), 12}}};
+    };
+    Description d;
+    d.title = QStringLiteral("Szablon punktowej oceny ryzyka");
+    d.heading = {title(d.title)};
+    d.tables = {level(QStringLiteral("Prawdopodobieństwo"), QStringLiteral("PRAWDOPODOBIENSTWO"),
+                      QStringLiteral("FK_PST_PRW"), QStringLiteral("PRAWDOPODOBIENSTWO_WYSTAPIENIA"),
+                      QStringLiteral("Prawdopodobieństwo wystąpienia danego  ryzyka")),
+                level(QStringLiteral("Skutek"), QStringLiteral("SKUTKI"), QStringLiteral("FK_PST_SKT"),
+                      QStringLiteral("SKUTEK_WYSTAPIENIA"), QStringLiteral("Skutek wystąpienia danego ryzyka"))};
+    return d;
+}
+
+// Work-position questionnaire (kind 16): (questionnaire).
+Description positionQuestionnaire(const QVariantList& a)
+{
+    Description d;
+    d.title = QStringLiteral("Kwestionariusz Identyfikacji i Oceny Ryzyka na poziomie operacyjnym");
+    d.master = questionnaire(a.value(0));
+    d.heading = {title(d.title), text(QStringLiteral("Stanowisko pracy / pracownik: {IMIE_NAZWISKO}")),
+                 text(QStringLiteral("Komórka organizacyjna: {KOMORKA_ORGANIZACYJNA}"))};
+    d.tables = {{{},
+                 {QStringLiteral("SELECT * FROM V_ORZ WHERE FK_KWS_ORZ = :ID ORDER BY NUMER"),
+                  {{QStringLiteral("ID"), a.value(0).toInt()}}},
+                 {{QStringLiteral("Lp."), QStringLiteral("NUMER"), 8, {}, Centre},
+                  narrowed(Describe, 50),
+                  points(QStringLiteral("Prawdopodobieństwo\nSkala 1 -5"), QStringLiteral("PRAWDOPODOBIENSTWO"), 31),
+                  points(QStringLiteral("Skutek\nSkala 1 -5"), QStringLiteral("SKUTEK"), 15), Level,
+                  narrowed(Controls, 25), narrowed(Proposed, 25), narrowed(Remarks, 25)}}};
+    d.closing = {closing(QStringLiteral("Przyjęty akceptowalny poziom ryzyka: {AKCEPTOWANE_RYZYKO}")),
+                 closing(QStringLiteral("Sporządzono  dnia: {DATA_DODANIA}")),
+                 closing(QStringLiteral("Sporządził: {SPORZADZIL}"))};
+    return d;
+}
+
+// Cell questionnaire (kind 18): (questionnaire, proceeding as text, accepted
+// level shown on the page (unused), cell shown on the page).
+Description cellQuestionnaire(const QVariantList& a)
+{
+    Description d;
+    d.title = QStringLiteral("Kwestionariusz Identyfikacji i Oceny Ryzyka na poziomie projektu / procesu / programu");
+    d.tableFontPt = 7;
+    d.master = questionnaire(a.value(0));
+    d.heading = {title(d.title), text(QStringLiteral("Komórka organizacyjna: {KOMORKA_ORGANIZACYJNA}"))};
+    // Its own risks and those of the work positions of the cell shown on the
+    // page. Within a questionnaire the running number follows the ID.
+    d.tables = {{{},
+                 {QStringLiteral("SELECT * FROM V_ORZ_KMN WHERE ID_KWS = :ID_KWS OR (ID_PST = :ID_PST AND TYP_KWS = 0 "
+                                 "AND KOMORKA_ORGANIZACYJNA = :KOMORKA) ORDER BY ID_KWS, ID"),
+                  {{QStringLiteral("ID_KWS"), a.value(0).toInt()},
+                   {QStringLiteral("ID_PST"), a.value(1).toString().trimmed().toInt()},
+                   {QStringLiteral("KOMORKA"), a.value(3).toString()}}},
+                 {IdNumber, Describe,
+                  points(QStringLiteral("Prawdopodobieństwo\nSkala 1 -5"), QStringLiteral("PRAWDOPODOBIENSTWO"), 31),
+                  points(QStringLiteral("Skutek\nSkala 1 -5"), QStringLiteral("SKUTEK"), 13),
+                  points(QStringLiteral("Poziom ryzyka"), QStringLiteral("RYZYKO"), 13), Controls, Proposed, Deadline,
+                  Kind, Category, Remarks}}};
+    d.closing = {closing(QStringLiteral("Przyjęty akceptowalny poziom ryzyka: {AKCEPTOWANE_RYZYKO}")),
+                 closing(QStringLiteral("Sporządzono  dnia: {DATA_DODANIA}")),
+                 closing(QStringLiteral("Sporządził: {SPORZADZIL}")),
+                 closing(QStringLiteral("Zatwierdził: {ZATWIERDZIL}"))};
+    return d;
+}
+
+// Unit questionnaire (kind 19): (proceeding, questionnaire).
+Description unitQuestionnaire(const QVariantList& a)
+{
+    const QString band = QStringLiteral("Miara ryzyka\nSkala 1-5");
+    Description d;
+    d.title = QStringLiteral("Kwestionariusz Identyfikacji i Oceny Ryzyka na poziomie wyższego kierownictwa /strategicznym");
+    d.tableFontPt = 7;
+    d.master = questionnaire(a.value(1));
+    d.heading = {title(d.title), text(QStringLiteral("Rejestr ryzyk jednostki: {NAZWA_JEDNOSTKI}"))};
+    d.tables = {{{},
+                 {QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID_PST = :ID_PST "
+                                 "ORDER BY POZIOM_RYZYKA DESC, ID_KWS, NUMER_VAL"),
+                  {{QStringLiteral("ID_PST"), a.value(0).toInt()}}},
+                 {Level, narrowed(IdNumber, 24), narrowed(Describe, 22), narrowed(Goals, 19),
+                  points(QStringLiteral("Prawdopodobieństwo"), QStringLiteral("PRAWDOPODOBIENSTWO"), 32, band),
+                  points(QStringLiteral("Skutek"), QStringLiteral("SKUTEK"), 13, band), Controls, narrowed(Proposed, 22),
+                  Cell, Deadline, Responsible, narrowed(Kind, 19), narrowed(Category, 18), narrowed(Remarks, 14)}}};
+    d.closing = {closing(QStringLiteral("Przyjęty akceptowalny poziom ryzyka operacyjnego: {AKCEPTOWANE_RYZYKO}")),
+                 closing(QStringLiteral("Przyjęty akceptowalny poziom ryzyka strategicznego: {AKCEPTOWANE_RYZYKO_STR}")),
+                 closing(QStringLiteral("Sporządzono  dnia: {DATA_DODANIA}")),
+                 closing(QStringLiteral("Sporządził: {SPORZADZIL}")),
+                 closing(QStringLiteral("Zatwierdził: {ZATWIERDZIL}")), caption(QStringLiteral("(kierownik jednostki)"))};
+    return d;
+}
+
+// Strategic or operational register (kinds 22, 23): (proceeding, register).
+Description riskRegister(const QVariantList& a, const QString& kindText)
+{
+    Description d;
+    d.title = kindText == QLatin1String("Strategiczne") ? QStringLiteral("Rejestr Ryzyka strategiczne")
+                                                         : QStringLiteral("Rejestr Ryzyka operacyjne");
+    d.master = {QStringLiteral("SELECT FIRST 1 * FROM V_RRZ_UZT WHERE ID = :ID"), {{QStringLiteral("ID"), a.value(1).toInt()}}};
+    d.heading = {heading(QStringLiteral("{NAZWA_JEDNOSTKI}")), {QStringLiteral("(Nazwa jednostki)"), Line::Caption, Centre},
+                 title(d.title)};
+    // The same risks as the register's page, in its order.
+    d.tables = {{{},
+                 {QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE") + TfmRrsEdc::RiskCondition(kindText) +
+                      QStringLiteral("AND ID_PST = :ID_PST ORDER BY KATEGORIA_RYZYKA, NUMER_VAL, ID"),
+                  {{QStringLiteral("RODZAJ_RYZYKA"), kindText}, {QStringLiteral("ID_PST"), a.value(0).toInt()}}},
+                 {Category,
+                  {QStringLiteral("Opis Ryzyka"), QStringLiteral("OPIS"), 30},
+                  Goals,
+                  {QStringLiteral("Podjęte działania"), QStringLiteral("MECHANIZMY_KONTROLNE"), 20},
+                  {QStringLiteral("Komórka\norganizacyjna"), QStringLiteral("KOMORKA_ORGANIZACYJNA"), 24},
+                  Responsible, Deadline,
+                  {QStringLiteral("Termin przeprowadzenia\nWeryfikacji*"), QStringLiteral("TERMIN_WYKONANIA_WERYFIKACJI"), 26,
+                   {}, Centre}}}};
+    d.closing = {footnote(QStringLiteral("*określony w zależności od przyjętej w jednostce procedury zarządzania "
+                                         "ryzykiem, może być miesięczny, kwartalny lub tylko roczny.")),
+                 closing(QStringLiteral("Sporządzono dnia : {DATA_DODANIA}")),
+                 closing(QStringLiteral("Sporządził: {SPORZADZIL}")),
+                 closing(QStringLiteral("Zatwierdził: {ZATWIERDZIL}"))};
+    return d;
+}
+
+// The risk-action reports (kinds 26, 28, 29): (proceeding, report). Their
+// lines in the order of the risks' questionnaires and running numbers.
+Description actionReport(const QVariantList& a, const QString& view, const QString& name, const QString& headline,
+                         const QList<Column>& columns, bool footnoted)
+{
+    Description d;
+    d.title = name;
+    d.tableFontPt = 7;
+    d.master = {QStringLiteral("SELECT * FROM V_RRL_UZT WHERE ID = :ID"), {{QStringLiteral("ID"), a.value(1).toInt()}}};
+    d.heading = {heading(headline), heading(QStringLiteral("za okres od {OD_DNIA} do {DO_DNIA}"))};
+    d.tables = {{{},
+                 {QStringLiteral("SELECT R.* FROM %1 R JOIN OCENY_RYZYKA O ON O.ID = R.ID "
+                                 "WHERE R.ID_PST = :ID_PST AND R.ID_RRL = :ID_RRL ORDER BY O.FK_KWS_ORZ, R.NUMER_VAL")
+                      .arg(view),
+                  {{QStringLiteral("ID_PST"), a.value(0).toInt()}, {QStringLiteral("ID_RRL"), a.value(1).toInt()}}},
+                 columns}};
+    if (footnoted)
+        d.closing << footnote(QStringLiteral("* Niepotrzebne skreślić"));
+    d.closing << closing(QStringLiteral("Sporządzono  dnia: {DATA_DODANIA}"))
+              << closing(QStringLiteral("Sporządził: {SPORZADZIL}"))
+              << closing(QStringLiteral("Zatwierdził: {ZATWIERDZIL}")) << caption(QStringLiteral("(Kierownik jednostki)"));
+    return d;
+}
+
+const Column FurtherDeadline{QStringLiteral("Proponowany termin wykonania nie podjętych działań"),
+                             QStringLiteral("TERMIN_WYKONANIA_NIE_REAL_DZIAL"), 20, {}, Centre};
+const Column Original{QStringLiteral("Pierwotny poziom ryzyka"), QStringLiteral("POZIOM_RYZYKA"), 17, {}, Centre};
+
+Description periodicReport(const QVariantList& a)
+{
+    return actionReport(
+        a, QStringLiteral("V_RPT_OKR"), QStringLiteral("Raport z realizacji działań w ramach zarządzania ryzykiem"),
+        QStringLiteral("Raport z realizacji działań w ramach zarządzania ryzykiem w {NAZWA_JEDNOSTKI} miesięczny / kwartalny * "),
+        {Ordinal, IdNumber, Describe, Goals,
+         {QStringLiteral("Planowane – proponowane działania"), QStringLiteral("PROPONOWANE_DZIALANIA"), 22}, Deadline,
+         {QStringLiteral("Zrealizowane działania "), QStringLiteral("ZREALIZOWANE_DZIALANIA"), 22},
+         {QStringLiteral("Przyczyny nie podjęcia planowanych działań "), QStringLiteral("PRZYCZYNY_NIE_PODJECIA_DZIALAN"), 22},
+         Further, FurtherDeadline, Responsible, Remarks},
+        true);
+}
+
+Description quarterlyReport(const QVariantList& a)
+{
+    return actionReport(
+        a, QStringLiteral("V_RPT_KWR"), QStringLiteral("Kwartalny raport z przeglądu ryzyk"),
+        QStringLiteral("Kwartalny raport z przeglądu ryzyk w {NAZWA_JEDNOSTKI}"),
+        {Ordinal, IdNumber, Describe, Kind, Original,
+         {QStringLiteral("Poziom ryzyka na koniec poprzedniego kwartału"), QStringLiteral("POZIOM_RYZYKA_POP_KWR"), 22, {},
+          Centre},
+         {QStringLiteral("Poziom ryzyka na koniec obecnego kwartału"), QStringLiteral("POZIOM_RYZYKA_OBC_KWR"), 17, {},
+          Centre},
+         Accepted, Further, FurtherDeadline, Cell, Responsible, Remarks},
+        true);
+}
+
+Description annualReport(const QVariantList& a)
+{
+    return actionReport(
+        a, QStringLiteral("V_RPT_OKR"), QStringLiteral("Roczny raport oceny ryzyka"),
+        QStringLiteral("Roczny raport oceny ryzyka w  {NAZWA_JEDNOSTKI}"),
+        {Ordinal, IdNumber, Describe, Goals, Kind, Original,
+         {QStringLiteral("Obecny poziom ryzyka"), QStringLiteral("POZIOM_RYZYKA_OBC_KWR"), 17, {}, Centre}, Accepted, Cell,
+         Further,
+         {QStringLiteral("Proponowany termin wykonania"), QStringLiteral("TERMIN_WYKONANIA_NIE_REAL_DZIAL"), 20, {}, Centre},
+         Responsible, Remarks},
+        false);
+}
+
+// The risk map as a table (kind 30): (proceeding, risk type).
+Description mapTable(const QVariantList& a)
+{
+    Description d;
+    d.title = QStringLiteral("Mapa ryzyka");
+    d.heading = {title(d.title)};
+    d.tables = {{{},
+                 {QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID_PST = :ID_PST AND RODZAJ_RYZYKA = :RODZAJ_RYZYKA "
+                                 "ORDER BY ID_KWS, NUMER_VAL"),
+                  {{QStringLiteral("ID_PST"), a.value(0).toInt()}, {QStringLiteral("RODZAJ_RYZYKA"), a.value(1).toString()}}},
+                 {IdNumber, narrowed(Describe, 100), Level,
+                  points(QStringLiteral("Prawdopodobieństwo (p)"), QStringLiteral("PRAWDOPODOBIENSTWO"), 31),
+                  points(QStringLiteral("Skutek (s)"), QStringLiteral("SKUTEK"), 20),
+                  points(QStringLiteral("Istotność ryzyka"), QStringLiteral("ISTOTNOSC_RYZYKA"), 20)}}};
+    return d;
+}
+
+using Describer = Description (*)(const QVariantList&);
+
+const QList<QPair<const char*, Describer>>& forms()
+{
+    static const QList<QPair<const char*, Describer>> all{
+        {"TfrPrcPrn", structure},
+        {"TfrPrwPrn", scales},
+        {"TfrKwrPrn", positionQuestionnaire},
+        {"TfrKwrKmnPrn", cellQuestionnaire},
+        {"TfrKwrJdnPrn", unitQuestionnaire},
+        {"TfrRrzPrn", [](const QVariantList& a) { return riskRegister(a, QStringLiteral("Strategiczne")); }},
+        {"TfrRrzOprPrn", [](const QVariantList& a) { return riskRegister(a, QStringLiteral("Operacyjne")); }},
+        {"TfrRpoOkrPrn", periodicReport},
+        {"TfrRpoKwrPrn", quarterlyReport},
+        {"TfrRpoRokPrn", annualReport},
+        {"TfrMapaTabelaPrn", mapTable},
+    };
+    return all;
+}
+
+} // namespace
+
+void RegisterRegisterPrints()
+{
+    for (const auto& [name, describe] : forms())
+        PrintForms::Register(QString::fromLatin1(name), [describe](const QVariantList& args, Report::PreparedReport* sink) {
+            TablePrint::Print(describe(args), sink);
+        });
+}
+
+std::optional<Report::Section> RegisterPrintSection(const QString& name, const QVariantList& args)
+{
+    for (const auto& [form, describe] : forms())
+        if (name == QLatin1String(form))
+            return TablePrint::Build(describe(args));
+    return std::nullopt;
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include "uxfmBaseEdit.h"
+
+class QLabel;
+class QLineEdit;
+class NullableDateEdit;
+class TxfmBaseLst;
+
+// The header page shared by the three risk-action reports (periodic,
+// quarterly, annual): the unit's name after the report's caption, the
+// period, the report's lines in the body and the signatures below. A
+// subclass names the caption, whether the dates start from today, and the
+// list of lines.
+class TRiskReportHeader : public TxfmBaseEdit {
+    Q_OBJECT
+public:
+    TRiskReportHeader(QWidget* owner, int recordId, MVar params, const QString& unitCaption, bool datesToday);
+
+    QWidget* paTop = nullptr;
+    QLabel* lbRejestr = nullptr;
+    QLineEdit* edRejestr = nullptr;
+    NullableDateEdit* conOD_DNIA = nullptr;
+    NullableDateEdit* conDO_DNIA = nullptr;
+    QWidget* paBody = nullptr;
+    QWidget* paFooter = nullptr;
+    NullableDateEdit* conDATA_DODANIA = nullptr;
+    QLineEdit* conSPORZADZIL = nullptr;
+    QLineEdit* conZATWIERDZIL = nullptr;
+    TxfmBaseLst* RowList = nullptr;
+
+protected:
+    void InitTable() override;
+    void DefineFields() override;
+    void AfterLoad() override;
+    // The report's lines, made in the body with this map.
+    virtual TxfmBaseLst* CreateRowList(const MVar& params) = 0;
+
+private:
+    bool m_datesToday;
+};
+
+// The line of a report for one risk (the views give the risk as their ID),
+// 0 when the report has none.
+int ReportLineId(const QVariant& reportId, int riskId);
+
+// A report line whose risk level is typed as text: a whole number of 0 or
+// more, stored as a number.
+class TRiskLevelLineEdc : public TxfmBaseEdit {
+    Q_OBJECT
+public:
+    TRiskLevelLineEdc(QWidget* owner, int recordId, MVar params);
+
+    static const QString LevelMessage;
+
+    QLineEdit* conPOZIOM_RYZYKA_OBC_KWR = nullptr;
+
+protected:
+    void CheckValues() override;
+    void BeforeSave() override;
+};

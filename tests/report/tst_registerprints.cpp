@@ -1,0 +1,318 @@
+// The print forms of the registers: what each prints over a small proceeding
+// (golden HTML, one form per family), the cell print with a quote in the
+// cell's name, the running numbers of the risk-action reports, and every
+// form run by the print dispatcher into collected pages.
+//
+// After an intended change of a print, TV_UPDATE_GOLDEN=1 rewrites the
+// golden files in the source tree; review their diff.
+#include "DbFixture.h"
+#include "TestMain.h"
+
+#include "PreparedReport.h"
+#include "PrintDispatcher.h"
+#include "PrintForms.h"
+#include "RegisterPrints.h"
+#include "text/FileWriter.h"
+#include "ufrMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+namespace {
+
+QDate day(int m, int d) { return QDate(2024, m, d); }
+
+QString goldenPath(const QString& name)
+{
+    return qEnvironmentVariable("TV_SOURCE_DIR") + QStringLiteral("/tests/report/golden/") + name +
+        QStringLiteral(".html");
+}
+
+// The cells of one column of the (last) table's data rows.
+QStringList columnCells(const QString& html, int column)
+{
+    QStringList cells;
+    const QString body = html.section(QStringLiteral("<tbody>"), -1).section(QStringLiteral("</tbody>"), 0, 0);
+    static const QRegularExpression rowRe(QStringLiteral("<tr>(.*?)</tr>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression cellRe(QStringLiteral("<td[^>]*>(.*?)</td>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    for (auto rows = rowRe.globalMatch(body); rows.hasNext();) {
+        QStringList row;
+        for (auto c = cellRe.globalMatch(rows.next().captured(1)); c.hasNext();)
+            row << c.next().captured(1);
+        cells << row.value(column);
+    }
+    return cells;
+}
+
+} // namespace
+
+class TstRegisterPrints : public QObject, protected DbFixture {
+    Q_OBJECT
+
+    struct Ids {
+        int pst, kwsPosition, kwsExtended, kwsCell, kwsUnit, rrzStrategic, rrzOperational;
+        int periodic, quarterly, annual;
+    } id{};
+
+    int risk(int kws, const QString& text, int p, int s, const QVariant& kind, const QVariant& category,
+             const QVariant& deadline = {})
+    {
+        return insert("OCENY_RYZYKA", {{"FK_KWS_ORZ", kws},
+                                       {"OPIS", text},
+                                       {"CELE", "Cel: " + text.section(' ', 0, 0)},
+                                       {"PRAWDOPODOBIENSTWO", p},
+                                       {"SKUTEK", s},
+                                       {"MECHANIZMY_KONTROLNE", "Kontrola wewnętrzna"},
+                                       {"PROPONOWANE_DZIALANIA", "Szkolenie"},
+                                       {"UWAGI", QVariant()},
+                                       {"RODZAJ_RYZYKA", kind},
+                                       {"KATEGORIA_RYZYKA", category},
+                                       {"OSOBA_ODPOWIEDZIALNA", "Ewa Lis"},
+                                       {"TERMIN_WYKONANIA", deadline},
+                                       {"TERMIN_WYKONANIA_WERYFIKACJI", deadline.isValid() ? QVariant(day(12, 31)) : QVariant()}});
+    }
+    int report(int type, int number, const QDate& from, const QDate& to, const QList<int>& risks)
+    {
+        const int rrl = insert("RAPORTY_REALIZACJI_DZIALAN", {{"FK_PST_RRL", id.pst},
+                                                               {"TYP_RAPORTU", type},
+                                                               {"NUMER", number},
+                                                               {"OD_DNIA", from},
+                                                               {"DO_DNIA", to},
+                                                               {"DATA_DODANIA", to.addDays(5)},
+                                                               {"SPORZADZIL", "Anna Nowak"},
+                                                               {"ZATWIERDZIL", "Jan Kowal"}});
+        int n = 0;
+        for (int r : risks)
+            insert("RAP_REALIZACJI_SZCZEGOLY", {{"FK_RRL_RLS", rrl},
+                                                {"FK_ORZ_RLS", r},
+                                                {"OSOBA_ODPOWIEDZIALNA", "Ewa Lis"},
+                                                {"ZREALIZOWANE_DZIALANIA", "Wykonano " + QString::number(++n)},
+                                                {"PRZYCZYNY_NIE_PODJECIA_DZIALAN", QVariant()},
+                                                {"PLANOWANE_DZIALANIA", "Monitorowanie"},
+                                                {"TERMIN_WYKONANIA_NIE_REAL_DZIAL", to.addMonths(3)},
+                                                {"POZIOM_RYZYKA_OBC_KWR", n + 2}});
+        return rrl;
+    }
+
+    // One proceeding with its structure, scales, a questionnaire of every
+    // level (one extended, one in a cell whose name has a quote), both
+    // registers and a report of each kind; a second proceeding whose risks
+    // no print of the first may show.
+    void seed()
+    {
+        const int user = insert("UZYTKOWNICY", {{"NAZWISKO", "Nowak"}, {"NAZWA_JEDNOSTKI", "Urząd Gminy Zielin"}});
+        id.pst = insert("POSTEPOWANIA", {{"NAZWA_POSTEPOWANIA", "Kontrola 2024"},
+                                         {"NAZWA_JEDNOSTKI", "Urząd Gminy Zielin"},
+                                         {"ROK", 2024},
+                                         {"FK_UZT_PST", user},
+                                         {"FK_RJD_PST", 1},
+                                         {"FK_PRJD_PST", 1}});
+        const int finance = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Referat Finansowy"}, {"SYMBOL", "RF"}, {"STATUS", "Komórka"}});
+        const int obrien = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Referat O'Brien"}, {"SYMBOL", "RO"}, {"STATUS", "Komórka"}});
+        auto employee = [&](int cell, const QString& cellName, const QString& symbol, const QString& position,
+                            const QString& name) {
+            return insert("PRACOWNICY", {{"FK_PST_PRC", id.pst},
+                                         {"FK_PRC_KOR", cell},
+                                         {"KOMORKA_ORGANIZACYJNA", cellName},
+                                         {"SYMBOL_KO", symbol},
+                                         {"STANOWISKO_PRACY", position},
+                                         {"SYMBOL_SP", symbol + "-1"},
+                                         {"IMIE_NAZWISKO", name}});
+        };
+        const int skarbnik = employee(finance, "Referat Finansowy", "RF", "Skarbnik", "Anna Nowak");
+        const int inspector = employee(obrien, "Referat O'Brien", "RO", "Inspektor", "Jan O'Brien");
+        const int head = employee(obrien, "Referat O'Brien", "RO", "Kierownik", "Ewa Lis");
+        for (int i = 1; i <= 2; ++i) {
+            insert("PRAWDOPODOBIENSTWO", {{"FK_PST_PRW", id.pst}, {"PRAWDOPODOBIENSTWO_WYSTAPIENIA", i == 1 ? "Rzadkie" : "Częste"},
+                                          {"PUNKTY", i == 1 ? 1 : 5}, {"OPIS", "Opis prawdopodobieństwa " + QString::number(i)}});
+            insert("SKUTKI", {{"FK_PST_SKT", id.pst}, {"SKUTEK_WYSTAPIENIA", i == 1 ? "Poważny" : "Mały"},
+                              {"PUNKTY", i == 1 ? 5 : 1}, {"OPIS", "Opis skutku " + QString::number(i)}});
+        }
+        auto questionnaire = [&](int level, int employeeId, int number, int ver) {
+            return insert("KWESTIONARIUSZE", {{"FK_PST_KWS", id.pst},
+                                              {"FK_PRC_KWS", employeeId > 0 ? QVariant(employeeId) : QVariant()},
+                                              {"TYP_KWS", level},
+                                              {"NUMER", number},
+                                              {"VER", ver},
+                                              {"AKCEPTOWANE_RYZYKO", 6},
+                                              {"AKCEPTOWANE_RYZYKO_STR", 8},
+                                              {"DATA_DODANIA", day(3, 15)},
+                                              {"SPORZADZIL", "Anna Nowak"},
+                                              {"ZATWIERDZIL", "Jan Kowal"}});
+        };
+        id.kwsPosition = questionnaire(0, skarbnik, 1, 0);
+        const int r1 = risk(id.kwsPosition, "Błąd w naliczeniu podatku", 2, 3, "Operacyjne", "Finansowe", day(6, 30));
+        const int r2 = risk(id.kwsPosition, "Utrata dokumentów", 1, 4, "Strategiczne", "Organizacyjne");
+        id.kwsExtended = questionnaire(0, inspector, 2, 1);
+        const int r3 = risk(id.kwsExtended, "Opóźnienie przetargu", 3, 2, "Operacyjne", "Umowne", day(9, 30));
+        id.kwsCell = questionnaire(1, head, 1, 0);
+        const int r4 = risk(id.kwsCell, "Awaria serwera", 2, 2, "Operacyjne", QVariant());
+        id.kwsUnit = questionnaire(2, 0, 1, 0);
+        const int r5 = risk(id.kwsUnit, "Zmiana przepisów <prawa>", 3, 3, "Strategiczne", "Zewnętrzne", day(12, 31));
+        risk(id.kwsUnit, "Bez rodzaju", 1, 1, QVariant(), QVariant());
+        auto reg = [&](int type) {
+            return insert("REJESTRY_RYZYKA", {{"FK_PST_RRZ", id.pst}, {"TYP", type}, {"DATA_DODANIA", day(4, 1)},
+                                              {"SPORZADZIL", "Anna Nowak"}, {"ZATWIERDZIL", "Jan Kowal"}});
+        };
+        id.rrzStrategic = reg(0);
+        id.rrzOperational = reg(1);
+        // Lines entered out of the risks' order.
+        id.periodic = report(0, 1, day(1, 1), day(3, 31), {r5, r1, r4, r2});
+        id.quarterly = report(1, 1, day(4, 1), day(6, 30), {r3, r1, r5});
+        id.annual = report(2, 1, day(1, 1), day(12, 31), {r4, r1});
+
+        const int other = insert("POSTEPOWANIA", {{"NAZWA_POSTEPOWANIA", "Inne"}, {"ROK", 2023}, {"FK_UZT_PST", user},
+                                                  {"FK_RJD_PST", 1}, {"FK_PRJD_PST", 1}});
+        const int otherKws = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", other}, {"TYP_KWS", 2}, {"VER", 1}});
+        risk(otherKws, "Obce ryzyko", 5, 5, "Strategiczne", "Obce");
+    }
+
+    Report::Section section(const QString& form, const QVariantList& args)
+    {
+        const auto s = RegisterPrintSection(form, args);
+        if (!s)
+            qWarning("no form %s", qPrintable(form));
+        return s.value_or(Report::Section{});
+    }
+
+private slots:
+    void initTestCase() { RegisterRegisterPrints(); }
+    void init()
+    {
+        QVERIFY(setUp(ProgramFolder::FullDatabase));
+        seed();
+    }
+    void cleanup() { tearDown(); }
+
+    void golden_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("args"); // names of the fixture's ids
+        QTest::newRow("structure") << "TfrPrcPrn" << "pst";
+        QTest::newRow("scales") << "TfrPrwPrn" << "pst";
+        QTest::newRow("unit questionnaire") << "TfrKwrJdnPrn" << "pst,kwsUnit";
+        QTest::newRow("strategic register") << "TfrRrzPrn" << "pst,rrzStrategic";
+        QTest::newRow("quarterly report") << "TfrRpoKwrPrn" << "pst,quarterly";
+    }
+    void golden()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, args);
+        const QHash<QString, int> ids{{"pst", id.pst}, {"kwsUnit", id.kwsUnit}, {"rrzStrategic", id.rrzStrategic},
+                                      {"quarterly", id.quarterly}};
+        QVariantList a;
+        for (const QString& n : args.split(','))
+            a << ids.value(n);
+        const Report::Section s = section(form, a);
+        const QString actual = QStringLiteral("<!-- %1: %2, %3 -->\n%4\n")
+                                   .arg(form, s.title,
+                                        s.orientation == QPageLayout::Portrait ? QStringLiteral("portrait")
+                                                                               : QStringLiteral("landscape"),
+                                        s.html);
+        if (qEnvironmentVariableIsSet("TV_UPDATE_GOLDEN")) {
+            QString why;
+            QVERIFY2(FileWriter::write(goldenPath(form), actual.toUtf8(), &why), qPrintable(why));
+            return;
+        }
+        QFile f(goldenPath(form));
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(goldenPath(form)));
+        QCOMPARE(actual, QString::fromUtf8(f.readAll()));
+    }
+
+    // A quote in the cell's name is a plain character: the cell's own risks
+    // and those of its work positions print, nothing of other cells.
+    void cellNameWithQuote()
+    {
+        const Report::Section s =
+            section("TfrKwrKmnPrn", {id.kwsCell, QString::number(id.pst), QString(), QStringLiteral("Referat O'Brien")});
+        QCOMPARE(columnCells(s.html, 1), (QStringList{"Opóźnienie przetargu", "Awaria serwera"}));
+        QCOMPARE(columnCells(s.html, 0), (QStringList{"RO/S2.1", "RO/K1.1"}));
+        QVERIFY(s.html.contains(QStringLiteral("Komórka organizacyjna: Referat O'Brien")));
+        QVERIFY(s.html.contains(QStringLiteral("Zatwierdził: Jan Kowal")));
+    }
+
+    // "L.p." counts the lines 1..n; the identification numbers stay beside.
+    void runningNumbers_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("which");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("periodic") << "TfrRpoOkrPrn" << 0 << QStringList{"RF/S1.1", "RF/S1.2", "RO/K1.1", "J1.1"};
+        QTest::newRow("quarterly") << "TfrRpoKwrPrn" << 1 << QStringList{"RF/S1.1", "RO/S2.1", "J1.1"};
+        QTest::newRow("annual") << "TfrRpoRokPrn" << 2 << QStringList{"RF/S1.1", "RO/K1.1"};
+    }
+    void runningNumbers()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, which);
+        QFETCH(QStringList, numbers);
+        const int rrl = QList<int>{id.periodic, id.quarterly, id.annual}.at(which);
+        const Report::Section s = section(form, {id.pst, rrl});
+        QCOMPARE(columnCells(s.html, 1), numbers);
+        QStringList ordinals;
+        for (int i = 1; i <= numbers.size(); ++i)
+            ordinals << QString::number(i);
+        QCOMPARE(columnCells(s.html, 0), ordinals);
+        QVERIFY(s.html.contains(QStringLiteral("Sporządzono  dnia: ")));
+        QVERIFY(s.html.contains(QStringLiteral("Zatwierdził: Jan Kowal")));
+        QVERIFY(s.html.contains(QStringLiteral("(Kierownik jednostki)")));
+        QCOMPARE(s.html.contains(QStringLiteral("* Niepotrzebne skreślić")), form != QLatin1String("TfrRpoRokPrn"));
+    }
+
+    // The batch: the dispatcher runs each form with its arguments and the
+    // form's pages join the collected ones.
+    void batch_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QStringList>("titles");
+        const QString unit = QStringLiteral("Kwestionariusz Identyfikacji i Oceny Ryzyka na poziomie wyższego "
+                                            "kierownictwa /strategicznym");
+        QTest::newRow("2") << 2 << "pst" << QStringList{"Struktura organizacyjna jednostki"};
+        QTest::newRow("14") << 14 << "pst" << QStringList{"Szablon punktowej oceny ryzyka"};
+        QTest::newRow("16") << 16 << "kwsPosition"
+                            << QStringList{"Kwestionariusz Identyfikacji i Oceny Ryzyka na poziomie operacyjnym"};
+        QTest::newRow("18") << 18 << "kwsCell"
+                            << QStringList{"Kwestionariusz Identyfikacji i Oceny Ryzyka na poziomie projektu / procesu / programu"};
+        QTest::newRow("19") << 19 << "pst" << QStringList{unit};
+        QTest::newRow("22") << 22 << "zero" << QStringList{"Rejestr Ryzyka strategiczne"};
+        QTest::newRow("23") << 23 << "zero" << QStringList{"Rejestr Ryzyka operacyjne"};
+        QTest::newRow("26") << 26 << "periodic"
+                            << QStringList{"Raport z realizacji działań w ramach zarządzania ryzykiem"};
+        QTest::newRow("28") << 28 << "quarterly" << QStringList{"Kwartalny raport z przeglądu ryzyk"};
+        QTest::newRow("29") << 29 << "pst" << QStringList{"Roczny raport oceny ryzyka"};
+        QTest::newRow("30") << 30 << "pst" << QStringList{"Mapa ryzyka", "Mapa ryzyka"};
+    }
+    void batch()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, record);
+        QFETCH(QStringList, titles);
+        const QHash<QString, int> ids{{"pst", id.pst}, {"kwsPosition", id.kwsPosition}, {"kwsCell", id.kwsCell},
+                                      {"zero", 0}, {"periodic", id.periodic}, {"quarterly", id.quarterly}};
+        TfrMain main;
+        QVERIFY(main.Started());
+        main.OpenProceeding(id.pst);
+        rec->clear();
+        Report::PreparedReport sink;
+        const auto r = PrintDispatcher::PrintNodeInto(main, TTreeObject(ids.value(record), kind, true), sink);
+        QVERIFY(r.Printed);
+        QStringList got;
+        for (int i = 0; i < sink.sectionCount(); ++i)
+            if (titles.contains(sink.sectionTitle(i)))
+                got << sink.sectionTitle(i);
+        QCOMPARE(got, titles);
+        QVERIFY2(rec->said().isEmpty(), qPrintable(rec->texts().join('|')));
+        // TV_PRINTS_PDF=<folder>: the pages as a reader sees them.
+        if (const QString dir = qEnvironmentVariable("TV_PRINTS_PDF"); !dir.isEmpty()) {
+            QString why;
+            QVERIFY2(sink.exportPdf(QDir(dir).filePath(QStringLiteral("kind%1.pdf").arg(kind)), &why), qPrintable(why));
+        }
+    }
+};
+
+TV_TEST_MAIN(TstRegisterPrints)
+#include "tst_registerprints.moc"
