@@ -52,18 +52,19 @@ int EmployeeNumbers::Next()
     if (!connection)
         return 0;
     try {
-        Db::Query q(*connection);
-        q.setSql(QStringLiteral("SELECT FIRST 1 ID FROM PRACOWNICY WHERE HD_NUM = :HD_NUM"));
+        if (!m_takenRead) {
+            Db::Query q(*connection);
+            q.setSql(QStringLiteral("SELECT HD_NUM FROM PRACOWNICY WHERE HD_NUM IS NOT NULL"));
+            q.open();
+            for (const auto& row : q.rows())
+                m_taken.insert(row.at(0).toInt());
+            m_takenRead = true;
+        }
         for (int i = 0; i < kTries; ++i) {
             const int n = draw();
-            if (n < 1 || n > Highest || m_given.contains(n))
+            if (n < 1 || n > Highest || m_given.contains(n) || m_taken.contains(n))
                 continue;
             if (HasDocument(QStringLiteral("stanowisko_"), n) || HasDocument(QStringLiteral("czynnosc_"), n))
-                continue;
-            q.close();
-            q.setParam(QStringLiteral("HD_NUM"), n);
-            q.open();
-            if (q.recordCount() > 0)
                 continue;
             m_given.insert(n);
             return n;

@@ -24,7 +24,8 @@ public:
     // A free number that this allocator has not handed out before (a copy
     // or an import draws many before the rows are written); 0 when the
     // database could not be asked (the reason has been shown) or no free
-    // number turned up.
+    // number turned up. The numbers in the database are those of the first
+    // call: one allocator serves one copy, import or edit window.
     int Next();
 
     // The document of that number under the program folder.
@@ -33,4 +34,8 @@ public:
 
 private:
     QSet<int> m_given;
+    // The numbers the database holds, read once: a copy or an import draws
+    // thousands, and one lookup per draw made that the slow part.
+    QSet<int> m_taken;
+    bool m_takenRead = false;
 };

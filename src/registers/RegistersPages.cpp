@@ -1,5 +1,8 @@
 #include "RegistersPages.h"
+#include "JobDocuments.h"
+#include "ProceedingCopy.h"
 #include "RegisterPrints.h"
+#include "StructureImport.h"
 #include "RiskReportPages.h"
 #include "CataloguePickers.h"
 #include "ufmCelLst.h"
@@ -52,4 +55,7 @@ void RegisterRegistersPages()
     InstallCataloguePickers();
     RegisterRiskReportPages();
     RegisterRegisterPrints();
+    RegisterProceedingCopy();
+    RegisterStructureImport();
+    RegisterJobDocuments();
 }

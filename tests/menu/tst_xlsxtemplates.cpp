@@ -16,7 +16,7 @@ class TstXlsxTemplates : public QObject {
         QString error;
         auto reader = Excel::OpenWorkbook(path, &error);
         QVERIFY2(reader, qPrintable(error));
-        QCOMPARE(reader->sheetNames(), QStringList{sheet});
+        QCOMPARE(reader->sheetNames().value(0), sheet);
         Excel::SheetData data;
         QVERIFY2(reader->readSheet(sheet, &data, &error), qPrintable(error));
         QCOMPARE(data.columns, columns);

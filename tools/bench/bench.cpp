@@ -4,6 +4,7 @@
 #include "CataloguePickers.h"
 #include "DatabaseFiles.h"
 #include "DossierGenerator.h"
+#include "JobDocuments.h"
 #include "NodeKinds.h"
 #include "PageRegistry.h"
 #include "PrintDispatcher.h"
@@ -258,6 +259,23 @@ int main(int argc, char** argv)
             keepFastest(name, elapsed(t));
         }
     }
+    // The figures so far, before the long print measures.
+    line("start to main window", start, "< 1000 ms");
+    line("opening the proceeding (whole tree)", open, "< 150 ms");
+    double worst = 0;
+    int worstKind = -1;
+    for (const auto& [kind, ms] : worstByKind) {
+        std::printf("  page of node kind %3d %25.1f ms\n", kind, ms);
+        if (ms > worst) {
+            worst = ms;
+            worstKind = kind;
+        }
+    }
+    std::printf("%-40s %9.1f ms   (target < 100 ms; kind %d)\n", "slowest page switch", worst, worstKind);
+    line("first visit of kind 29 (annual report made)", annualFirstVisit, "< 1000 ms");
+    for (const auto& [name, ms] : pickerTimes)
+        line(name.c_str(), ms, "< 100 ms");
+    std::fflush(stdout);
     // Printing: the combined report's page of each kind that has one,
     // previewed from its node, and "Generuj raport" over every chapter.
     // Documents: the window created, its page loaded and filled, for each
@@ -292,6 +310,20 @@ int main(int argc, char** argv)
                 && PageRegistry::Document(QString::fromLatin1(info.PageClass))
                 && !documentByKind.count(node->Object.NodeKind)) {
                 measure(node->Object.NodeKind, [&] { w->ShowNodePage(node->Object); });
+            }
+        }
+        // The job documents of an employee: new from the template, then
+        // from the stored copy that a save left.
+        {
+            JobDocs::Request request;
+            request.hdNum = 100000;
+            for (const JobDocs::Kind kind : {JobDocs::Kind::Description, JobDocs::Kind::Duties}) {
+                request.kind = kind;
+                QFile::remove(JobDocs::StoredPath(dir.path(), kind, request.hdNum));
+                measure(kind == JobDocs::Kind::Description ? -1 : -2, [&] { JobDocs::Open(request, w); });
+                QFile::copy(JobDocs::TemplatePath(dir.path(), kind, JobDocs::Variant::Employee),
+                            JobDocs::StoredPath(dir.path(), kind, request.hdNum));
+                measure(kind == JobDocs::Kind::Description ? -3 : -4, [&] { JobDocs::Open(request, w); });
             }
         }
         if (const auto plan = PageRegistry::Document(QStringLiteral("CHtmlDocRealizacjaPlanu"))) {
@@ -360,21 +392,6 @@ int main(int argc, char** argv)
         }
     }
 
-    line("start to main window", start, "< 1000 ms");
-    line("opening the proceeding (whole tree)", open, "< 150 ms");
-    double worst = 0;
-    int worstKind = -1;
-    for (const auto& [kind, ms] : worstByKind) {
-        std::printf("  page of node kind %3d %25.1f ms\n", kind, ms);
-        if (ms > worst) {
-            worst = ms;
-            worstKind = kind;
-        }
-    }
-    std::printf("%-40s %9.1f ms   (target < 100 ms; kind %d)\n", "slowest page switch", worst, worstKind);
-    line("first visit of kind 29 (annual report made)", annualFirstVisit, "< 1000 ms");
-    for (const auto& [name, ms] : pickerTimes)
-        line(name.c_str(), ms, "< 100 ms");
     double slowestPreview = 0;
     for (const auto& [kind, m] : previewByKind) {
         if (TfrRaportPrn::HasPage(kind))
@@ -386,8 +403,13 @@ int main(int argc, char** argv)
     line("slowest print preview", slowestPreview, "< 1000 ms");
     line("risk map chart (slower type)", mapChart, "< 1000 ms");
     double slowestDocument = 0;
+    static const char* const jobDocuments[] = {"", "job description, new", "scope of duties, new",
+                                               "job description, stored", "scope of duties, stored"};
     for (const auto& [kind, ms] : documentByKind) {
-        std::printf("  document ready, kind %3d %22.1f ms\n", kind, ms);
+        if (kind < 0)
+            std::printf("  document ready, %-28s %9.1f ms\n", jobDocuments[-kind], ms);
+        else
+            std::printf("  document ready, kind %3d %22.1f ms\n", kind, ms);
         slowestDocument = std::max(slowestDocument, ms);
     }
     line("slowest document ready", slowestDocument, "< 700 ms");

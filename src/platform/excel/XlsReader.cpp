@@ -5,6 +5,7 @@
 #include <freexl.h>
 
 #include <QFile>
+#include <QHash>
 
 namespace Excel {
 
@@ -12,8 +13,9 @@ namespace {
 
 class XlsWorkbook : public WorkbookReader {
 public:
-    XlsWorkbook(const QString& fileName, const void* handle, QStringList names)
-        : m_handle(handle), m_names(std::move(names))
+    XlsWorkbook(const QString& fileName, const void* handle, QStringList names,
+                QHash<QString, QVector<XlsFormulaResult>> formulas)
+        : m_handle(handle), m_names(std::move(names)), m_formulas(std::move(formulas))
     {
         m_fileName = fileName;
     }
@@ -53,6 +55,18 @@ protected:
             if (last >= 0)
                 (*cells)[static_cast<int>(r)] = row.mid(0, last + 1);
         }
+        // Formula cells read as their stored results.
+        for (const XlsFormulaResult& f : m_formulas.value(m_names.value(index))) {
+            if (f.row >= int(rows) || f.column >= int(columns))
+                continue;
+            if (f.value.typeId() == QMetaType::QString && f.value.toString().isEmpty())
+                continue;
+            QVector<QVariant>& dst = (*cells)[f.row];
+            if (dst.size() <= f.column)
+                dst.resize(f.column + 1);
+            if (dst[f.column].isNull())
+                dst[f.column] = f.value;
+        }
         return true;
     }
 
@@ -84,6 +98,7 @@ private:
 
     const void* m_handle;
     QStringList m_names;
+    QHash<QString, QVector<XlsFormulaResult>> m_formulas;
 };
 
 // A workbook saved with a password to open (Excel 2007 and later) is an
@@ -109,7 +124,7 @@ bool IsEncryptedPackage(const QString& fileName)
 
 // freexl sizes its tables from the file's own records when it opens it, so
 // they are checked first.
-bool CheckExtent(const QString& fileName, QString* error)
+bool CheckExtent(const QString& fileName, XlsExtent* extentOut, QString* error)
 {
     constexpr qint64 MaxFileBytes = 64ll * 1024 * 1024;
     QFile f(fileName);
@@ -121,7 +136,7 @@ bool CheckExtent(const QString& fileName, QString* error)
         *error = QStringLiteral("Skoroszyt jest zbyt duży do importu (ponad %1 MB).").arg(MaxFileBytes / (1024 * 1024));
         return false;
     }
-    XlsExtent extent;
+    XlsExtent& extent = *extentOut;
     if (!ScanXls(f.readAll(), &extent)) {
         *error = IsEncryptedPackage(fileName) ? QStringLiteral("Skoroszyt jest chroniony hasłem.")
                                               : QStringLiteral("Plik nie jest poprawnym skoroszytem Excela 97-2003.");
@@ -157,7 +172,8 @@ bool CheckExtent(const QString& fileName, QString* error)
 
 std::unique_ptr<WorkbookReader> OpenXls(const QString& fileName, QString* error)
 {
-    if (!CheckExtent(fileName, error))
+    XlsExtent extent;
+    if (!CheckExtent(fileName, &extent, error))
         return nullptr;
     const void* handle = nullptr;
     const QByteArray path = QFile::encodeName(fileName);
@@ -188,7 +204,12 @@ std::unique_ptr<WorkbookReader> OpenXls(const QString& fileName, QString* error)
         else
             names << QString();
     }
-    return std::make_unique<XlsWorkbook>(fileName, handle, names);
+    QHash<QString, QVector<XlsFormulaResult>> formulas;
+    for (auto& sheet : extent.sheets) {
+        if (!sheet.formulas.isEmpty())
+            formulas.insert(sheet.name, std::move(sheet.formulas));
+    }
+    return std::make_unique<XlsWorkbook>(fileName, handle, names, std::move(formulas));
 }
 
 } // namespace Excel

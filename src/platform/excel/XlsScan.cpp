@@ -1,9 +1,15 @@
 #include "XlsScan.h"
 
+#include "SheetLimits.h"
+
 #include <QHash>
 #include <QVector>
 
+#include <iconv.h>
+
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 namespace Excel {
 
@@ -200,11 +206,55 @@ void AddCells(qint64* total, qint64 cells)
     *total = std::min(Ceiling, *total + std::min(Ceiling, cells));
 }
 
-QString SheetName(const QByteArray& s, qint64 data, int len, bool biff8)
+// Texts of Excel 95 files are in the code page the file names (CODEPAGE
+// record), as freexl reads them.
+QString DecodeCodepage(const QByteArray& bytes, int codepage)
+{
+    if (bytes.isEmpty())
+        return QString();
+    QByteArray name = "CP" + QByteArray::number(codepage);
+    if (codepage == 10000 || codepage == 32768)
+        name = "MACINTOSH";
+    else if (codepage == 32769)
+        name = "CP1252";
+    const iconv_t cd = iconv_open("UTF-8", name.constData());
+    if (cd == reinterpret_cast<iconv_t>(-1))
+        return QString::fromLatin1(bytes);
+    QByteArray out(bytes.size() * 4 + 4, Qt::Uninitialized);
+    char* in = const_cast<char*>(bytes.constData());
+    size_t inLeft = size_t(bytes.size());
+    char* to = out.data();
+    size_t outLeft = size_t(out.size());
+    const size_t done = iconv(cd, &in, &inLeft, &to, &outLeft);
+    iconv_close(cd);
+    if (done == size_t(-1))
+        return QString::fromLatin1(bytes);
+    out.truncate(out.size() - qsizetype(outLeft));
+    return QString::fromUtf8(out);
+}
+
+// An Excel 97 text of count characters at data: a flags byte, then one byte
+// (Latin-1) or two (UTF-16LE) per character; cut at end.
+QString Biff8Text(const QByteArray& s, qint64 data, int count, qint64 end)
+{
+    if (data >= end)
+        return QString();
+    const bool wide = s.at(data) & 1;
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        const qint64 at = data + 1 + (wide ? 2 * i : i);
+        if (at + (wide ? 2 : 1) > end)
+            break;
+        text += wide ? QChar(U16(s, at)) : QChar(static_cast<unsigned char>(s.at(at)));
+    }
+    return text;
+}
+
+QString SheetName(const QByteArray& s, qint64 data, int len, bool biff8, int codepage)
 {
     const int count = static_cast<unsigned char>(s.at(data + 6));
     if (!biff8)
-        return QString::fromLatin1(s.constData() + data + 7, std::min(count, len - 7));
+        return DecodeCodepage(QByteArray(s.constData() + data + 7, std::min(count, len - 7)), codepage);
     const bool wide = s.at(data + 7) & 1;
     if (!wide)
         return QString::fromLatin1(s.constData() + data + 8, std::min(count, len - 8));
@@ -218,9 +268,14 @@ bool ScanBiff(const QByteArray& s, XlsExtent* out)
 {
     bool biff8 = false;
     bool seenGlobals = false;
+    int codepage = 1252;
     QHash<quint32, QString> namesAt;
     Substream current;
     bool inSheet = false;
+    QVector<XlsFormulaResult> formulas;
+    // A text result follows its formula in a STRING record.
+    int pendingText = -1;
+    qint64 formulasKept = 0;
     auto finish = [&]() {
         if (!inSheet)
             return;
@@ -234,6 +289,9 @@ bool ScanBiff(const QByteArray& s, XlsExtent* out)
             sheet.columns = current.lastColumn + 1;
             AddCells(&out->cellsTotal, sheet.rows * sheet.columns);
         }
+        sheet.formulas = std::move(formulas);
+        formulas.clear();
+        pendingText = -1;
         out->sheets << sheet;
         inSheet = false;
     };
@@ -262,9 +320,24 @@ bool ScanBiff(const QByteArray& s, XlsExtent* out)
         case 0x000A: // EOF
             finish();
             break;
+        case 0x0042: // CODEPAGE
+            if (len >= 2)
+                codepage = U16(s, data);
+            break;
         case 0x0085: // BOUNDSHEET
             if (len >= 8)
-                namesAt.insert(U32(s, data), SheetName(s, data, len, biff8));
+                namesAt.insert(U32(s, data), SheetName(s, data, len, biff8, codepage));
+            break;
+        case 0x0207: // STRING: the text result of the formula before it
+            if (inSheet && pendingText >= 0 && len >= 2) {
+                const int count = U16(s, data);
+                formulas[pendingText].value = biff8 ? Biff8Text(s, data + 2, count, data + len)
+                                                    : DecodeCodepage(QByteArray(s.constData() + data + 2,
+                                                                                std::min(count, len - 2)), codepage);
+                if (formulas[pendingText].value.toString().isEmpty())
+                    formulas.removeAt(pendingText);
+            }
+            pendingText = -1;
             break;
         case 0x0200: { // DIMENSION, read the way freexl reads it
             if (len < (biff8 ? 14 : 10))
@@ -295,6 +368,30 @@ bool ScanBiff(const QByteArray& s, XlsExtent* out)
         case 0x027E: // RK
         case 0x00BD: // MULRK
         case 0x00BE: // MULBLANK
+            if (type == 0x0006 && inSheet && len >= 20 && formulasKept < MaxSheetCells) {
+                // The result: a double, or in its first byte the kind of a
+                // result that is not a number (0 text, 1 boolean, 2 error,
+                // 3 empty text) when its last two bytes are 0xFFFF.
+                XlsFormulaResult f;
+                f.row = U16(s, data);
+                f.column = U16(s, data + 2);
+                pendingText = -1;
+                if (U16(s, data + 12) != 0xFFFF) {
+                    double number;
+                    std::memcpy(&number, s.constData() + data + 6, sizeof number);
+                    if (std::isfinite(number))
+                        f.value = number;
+                } else if (s.at(data + 6) == 0) {
+                    pendingText = int(formulas.size());
+                    f.value = QString();
+                } else if (s.at(data + 6) == 1) {
+                    f.value = s.at(data + 8) != 0;
+                }
+                if (f.value.isValid()) {
+                    formulas << f;
+                    ++formulasKept;
+                }
+            }
             if (inSheet && len >= 4) {
                 current.lastRow = std::max<qint64>(current.lastRow, U16(s, data));
                 qint64 column = U16(s, data + 2);

@@ -2,6 +2,8 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QVariant>
+#include <QVector>
 
 namespace Excel {
 
@@ -10,10 +12,19 @@ namespace Excel {
 // sheet without one as many as its farthest cell; the shared text table as
 // many entries as the file states. All of it is read here from the file's
 // own records, before freexl sees the file.
+// The result a formula cell holds as of the last calculation: freexl reads
+// no formula cells, so the scan keeps these for the reader.
+struct XlsFormulaResult {
+    int row = 0;
+    int column = 0;
+    QVariant value; // a double, a bool or a QString
+};
+
 struct XlsSheetExtent {
     QString name;
     qint64 rows = 0;
     qint64 columns = 0;
+    QVector<XlsFormulaResult> formulas;
 };
 
 struct XlsExtent {

@@ -1,0 +1,611 @@
+// Copying data from another proceeding into the open one: the four parts,
+// each on its own answer, in one transaction, with new employee numbers and
+// the employees' job documents.
+#include "DbFixture.h"
+#include "ListRows.h"
+#include "TestMain.h"
+
+#include "EmployeeNumbers.h"
+#include "ListTemplates.h"
+#include "ProceedingCopy.h"
+#include "RegistersPages.h"
+#include "ufmPrcLst.h"
+#include "ufmPstLst.h"
+#include "ui/Ui.h"
+#include "uxfrListaWyboru.h"
+
+#include <QDir>
+#include <algorithm>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QSet>
+
+namespace {
+
+QString q(const QVariant& v)
+{
+    return Var::ToText(v).trimmed();
+}
+
+const QString kSettings = QStringLiteral("Czy skopiować dane o typie jednostki i ustawieniach postępowania?");
+const QString kGoals = QStringLiteral("Czy skopiować cele i mierniki?");
+const QString kStructure = QStringLiteral("Czy skopiować strukturę organizacyjną?");
+const QString kRisks = QStringLiteral("Czy skopiować czynniki ryzyka?");
+const QString kOpenRefused = QStringLiteral("Nie można kopiować danych z postępowania, które jest otwarte.\n"
+                                            "Wybierz inne postępowanie.");
+
+} // namespace
+
+class TstProceedingCopy : public QObject, protected DbFixture {
+    Q_OBJECT
+
+    int src = 0, dst = 0, cellA = 0, cellB = 0;
+    int ewaS = 0, janS = 0, ewaT = 0;
+    QSet<int> targetBefore; // the target's own employees
+
+    int addProceeding(const QString& name, int type, int subtype, int admin, int version, int level)
+    {
+        const int user = insert(QStringLiteral("UZYTKOWNICY"), {{QStringLiteral("NAZWISKO"), name}});
+        return insert(QStringLiteral("POSTEPOWANIA"), {{QStringLiteral("NAZWA_POSTEPOWANIA"), name},
+                                                       {QStringLiteral("ROK"), 2025},
+                                                       {QStringLiteral("FK_UZT_PST"), user},
+                                                       {QStringLiteral("FK_RJD_PST"), type},
+                                                       {QStringLiteral("FK_PRJD_PST"), subtype},
+                                                       {QStringLiteral("ADMINISTRACJA"), admin},
+                                                       {QStringLiteral("WERSJA"), version},
+                                                       {QStringLiteral("POZIOM"), level}});
+    }
+    int addEmployee(int pst, const QString& name, const QString& position, int cell, const QVariant& number,
+                    const QString& flag = QString())
+    {
+        MVar v{{QStringLiteral("FK_PST_PRC"), pst},          {QStringLiteral("IMIE_NAZWISKO"), name},
+               {QStringLiteral("STANOWISKO_PRACY"), position}, {QStringLiteral("FK_PRC_KOR"), cell},
+               {QStringLiteral("SYMBOL_SP"), QStringLiteral("S-") + name.left(3)}};
+        if (number.isValid())
+            v[QStringLiteral("HD_NUM")] = number;
+        // Stale flags: the copy must tell from the files.
+        if (!flag.isEmpty())
+            v[QStringLiteral("HD_STANOWISKO")] = flag;
+        return insert(QStringLiteral("PRACOWNICY"), v);
+    }
+    int addQuestionnaire(int pst, int type, int number, const QString& by, int person, const QStringList& risks)
+    {
+        MVar v{{QStringLiteral("FK_PST_KWS"), pst},     {QStringLiteral("TYP_KWS"), type},
+               {QStringLiteral("NUMER"), number},       {QStringLiteral("VER"), 1},
+               {QStringLiteral("SPORZADZIL"), by},      {QStringLiteral("AKCEPTOWANE_RYZYKO"), 6},
+               {QStringLiteral("DATA_DODANIA"), QDate(2024, 3, 1)}};
+        if (person > 0)
+            v[QStringLiteral("FK_PRC_KWS")] = person;
+        const int id = insert(QStringLiteral("KWESTIONARIUSZE"), v);
+        for (const QString& r : risks)
+            insert(QStringLiteral("OCENY_RYZYKA"), {{QStringLiteral("FK_KWS_ORZ"), id},
+                                                    {QStringLiteral("OPIS"), r},
+                                                    {QStringLiteral("PRAWDOPODOBIENSTWO"), 2},
+                                                    {QStringLiteral("SKUTEK"), 3},
+                                                    {QStringLiteral("TERMIN_WYKONANIA"), QDate(2025, 6, 30)}});
+        return id;
+    }
+    void addGoal(int pst, const QString& goal, int ver)
+    {
+        insert(QStringLiteral("CELE"), {{QStringLiteral("FK_PST_CEL"), pst},
+                                        {QStringLiteral("CEL"), goal},
+                                        {QStringLiteral("LP"), 1},
+                                        {QStringLiteral("PRIORYTET"), 2},
+                                        {QStringLiteral("PROCENT"), 40},
+                                        {QStringLiteral("VER"), ver},
+                                        {QStringLiteral("TERMIN_REALIZACJI"), QDate(2025, 12, 31)}});
+    }
+    static void writeDocument(const QString& prefix, int number, const QByteArray& text)
+    {
+        const QString path = EmployeeNumbers::DocumentPath(prefix, number);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    static QByteArray document(const QString& prefix, int number)
+    {
+        QFile f(EmployeeNumbers::DocumentPath(prefix, number));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // name → contents of every job document on disk
+    QMap<QString, QByteArray> files() const
+    {
+        QMap<QString, QByteArray> out;
+        const QDir dir(folder->file(QStringLiteral("attach/htmldoc")));
+        for (const QString& name : dir.entryList(QDir::Files)) {
+            QFile f(dir.filePath(name));
+            f.open(QIODevice::ReadOnly);
+            out.insert(name, f.readAll());
+        }
+        return out;
+    }
+    QList<MVar> rows(const QString& sql)
+    {
+        QList<MVar> out;
+        auto query = Helper::NewQuery(sql);
+        for (query->first(); !query->eof(); query->next()) {
+            MVar r;
+            for (int i = 0; i < query->fieldCount(); ++i)
+                r[query->fieldName(i)] = query->value(i);
+            out << r;
+        }
+        return out;
+    }
+
+    // The target as lines a failure message shows readably.
+    QString settings(int pst)
+    {
+        const MVar r = rows(QStringLiteral("select * from POSTEPOWANIA where ID = ") + QString::number(pst)).value(0);
+        QStringList s;
+        for (const char* c : {"FK_RJD_PST", "FK_PRJD_PST", "ADMINISTRACJA", "WERSJA", "POZIOM"})
+            s << q(r.at(QString::fromLatin1(c)));
+        return s.join(u'|');
+    }
+    QStringList goals(int pst)
+    {
+        QStringList out;
+        for (const MVar& r : rows(QStringLiteral("select * from CELE where FK_PST_CEL = ") + QString::number(pst)))
+            out << QStringList{q(r.at("CEL")), q(r.at("VER")), q(r.at("LP")), q(r.at("PRIORYTET")),
+                               q(r.at("PROCENT")), q(r.at("TERMIN_REALIZACJI"))}
+                       .join(u'|');
+        out.sort();
+        return out;
+    }
+    QStringList employees(int pst)
+    {
+        QStringList out;
+        for (const MVar& r : rows(QStringLiteral("select * from PRACOWNICY where FK_PST_PRC = ") + QString::number(pst)))
+            out << QStringList{q(r.at("IMIE_NAZWISKO")), q(r.at("STANOWISKO_PRACY")), q(r.at("SYMBOL_SP")),
+                               q(r.at("FK_PRC_KOR")), q(r.at("HD_STANOWISKO")), q(r.at("HD_CZYNNOSC"))}
+                       .join(u'|');
+        out.sort();
+        return out;
+    }
+    // type|number|by|person|risks; the person as name@cel (the target's
+    // own), name@kopia (copied into the target) or name@obce.
+    QStringList questionnaires(int pst)
+    {
+        QStringList out;
+        for (const MVar& r :
+             rows(QStringLiteral("select K.*, P.IMIE_NAZWISKO, P.FK_PST_PRC from KWESTIONARIUSZE K left join "
+                                 "PRACOWNICY P on P.ID = K.FK_PRC_KWS where K.FK_PST_KWS = ") +
+                  QString::number(pst))) {
+            QString person = QStringLiteral("-");
+            if (!Var::IsNull(r.at("FK_PRC_KWS")))
+                person = q(r.at("IMIE_NAZWISKO")) +
+                         (Var::ToInt(r.at("FK_PST_PRC")) != pst                     ? QStringLiteral("@obce")
+                          : targetBefore.contains(Var::ToInt(r.at("FK_PRC_KWS"))) ? QStringLiteral("@cel")
+                                                                                    : QStringLiteral("@kopia"));
+            QStringList risks;
+            for (const MVar& a : rows(QStringLiteral("select * from OCENY_RYZYKA where FK_KWS_ORZ = ") +
+                                      q(r.at("ID"))))
+                risks << q(a.at("OPIS")) + u'/' + q(a.at("SKUTEK")) + u'/' + q(a.at("TERMIN_WYKONANIA"));
+            risks.sort();
+            out << QStringList{q(r.at("TYP_KWS")), q(r.at("NUMER")), q(r.at("VER")), q(r.at("SPORZADZIL")),
+                               q(r.at("AKCEPTOWANE_RYZYKO")), q(r.at("DATA_DODANIA")), person, risks.join(u';')}
+                       .join(u'|');
+        }
+        out.sort();
+        return out;
+    }
+    struct State {
+        QString settings;
+        QStringList goals, employees, questionnaires;
+        QMap<QString, QByteArray> files;
+    };
+    State state() { return {settings(dst), goals(dst), employees(dst), questionnaires(dst), files()}; }
+    void compareStates(const State& a, const State& b)
+    {
+        QCOMPARE(a.settings, b.settings);
+        QCOMPARE(a.goals, b.goals);
+        QCOMPARE(a.employees, b.employees);
+        QCOMPARE(a.questionnaires, b.questionnaires);
+        QCOMPARE(a.files.keys(), b.files.keys());
+    }
+
+    // Source: unit type 3 with its subtype 8, two goals (basic and
+    // extended), three employees (documents: both, one, none), questionnaires
+    // of the three types. Target: type 1 with subtype 1, namesakes of two
+    // source employees (one of them twice), its own position questionnaire
+    // and optionally its own unit-level one.
+    void seed(bool sourceUnit, bool targetUnit)
+    {
+        src = addProceeding(QStringLiteral("Kontrola 2024"), 3, 8, 1, 1, 2);
+        dst = addProceeding(QStringLiteral("Kontrola 2025"), 1, 1, 0, 0, 1);
+        cellA = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), QStringLiteral("Wydział Finansowy")},
+                                                                 {QStringLiteral("SYMBOL"), QStringLiteral("WF")}});
+        cellB = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), QStringLiteral("Referat Oświaty")},
+                                                                 {QStringLiteral("SYMBOL"), QStringLiteral("RO")}});
+        addGoal(src, QStringLiteral("Cel podstawowy"), 0);
+        addGoal(src, QStringLiteral("Cel rozszerzony"), 1);
+        ewaS = addEmployee(src, QStringLiteral("Ewa Kowalska"), QStringLiteral("Referent"), cellA, 101);
+        janS = addEmployee(src, QStringLiteral("Jan Nowak"), QStringLiteral("Inspektor"), cellB, 102);
+        addEmployee(src, QStringLiteral("Olga Wiśniewska"), QStringLiteral("Sprzątaczka"), cellB, QVariant(),
+                    QStringLiteral("Tak"));
+        writeDocument(QStringLiteral("stanowisko_"), 101, "opis stanowiska Ewy");
+        writeDocument(QStringLiteral("czynnosc_"), 101, "zakres czynności Ewy");
+        writeDocument(QStringLiteral("stanowisko_"), 102, "opis stanowiska Jana");
+
+        ewaT = addEmployee(dst, QStringLiteral("Ewa Kowalska"), QStringLiteral("Referent"), cellA, 201);
+        const int jan1 = addEmployee(dst, QStringLiteral("Jan Nowak"), QStringLiteral("Inspektor"), cellB, 202);
+        const int jan2 = addEmployee(dst, QStringLiteral("Jan Nowak"), QStringLiteral("Inspektor"), cellB, 203);
+        targetBefore = {ewaT, jan1, jan2};
+
+        addQuestionnaire(src, 0, 1, QStringLiteral("A"), ewaS, {QStringLiteral("r1"), QStringLiteral("r2")});
+        addQuestionnaire(src, 1, 1, QStringLiteral("B"), janS, {QStringLiteral("r3")});
+        addQuestionnaire(src, 0, 2, QStringLiteral("C"), 0, {QStringLiteral("r4")});
+        if (sourceUnit)
+            addQuestionnaire(src, 2, 1, QStringLiteral("D"), 0, {QStringLiteral("u1"), QStringLiteral("u2")});
+        addQuestionnaire(dst, 0, 5, QStringLiteral("T"), 0, {QStringLiteral("t1")});
+        if (targetUnit)
+            addQuestionnaire(dst, 2, 1, QStringLiteral("TU"), 0, {QStringLiteral("tu1")});
+    }
+
+    MVar listParams() const
+    {
+        return {{QStringLiteral("EDIT"), QStringLiteral("YES")},
+                {QStringLiteral("DBCOND#WARUNEK_POSTEPOWANIA"), QStringLiteral(" FK_PST_PRC = :FK_PST_PRC ")},
+                {QStringLiteral("DBPAR#FK_PST_PRC"), dst},
+                {QStringLiteral("ID_PST"), dst}};
+    }
+    // Scripts the proceeding picker: chooses that proceeding; before the
+    // choice is confirmed, meanwhile() runs.
+    void pick(int pst, std::function<void()> meanwhile = {})
+    {
+        rec->dialogs << [pst, meanwhile](QDialog& d) {
+            auto* picker = qobject_cast<TxfrListaWyboru*>(&d);
+            if (!picker || !qobject_cast<TfmPstLst*>(picker->ListFrame))
+                return int(QDialog::Rejected);
+            selectRow(picker->ListFrame, pst);
+            if (meanwhile)
+                meanwhile();
+            picker->btOk->click();
+            return d.result();
+        };
+    }
+    // Runs the command on the target's structure list as a user would; a
+    // row added behind the list's back shows whether the list reloaded.
+    void runCommand(TfmPrcLst& list, QList<int> answers)
+    {
+        rec->answers = answers;
+        list.btCopy->click();
+    }
+    bool reloads(std::function<void(TfmPrcLst&)> command)
+    {
+        TfmPrcLst* list = CreateListFrame<TfmPrcLst>(listParams(), nullptr);
+        std::unique_ptr<TfmPrcLst> owner(list);
+        const int late = addEmployee(dst, QStringLiteral("Zofia Późna"), QStringLiteral("Kierowca"), cellA, 999);
+        targetBefore.insert(late);
+        command(*list);
+        return column(list, QStringLiteral("IMIE_NAZWISKO")).contains(QStringLiteral("Zofia Późna"));
+    }
+
+private slots:
+    void initTestCase() { RegisterRegistersPages(); }
+    void init()
+    {
+        if (!setUp(ProgramFolder::FullDatabase))
+            return;
+        EmployeeNumbers::SetSource({});
+        rec->clear();
+    }
+    void cleanup()
+    {
+        EmployeeNumbers::SetSource({});
+        tearDown();
+    }
+
+    void copy_data()
+    {
+        QTest::addColumn<bool>("settingsPart");
+        QTest::addColumn<bool>("goalsPart");
+        QTest::addColumn<bool>("structurePart");
+        QTest::addColumn<bool>("risksPart");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<bool>("sourceUnit");
+        QTest::addColumn<bool>("targetUnit");
+        QTest::newRow("four No") << false << false << false << false << 1 << true << true;
+        QTest::newRow("settings") << true << false << false << false << 1 << true << false;
+        QTest::newRow("goals") << false << true << false << false << 1 << true << false;
+        QTest::newRow("structure") << false << false << true << false << 1 << true << false;
+        QTest::newRow("risks") << false << false << false << true << 1 << true << false;
+        QTest::newRow("all four") << true << true << true << true << 1 << true << false;
+        QTest::newRow("all four twice") << true << true << true << true << 2 << true << true;
+        QTest::newRow("risks twice, unit level in both") << false << false << false << true << 2 << true << true;
+        QTest::newRow("unit level only in source") << false << false << true << true << 1 << true << false;
+        QTest::newRow("unit level only in target") << false << false << false << true << 1 << false << true;
+        QTest::newRow("unit level in neither") << false << false << false << true << 1 << false << false;
+    }
+    void copy()
+    {
+        QFETCH(bool, settingsPart);
+        QFETCH(bool, goalsPart);
+        QFETCH(bool, structurePart);
+        QFETCH(bool, risksPart);
+        QFETCH(int, runs);
+        QFETCH(bool, sourceUnit);
+        QFETCH(bool, targetUnit);
+        seed(sourceUnit, targetUnit);
+        const QMap<QString, QByteArray> sourceFiles = files();
+
+        const auto yes = [](bool b) { return b ? int(Ui::Yes) : int(Ui::No); };
+        State before;
+        const bool reloaded = reloads([&](TfmPrcLst& list) {
+            before = state();
+            for (int i = 0; i < runs; ++i) {
+                pick(src);
+                runCommand(list, {yes(settingsPart), yes(goalsPart), yes(structurePart), yes(risksPart)});
+            }
+        });
+        QVERIFY(reloaded);
+        QStringList asked;
+        for (int i = 0; i < runs; ++i)
+            asked << kSettings << kGoals << kStructure << kRisks;
+        QCOMPARE(rec->said(), asked);
+
+        // Settings: the four values; the target's subtype 1 belongs to type 1,
+        // so the source's subtype comes with type 3.
+        QCOMPARE(settings(dst), settingsPart ? QStringLiteral("3|8|1|1|2") : before.settings);
+
+        QStringList goalsAfter = before.goals;
+        for (int i = 0; goalsPart && i < runs; ++i)
+            goalsAfter << QStringLiteral("Cel podstawowy|0|1|2|40|2025-12-31")
+                       << QStringLiteral("Cel rozszerzony|1|1|2|40|2025-12-31");
+        goalsAfter.sort();
+        QCOMPARE(goals(dst), goalsAfter);
+
+        QStringList employeesAfter = before.employees;
+        for (int i = 0; structurePart && i < runs; ++i)
+            employeesAfter << QStringLiteral("Ewa Kowalska|Referent|S-Ewa|%1|Tak|Tak").arg(cellA)
+                           << QStringLiteral("Jan Nowak|Inspektor|S-Jan|%1|Tak|").arg(cellB)
+                           << QStringLiteral("Olga Wiśniewska|Sprzątaczka|S-Olg|%1||").arg(cellB);
+        employeesAfter.sort();
+        QCOMPARE(employees(dst), employeesAfter);
+
+        // Every copy has a number of its own and exactly the documents its
+        // flags promise, with the source's contents; nothing else was written.
+        const QList<MVar> all = rows(QStringLiteral("select * from PRACOWNICY where HD_NUM is not null"));
+        QSet<int> numbers;
+        for (const MVar& e : all)
+            numbers.insert(Var::ToInt(e.at("HD_NUM")));
+        QCOMPARE(numbers.size(), all.size());
+        QMap<QString, QByteArray> filesAfter = sourceFiles;
+        for (const MVar& e : rows(QStringLiteral("select * from PRACOWNICY where FK_PST_PRC = ") + QString::number(dst))) {
+            if (targetBefore.contains(Var::ToInt(e.at("ID"))))
+                continue;
+            const int n = Var::ToInt(e.at("HD_NUM"));
+            const int from = q(e.at("IMIE_NAZWISKO")).startsWith(u'E') ? 101 : 102;
+            if (q(e.at("HD_STANOWISKO")) == QLatin1String("Tak"))
+                filesAfter.insert(QStringLiteral("stanowisko_%1.htm").arg(n), document(QStringLiteral("stanowisko_"), from));
+            if (q(e.at("HD_CZYNNOSC")) == QLatin1String("Tak"))
+                filesAfter.insert(QStringLiteral("czynnosc_%1.htm").arg(n), document(QStringLiteral("czynnosc_"), from));
+        }
+        QCOMPARE(files(), filesAfter);
+
+        // Questionnaires: numbers continue per type, people of the target,
+        // the target's unit-level questionnaire reused.
+        QStringList kwsAfter = before.questionnaires;
+        const QString ewa = structurePart ? QStringLiteral("Ewa Kowalska@kopia") : QStringLiteral("Ewa Kowalska@cel");
+        const QString jan = structurePart ? QStringLiteral("Jan Nowak@kopia") : QStringLiteral("-");
+        const QString risk = QStringLiteral("/3/2025-06-30");
+        QStringList unitRisks;
+        for (int i = 0; risksPart && i < runs; ++i) {
+            kwsAfter << QStringLiteral("0|%1|1|A|6|2024-03-01|%2|r1%3;r2%3").arg(6 + 2 * i).arg(ewa, risk)
+                     << QStringLiteral("1|%1|1|B|6|2024-03-01|%2|r3%3").arg(1 + i).arg(jan, risk)
+                     << QStringLiteral("0|%1|1|C|6|2024-03-01|-|r4%2").arg(7 + 2 * i).arg(risk);
+            if (sourceUnit)
+                unitRisks << QStringLiteral("u1") + risk << QStringLiteral("u2") + risk;
+        }
+        if (targetUnit) {
+            kwsAfter.removeIf([](const QString& l) { return l.startsWith(QLatin1String("2|")); });
+            unitRisks << QStringLiteral("tu1") + risk;
+            unitRisks.sort();
+            kwsAfter << QStringLiteral("2|1|1|TU|6|2024-03-01|-|") + unitRisks.join(u';');
+        } else if (!unitRisks.isEmpty()) {
+            unitRisks.sort();
+            kwsAfter << QStringLiteral("2|1|1|D|6|2024-03-01|-|") + unitRisks.join(u';');
+        }
+        kwsAfter.sort();
+        QCOMPARE(questionnaires(dst), kwsAfter);
+        // Each run's questionnaires name that run's copies.
+        if (structurePart && risksPart)
+            QCOMPARE(rows(QStringLiteral("select distinct FK_PRC_KWS from KWESTIONARIUSZE where FK_PST_KWS = %1 "
+                                         "and TYP_KWS = 0 and SPORZADZIL = 'A'")
+                              .arg(dst))
+                         .size(),
+                     runs);
+        // The source is read, never written.
+        QCOMPARE(settings(src), QStringLiteral("3|8|1|1|2"));
+        QCOMPARE(employees(src).size(), 3);
+        QCOMPARE(questionnaires(src).size(), sourceUnit ? 4 : 3);
+    }
+
+    void subtypeFollowsType_data()
+    {
+        QTest::addColumn<int>("targetType");
+        QTest::addColumn<int>("targetSubtype");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("target's subtype of another type") << 1 << 2 << "3|8|1|1|2";
+        QTest::newRow("target's subtype of the copied type") << 3 << 9 << "3|9|1|1|2";
+    }
+    void subtypeFollowsType()
+    {
+        QFETCH(int, targetType);
+        QFETCH(int, targetSubtype);
+        QFETCH(QString, after);
+        seed(false, false);
+        exec(QStringLiteral("update POSTEPOWANIA set FK_RJD_PST = %1, FK_PRJD_PST = %2 where ID = %3")
+                 .arg(targetType)
+                 .arg(targetSubtype)
+                 .arg(dst));
+        EmployeeNumbers numbers;
+        ProceedingCopy::Parts parts;
+        parts.settings = true;
+        QVERIFY(ProceedingCopy::Run(src, dst, parts, numbers).ok);
+        QCOMPARE(settings(dst), after);
+    }
+
+    // The open proceeding is no source: the goals and the unit-level
+    // assessments would be read from the rows being written.
+    void openProceedingRefused()
+    {
+        seed(true, true);
+        addGoal(dst, QStringLiteral("Cel własny"), 0);
+        const State before = state();
+        std::unique_ptr<TfmPrcLst> list(CreateListFrame<TfmPrcLst>(listParams(), nullptr));
+        pick(dst);
+        runCommand(*list, {Ui::Yes, Ui::Yes, Ui::Yes, Ui::Yes});
+        // Refused before any question.
+        QCOMPARE(rec->said(), QStringList{kOpenRefused});
+        QCOMPARE(rec->shown.last().icon, Ui::Warning);
+        compareStates(state(), before);
+
+        EmployeeNumbers numbers;
+        const ProceedingCopy::Result r = ProceedingCopy::Run(dst, dst, ProceedingCopy::Parts::all(), numbers);
+        QVERIFY(!r.ok);
+        QCOMPARE(r.message, kOpenRefused);
+        QCOMPARE(goals(dst).size(), 1);
+    }
+
+    void cancelledPickerDoesNothing()
+    {
+        seed(true, false);
+        const State before = state();
+        std::unique_ptr<TfmPrcLst> list(CreateListFrame<TfmPrcLst>(listParams(), nullptr));
+        runCommand(*list, {Ui::Yes, Ui::Yes, Ui::Yes, Ui::Yes});
+        QVERIFY(rec->said().isEmpty());
+        compareStates(state(), before);
+    }
+
+    // One transaction: a failure in any part leaves the target and the
+    // document folder as they were, and the message names the part.
+    void failureRollsBackAll_data()
+    {
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("part");
+        QTest::newRow("last part") << "OCENY_RYZYKA ACTIVE BEFORE INSERT" << "„czynniki ryzyka”";
+        QTest::newRow("settings update") << "POSTEPOWANIA ACTIVE BEFORE UPDATE"
+                                         << "„typ jednostki i ustawienia postępowania”";
+    }
+    void failureRollsBackAll()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(QString, part);
+        seed(true, true);
+        exec(QStringLiteral("CREATE EXCEPTION E_TEST_COPY 'awaria testowa'"));
+        exec(QStringLiteral("CREATE TRIGGER T_TEST_COPY FOR ") + trigger +
+             QStringLiteral(" POSITION 10 AS BEGIN EXCEPTION E_TEST_COPY; END"));
+        State before;
+        QVERIFY(reloads([&](TfmPrcLst& list) {
+            before = state();
+            pick(src);
+            runCommand(list, {Ui::Yes, Ui::Yes, Ui::Yes, Ui::Yes});
+        }));
+        QCOMPARE(rec->said().size(), 5);
+        const QString message = rec->said().last();
+        QVERIFY2(message.contains(part) && message.contains(QLatin1String("awaria testowa")), qPrintable(message));
+        QCOMPARE(rec->shown.last().icon, Ui::Warning);
+        compareStates(state(), before);
+        QCOMPARE(files(), before.files);
+    }
+
+    // The source chosen in the picker and deleted by someone else before
+    // the copy ran.
+    void sourceDeletedMeanwhile()
+    {
+        seed(true, false);
+        State before;
+        QVERIFY(reloads([&](TfmPrcLst& list) {
+            before = state();
+            pick(src, [this] { exec(QStringLiteral("delete from POSTEPOWANIA where ID = ") + QString::number(src)); });
+            runCommand(list, {Ui::Yes, Ui::Yes, Ui::Yes, Ui::Yes});
+        }));
+        QCOMPARE(rec->said().last(), QStringLiteral("Wybrane postępowanie już nie istnieje. Nie skopiowano danych."));
+        compareStates(state(), before);
+    }
+
+    // A number held by an employee or left with an orphan document is never
+    // handed to a copy: no document is overwritten.
+    void allocatorSkipsTakenNumbers()
+    {
+        seed(false, false);
+        writeDocument(QStringLiteral("stanowisko_"), 555, "sierota 555");
+        writeDocument(QStringLiteral("czynnosc_"), 556, "sierota 556");
+        QList<int> draws{201, 101, 555, 556, 777, 555, 778, 779};
+        EmployeeNumbers::SetSource([&draws] { return draws.isEmpty() ? 0 : draws.takeFirst(); });
+        EmployeeNumbers numbers;
+        ProceedingCopy::Parts parts;
+        parts.structure = true;
+        const ProceedingCopy::Result r = ProceedingCopy::Run(src, dst, parts, numbers);
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(r.employees, 3);
+        QCOMPARE(r.files, 3);
+        QList<int> given;
+        for (const MVar& e : rows(QStringLiteral("select HD_NUM from PRACOWNICY where FK_PST_PRC = %1 and ID > %2 "
+                                                 "order by ID")
+                                      .arg(dst)
+                                      .arg(*std::max_element(targetBefore.begin(), targetBefore.end()))))
+            given << Var::ToInt(e.at("HD_NUM"));
+        QCOMPARE(given, (QList<int>{777, 778, 779}));
+        QCOMPARE(document(QStringLiteral("stanowisko_"), 555), QByteArray("sierota 555"));
+        QCOMPARE(document(QStringLiteral("czynnosc_"), 556), QByteArray("sierota 556"));
+        QCOMPARE(document(QStringLiteral("stanowisko_"), 777), QByteArray("opis stanowiska Ewy"));
+        QCOMPARE(document(QStringLiteral("czynnosc_"), 777), QByteArray("zakres czynności Ewy"));
+        QCOMPARE(document(QStringLiteral("stanowisko_"), 778), QByteArray("opis stanowiska Jana"));
+        QVERIFY(!EmployeeNumbers::HasDocument(QStringLiteral("czynnosc_"), 778));
+    }
+
+    // Timing of a copy of a large proceeding; only when asked for
+    // (TV_BENCH_COPY=1), as timed tests are no part of the suite.
+    void largeCopyTiming()
+    {
+        if (qEnvironmentVariableIntValue("TV_BENCH_COPY") != 1)
+            QSKIP("TV_BENCH_COPY=1 runs the timing");
+        src = addProceeding(QStringLiteral("Duże 2024"), 1, 1, 0, 0, 1);
+        dst = addProceeding(QStringLiteral("Duże 2025"), 1, 1, 0, 0, 1);
+        cellA = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), QStringLiteral("Wydział")}});
+        exec(QStringLiteral(
+                 "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; DECLARE K INTEGER; BEGIN "
+                 "WHILE (I < 2000) DO BEGIN "
+                 "INSERT INTO PRACOWNICY (FK_PST_PRC, FK_PRC_KOR, IMIE_NAZWISKO, STANOWISKO_PRACY, HD_NUM) "
+                 "VALUES (%1, %2, 'Pracownik ' || :I, 'Referent', 100000 + :I); I = I + 1; END "
+                 "I = 0; WHILE (I < 500) DO BEGIN "
+                 "INSERT INTO CELE (FK_PST_CEL, CEL, LP, PRIORYTET, PROCENT, VER) VALUES (%1, 'Cel ' || :I, :I, 1, 0, 0); "
+                 "K = NEXT VALUE FOR G_KWESTIONARIUSZE_ID; "
+                 "INSERT INTO KWESTIONARIUSZE (ID, FK_PST_KWS, TYP_KWS, NUMER, FK_PRC_KWS) "
+                 "SELECT :K, %1, 0, :I + 1, MIN(ID) + :I FROM PRACOWNICY WHERE FK_PST_PRC = %1; "
+                 "J = 0; WHILE (J < 10) DO BEGIN "
+                 "INSERT INTO OCENY_RYZYKA (FK_KWS_ORZ, OPIS, SKUTEK) VALUES (:K, 'Ryzyko ' || :J, 2); J = J + 1; END "
+                 "I = I + 1; END END")
+                 .arg(src)
+                 .arg(cellA));
+        const QByteArray doc(20000, 'x');
+        for (int i = 0; i < 2000; ++i) {
+            writeDocument(QStringLiteral("stanowisko_"), 100000 + i, doc);
+            writeDocument(QStringLiteral("czynnosc_"), 100000 + i, doc);
+        }
+        EmployeeNumbers numbers;
+        QElapsedTimer timer;
+        timer.start();
+        const ProceedingCopy::Result r = ProceedingCopy::Run(src, dst, ProceedingCopy::Parts::all(), numbers);
+        const qint64 ms = timer.elapsed();
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(r.employees, 2000);
+        QCOMPARE(r.files, 4000);
+        QCOMPARE(r.questionnaires, 500);
+        QCOMPARE(rows(QStringLiteral("select count(*) as N from OCENY_RYZYKA O join KWESTIONARIUSZE K on K.ID = "
+                                     "O.FK_KWS_ORZ where K.FK_PST_KWS = ") +
+                      QString::number(dst))
+                     .value(0)
+                     .at("N")
+                     .toInt(),
+                 5000);
+        qInfo("copy of all parts (2000 employees, 4000 files, 500 questionnaires, 5000 assessments, 500 goals): %lld ms",
+              ms);
+    }
+};
+
+TV_TEST_MAIN(TstProceedingCopy)
+#include "tst_proceedingcopy.moc"
