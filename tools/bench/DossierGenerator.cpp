@@ -84,7 +84,9 @@ int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierS
                                    {"SYMBOL_KO", QStringLiteral("K%1").arg(cell)},
                                    {"STANOWISKO_PRACY", QStringLiteral("Inspektor")},
                                    {"IMIE_NAZWISKO", QStringLiteral("Pracownik Nr %1").arg(i + 1)},
-                                   {"HD_NUM", 100000 + i}});
+                                   {"HD_NUM", size.firstEmployeeNumber + i},
+                                   {"HD_STANOWISKO", QStringLiteral("Tak")},
+                                   {"HD_CZYNNOSC", QStringLiteral("Tak")}});
     }
     for (int i = 0; i < size.questionnaires; ++i) {
         const int kws = insertWithId(q, QStringLiteral("KWESTIONARIUSZE"),
@@ -209,11 +211,31 @@ int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierS
     // Saved documents of which a proceeding holds several.
     const QString dir = QDir(programDir).filePath(QStringLiteral("attach/htmldoc"));
     QDir().mkpath(dir);
+    for (int i = 0; i < size.employees; ++i)
+        for (const char* prefix : {"stanowisko_", "czynnosc_"})
+            TextFile::write(QDir(dir).filePath(QStringLiteral("%1%2.htm").arg(QLatin1String(prefix)).arg(size.firstEmployeeNumber + i)),
+                            QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>Pracownik Nr %1: "
+                                           "opis stanowiska pracy</body></html>").arg(i + 1));
     const char* prefixes[] = {"ak_tab2", "ak_tab4", "odo_tab12"};
     for (int i = 0; i < size.savedDocuments; ++i) {
         const QString name = QStringLiteral("%1_%2_%3.htm").arg(QLatin1String(prefixes[i % 3])).arg(pst).arg(i / 3 + 1);
         TextFile::write(QDir(dir).filePath(name),
                         QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>dokument</body></html>"));
     }
+    return pst;
+}
+
+int AddEmptyProceeding(Db::Connection& c, const QString& name)
+{
+    Db::Transaction t(c);
+    Db::Query q(c);
+    const int pst = insertWithId(q, QStringLiteral("POSTEPOWANIA"),
+                                 {{"NAZWA_POSTEPOWANIA", name},
+                                  {"ROK", 2027},
+                                  {"NAZWA_JEDNOSTKI", "Urząd Miasta Przykładowo"},
+                                  {"ADMINISTRACJA", 1},
+                                  {"FK_RJD_PST", 5},
+                                  {"FK_PRJD_PST", 16}});
+    t.commit();
     return pst;
 }

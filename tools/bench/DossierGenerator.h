@@ -19,7 +19,11 @@ struct DossierSize {
     int checklistsPerVerification = 6;
     int answersPerChecklist = 10;
     int savedDocuments = 300;
+    // Employees are numbered from here, each with both job documents on disk.
+    int firstEmployeeNumber = 100000;
 };
 
 // Returns the new proceeding's ID; throws Db::Error when the database refuses.
 int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierSize& size);
+// A proceeding with nothing in it yet, the target of a copy or an import.
+int AddEmptyProceeding(Db::Connection& c, const QString& name);

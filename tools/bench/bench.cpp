@@ -4,12 +4,15 @@
 #include "CataloguePickers.h"
 #include "DatabaseFiles.h"
 #include "DossierGenerator.h"
+#include "EmployeeNumbers.h"
 #include "JobDocuments.h"
 #include "NodeKinds.h"
 #include "PageRegistry.h"
 #include "PrintDispatcher.h"
+#include "ProceedingCopy.h"
 #include "ReportPreview.h"
 #include "Startup.h"
+#include "StructureImport.h"
 #include "SysFormHtmlDoc.h"
 #include "ufmPrint.h"
 #include "uAppDM.h"
@@ -21,7 +24,12 @@
 #include "db/DbQuery.h"
 #include "ui/Ui.h"
 
+#include <xlsxwriter.h>
+
 #include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
@@ -103,6 +111,41 @@ void line(const char* name, double ms, const char* target)
 double elapsed(QElapsedTimer& t)
 {
     return t.nsecsElapsed() / 1e6;
+}
+
+// The structure sheet of 2,000 employees in 200 cells, as a unit fills the template.
+bool WriteStructureWorkbook(const QString& path)
+{
+    lxw_workbook* wb = workbook_new(QFile::encodeName(path).constData());
+    if (!wb)
+        return false;
+    lxw_worksheet* ws = workbook_add_worksheet(wb, StructureImporter::SheetName.toUtf8().constData());
+    for (int c = 0; c < StructureImporter::Columns.size(); ++c)
+        worksheet_write_string(ws, 0, lxw_col_t(c), StructureImporter::Columns[c].toUtf8().constData(), nullptr);
+    for (int r = 1; r <= 2000; ++r) {
+        const QStringList row{QStringLiteral("Wydział nr %1").arg(r % 200), QStringLiteral("W%1").arg(r % 200),
+                              r % 2 ? QStringLiteral("merytoryczny") : QStringLiteral("administracji i obsługi"),
+                              QStringLiteral("Inspektor"), QStringLiteral("S%1").arg(r),
+                              QStringLiteral("Pracownik Numer %1").arg(r)};
+        for (int c = 0; c < row.size(); ++c)
+            worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), row[c].toUtf8().constData(), nullptr);
+    }
+    return workbook_close(wb) == LXW_NO_ERROR;
+}
+
+// The same workbook as .xls, through LibreOffice; false when it is not there.
+bool ConvertToXls(const QString& xlsx, const QString& folder)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        return false;
+    QProcess p;
+    p.setStandardInputFile(QProcess::nullDevice());
+    p.start(soffice, {QStringLiteral("-env:UserInstallation=") +
+                          QUrl::fromLocalFile(folder + QStringLiteral("/lo")).toString(QUrl::FullyEncoded),
+                      QStringLiteral("--headless"), QStringLiteral("--convert-to"), QStringLiteral("xls"),
+                      QStringLiteral("--outdir"), folder, xlsx});
+    return p.waitForFinished(240000) && QFile::exists(folder + QStringLiteral("/struktura.xls"));
 }
 
 } // namespace
@@ -392,6 +435,39 @@ int main(int argc, char** argv)
         }
     }
 
+    // Carrying a dossier over: a copy of all parts from a second large
+    // proceeding into an empty one, and the structure import of 2,000 rows
+    // from .xlsx and, when LibreOffice is there to make it, .xls.
+    double copyMs = -1;
+    ProceedingCopy::Result copied;
+    std::vector<std::pair<QString, double>> imports;
+    {
+        Program program;
+        if (!program.Start())
+            return 1;
+        DossierSize sourceSize;
+        sourceSize.firstEmployeeNumber = 300000;
+        const int source = GenerateDossier(AppDM->icMain, dir.path(), sourceSize);
+        const int target = AddEmptyProceeding(AppDM->icMain, QStringLiteral("Kopia"));
+        EmployeeNumbers numbers;
+        t.restart();
+        copied = ProceedingCopy::Run(source, target, ProceedingCopy::Parts::all(), numbers);
+        copyMs = copied.ok ? elapsed(t) : -1;
+
+        const QString xlsx = dir.filePath(QStringLiteral("struktura.xlsx"));
+        if (WriteStructureWorkbook(xlsx)) {
+            QStringList files{xlsx};
+            if (ConvertToXls(xlsx, dir.path()))
+                files << dir.filePath(QStringLiteral("struktura.xls"));
+            for (const QString& file : files) {
+                const int into = AddEmptyProceeding(AppDM->icMain, QStringLiteral("Import"));
+                t.restart();
+                const StructureImportReport report = StructureImporter().run(file, into);
+                imports.emplace_back(QFileInfo(file).suffix(), report.ok && report.imported == 2000 ? elapsed(t) : -1);
+            }
+        }
+    }
+
     double slowestPreview = 0;
     for (const auto& [kind, m] : previewByKind) {
         if (TfrRaportPrn::HasPage(kind))
@@ -415,6 +491,12 @@ int main(int argc, char** argv)
     line("slowest document ready", slowestDocument, "< 700 ms");
     std::printf("%-40s %9.1f ms   (target < 20000 ms; %d pages%s)\n", "\"Generuj raport\", all chapters", report,
                 reportPages, reportMessages > 0 ? ", pages left out listed" : "");
+    std::printf("%-40s %9.1f ms   (target < 5000 ms; %d employees, %d files, %d questionnaires, %d assessments, "
+                "%d goals)\n",
+                "copy from another proceeding, all parts", copyMs, copied.employees, copied.files, copied.questionnaires,
+                copied.assessments, copied.goals);
+    for (const auto& [suffix, ms] : imports)
+        std::printf("structure import, 2000 rows, .%-10s %9.1f ms   (target < 2000 ms)\n", qPrintable(suffix), ms);
     std::printf("messages shown while measuring: %d\n", silent.messages);
     setUi(nullptr);
     return 0;
