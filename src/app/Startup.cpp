@@ -4,6 +4,7 @@
 #include "DocumentPages.h"
 #include "PlanPages.h"
 #include "RegistersPages.h"
+#include "ReportingPages.h"
 #include "Uzymdevexpresspl.h"
 #include "uAppDM.h"
 #include "ufrMain.h"
@@ -32,6 +33,7 @@ void PrepareApplication(QApplication& app)
     TzymDevExpressPl::QuantumGridTranslate();
     // The pages of the subsystems, which the main window finds by class name.
     RegisterRegistersPages();
+    RegisterReportingPages();
     RegisterDocuments();
     RegisterPlanPages();
 

@@ -1,0 +1,5 @@
+#include "GoalOwnerPages.h"
+
+#include "PageRegistration.h"
+
+void RegisterGoalOwnerPages() {}

@@ -1,0 +1,5 @@
+#include "GoalPages.h"
+
+#include "PageRegistration.h"
+
+void RegisterGoalPages() {}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The activity plan and its goals: their pages register with the main window.
+void RegisterGoalPages();

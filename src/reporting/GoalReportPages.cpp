@@ -1,0 +1,5 @@
+#include "GoalReportPages.h"
+
+#include "PageRegistration.h"
+
+void RegisterGoalReportPages() {}

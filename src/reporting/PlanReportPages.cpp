@@ -1,0 +1,5 @@
+#include "PlanReportPages.h"
+
+#include "PageRegistration.h"
+
+void RegisterPlanReportPages() {}

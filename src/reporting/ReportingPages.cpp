@@ -1,0 +1,13 @@
+#include "ReportingPages.h"
+#include "GoalPages.h"
+#include "GoalOwnerPages.h"
+#include "GoalReportPages.h"
+#include "PlanReportPages.h"
+
+void RegisterReportingPages()
+{
+    RegisterGoalPages();
+    RegisterGoalOwnerPages();
+    RegisterGoalReportPages();
+    RegisterPlanReportPages();
+}
