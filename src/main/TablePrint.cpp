@@ -60,10 +60,8 @@ void addTable(Report::Builder& b, const Table& table, int fontPt)
             cells << (c.field.isEmpty() ? QString::number(r + 1) : rows.at(r, c.field));
         out.addRow(cells);
     }
-    if (fontPt > 0)
-        b.rawHtml(QStringLiteral("<div style=\"font-size:%1pt\">\n%2</div>").arg(fontPt).arg(out.html()));
-    else
-        b.table(out);
+    out.setFontPt(fontPt);
+    b.table(out);
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -16,6 +18,7 @@
 
 using Report::Builder;
 using Report::Column;
+using Report::PageItem;
 using Report::PreparedReport;
 using Report::Table;
 
@@ -97,6 +100,57 @@ QList<int> printedNumbers(const QString& pdf)
     return out;
 }
 
+// Lines of text, a long banded table whose rows take 1..maxLines lines, and
+// the closing lines.
+Report::Section flowSection(int rows, int maxLines, int fontPt, QPageLayout::Orientation o, int headLines = 2)
+{
+    Builder b(QStringLiteral("Lista"), o);
+    for (int i = 1; i <= headLines; ++i)
+        b.line(QStringLiteral("Wiersz wstępu %1").arg(i));
+    Table t({{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+             {QStringLiteral("Opis pozycji"), 6, Qt::AlignLeft, {}},
+             {QStringLiteral("P"), 1, Qt::AlignRight, QStringLiteral("Miara")},
+             {QStringLiteral("S"), 1, Qt::AlignRight, QStringLiteral("Miara")}});
+    t.setNumbered(true);
+    t.setFontPt(fontPt);
+    for (int i = 1; i <= rows; ++i) {
+        QStringList text{QStringLiteral("Pozycja %1.").arg(i)};
+        for (int l = 1; l < 1 + (i * 7) % maxLines; ++l)
+            text << QStringLiteral("dalszy wiersz %1").arg(l);
+        t.addRow({QString::number(i), text.join(QLatin1Char('\n')), QString::number(i % 5 + 1), QStringLiteral("2")});
+    }
+    b.table(t);
+    b.closing(QStringLiteral("Sporządził: Jan Kowalski"));
+    b.signature(QStringLiteral("(Kierownik jednostki)"));
+    return b.section();
+}
+
+// The same section laid out from its HTML alone.
+Report::Section htmlOnly(Report::Section s)
+{
+    s.blocks.clear();
+    return s;
+}
+
+QList<PageItem> itemsOf(const PreparedReport& r, PageItem::Kind kind)
+{
+    QList<PageItem> out;
+    for (int p = 0; p < r.pageCount(); ++p)
+        for (const PageItem& item : r.pageItems(p))
+            if (item.kind == kind)
+                out << item;
+    return out;
+}
+
+QImage paintedPage(const PreparedReport& r, int page)
+{
+    QImage img(PreparedReport::sheetSize(r.orientation(page)).toSize(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    r.paintPage(painter, page, QRectF(QPointF(0, 0), QSizeF(img.size())));
+    return img;
+}
+
 } // namespace
 
 class TstReportLayer : public QObject {
@@ -150,6 +204,179 @@ private slots:
         QVERIFY(pages.last().contains(QStringLiteral("1260,00")));
         QVERIFY(pages.last().contains(QStringLiteral("Sporządził: Jan Kowalski")));
         QVERIFY(pages.join(QString()).contains(QStringLiteral("Ryzyko numer 120")));
+    }
+
+    // A table laid out by rows: each page it runs onto opens with its three
+    // header rows, each row stands whole on one page and the next page is
+    // begun only when the next row does not fit; the text around it keeps
+    // its place, and a long run of lines breaks between two of them.
+    void tableOverPages_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("maxLines");
+        QTest::addColumn<int>("fontPt");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("headLines");
+        QTest::newRow("rows of one line") << 200 << 1 << 0 << int(QPageLayout::Portrait) << 2;
+        QTest::newRow("rows of up to 6 lines") << 150 << 6 << 0 << int(QPageLayout::Landscape) << 2;
+        QTest::newRow("small font") << 300 << 3 << 7 << int(QPageLayout::Portrait) << 2;
+        QTest::newRow("text longer than a page first") << 80 << 2 << 0 << int(QPageLayout::Portrait) << 90;
+    }
+    void tableOverPages()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, maxLines);
+        QFETCH(int, fontPt);
+        QFETCH(int, orientation);
+        QFETCH(int, headLines);
+        const auto o = QPageLayout::Orientation(orientation);
+        PreparedReport r;
+        r.addSection(flowSection(rows, maxLines, fontPt, o, headLines));
+        QVERIFY(r.pageCount() >= 3);
+        const double height = PreparedReport::contentSize(o).height();
+        const QStringList headers{QStringLiteral("Lp. | Opis pozycji | Miara"), QStringLiteral("P | S"),
+                                  QStringLiteral("1 | 2 | 3 | 4")};
+        QStringList seenRows, seenText;
+        for (int p = 0; p < r.pageCount(); ++p) {
+            const QList<PageItem> items = r.pageItems(p);
+            QVERIFY(!items.isEmpty());
+            double foot = 0;
+            int firstRow = -1;
+            for (int i = 0; i < items.size(); ++i) {
+                const PageItem& item = items.at(i);
+                QVERIFY2(item.rect.top() >= foot - 0.01 && item.rect.bottom() <= height + 0.01,
+                         qPrintable(QStringLiteral("page %1: %2").arg(p).arg(item.text)));
+                foot = item.rect.bottom();
+                if (item.kind == PageItem::Row) {
+                    seenRows << item.text.section(QStringLiteral(" | "), 0, 0);
+                    if (firstRow < 0)
+                        firstRow = i;
+                } else if (item.kind == PageItem::Html) {
+                    seenText << item.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+                }
+            }
+            if (firstRow >= 0) {
+                QVERIFY(firstRow >= 3);
+                QStringList pageHeaders;
+                for (int i = firstRow - 3; i < firstRow; ++i) {
+                    QCOMPARE(items.at(i).kind, PageItem::Header);
+                    pageHeaders << items.at(i).text;
+                }
+                QCOMPARE(pageHeaders, headers);
+                // The header is painted where the page says it is.
+                const QImage img = paintedPage(r, p);
+                const double margin = PreparedReport::MarginMm * 96 / 25.4;
+                QCOMPARE(img.pixelColor(int(margin + 2.5), int(margin + items.at(firstRow - 3).rect.top() + 2.5)),
+                         QColor(0xe6, 0xe6, 0xe6));
+            }
+            // Nothing moves to the next page that would have fitted here.
+            if (p + 1 < r.pageCount() && firstRow >= 0) {
+                const QList<PageItem> next = r.pageItems(p + 1);
+                auto row = std::find_if(next.cbegin(), next.cend(), [](const PageItem& i) { return i.kind == PageItem::Row; });
+                if (row != next.cend() && items.last().kind == PageItem::Row)
+                    QVERIFY2(foot + row->rect.height() > height - 1, qPrintable(QString::number(p)));
+            }
+        }
+        QStringList expectedRows, expectedText;
+        for (int i = 1; i <= rows; ++i)
+            expectedRows << QString::number(i);
+        QCOMPARE(seenRows, expectedRows);
+        for (int i = 1; i <= headLines; ++i)
+            expectedText << QStringLiteral("Wiersz wstępu %1").arg(i);
+        expectedText << QStringLiteral("Sporządził: Jan Kowalski")
+                     << QStringLiteral("..................................................")
+                     << QStringLiteral("(Kierownik jednostki)");
+        QCOMPARE(seenText, expectedText);
+    }
+
+    // In the PDF: the text before the table, every row in order, the
+    // headers on every page, the closing lines last.
+    void tableOverPagesInPdf()
+    {
+        PreparedReport r;
+        r.addSection(flowSection(150, 4, 0, QPageLayout::Portrait));
+        const QString pdf = dir.filePath(QStringLiteral("flow.pdf"));
+        QString error;
+        QVERIFY2(r.exportPdf(pdf, &error), qPrintable(error));
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), r.pageCount());
+        for (int i = 0; i < pages.size(); ++i) {
+            QVERIFY2(pages.at(i).contains(QStringLiteral("Opis pozycji")), qPrintable(QString::number(i)));
+            QVERIFY(pages.at(i).contains(QStringLiteral("Strona %1 z %2").arg(i + 1).arg(pages.size())));
+        }
+        const QString text = pages.join(QString());
+        qsizetype at = text.indexOf(QStringLiteral("Wiersz wstępu 2"));
+        QVERIFY(at >= 0);
+        for (int i = 1; i <= 150; ++i) {
+            const qsizetype next = text.indexOf(QStringLiteral("Pozycja %1.").arg(i), at);
+            QVERIFY2(next > at, qPrintable(QString::number(i)));
+            at = next;
+        }
+        QVERIFY(text.indexOf(QStringLiteral("Sporządził: Jan Kowalski"), at) > at);
+        QVERIFY(text.indexOf(QStringLiteral("(Kierownik jednostki)"), at) > at);
+    }
+
+    // Rows of one line take the height the HTML gives them: the same pages.
+    void sameCountsAsHtml_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("fontPt");
+        QTest::addColumn<int>("orientation");
+        QTest::newRow("portrait") << 200 << 0 << int(QPageLayout::Portrait);
+        QTest::newRow("landscape") << 200 << 0 << int(QPageLayout::Landscape);
+        QTest::newRow("small font") << 260 << 7 << int(QPageLayout::Portrait);
+    }
+    void sameCountsAsHtml()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, fontPt);
+        QFETCH(int, orientation);
+        const Report::Section s = flowSection(rows, 1, fontPt, QPageLayout::Orientation(orientation));
+        PreparedReport fast, html;
+        fast.addSection(s);
+        html.addSection(htmlOnly(s));
+        QVERIFY(html.pageItems(0).isEmpty());
+        QVERIFY(!fast.pageItems(0).isEmpty());
+        QCOMPARE(fast.pageCount(), html.pageCount());
+    }
+
+    // The table's own font size: the HTML is as it was, with the size
+    // around the table, and the rows are lower than those of the report's
+    // size.
+    void tableFontSize()
+    {
+        Table t({{QStringLiteral("A"), 1, Qt::AlignLeft, {}}});
+        t.addRow({QStringLiteral("x")});
+        t.setFontPt(7);
+        Builder b;
+        b.table(t);
+        QCOMPARE(b.html(), QStringLiteral("<div style=\"font-size:7pt\">\n%1</div>").arg(t.html()));
+        QVERIFY(!t.html().contains(QStringLiteral("font-size")));
+        PreparedReport small, normal;
+        small.addSection(flowSection(5, 1, 7, QPageLayout::Portrait));
+        normal.addSection(flowSection(5, 1, 0, QPageLayout::Portrait));
+        QVERIFY(itemsOf(small, PageItem::Row).first().rect.height() < itemsOf(normal, PageItem::Row).first().rect.height());
+    }
+
+    // A row taller than a page stands alone on its page, cut at the foot;
+    // the rows around it keep to their own pages.
+    void rowTallerThanPage()
+    {
+        Builder b;
+        Table t({{QStringLiteral("Opis"), 1, Qt::AlignLeft, {}}});
+        t.addRow({QStringLiteral("Pierwszy")});
+        QStringList tall;
+        for (int i = 0; i < 150; ++i)
+            tall << QStringLiteral("wiersz %1").arg(i);
+        t.addRow({tall.join(QLatin1Char('\n'))});
+        t.addRow({QStringLiteral("Ostatni")});
+        b.table(t);
+        PreparedReport r;
+        r.addSection(b.section());
+        QCOMPARE(r.pageCount(), 3);
+        QCOMPARE(r.pageItems(1).size(), 2);
+        QVERIFY(r.pageItems(2).last().text == QStringLiteral("Ostatni"));
+        QVERIFY(r.exportPdf(dir.filePath(QStringLiteral("tall.pdf")), nullptr));
     }
 
     void totals_data()

@@ -229,8 +229,10 @@ int AddEmptyProceeding(Db::Connection& c, const QString& name)
 {
     Db::Transaction t(c);
     Db::Query q(c);
+    const int user = insertWithId(q, QStringLiteral("UZYTKOWNICY"), {{"IMIE", "Jan"}, {"NAZWISKO", "Nowak"}});
     const int pst = insertWithId(q, QStringLiteral("POSTEPOWANIA"),
                                  {{"NAZWA_POSTEPOWANIA", name},
+                                  {"FK_UZT_PST", user},
                                   {"ROK", 2027},
                                   {"NAZWA_JEDNOSTKI", "Urząd Miasta Przykładowo"},
                                   {"ADMINISTRACJA", 1},

@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <algorithm>
 
 namespace Report {
 
@@ -68,13 +69,6 @@ const char* kStyle = "th { background-color: #e6e6e6; font-weight: bold; text-al
 QPageLayout a4(QPageLayout::Orientation o)
 {
     return QPageLayout(QPageSize(QPageSize::A4), o, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-}
-
-QSizeF contentSize(QPageLayout::Orientation o)
-{
-    const QSizeF sheet = PreparedReport::sheetSize(o);
-    return QSizeF(sheet.width() - 2 * mm(PreparedReport::MarginMm),
-                  sheet.height() - 2 * mm(PreparedReport::MarginMm) - mm(PreparedReport::FooterMm));
 }
 
 // The span of a table's text from its first to its last line, widened by
@@ -138,8 +132,29 @@ QSizeF PreparedReport::sheetSize(QPageLayout::Orientation orientation)
     return orientation == QPageLayout::Landscape ? s.transposed() : s;
 }
 
+QSizeF PreparedReport::contentSize(QPageLayout::Orientation orientation)
+{
+    const QSizeF sheet = sheetSize(orientation);
+    return QSizeF(sheet.width() - 2 * mm(MarginMm), sheet.height() - 2 * mm(MarginMm) - mm(FooterMm));
+}
+
 void PreparedReport::addSection(const Section& section)
 {
+    // Tables made by the builder are laid out by rows, which long lists
+    // need: a text document takes seconds over thousands of rows. Tables
+    // kept whole are the risk map's own HTML, left to the document.
+    const bool tables = std::any_of(section.blocks.cbegin(), section.blocks.cend(),
+                                    [](const Block& b) { return b.table != nullptr; });
+    if (tables && !section.keepTablesWhole) {
+        auto flow = std::make_shared<SectionFlow>(
+            section.blocks,
+            SectionFlow::Setup{contentSize(section.orientation), reportFont(9), QString::fromLatin1(kStyle), layoutDevice()});
+        const int pages = flow->pageCount();
+        m_sections.append({section, nullptr, flow, pages});
+        for (int i = 0; i < pages; ++i)
+            m_pages.append({int(m_sections.size()) - 1, i});
+        return;
+    }
     auto doc = std::make_shared<QTextDocument>();
     doc->documentLayout()->setPaintDevice(layoutDevice());
     doc->setDefaultFont(reportFont(9));
@@ -150,7 +165,7 @@ void PreparedReport::addSection(const Section& section)
     if (section.keepTablesWhole)
         keepTablesWhole(*doc);
     const int pages = qMax(1, doc->pageCount());
-    m_sections.append({section, doc, pages});
+    m_sections.append({section, doc, nullptr, pages});
     for (int i = 0; i < pages; ++i)
         m_pages.append({int(m_sections.size()) - 1, i});
 }
@@ -206,13 +221,19 @@ void PreparedReport::paintPage(QPainter& painter, int page, const QRectF& sheet)
     painter.scale(scale, scale);
     painter.save();
     painter.translate(mm(MarginMm), mm(MarginMm));
-    const QRectF clip(0, pg.index * content.height(), content.width(), content.height());
-    painter.setClipRect(QRectF(QPointF(0, 0), content));
-    painter.translate(0, -clip.top());
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.clip = clip;
-    ctx.palette.setColor(QPalette::Text, Qt::black);
-    ls.document->documentLayout()->draw(&painter, ctx);
+    if (ls.flow) {
+        // A pixel of room at the right for the table's edge.
+        painter.setClipRect(QRectF(QPointF(-1, 0), content + QSizeF(2, 0)));
+        ls.flow->paintPage(painter, pg.index);
+    } else {
+        const QRectF clip(0, pg.index * content.height(), content.width(), content.height());
+        painter.setClipRect(QRectF(QPointF(0, 0), content));
+        painter.translate(0, -clip.top());
+        QAbstractTextDocumentLayout::PaintContext ctx;
+        ctx.clip = clip;
+        ctx.palette.setColor(QPalette::Text, Qt::black);
+        ls.document->documentLayout()->draw(&painter, ctx);
+    }
     painter.restore();
 
     // The foot of the page: the section's line at the left, the number at the right.
@@ -229,6 +250,14 @@ void PreparedReport::paintPage(QPainter& painter, int page, const QRectF& sheet)
         painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, ls.section.pageFooter);
     painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter, pageNumberText(page));
     painter.restore();
+}
+
+QList<PageItem> PreparedReport::pageItems(int page) const
+{
+    if (page < 0 || page >= m_pages.size())
+        return {};
+    const LaidSection& ls = m_sections.at(m_pages.at(page).section);
+    return ls.flow ? ls.flow->pageItems(m_pages.at(page).index) : QList<PageItem>();
 }
 
 QString PreparedReport::html() const

@@ -1,5 +1,6 @@
 #pragma once
 #include "ReportBuilder.h"
+#include "SectionFlow.h"
 
 #include <QList>
 #include <QPageLayout>
@@ -47,6 +48,9 @@ public:
     // Draws a page into the rectangle (device units) that the whole sheet
     // takes on the painter's device.
     void paintPage(QPainter& painter, int page, const QRectF& sheet) const;
+    // What a page of a section laid out from its blocks holds, on the
+    // content area; nothing for a page of a section laid out from its HTML.
+    QList<PageItem> pageItems(int page) const;
 
     // All sections' HTML as one UTF-8 document, each section a sheet of its
     // own orientation.
@@ -63,13 +67,16 @@ public:
 
     // Sheet size in layout pixels (96 per inch) and the margins.
     static QSizeF sheetSize(QPageLayout::Orientation orientation);
+    // The area within the margins above the foot line.
+    static QSizeF contentSize(QPageLayout::Orientation orientation);
     static constexpr double MarginMm = 10.0;
     static constexpr double FooterMm = 7.0;
 
 private:
     struct LaidSection {
         Section section;
-        std::shared_ptr<QTextDocument> document;
+        std::shared_ptr<QTextDocument> document; // or
+        std::shared_ptr<SectionFlow> flow;
         int pages = 0;
     };
     struct Page {

@@ -61,13 +61,15 @@ void Table::addGroup(const QString& caption) { m_rows.append({Kind::Group, {capt
 
 void Table::addTotal(const QStringList& cells) { m_rows.append({Kind::Total, cells}); }
 
-int Table::headerRowCount() const
+bool Table::isBanded() const
 {
-    bool banded = false;
     for (const Column& c : m_columns)
-        banded = banded || !c.band.isEmpty();
-    return (banded ? 2 : 1) + (m_numbered ? 1 : 0);
+        if (!c.band.isEmpty())
+            return true;
+    return false;
 }
+
+int Table::headerRowCount() const { return (isBanded() ? 2 : 1) + (m_numbered ? 1 : 0); }
 
 QString Table::columnSum(int column, int decimals) const
 {
@@ -169,53 +171,71 @@ Builder::Builder(const QString& title, QPageLayout::Orientation orientation)
 {
 }
 
+void Builder::add(const QString& html) { m_blocks.append({html, nullptr}); }
+
 void Builder::title(const QString& text)
 {
-    m_parts << QStringLiteral("<p class=\"title\" align=\"center\"><span style=\"font-size:14pt\"><b>%1</b></span></p>")
-                   .arg(Escape(text));
+    add(QStringLiteral("<p class=\"title\" align=\"center\"><span style=\"font-size:14pt\"><b>%1</b></span></p>")
+            .arg(Escape(text)));
 }
 
 void Builder::heading(const QString& text)
 {
-    m_parts << QStringLiteral("<p class=\"heading\" align=\"center\"><b>%1</b></p>").arg(Escape(text));
+    add(QStringLiteral("<p class=\"heading\" align=\"center\"><b>%1</b></p>").arg(Escape(text)));
 }
 
 void Builder::subheading(const QString& text)
 {
-    m_parts << QStringLiteral("<p class=\"subheading\"><b>%1</b></p>").arg(Escape(text));
+    add(QStringLiteral("<p class=\"subheading\"><b>%1</b></p>").arg(Escape(text)));
 }
 
 void Builder::line(const QString& text, Qt::Alignment align)
 {
-    m_parts << QStringLiteral("<p%1>%2</p>").arg(alignAttr(align), Escape(text));
+    add(QStringLiteral("<p%1>%2</p>").arg(alignAttr(align), Escape(text)));
 }
 
 void Builder::field(const QString& label, const QString& value)
 {
-    m_parts << QStringLiteral("<p class=\"field\"><b>%1</b>&nbsp;&nbsp;%2</p>").arg(Escape(label), Escape(value));
+    add(QStringLiteral("<p class=\"field\"><b>%1</b>&nbsp;&nbsp;%2</p>").arg(Escape(label), Escape(value)));
 }
 
-void Builder::table(const Table& table) { m_parts << table.html(); }
+void Builder::table(const Table& table)
+{
+    const QString html = table.fontPt() > 0
+        ? QStringLiteral("<div style=\"font-size:%1pt\">\n%2</div>").arg(table.fontPt()).arg(table.html())
+        : table.html();
+    m_blocks.append({html, std::make_shared<const Table>(table)});
+}
 
 void Builder::signature(const QString& caption)
 {
-    m_parts << QStringLiteral("<p align=\"right\" style=\"margin-top:24px\">"
-                              "..................................................<br>"
-                              "<span style=\"font-size:7pt\">%1</span></p>")
-                   .arg(Escape(caption));
+    add(QStringLiteral("<p align=\"right\" style=\"margin-top:24px\">"
+                       "..................................................<br>"
+                       "<span style=\"font-size:7pt\">%1</span></p>")
+            .arg(Escape(caption)));
 }
 
 void Builder::closing(const QString& text)
 {
-    m_parts << QStringLiteral("<p style=\"margin-top:12px\">%1</p>").arg(Escape(text));
+    add(QStringLiteral("<p style=\"margin-top:12px\">%1</p>").arg(Escape(text)));
 }
 
-void Builder::space() { m_parts << QStringLiteral("<p>&nbsp;</p>"); }
+void Builder::space() { add(QStringLiteral("<p>&nbsp;</p>")); }
 
-void Builder::rawHtml(const QString& html) { m_parts << html; }
+void Builder::rawHtml(const QString& html) { add(html); }
 
-QString Builder::html() const { return m_parts.join(QLatin1Char('\n')); }
+QString Builder::html() const
+{
+    QStringList parts;
+    parts.reserve(m_blocks.size());
+    for (const Block& b : m_blocks)
+        parts << b.html;
+    return parts.join(QLatin1Char('\n'));
+}
 
-Section Builder::section() const { return Section{m_title, m_orientation, html(), m_pageFooter, m_keepTablesWhole}; }
+Section Builder::section() const
+{
+    return Section{m_title, m_orientation, html(), m_pageFooter, m_keepTablesWhole, m_blocks};
+}
 
 } // namespace Report

@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace Report {
 
@@ -23,10 +24,19 @@ struct Column {
 // are rows spanning the table; totals are bold rows below the data.
 class Table {
 public:
+    enum class Kind { Data, Group, Total };
+    struct Row {
+        Kind kind;
+        QStringList cells;
+    };
+
     explicit Table(QList<Column> columns);
 
     // A header row with the column numbers 1..n under the captions.
     void setNumbered(bool numbered) { m_numbered = numbered; }
+    // The size of the table's text in points; 0 keeps the report's own.
+    void setFontPt(int points) { m_fontPt = points; }
+    int fontPt() const { return m_fontPt; }
     void addRow(const QStringList& cells);
     void addGroup(const QString& caption);
     void addTotal(const QStringList& cells);
@@ -40,18 +50,28 @@ public:
     // The mean of a column's numeric cells; divisor 1 when there are none.
     QString columnAverage(int column, int decimals = 0) const;
 
+    const QList<Column>& columns() const { return m_columns; }
+    const QList<Row>& rows() const { return m_rows; }
+    bool isNumbered() const { return m_numbered; }
+    bool isBanded() const;
+
+    // The table alone; Builder wraps it in the font size when one is set.
     QString html() const;
 
 private:
-    enum class Kind { Data, Group, Total };
-    struct Row {
-        Kind kind;
-        QStringList cells;
-    };
     QList<Column> m_columns;
     QList<Row> m_rows;
     int m_dataRows = 0;
     bool m_numbered = false;
+    int m_fontPt = 0;
+};
+
+// A piece of a section as the builder made it: HTML, or a table together
+// with its HTML. Tables are laid out apart from the HTML, which is faster
+// than a text document's table by far for long lists.
+struct Block {
+    QString html;
+    std::shared_ptr<const Table> table;
 };
 
 // One run of pages of the same orientation, made by one print: its HTML and
@@ -64,6 +84,8 @@ struct Section {
     // A top-level table that fits on a page never runs over a page's foot:
     // it starts the next page instead.
     bool keepTablesWhole = false;
+    // The pieces that html joins; empty for a section made from html alone.
+    QList<Block> blocks;
 };
 
 // Composes the HTML of a section from report elements.
@@ -92,11 +114,13 @@ public:
     Section section() const;
 
 private:
+    void add(const QString& html);
+
     QString m_title;
     QPageLayout::Orientation m_orientation;
     QString m_pageFooter;
     bool m_keepTablesWhole = false;
-    QStringList m_parts;
+    QList<Block> m_blocks;
 };
 
 } // namespace Report

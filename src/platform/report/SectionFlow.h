@@ -1,0 +1,81 @@
+#pragma once
+#include "ReportBuilder.h"
+
+#include <QFont>
+#include <QList>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <memory>
+
+class QPainter;
+class QPaintDevice;
+class QTextDocument;
+
+namespace Report {
+
+class TableLayout;
+
+// What a laid-out page holds, top to bottom: a run of HTML lines, a table's
+// header row or one of its rows, with its place on the page's content area.
+struct PageItem {
+    enum Kind { Html, Header, Row };
+    Kind kind = Html;
+    QString text;
+    QRectF rect;
+};
+
+// A section's blocks laid out down its pages: the HTML between tables as
+// text documents broken between their lines, the tables by rows, each row
+// whole on one page and the header rows again at the top of every page a
+// table runs onto.
+class SectionFlow {
+public:
+    struct Setup {
+        QSizeF content; // the page's content area, layout pixels
+        QFont font;
+        QString styleSheet;
+        QPaintDevice* device = nullptr;
+    };
+    SectionFlow(const QList<Block>& blocks, const Setup& setup);
+    ~SectionFlow();
+
+    int pageCount() const { return int(m_pages.size()); }
+    // Paints a page with the painter's origin at the content's top left.
+    void paintPage(QPainter& painter, int page) const;
+    QList<PageItem> pageItems(int page) const;
+
+private:
+    struct Line {
+        double top;
+        double bottom;
+        QString text;
+    };
+    struct Piece {
+        std::shared_ptr<QTextDocument> document;
+        std::shared_ptr<TableLayout> table;
+        double height = 0;
+        double lead = 0; // the first paragraph's top margin
+        QList<Line> lines; // of the document, by their tops
+        QList<double> cuts; // where the document may break between pages
+    };
+    // On a page at y: the document's band [from, to), or the table's header
+    // with the rows [from, to).
+    struct Item {
+        int piece;
+        double y;
+        double from;
+        double to;
+    };
+    Piece htmlPiece(const QString& html, const Setup& setup) const;
+    void place(int piece, double from, double to);
+    void flowHtml(int piece);
+    void flowTable(int piece);
+
+    QSizeF m_content;
+    QList<Piece> m_pieces;
+    QList<QList<Item>> m_pages;
+    double m_y = 0; // the foot of what is placed on the last page
+};
+
+} // namespace Report

@@ -1,0 +1,274 @@
+#include "TableLayout.h"
+
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace Report {
+
+namespace {
+
+// The looks of the HTML tables: light grid, a darker outer edge at the
+// right and foot, grey headers, lighter group rows.
+const QColor GridColor(0xc0, 0xc0, 0xc0);
+const QColor EdgeColor(0x80, 0x80, 0x80);
+const QColor HeaderColor(0xe6, 0xe6, 0xe6);
+const QColor GroupColor(0xf2, 0xf2, 0xf2);
+
+QString prepared(const QString& text)
+{
+    QString s = text;
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return s;
+}
+
+QTextOption textOption(Qt::Alignment align)
+{
+    QTextOption option(align & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
+}
+
+// Lays the text out in lines of the width; returns the height of the lines.
+double layOut(QTextLayout& layout, double width)
+{
+    double y = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y;
+}
+
+double lineHeightOf(const QFont& font, QPaintDevice* device)
+{
+    QTextLayout layout(QStringLiteral("X"), font, device);
+    return layOut(layout, 1000);
+}
+
+} // namespace
+
+TableLayout::TableLayout(std::shared_ptr<const Table> table, double width, const QFont& font, QPaintDevice* device)
+    : m_table(std::move(table)), m_device(device), m_font(font)
+{
+    if (m_table->fontPt() > 0)
+        m_font.setPointSizeF(m_table->fontPt());
+    m_bold = m_font;
+    m_bold.setBold(true);
+    m_lineHeight = lineHeightOf(m_font, device);
+    m_boldLineHeight = lineHeightOf(m_bold, device);
+
+    const QList<Column>& columns = m_table->columns();
+    const int n = int(columns.size());
+    int total = 0;
+    for (const Column& c : columns)
+        total += qMax(1, c.width);
+    // The last edge's line stays inside the width.
+    m_x.reserve(n + 1);
+    int sum = 0;
+    m_x << 0.0;
+    for (const Column& c : columns) {
+        sum += qMax(1, c.width);
+        m_x << (width - Border) * sum / qMax(1, total);
+    }
+
+    // Header cells as the HTML has them: a band over its columns, columns
+    // outside a band spanning both rows, the numbers below.
+    int headerRows = 0;
+    if (m_table->isBanded()) {
+        for (int i = 0; i < n;) {
+            const Column& c = columns.at(i);
+            if (c.band.isEmpty()) {
+                m_header.append({0, i, 2, 1, c.caption, Qt::AlignHCenter});
+                ++i;
+                continue;
+            }
+            int j = i;
+            for (; j < n && columns.at(j).band == c.band; ++j)
+                m_header.append({1, j, 1, 1, columns.at(j).caption, Qt::AlignHCenter});
+            m_header.append({0, i, 1, j - i, c.band, Qt::AlignHCenter});
+            i = j;
+        }
+        headerRows = 2;
+    } else {
+        for (int i = 0; i < n; ++i)
+            m_header.append({0, i, 1, 1, columns.at(i).caption, Qt::AlignHCenter});
+        headerRows = 1;
+    }
+    if (m_table->isNumbered()) {
+        for (int i = 0; i < n; ++i)
+            m_header.append({headerRows, i, 1, 1, QString::number(i + 1), Qt::AlignHCenter});
+        ++headerRows;
+    }
+    const double frame = Border + 2 * Padding;
+    m_headerHeights = QList<double>(headerRows, frame + m_boldLineHeight);
+    for (const Cell& cell : m_header)
+        if (cell.rowSpan == 1)
+            m_headerHeights[cell.row] = qMax(m_headerHeights.at(cell.row),
+                                             frame + textHeight(cell.text, m_bold, textWidth(cell.column, cell.columnSpan), cell.align));
+    for (const Cell& cell : m_header) {
+        if (cell.rowSpan == 1)
+            continue;
+        double spanned = 0;
+        for (int r = cell.row; r < cell.row + cell.rowSpan; ++r)
+            spanned += m_headerHeights.at(r);
+        const double need = frame + textHeight(cell.text, m_bold, textWidth(cell.column, cell.columnSpan), cell.align);
+        if (need > spanned)
+            m_headerHeights[cell.row + cell.rowSpan - 1] += need - spanned;
+    }
+
+    // Only the heights are kept: the cells are measured once here, and
+    // laid out again for the few rows of a page when it is painted.
+    QList<double> widths;
+    for (int i = 0; i < n; ++i)
+        widths << textWidth(i, 1);
+    const QFontMetricsF metrics(m_font, device);
+    QHash<QString, double> advances; // lists repeat their short texts
+    m_heights.reserve(m_table->rows().size());
+    for (const Table::Row& row : m_table->rows()) {
+        double text = 0;
+        if (row.kind == Table::Kind::Group) {
+            text = textHeight(row.cells.value(0), m_bold, textWidth(0, n), Qt::AlignLeft);
+        } else if (row.kind == Table::Kind::Total) {
+            for (int i = 0; i < n; ++i)
+                text = qMax(text, textHeight(row.cells.value(i), m_bold, widths.at(i), columns.at(i).align));
+        } else {
+            text = m_lineHeight;
+            for (int i = 0; i < n && i < row.cells.size(); ++i) {
+                const QString& cell = row.cells.at(i);
+                if (cell.isEmpty())
+                    continue;
+                // A text narrower than its column takes one line; only the
+                // others need the line breaking.
+                if (!cell.contains(QLatin1Char('\n'))) {
+                    auto it = advances.constFind(cell);
+                    if (it == advances.constEnd())
+                        it = advances.insert(cell, metrics.horizontalAdvance(cell));
+                    if (*it < widths.at(i))
+                        continue;
+                }
+                text = qMax(text, textHeight(cell, m_font, widths.at(i), columns.at(i).align));
+            }
+        }
+        m_heights << frame + text;
+    }
+}
+
+double TableLayout::textWidth(int column, int span) const
+{
+    return qMax(1.0, m_x.at(column + span) - m_x.at(column) - Border - 2 * Padding);
+}
+
+double TableLayout::textHeight(const QString& text, const QFont& font, double width, Qt::Alignment align) const
+{
+    if (text.isEmpty())
+        return font.bold() ? m_boldLineHeight : m_lineHeight;
+    QTextLayout layout(prepared(text), font, m_device);
+    layout.setTextOption(textOption(align));
+    return layOut(layout, width);
+}
+
+double TableLayout::headerHeight() const
+{
+    double h = 0;
+    for (double r : m_headerHeights)
+        h += r;
+    return h;
+}
+
+double TableLayout::fragmentHeight(int from, int to) const
+{
+    double h = headerHeight() + Border;
+    for (int r = from; r < to; ++r)
+        h += m_heights.at(r);
+    return h;
+}
+
+void TableLayout::paintText(QPainter& painter, const QString& text, const QFont& font, const QRectF& box,
+                            Qt::Alignment align) const
+{
+    if (text.isEmpty())
+        return;
+    QTextLayout layout(prepared(text), font, m_device);
+    layout.setTextOption(textOption(align));
+    const double height = layOut(layout, box.width());
+    const double dy = align & Qt::AlignVCenter ? qMax(0.0, (box.height() - height) / 2) : 0.0;
+    layout.draw(&painter, box.topLeft() + QPointF(0, dy));
+}
+
+void TableLayout::paint(QPainter& painter, double top, int from, int to) const
+{
+    const QList<Column>& columns = m_table->columns();
+    const int n = int(columns.size());
+    const double right = m_x.at(n);
+    QList<double> headerTops{top};
+    for (double h : m_headerHeights)
+        headerTops << headerTops.last() + h;
+
+    painter.save();
+    painter.setPen(Qt::black);
+    QList<QLineF> grid;
+    auto box = [](double x0, double x1, double y0, double y1) {
+        return QRectF(x0 + Border + Padding, y0 + Border + Padding, x1 - x0 - Border - 2 * Padding,
+                      y1 - y0 - Border - 2 * Padding);
+    };
+    auto edges = [&](double x0, double x1, double y0, double y1) {
+        grid << QLineF(x0, y0 + Border / 2, x1 + Border, y0 + Border / 2)
+             << QLineF(x0 + Border / 2, y0, x0 + Border / 2, y1);
+    };
+
+    for (const Cell& cell : m_header) {
+        const double x0 = m_x.at(cell.column), x1 = m_x.at(cell.column + cell.columnSpan);
+        const double y0 = headerTops.at(cell.row), y1 = headerTops.at(cell.row + cell.rowSpan);
+        painter.fillRect(QRectF(x0, y0, x1 - x0, y1 - y0), HeaderColor);
+        paintText(painter, cell.text, m_bold, box(x0, x1, y0, y1), cell.align | Qt::AlignVCenter);
+        edges(x0, x1, y0, y1);
+    }
+
+    double y = headerTops.last();
+    for (int r = from; r < to; ++r) {
+        const Table::Row& row = m_table->rows().at(r);
+        const double y1 = y + m_heights.at(r);
+        if (row.kind == Table::Kind::Group) {
+            painter.fillRect(QRectF(0, y, right, y1 - y), GroupColor);
+            paintText(painter, row.cells.value(0), m_bold, box(0, right, y, y1), Qt::AlignLeft);
+            edges(0, right, y, y1);
+        } else {
+            const QFont& font = row.kind == Table::Kind::Total ? m_bold : m_font;
+            for (int i = 0; i < n; ++i) {
+                paintText(painter, row.cells.value(i), font, box(m_x.at(i), m_x.at(i + 1), y, y1), columns.at(i).align);
+                edges(m_x.at(i), m_x.at(i + 1), y, y1);
+            }
+        }
+        y = y1;
+    }
+
+    painter.setPen(QPen(GridColor, Border, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLines(grid);
+    painter.setPen(QPen(EdgeColor, Border, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLine(QLineF(right + Border / 2, top, right + Border / 2, y + Border));
+    painter.drawLine(QLineF(0, y + Border / 2, right + Border, y + Border / 2));
+    painter.restore();
+}
+
+QString TableLayout::headerRowText(int row) const
+{
+    QStringList cells;
+    for (const Cell& cell : m_header)
+        if (cell.row == row)
+            cells << cell.text;
+    return cells.join(QStringLiteral(" | "));
+}
+
+QString TableLayout::rowText(int row) const
+{
+    const Table::Row& r = m_table->rows().at(row);
+    return r.kind == Table::Kind::Group ? r.cells.value(0) : r.cells.join(QStringLiteral(" | "));
+}
+
+} // namespace Report
