@@ -378,6 +378,12 @@ void Copier::risks()
                                   kAssessmentColumns +
                                   QStringLiteral(" FROM OCENY_RYZYKA WHERE FK_KWS_ORZ = ? ORDER BY ID"));
     const QVariant nobody(QMetaType(QMetaType::Int));
+    Db::Query count = query(QStringLiteral("SELECT COUNT(*) FROM OCENY_RYZYKA O JOIN KWESTIONARIUSZE K ON "
+                                           "K.ID = O.FK_KWS_ORZ WHERE K.FK_PST_KWS = :S"));
+    count.setParam(QStringLiteral("S"), m_source);
+    count.open();
+    count.first();
+    result.assessments = Var::ToInt(count.value(0));
     for (src.first(); !src.eof(); src.next()) {
         const int type = Var::ToInt(src.value(1));
         int questionnaire = type == 2 ? unitLevel : 0;

@@ -334,6 +334,39 @@ private slots:
         QCOMPARE(one("SELECT * FROM V_ORZ WHERE ID = " + late).value("NUMER").toInt(), 3);
     }
 
+    // The running numbers close up when a risk is deleted or moved to another
+    // questionnaire, and a risk keyed before others of its questionnaire
+    // takes its place among them.
+    void runningNumbersFollowChanges()
+    {
+        const int pst = proceeding();
+        const int a = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst}, {"TYP_KWS", 0}, {"NUMER", 1}});
+        const int b = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst}, {"TYP_KWS", 0}, {"NUMER", 2}});
+        QList<int> ids;
+        for (int i = 0; i < 4; ++i)
+            ids << risk(a, 1, 1);
+        const int inB = risk(b, 1, 1);
+        const auto numbers = [&](int kws) {
+            QList<int> out;
+            for (const QVariantMap& r : select(QStringLiteral("SELECT NUMER FROM V_ORZ WHERE FK_KWS_ORZ = %1 "
+                                                              "ORDER BY ID").arg(kws)))
+                out << r.value("NUMER").toInt();
+            return out;
+        };
+        QCOMPARE(numbers(a), (QList<int>{1, 2, 3, 4}));
+        exec(QStringLiteral("DELETE FROM OCENY_RYZYKA WHERE ID = %1").arg(ids[1]));
+        QCOMPARE(numbers(a), (QList<int>{1, 2, 3}));
+        exec(QStringLiteral("UPDATE OCENY_RYZYKA SET FK_KWS_ORZ = %1 WHERE ID = %2").arg(b).arg(ids[2]));
+        QCOMPARE(numbers(a), (QList<int>{1, 2}));
+        // The moved risk keys before the one already in b.
+        QCOMPARE(numbers(b), (QList<int>{1, 2}));
+        QCOMPARE(one(QStringLiteral("SELECT NUMER FROM V_ORZ WHERE ID = %1").arg(inB)).value("NUMER").toInt(), 2);
+        // A key below the others, as a hand-made row could have.
+        exec(QStringLiteral("INSERT INTO OCENY_RYZYKA (ID, FK_KWS_ORZ, OPIS) VALUES (%1, %2, 'wcześniejsze')")
+                 .arg(-ids[0]).arg(a));
+        QCOMPARE(numbers(a), (QList<int>{1, 2, 3}));
+    }
+
     // A position's cell symbol may be long; the number must still tell the
     // questionnaire's risks apart within the width the reports give it.
     void longCellSymbolKeepsRiskNumbersApart()

@@ -595,6 +595,7 @@ private slots:
         QCOMPARE(r.employees, 2000);
         QCOMPARE(r.files, 4000);
         QCOMPARE(r.questionnaires, 500);
+        QCOMPARE(r.assessments, 5000);
         QCOMPARE(rows(QStringLiteral("select count(*) as N from OCENY_RYZYKA O join KWESTIONARIUSZE K on K.ID = "
                                      "O.FK_KWS_ORZ where K.FK_PST_KWS = ") +
                       QString::number(dst))

@@ -196,6 +196,38 @@ int main(int argc, char** argv)
         t.restart();
         pst = GenerateDossier(AppDM->icMain, dir.path(), DossierSize());
         line("generating the dossier", elapsed(t), "-");
+        // "queries": the statements behind the slow pages, each timed alone.
+        if (argc > 2 && QByteArray(argv[2]) == "queries") {
+            const QString p = QString::number(pst);
+            const auto firstId = [](const QString& sql) {
+                Db::Query q(AppDM->icMain);
+                q.setSql(sql);
+                q.open();
+                return q.eof() ? QString(QStringLiteral("0")) : q.value(0).toString();
+            };
+            const QString periodic = firstId(QStringLiteral("SELECT MIN(ID) FROM RAPORTY_REALIZACJI_DZIALAN WHERE TYP_RAPORTU = 0 AND FK_PST_RRL = ") + p);
+            const QString quarterly = firstId(QStringLiteral("SELECT MAX(ID) FROM RAPORTY_REALIZACJI_DZIALAN WHERE TYP_RAPORTU = 1 AND FK_PST_RRL = ") + p);
+            for (const QString& sql : {
+                     QStringLiteral("SELECT * FROM V_ORZ_JDM2 WHERE ID_PST = ") + p,
+                     QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID_PST = ") + p,
+                     QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID_PST = ") + p + QStringLiteral(" AND RODZAJ_RYZYKA = 'Operacyjne'"),
+                     QStringLiteral("SELECT * FROM V_RPT_OKR WHERE ID_RRL = ") + periodic,
+                     QStringLiteral("SELECT * FROM V_RPT_KWR WHERE ID_RRL = ") + quarterly,
+                     QStringLiteral("SELECT O.ID, O.POZIOM_RYZYKA, O.OPIS FROM OCENY_RYZYKA O JOIN KWESTIONARIUSZE K ON K.ID = O.FK_KWS_ORZ WHERE K.FK_PST_KWS = ") + p,
+                     QStringLiteral("SELECT O.* FROM OCENY_RYZYKA O JOIN KWESTIONARIUSZE K ON K.ID = O.FK_KWS_ORZ WHERE K.FK_PST_KWS = ") + p,
+                     QStringLiteral("SELECT ID, NUMER_VAL FROM V_ORZ_JDM2 WHERE ID_PST = ") + p,
+                     QStringLiteral("SELECT ID, OPIS FROM V_ORZ_JDM2 WHERE ID_PST = ") + p,
+                     QStringLiteral("SELECT ID, POZIOM_RYZYKA_POP_KWR FROM V_RPT_KWR WHERE ID_RRL = ") + quarterly,
+                     QStringLiteral("SELECT ID, NUMER FROM V_RPT_KWR WHERE ID_RRL = ") + quarterly,
+                 }) {
+                Db::Query q(AppDM->icMain);
+                q.setSql(sql);
+                t.restart();
+                q.open();
+                std::printf("%8.1f ms %6d rows  %s\n", elapsed(t), q.recordCount(), qPrintable(sql.left(110)));
+            }
+            return 0;
+        }
     }
 
     // A started program with the dossier open, for the measures that need it.

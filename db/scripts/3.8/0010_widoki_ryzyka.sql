@@ -1,8 +1,9 @@
 -- Risk views, second edition.
 --
--- The running number of a risk within its questionnaire is counted per risk
--- instead of with a window over all risks: a window made every list of one
--- proceeding number the risks of all proceedings first.
+-- The running number of a risk within its questionnaire (1, 2, ... in the
+-- order of entry, closing up when a risk is deleted) is kept in the risk's
+-- row by triggers instead of being counted by the views: counting made every
+-- list of one proceeding number the risks of all proceedings first.
 --
 -- The significance of a risk (ISTOTNOSC_RYZYKA, and ISTOTNOSC of the map) is
 -- the product of its probability and impact points, IR = P x S, as the risk
@@ -24,6 +25,65 @@ DROP VIEW V_ORZ_KMN;
 DROP VIEW V_ORZ;
 DROP VIEW V_ORZ_JDM2;
 
+ALTER TABLE OCENY_RYZYKA ADD NUMER_W_KWS INTEGER;
+
+UPDATE OCENY_RYZYKA O
+SET NUMER_W_KWS = (SELECT COUNT(*) FROM OCENY_RYZYKA O2 WHERE O2.FK_KWS_ORZ = O.FK_KWS_ORZ AND O2.ID <= O.ID);
+
+SET TERM ^ ;
+
+CREATE TRIGGER OCENY_RYZYKA_NUMER_BI FOR OCENY_RYZYKA
+ACTIVE BEFORE INSERT POSITION 10
+AS
+BEGIN
+    NEW.NUMER_W_KWS = (SELECT COUNT(*) FROM OCENY_RYZYKA O2
+                       WHERE O2.FK_KWS_ORZ = NEW.FK_KWS_ORZ AND O2.ID < NEW.ID) + 1;
+END^
+
+-- A risk entered before others of its questionnaire (a key given by hand)
+-- moves them up by one.
+CREATE TRIGGER OCENY_RYZYKA_NUMER_AI FOR OCENY_RYZYKA
+ACTIVE AFTER INSERT POSITION 10
+AS
+BEGIN
+    UPDATE OCENY_RYZYKA SET NUMER_W_KWS = NUMER_W_KWS + 1
+    WHERE FK_KWS_ORZ = NEW.FK_KWS_ORZ AND ID > NEW.ID;
+END^
+
+CREATE TRIGGER OCENY_RYZYKA_NUMER_AD FOR OCENY_RYZYKA
+ACTIVE AFTER DELETE POSITION 10
+AS
+BEGIN
+    UPDATE OCENY_RYZYKA SET NUMER_W_KWS = NUMER_W_KWS - 1
+    WHERE FK_KWS_ORZ = OLD.FK_KWS_ORZ AND ID > OLD.ID;
+END^
+
+-- A risk moved to another questionnaire leaves a gap closed in the old one
+-- and takes its place by key in the new one.
+CREATE TRIGGER OCENY_RYZYKA_NUMER_BU FOR OCENY_RYZYKA
+ACTIVE BEFORE UPDATE POSITION 10
+AS
+BEGIN
+    IF (NEW.FK_KWS_ORZ IS DISTINCT FROM OLD.FK_KWS_ORZ) THEN
+        NEW.NUMER_W_KWS = (SELECT COUNT(*) FROM OCENY_RYZYKA O2
+                           WHERE O2.FK_KWS_ORZ = NEW.FK_KWS_ORZ AND O2.ID < NEW.ID) + 1;
+END^
+
+CREATE TRIGGER OCENY_RYZYKA_NUMER_AU FOR OCENY_RYZYKA
+ACTIVE AFTER UPDATE POSITION 10
+AS
+BEGIN
+    IF (NEW.FK_KWS_ORZ IS DISTINCT FROM OLD.FK_KWS_ORZ) THEN
+    BEGIN
+        UPDATE OCENY_RYZYKA SET NUMER_W_KWS = NUMER_W_KWS - 1
+        WHERE FK_KWS_ORZ = OLD.FK_KWS_ORZ AND ID > OLD.ID;
+        UPDATE OCENY_RYZYKA SET NUMER_W_KWS = NUMER_W_KWS + 1
+        WHERE FK_KWS_ORZ = NEW.FK_KWS_ORZ AND ID > NEW.ID;
+    END
+END^
+
+SET TERM ; ^
+
 CREATE VIEW V_ORZ_JDM2 (
     ID, ID_KWS, ID_PST, ID_PRC, TYP_KWS, POZIOM_RYZYKA, NUMER, NUMER_VAL,
     OPIS, PRAWDOPODOBIENSTWO, SKUTEK, MECHANIZMY_KONTROLNE,
@@ -44,9 +104,9 @@ SELECT
         COALESCE(SUBSTRING(COALESCE(NULLIF(TRIM(KOR.SYMBOL), ''), NULLIF(TRIM(PRC.SYMBOL_KO), '')) FROM 1 FOR 70) || '/', '')
         || CASE KWS.TYP_KWS WHEN 2 THEN 'J' WHEN 1 THEN 'K' ELSE 'S' END
         || KWS.NUMER || '.'
-        || (SELECT COUNT(*) FROM OCENY_RYZYKA O2 WHERE O2.FK_KWS_ORZ = ORZ.FK_KWS_ORZ AND O2.ID <= ORZ.ID)
+        || ORZ.NUMER_W_KWS
         FROM 1 FOR 112) AS VARCHAR(112)),
-    CAST((SELECT COUNT(*) FROM OCENY_RYZYKA O2 WHERE O2.FK_KWS_ORZ = ORZ.FK_KWS_ORZ AND O2.ID <= ORZ.ID) AS INTEGER),
+    ORZ.NUMER_W_KWS,
     ORZ.OPIS,
     ORZ.PRAWDOPODOBIENSTWO,
     ORZ.SKUTEK,
@@ -156,14 +216,16 @@ SELECT
     RLS.TERMIN_WYKONANIA_NIE_REAL_DZIAL, J.KOMORKA_ORGANIZACYJNA,
     RLS.OSOBA_ODPOWIEDZIALNA, RLS.UWAGI,
     CAST(COALESCE(
+        -- From the few lines of the same risk, never from all lines of a report.
         (SELECT FIRST 1 RLS2.POZIOM_RYZYKA_OBC_KWR
          FROM RAP_REALIZACJI_SZCZEGOLY RLS2
-         JOIN RAPORTY_REALIZACJI_DZIALAN RRL2 ON RRL2.ID = RLS2.FK_RRL_RLS
          WHERE RLS2.FK_ORZ_RLS = RLS.FK_ORZ_RLS
-           AND RRL2.FK_PST_RRL = RRL.FK_PST_RRL
-           AND RRL2.TYP_RAPORTU = 1
-           AND RRL2.NUMER < RRL.NUMER
-         ORDER BY RRL2.NUMER DESC),
+           AND EXISTS (SELECT 1 FROM RAPORTY_REALIZACJI_DZIALAN RRL2
+                       WHERE RRL2.ID = RLS2.FK_RRL_RLS
+                         AND RRL2.FK_PST_RRL = RRL.FK_PST_RRL
+                         AND RRL2.TYP_RAPORTU = 1
+                         AND RRL2.NUMER < RRL.NUMER)
+         ORDER BY (SELECT RRL3.NUMER FROM RAPORTY_REALIZACJI_DZIALAN RRL3 WHERE RRL3.ID = RLS2.FK_RRL_RLS) DESC),
         J.POZIOM_RYZYKA) AS BIGINT),
     RLS.FK_RRL_RLS, RRL.FK_PST_RRL, RLS.ID
 FROM RAP_REALIZACJI_SZCZEGOLY RLS
