@@ -204,9 +204,19 @@ void TxfmBaseLst::ApplyQueryParams()
             throw Db::Error(QStringLiteral("Parametr „%1” nie występuje w zapytaniu listy:\n%2").arg(name, qMain.sql()));
         qMain.setParam(name, value);
     }
-    if (m_masterList && used.contains(QStringLiteral("ID"), Qt::CaseInsensitive) &&
-        QueryParams.find(QStringLiteral("ID")) == QueryParams.end())
-        qMain.setParam(QStringLiteral("ID"), m_masterList->GetCurrentId());
+    if (!m_masterList)
+        return;
+    // The master's current row feeds every parameter named after one of its
+    // columns; none current (no rows): ID 0, the others Null.
+    const bool current = m_masterList->GetCurrentId() > 0;
+    for (const QString& name : used) {
+        if (QueryParams.find(name) != QueryParams.end())
+            continue;
+        if (name.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0)
+            qMain.setParam(name, m_masterList->GetCurrentId());
+        else if (m_masterList->qMain.fieldIndex(name) >= 0)
+            qMain.setParam(name, current ? m_masterList->qMain.value(name) : QVariant());
+    }
 }
 
 void TxfmBaseLst::refreshMasterKey()

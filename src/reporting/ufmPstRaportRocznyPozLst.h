@@ -1,0 +1,14 @@
+#pragma once
+#include "uxfmBaseLst.h"
+
+// One goal's items in the periodic reports of its proceeding, read-only.
+class TfmPstRaportRocznyPozLst : public TxfmBaseLst {
+    Q_OBJECT
+public:
+    TfmPstRaportRocznyPozLst(QWidget* owner, MVar params);
+
+    void InitTable() override;
+    int AddRecord() override;
+    int DeleteRecord(int id) override;
+    void tvMainDblClick() override;
+};

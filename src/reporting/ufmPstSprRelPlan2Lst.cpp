@@ -1,0 +1,54 @@
+#include "ufmPstSprRelPlan2Lst.h"
+#include "ufmCelSprRel2Edc.h"
+
+#include "EditTemplates.h"
+
+#include <QPushButton>
+
+TfmPstSprRelPlan2Lst::TfmPstSprRelPlan2Lst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) {}
+
+void TfmPstSprRelPlan2Lst::InitTable()
+{
+    TableName = QStringLiteral("CELE");
+    ViewName = TableName;
+    // Goals of every part and set: grouped as the plan holds them, each
+    // group by its numbers.
+    SortSpec = QStringLiteral("VER, PRIORYTET, LP, ID");
+    const int first = grMain->addBand(QString());
+    grMain->addBandedColumn(first, QStringLiteral("LP"), QStringLiteral("Lp"), 40);
+    grMain->addBandedColumn(first, QStringLiteral("CEL"), QStringLiteral("Cel"), 220)->setMemo(true);
+    const int measures = grMain->addBand(QStringLiteral("Mierniki określające stopień realizacji celu"));
+    grMain->addBandedColumn(measures, QStringLiteral("PLANOWANA_WARTOSC"),
+                            QStringLiteral("Planowana wartość do osiągnięcia na koniec roku, którego dotyczy "
+                                           "sprawozdanie"),
+                            170)
+        ->setMemo(true);
+    grMain->addBandedColumn(measures, QStringLiteral("OSIAGNIETA_WARTOSC"),
+                            QStringLiteral("Faktyczna wartość osiągnięta na koniec roku którego  dotyczy sprawozdanie"),
+                            170)
+        ->setMemo(true);
+    const int rest = grMain->addBand(QString());
+    grMain->addBandedColumn(rest, QStringLiteral("PROCENT"), QStringLiteral("Stopień realizacji w %"), 90);
+    grMain->addBandedColumn(rest, QStringLiteral("NAJW_NIEZR_ZADANIA"),
+                            QStringLiteral("Najważniejsze niezrealizowane zadania służące realizacji celu"), 200)
+        ->setMemo(true);
+    grMain->addBandedColumn(rest, QStringLiteral("PRZYCZYNY_BRAKU_REALIZACJI"),
+                            QStringLiteral("Przyczyny braku pełnej realizacji"), 180)
+        ->setMemo(true);
+    grMain->addBandedColumn(rest, QStringLiteral("SPR_REALIZACJI_UWAGI"), QStringLiteral("Uwagi"), 160)
+        ->setMemo(true);
+    for (const char* hidden : {"ID", "VER", "PRIORYTET"})
+        grMain->addColumn(QString::fromLatin1(hidden), QString::fromLatin1(hidden), 40)->setVisible(false);
+}
+
+int TfmPstSprRelPlan2Lst::AddRecord() { return 0; }
+
+int TfmPstSprRelPlan2Lst::DeleteRecord(int) { return 0; }
+
+void TfmPstSprRelPlan2Lst::AfterInit()
+{
+    btAdd->hide();
+    btDelete->hide();
+}
+
+int TfmPstSprRelPlan2Lst::EditRecord(int id) { return EditInWindow<TfmCelSprRel2Edc>(id, {}, this); }
