@@ -2,6 +2,7 @@
 #include "DocumentPages.h"
 #include "PlanPages.h"
 #include "RegistersPages.h"
+#include "ReportingPages.h"
 #include "NodeKinds.h"
 #include "TestMain.h"
 #include "ufmKwsEdc.h"
@@ -11,6 +12,7 @@
 #include "uxfmBaseLst.h"
 
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <memory>
@@ -56,6 +58,14 @@ class TstWalk : public QObject, protected DbFixture {
                                                          {QStringLiteral("PRAWDOPODOBIENSTWO"), 2},
                                                          {QStringLiteral("SKUTEK"), 3}});
         }
+        // Goals in every part and both goal sets, and a periodic goal report.
+        for (int part : {1, 2, 3})
+            for (int set : {0, 1})
+                insert(QStringLiteral("CELE"), MVar{{QStringLiteral("FK_PST_CEL"), p},
+                                                   {QStringLiteral("PRIORYTET"), part},
+                                                   {QStringLiteral("VER"), set},
+                                                   {QStringLiteral("CEL"), QStringLiteral("Cel %1.%2").arg(part).arg(set)}});
+        insert(QStringLiteral("RAPORTY_REALIZACJI"), MVar{{QStringLiteral("FK_PST_RRL"), p}, {QStringLiteral("OKRES"), 1}});
         for (int type : {0, 1})
             insert(QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"),
                    MVar{{QStringLiteral("FK_PST_RRL"), p}, {QStringLiteral("TYP_RAPORTU"), type},
@@ -77,6 +87,7 @@ private slots:
     void initTestCase()
     {
         RegisterRegistersPages();
+        RegisterReportingPages();
         RegisterDocuments();
         RegisterPlanPages();
     }
@@ -99,7 +110,7 @@ private slots:
     {
         const QList<TTreeNode*> all = nodes();
         QVERIFY(all.size() >= 131);
-        int pages = 0, documents = 0, questionnaires = 0, reports = 0;
+        int pages = 0, documents = 0, questionnaires = 0, reports = 0, goals = 0;
         for (TTreeNode* n : all) {
             const QString where = QStringLiteral("kind %1 \"%2\"").arg(n->Object.NodeKind).arg(n->text(0));
             rec->clear();
@@ -137,6 +148,15 @@ private slots:
                 QVERIFY2(page && page->objectName().startsWith(QLatin1String(name)), qPrintable(where));
                 ++reports;
             }
+            // The plan, its owners, key risks, reports and data view.
+            static const QMap<int, QString> goalPages = {
+                {5, "fmPstCelEdc"},           {12, "fmPstCelPrzydzialEdc"}, {13, "fmPstCelRyzykaEdc"},
+                {48, "fmRrlOkresEdc"},        {49, "fmPstRaportRealizacjiRokEdc"},
+                {50, "fmPstSprRelPlanEdc"},   {94, "fmBaza41Lst"}};
+            if (const auto it = goalPages.constFind(n->Object.NodeKind); it != goalPages.constEnd()) {
+                QVERIFY2(page && page->objectName().startsWith(*it), qPrintable(where));
+                ++goals;
+            }
             if (page) {
                 QVERIFY2(page->isVisible(), qPrintable(where));
                 ++pages;
@@ -147,6 +167,7 @@ private slots:
         QVERIFY(pages > 0);
         QCOMPARE(questionnaires, 3);
         QCOMPARE(reports, 4);
+        QCOMPARE(goals, 7);
         QVERIFY(documents > 0);
     }
 

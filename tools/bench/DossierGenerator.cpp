@@ -151,7 +151,24 @@ int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierS
                 {"ILOSC_PLAN_CL", 100},
                 {"ILOSC_ZREAL_CL", i % 101},
                 {"MECH_TERM_CL", QDate(2026, 6, 30)},
-                {"TERMIN_REALIZACJI", QDate(2026, 12, 31)}});
+                {"TERMIN_REALIZACJI", QDate(2026, 12, 31)},
+                // The last fifth is the extended goal set.
+                {"VER", i >= size.goals * 4 / 5 ? 1 : 0},
+                {"WLASCICIEL_RYZYKA", QStringLiteral("Kierownik komórki %1").arg(i % cells.size() + 1)},
+                {"REAKCJA_NA_RYZYKO", QStringLiteral("Kontrola terminów, zastępstwa")},
+                {"OSIAGNIETA_WARTOSC", QStringLiteral("%1%").arg(40 + i % 60)},
+                {"PROCENT", i % 101},
+                {"PODJETE_ZADANIA", QStringLiteral("Zadania zrealizowane zgodnie z planem")}});
+    // Periodic goal reports: the database gives each an item per goal; the
+    // items are then filled in.
+    for (int n = 1; n <= size.reportsPerKind; ++n) {
+        const int report = insertWithId(q, QStringLiteral("RAPORTY_REALIZACJI"),
+                                        {{"FK_PST_RRL", pst}, {"OKRES", n}, {"DATA_OD", QDate(2026, 3 * n - 2, 1)},
+                                         {"DATA_DO", QDate(2026, 3 * n - 2, 1).addMonths(3).addDays(-1)}});
+        q.setSql(QStringLiteral("UPDATE RAPORTY_REALIZACJI_POZYCJE SET WARTOSC = '50%', PROCENT = 50, "
+                                "OPIS_DZIALAN = 'Realizacja zgodna z harmonogramem' WHERE FK_RRL_RRP = %1").arg(report));
+        q.execute();
+    }
     // Periodic and quarterly risk-action reports with a line for every risk,
     // made as the tree's commands make them, then filled in.
     const auto exec = [&q](const QString& sql) {

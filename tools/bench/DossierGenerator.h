@@ -14,7 +14,7 @@ struct DossierSize {
     int questionnaires = 500;
     int risksPerQuestionnaire = 10;
     int goals = 500;
-    int reportsPerKind = 4; // periodic and quarterly risk-action reports
+    int reportsPerKind = 4; // periodic and quarterly risk-action reports, periodic goal reports
     int verifications = 10;
     int checklistsPerVerification = 6;
     int answersPerChecklist = 10;
