@@ -213,12 +213,6 @@ int main(int argc, char** argv)
                      QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID_PST = ") + p + QStringLiteral(" AND RODZAJ_RYZYKA = 'Operacyjne'"),
                      QStringLiteral("SELECT * FROM V_RPT_OKR WHERE ID_RRL = ") + periodic,
                      QStringLiteral("SELECT * FROM V_RPT_KWR WHERE ID_RRL = ") + quarterly,
-                     QStringLiteral("SELECT O.ID, O.POZIOM_RYZYKA, O.OPIS FROM OCENY_RYZYKA O JOIN KWESTIONARIUSZE K ON K.ID = O.FK_KWS_ORZ WHERE K.FK_PST_KWS = ") + p,
-                     QStringLiteral("SELECT O.* FROM OCENY_RYZYKA O JOIN KWESTIONARIUSZE K ON K.ID = O.FK_KWS_ORZ WHERE K.FK_PST_KWS = ") + p,
-                     QStringLiteral("SELECT ID, NUMER_VAL FROM V_ORZ_JDM2 WHERE ID_PST = ") + p,
-                     QStringLiteral("SELECT ID, OPIS FROM V_ORZ_JDM2 WHERE ID_PST = ") + p,
-                     QStringLiteral("SELECT ID, POZIOM_RYZYKA_POP_KWR FROM V_RPT_KWR WHERE ID_RRL = ") + quarterly,
-                     QStringLiteral("SELECT ID, NUMER FROM V_RPT_KWR WHERE ID_RRL = ") + quarterly,
                  }) {
                 Db::Query q(AppDM->icMain);
                 q.setSql(sql);
