@@ -144,7 +144,7 @@ void TxfmBaseLst::Init()
     if (ViewName.isEmpty())
         ViewName = TableName;
     InitConditions();
-    Reload(0);
+    // One read: the row asked for, else the first.
     Reload(Var::ToInt(GetParam(QStringLiteral("LOCATE#"))));
     ShowTitle();
     AfterInit();

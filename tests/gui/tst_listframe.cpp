@@ -146,8 +146,8 @@ private slots:
         QCOMPARE(list->qMain.sql(), sql);
         QCOMPARE(list->qMain.recordCount(), rows);
         QCOMPARE(list->grMain->rowCount(), rows);
-        // Init opens the list twice; an override runs once per opening.
-        QCOMPARE(list->builds, 2);
+        // Init opens the list once; an override runs once per opening.
+        QCOMPARE(list->builds, 1);
     }
 
     void aParameterTheStatementDoesNotUseIsAnError()

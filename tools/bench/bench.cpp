@@ -314,7 +314,15 @@ int main(int argc, char** argv)
         };
         const auto [cellRisk, cellKws] = firstRisk(1);
         const auto [unitRisk, unitKws] = firstRisk(2);
+        const int firstGoal = [pst] {
+            Db::Query q(AppDM->icMain);
+            q.setSql(QStringLiteral("SELECT FIRST 1 ID FROM CELE WHERE FK_PST_CEL = :P ORDER BY ID"));
+            q.setParam(QStringLiteral("P"), pst);
+            q.open();
+            return q.eof() ? 0 : q.value(0).toInt();
+        }();
         const std::tuple<const char*, QString, int, MVar> windows[] = {
+            {"goal window", QStringLiteral("TfmCelEdc"), firstGoal, MVar{{QStringLiteral("ID_PST"), pst}}},
             {"cell-level risk window", QStringLiteral("TfmOrzKmnEdc"), cellRisk, MVar{}},
             {"unit-level risk window", QStringLiteral("TfmOrzJdnEdc"), unitRisk,
              MVar{{QStringLiteral("FK_KWS_ORZ"), unitKws}, {QStringLiteral("ID_PST"), pst}, {QStringLiteral("TYP_KWS"), 2}}},
@@ -409,6 +417,7 @@ int main(int argc, char** argv)
     std::map<int, std::pair<double, int>> previewByKind;
     double report = 1e9;
     double mapChart = -1;
+    double goalReport = -1;
     int reportPages = 0;
     int reportMessages = 0;
     {
@@ -438,6 +447,10 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "print of kind %d: %.0f ms, %d pages\n", kind, ms, silent.previewPages);
             }
         }
+        // A periodic goal report with an item per goal, and the tree's report nodes rebuilt.
+        t.restart();
+        w->AddGoalVerification();
+        goalReport = elapsed(t);
         for (const QString type : {QStringLiteral("Strategiczne"), QStringLiteral("Operacyjne")})
             for (int r = 0; r < rounds; ++r) {
                 silent.previews = 0;
@@ -504,6 +517,7 @@ int main(int argc, char** argv)
     }
     line("slowest print preview", slowestPreview, "< 1000 ms");
     line("risk map chart (slower type)", mapChart, "< 1000 ms");
+    line("adding a goal report (500 items), nodes rebuilt", goalReport, "< 150 ms");
     double slowestDocument = 0;
     static const char* const jobDocuments[] = {"", "job description, new", "scope of duties, new",
                                                "job description, stored", "scope of duties, stored"};
