@@ -1,62 +1,13 @@
 #include "CHtmlDocCzynnosciPracownika.h"
 
-#include "Uapphelper.h"
-
-#include <QPushButton>
-
 using JobDocs::Kind;
 using JobDocs::Variant;
 
-CHtmlDocCzynnosciPracownika::CHtmlDocCzynnosciPracownika(QWidget* owner) : TSysFormHtmlDoc(owner)
-{
-    StripUnsetMarks = false;
-    SetDocumentTitle(Caption(Variant::Employee));
-    btnSave->setVisible(true);
-    connect(btnSave, &QPushButton::clicked, this, [this] {
-        // Closes only once the file is written; a failure has said why and
-        // leaves the window with the user's entries.
-        SaveTabFile([this](bool ok) {
-            if (ok)
-                accept();
-        });
-    });
-    SetSaver([this](Done done) { SaveTabFile(std::move(done)); });
-}
+CHtmlDocCzynnosciPracownika::CHtmlDocCzynnosciPracownika(QWidget* owner) : TJobDocument(Kind::Duties, owner) {}
 
 QString CHtmlDocCzynnosciPracownika::Caption(Variant variant)
 {
     return JobDocs::Caption(Kind::Duties, variant);
-}
-
-QString CHtmlDocCzynnosciPracownika::GetTabFileName()
-{
-    QString error;
-    const JobDocs::FileChoice f =
-        JobDocs::ChooseFile(ProgramFolder(), Kind::Duties, variant(), HdNum, ReplaceStored, &error);
-    if (!error.isEmpty()) {
-        AppHelper::ShowWarning(error);
-        return {};
-    }
-    FillOnLoad = f.fillOnLoad;
-    return f.path;
-}
-
-void CHtmlDocCzynnosciPracownika::SaveTabFile(Done done)
-{
-    JobDocs::Save(*this, Kind::Duties, HdNum, [this, done](bool ok) {
-        if (ok)
-            ReplaceStored = false; // the new document is now the stored one
-        if (done)
-            done(ok);
-    });
-}
-
-void CHtmlDocCzynnosciPracownika::FillDocumentValues()
-{
-    TSysFormHtmlDoc::FillDocumentValues();
-    SetDocumentTitle(Caption(variant()));
-    for (const auto& [name, text] : Defaults(variant()))
-        SetFieldValue(name, text);
 }
 
 JobDocs::Values CHtmlDocCzynnosciPracownika::Defaults(Variant variant)

@@ -1,9 +1,5 @@
 #include "CHtmlDocOpisStanowiskaPracy.h"
 
-#include "Uapphelper.h"
-
-#include <QPushButton>
-
 using JobDocs::Kind;
 using JobDocs::Variant;
 
@@ -94,56 +90,11 @@ QStringList JobDocs::ChiefDuties()
                            "obowiązujących przepisów wewnętrznych")};
 }
 
-CHtmlDocOpisStanowiskaPracy::CHtmlDocOpisStanowiskaPracy(QWidget* owner) : TSysFormHtmlDoc(owner)
-{
-    StripUnsetMarks = false;
-    SetDocumentTitle(Caption(Variant::Employee));
-    btnSave->setVisible(true);
-    connect(btnSave, &QPushButton::clicked, this, [this] {
-        // Closes only once the file is written; a failure has said why and
-        // leaves the window with the user's entries.
-        SaveTabFile([this](bool ok) {
-            if (ok)
-                accept();
-        });
-    });
-    SetSaver([this](Done done) { SaveTabFile(std::move(done)); });
-}
+CHtmlDocOpisStanowiskaPracy::CHtmlDocOpisStanowiskaPracy(QWidget* owner) : TJobDocument(Kind::Description, owner) {}
 
 QString CHtmlDocOpisStanowiskaPracy::Caption(Variant variant)
 {
     return JobDocs::Caption(Kind::Description, variant);
-}
-
-QString CHtmlDocOpisStanowiskaPracy::GetTabFileName()
-{
-    QString error;
-    const JobDocs::FileChoice f =
-        JobDocs::ChooseFile(ProgramFolder(), Kind::Description, variant(), HdNum, ReplaceStored, &error);
-    if (!error.isEmpty()) {
-        AppHelper::ShowWarning(error);
-        return {};
-    }
-    FillOnLoad = f.fillOnLoad;
-    return f.path;
-}
-
-void CHtmlDocOpisStanowiskaPracy::SaveTabFile(Done done)
-{
-    JobDocs::Save(*this, Kind::Description, HdNum, [this, done](bool ok) {
-        if (ok)
-            ReplaceStored = false; // the new document is now the stored one
-        if (done)
-            done(ok);
-    });
-}
-
-void CHtmlDocOpisStanowiskaPracy::FillDocumentValues()
-{
-    TSysFormHtmlDoc::FillDocumentValues();
-    SetDocumentTitle(Caption(variant()));
-    for (const auto& [name, text] : Defaults(variant()))
-        SetFieldValue(name, text);
 }
 
 JobDocs::Values CHtmlDocOpisStanowiskaPracy::Defaults(Variant variant)
