@@ -1,5 +1,6 @@
 #include "RiskReportFrames.h"
 
+#include "ufmPstEdc.h"
 #include "NullableDateEdit.h"
 #include "TextUtils.h"
 #include "uxfmBaseLst.h"
@@ -9,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 TRiskReportHeader::TRiskReportHeader(QWidget* owner, int recordId, MVar params, const QString& unitCaption,
@@ -95,14 +97,9 @@ void TRiskReportHeader::DefineFields()
 
 void TRiskReportHeader::AfterLoad()
 {
-    const QVariant user = Helper::FieldById(QStringLiteral("POSTEPOWANIA"), QStringLiteral("ID"),
-                                            GetParam(QStringLiteral("ID_PST")), QStringLiteral("FK_UZT_PST"));
-    if (!Var::IsNull(user) && !Var::ToText(user).isEmpty()) {
-        const QString unit = Var::ToText(Helper::FieldById(QStringLiteral("UZYTKOWNICY"), QStringLiteral("ID"), user,
-                                                           QStringLiteral("NAZWA_JEDNOSTKI")));
-        if (!unit.isEmpty())
-            edRejestr->setText(unit);
-    }
+    const QString unit = TfmPstEdc::KeeperUnitName(GetParam(QStringLiteral("ID_PST")));
+    if (!unit.isEmpty())
+        edRejestr->setText(unit);
 
     // Before the unchanged state is taken: the fill alone is no edit, and
     // the date is stored only when the user saves.
@@ -129,11 +126,44 @@ int ReportLineId(const QVariant& reportId, int riskId)
 
 const QString TRiskLevelLineEdc::LevelMessage = QStringLiteral("Niepoprawna wartość poziomu ryzyka!");
 
-TRiskLevelLineEdc::TRiskLevelLineEdc(QWidget* owner, int recordId, MVar params)
+TRiskLevelLineEdc::TRiskLevelLineEdc(QWidget* owner, int recordId, MVar params, const QString& levelCaption,
+                                     bool withPerson)
     : TxfmBaseEdit(owner, recordId, std::move(params))
 {
+    auto* form = new QFormLayout(paMain);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     conPOZIOM_RYZYKA_OBC_KWR = new QLineEdit(paMain);
     conPOZIOM_RYZYKA_OBC_KWR->setMaximumWidth(120);
+    AddFormRow(form, conPOZIOM_RYZYKA_OBC_KWR, QStringLiteral("POZIOM_RYZYKA_OBC_KWR"), levelCaption);
+    conTERMIN_WYKONANIA_NIE_REAL_DZIAL = new NullableDateEdit(paMain);
+    conTERMIN_WYKONANIA_NIE_REAL_DZIAL->setMaximumWidth(140);
+    AddFormRow(form, conTERMIN_WYKONANIA_NIE_REAL_DZIAL, QStringLiteral("TERMIN_WYKONANIA_NIE_REAL_DZIAL"),
+               QStringLiteral("Proponowany termin wykonania"));
+    conPLANOWANE_DZIALANIA = new QPlainTextEdit(paMain);
+    conPLANOWANE_DZIALANIA->setTabChangesFocus(true);
+    AddFormRow(form, conPLANOWANE_DZIALANIA, QStringLiteral("PLANOWANE_DZIALANIA"),
+               QStringLiteral("Planowane dalsze działania"));
+    if (withPerson) {
+        conOSOBA_ODPOWIEDZIALNA = new QLineEdit(paMain);
+        AddFormRow(form, conOSOBA_ODPOWIEDZIALNA, QStringLiteral("OSOBA_ODPOWIEDZIALNA"),
+                   QStringLiteral("Osoba odpowiedzialna"));
+    }
+    conUWAGI = new QPlainTextEdit(paMain);
+    conUWAGI->setTabChangesFocus(true);
+    AddFormRow(form, conUWAGI, QStringLiteral("UWAGI"), QStringLiteral("Uwagi"));
+    resize(640, withPerson ? 460 : 420);
+}
+
+void TRiskLevelLineEdc::DefineFields()
+{
+    BindField(QStringLiteral("POZIOM_RYZYKA_OBC_KWR"), conPOZIOM_RYZYKA_OBC_KWR, QString(), CT_TEXT);
+    BindField(QStringLiteral("TERMIN_WYKONANIA_NIE_REAL_DZIAL"), conTERMIN_WYKONANIA_NIE_REAL_DZIAL,
+              QDate::currentDate(), CT_DATE);
+    BindField(QStringLiteral("PLANOWANE_DZIALANIA"), conPLANOWANE_DZIALANIA, QString(), CT_TEXT);
+    if (conOSOBA_ODPOWIEDZIALNA)
+        BindField(QStringLiteral("OSOBA_ODPOWIEDZIALNA"), conOSOBA_ODPOWIEDZIALNA, QString(), CT_TEXT);
+    BindField(QStringLiteral("UWAGI"), conUWAGI, QString(), CT_TEXT);
 }
 
 void TRiskLevelLineEdc::CheckValues()

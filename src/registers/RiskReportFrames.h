@@ -3,6 +3,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class NullableDateEdit;
 class TxfmBaseLst;
 
@@ -43,18 +44,24 @@ private:
 // 0 when the report has none.
 int ReportLineId(const QVariant& reportId, int riskId);
 
-// A report line whose risk level is typed as text: a whole number of 0 or
-// more, stored as a number.
+// A report line in the edit window: the risk level typed as text (a whole
+// number of 0 or more, stored as a number), the further actions with their
+// deadline, optionally the person responsible, and remarks.
 class TRiskLevelLineEdc : public TxfmBaseEdit {
     Q_OBJECT
 public:
-    TRiskLevelLineEdc(QWidget* owner, int recordId, MVar params);
+    TRiskLevelLineEdc(QWidget* owner, int recordId, MVar params, const QString& levelCaption, bool withPerson);
 
     static const QString LevelMessage;
 
     QLineEdit* conPOZIOM_RYZYKA_OBC_KWR = nullptr;
+    NullableDateEdit* conTERMIN_WYKONANIA_NIE_REAL_DZIAL = nullptr;
+    QPlainTextEdit* conPLANOWANE_DZIALANIA = nullptr;
+    QLineEdit* conOSOBA_ODPOWIEDZIALNA = nullptr; // only with the person
+    QPlainTextEdit* conUWAGI = nullptr;
 
 protected:
+    void DefineFields() override;
     void CheckValues() override;
     void BeforeSave() override;
 };

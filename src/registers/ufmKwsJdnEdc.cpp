@@ -1,4 +1,5 @@
 #include "ufmKwsJdnEdc.h"
+#include "ufmPstEdc.h"
 #include "ufmOrzJdnLst.h"
 
 #include "ListTemplates.h"
@@ -44,11 +45,7 @@ void TfmKwsJdnEdc::CheckValues()
 
 void TfmKwsJdnEdc::AfterLoad()
 {
-    MVar row;
-    if (Helper::SelRec(row, QStringLiteral("SELECT UZT.NAZWA_JEDNOSTKI FROM POSTEPOWANIA PST "
-                                           "JOIN UZYTKOWNICY UZT ON UZT.ID = PST.FK_UZT_PST WHERE PST.ID = ") +
-                                QString::number(Var::ToInt(ProceedingId()))) == 1)
-        edRejestr->setText(Helper::MapGetString(row, QStringLiteral("NAZWA_JEDNOSTKI")));
+    edRejestr->setText(TfmPstEdc::KeeperUnitName(ProceedingId()));
     TKwsPage::AfterLoad();
 }
 

@@ -224,3 +224,13 @@ void TfmPstEdc::BeforeSave()
         if (Var::IsNull(GetValue(column)))
             Values.erase(column);
 }
+
+QString TfmPstEdc::KeeperUnitName(const QVariant& proceedingId)
+{
+    const QVariant user = Helper::FieldById(QStringLiteral("POSTEPOWANIA"), QStringLiteral("ID"), proceedingId,
+                                            QStringLiteral("FK_UZT_PST"));
+    if (Var::IsNull(user) || Var::ToText(user).isEmpty())
+        return {};
+    return Var::ToText(Helper::FieldById(QStringLiteral("UZYTKOWNICY"), QStringLiteral("ID"), user,
+                                         QStringLiteral("NAZWA_JEDNOSTKI")));
+}

@@ -15,6 +15,11 @@ class TfmPstEdc : public TxfmBaseEdit {
 public:
     TfmPstEdc(QWidget* owner, int recordId, MVar params);
 
+    // The unit name of the user who keeps the proceeding, as the registers,
+    // the unit questionnaire and the risk reports head their pages; empty
+    // when there is none.
+    static QString KeeperUnitName(const QVariant& proceedingId);
+
     // Refills the subtypes for the chosen unit type; the box and its label
     // show only when the type has subtypes, the first one chosen.
     void conFK_RJD_PSTPropertiesChange();

@@ -1,4 +1,5 @@
 #include "ufmRrsEdc.h"
+#include "ufmPstEdc.h"
 #include "ufmRrsLst.h"
 
 #include "ListTemplates.h"
@@ -109,14 +110,9 @@ void TfmRrsEdc::DefineFields()
 void TfmRrsEdc::AfterLoad()
 {
     const QVariant idPst = GetParam(QStringLiteral("ID_PST"));
-    const QVariant user = Helper::FieldById(QStringLiteral("POSTEPOWANIA"), QStringLiteral("ID"), idPst,
-                                            QStringLiteral("FK_UZT_PST"));
-    if (!Var::IsNull(user) && !Var::ToText(user).isEmpty()) {
-        const QString unit = Var::ToText(Helper::FieldById(QStringLiteral("UZYTKOWNICY"), QStringLiteral("ID"), user,
-                                                           QStringLiteral("NAZWA_JEDNOSTKI")));
-        if (!unit.isEmpty())
-            edRejestr->setText(unit);
-    }
+    const QString unit = TfmPstEdc::KeeperUnitName(idPst);
+    if (!unit.isEmpty())
+        edRejestr->setText(unit);
 
     // The stored drawing-up date stays what it is; only a register without
     // one starts from today (before the unchanged state is taken, so the
