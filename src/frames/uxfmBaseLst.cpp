@@ -126,6 +126,8 @@ int TxfmBaseLst::EditRecord(int) { return 0; }
 
 int TxfmBaseLst::DeleteRecord(int id)
 {
+    if (EditOnly)
+        return 0;
     if (ui().askYesNo(QStringLiteral("Tarvisto"), kDeleteQuestion, Ui::Question) != Ui::Yes)
         return 0;
     if (Helper::DoQuery(QStringLiteral(" delete from ") + TableName + QStringLiteral(" where ID = ") +
@@ -147,6 +149,10 @@ void TxfmBaseLst::Init()
     // One read: the row asked for, else the first.
     Reload(Var::ToInt(GetParam(QStringLiteral("LOCATE#"))));
     ShowTitle();
+    if (EditOnly) {
+        btAdd->hide();
+        btDelete->hide();
+    }
     AfterInit();
 }
 

@@ -122,6 +122,10 @@ public:
     QString Title;
     // The edit frame in which this list is embedded as a detail list.
     TxfmBaseEdit* MasterFrame = nullptr;
+    // Set by lists whose rows are made and deleted elsewhere (a report's
+    // lines, a view): "Dodaj" and "Usuń" are hidden and delete nothing,
+    // whatever table the list names.
+    bool EditOnly = false;
 
 signals:
     // The current row changed (also after a reload).

@@ -10,6 +10,7 @@
 
 TfmOrzMapaLst::TfmOrzMapaLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
 {
+    EditOnly = true;
     btAdd->hide();
     btEdit->hide();
     btDelete->hide();
@@ -33,12 +34,7 @@ void TfmOrzMapaLst::InitTable()
     grMain->addColumn(QStringLiteral("ISTOTNOSC_RYZYKA"), QStringLiteral("Istotność ryzyka"), 110);
 }
 
-// Read-only: the risks are assessed in the unit-level questionnaire.
-int TfmOrzMapaLst::AddRecord() { return 0; }
-
 int TfmOrzMapaLst::EditRecord(int) { return 0; }
-
-int TfmOrzMapaLst::DeleteRecord(int) { return 0; }
 
 void TfmOrzMapaLst::AfterInit() {}
 

@@ -11,9 +11,7 @@ public:
     TfmOrzMapaLst(QWidget* owner, MVar params);
 
     void InitTable() override;
-    int AddRecord() override;
     int EditRecord(int id) override;
-    int DeleteRecord(int id) override;
     void AfterInit() override;
 
     void btGenerujWykresClick();

@@ -6,7 +6,10 @@
 
 #include <QPushButton>
 
-TfmRpoKwrLst::TfmRpoKwrLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) {}
+TfmRpoKwrLst::TfmRpoKwrLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
+{
+    EditOnly = true;
+}
 
 void TfmRpoKwrLst::InitTable()
 {
@@ -28,17 +31,6 @@ void TfmRpoKwrLst::InitTable()
     add("KOMORKA_ORGANIZACYJNA", "Komórka organizacyjna", 150);
     add("OSOBA_ODPOWIEDZIALNA", "Osoba odpowiedzialna", 150);
     add("UWAGI", "Uwagi", 180)->setMemo(true);
-}
-
-int TfmRpoKwrLst::AddRecord() { return 0; }
-
-// The list's table is the risks': the base delete would remove a risk.
-int TfmRpoKwrLst::DeleteRecord(int) { return 0; }
-
-void TfmRpoKwrLst::AfterInit()
-{
-    btAdd->hide();
-    btDelete->hide();
 }
 
 int TfmRpoKwrLst::EditRecord(int id)

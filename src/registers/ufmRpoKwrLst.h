@@ -9,9 +9,6 @@ public:
     TfmRpoKwrLst(QWidget* owner, MVar params);
 
     void InitTable() override;
-    int AddRecord() override;
     // id is the row's risk; the report's line of that risk is edited.
     int EditRecord(int id) override;
-    int DeleteRecord(int id) override;
-    void AfterInit() override;
 };

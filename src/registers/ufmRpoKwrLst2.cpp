@@ -3,7 +3,10 @@
 
 #include "EditTemplates.h"
 
-TfmRpoKwrLst2::TfmRpoKwrLst2(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) {}
+TfmRpoKwrLst2::TfmRpoKwrLst2(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
+{
+    EditOnly = true;
+}
 
 void TfmRpoKwrLst2::InitTable()
 {
@@ -18,11 +21,6 @@ void TfmRpoKwrLst2::InitTable()
                       260);
     paButtons->hide();
 }
-
-int TfmRpoKwrLst2::AddRecord() { return 0; }
-
-// The list's table is the risks': the base delete would remove a risk.
-int TfmRpoKwrLst2::DeleteRecord(int) { return 0; }
 
 void TfmRpoKwrLst2::AfterInit() {}
 

@@ -10,10 +10,8 @@ public:
     TfmRpoKwrLst2(QWidget* owner, MVar params);
 
     void InitTable() override;
-    int AddRecord() override;
     // Edits the current row's quarterly line (not the risk that id names).
     int EditRecord(int id) override;
-    int DeleteRecord(int id) override;
     void AfterInit() override;
     // Without buttons a double-click is the way to edit.
     void tvMainDblClick() override;

@@ -6,7 +6,10 @@
 
 #include <QPushButton>
 
-TfmRpoOkrLst::TfmRpoOkrLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) {}
+TfmRpoOkrLst::TfmRpoOkrLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
+{
+    EditOnly = true;
+}
 
 void TfmRpoOkrLst::InitTable()
 {
@@ -26,16 +29,6 @@ void TfmRpoOkrLst::InitTable()
     add("TERMIN_WYKONANIA_NIE_REAL_DZIAL", "Proponowany termin wykonania nie podjętych działań", 300);
     add("OSOBA_ODPOWIEDZIALNA", "Osoba odpowiedzialna", 150);
     add("UWAGI", "Uwagi", 180)->setMemo(true);
-}
-
-int TfmRpoOkrLst::AddRecord() { return 0; }
-
-int TfmRpoOkrLst::DeleteRecord(int) { return 0; }
-
-void TfmRpoOkrLst::AfterInit()
-{
-    btAdd->hide();
-    btDelete->hide();
 }
 
 int TfmRpoOkrLst::EditRecord(int id)

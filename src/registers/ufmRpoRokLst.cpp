@@ -11,7 +11,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TfmRpoRokLst::TfmRpoRokLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) {}
+TfmRpoRokLst::TfmRpoRokLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
+{
+    EditOnly = true;
+}
 
 void TfmRpoRokLst::InitTable()
 {
@@ -37,16 +40,8 @@ void TfmRpoRokLst::InitTable()
     add("UWAGI", "Uwagi", 180)->setMemo(true);
 }
 
-int TfmRpoRokLst::AddRecord() { return 0; }
-
-// The list's table is the risks': the base delete would remove a risk.
-int TfmRpoRokLst::DeleteRecord(int) { return 0; }
-
 void TfmRpoRokLst::AfterInit()
 {
-    btAdd->hide();
-    btDelete->hide();
-
     tsKwartalne = new QWidget(pcMain);
     tsKwartalne->setObjectName(QStringLiteral("tsKwartalne"));
     auto* layout = new QVBoxLayout(tsKwartalne);

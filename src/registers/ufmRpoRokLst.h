@@ -11,10 +11,8 @@ public:
     TfmRpoRokLst(QWidget* owner, MVar params);
 
     void InitTable() override;
-    int AddRecord() override;
     // id is the row's risk; the report's line of that risk is edited.
     int EditRecord(int id) override;
-    int DeleteRecord(int id) override;
     void AfterInit() override;
 
     QWidget* tsKwartalne = nullptr;

@@ -5,7 +5,10 @@
 
 #include <QPushButton>
 
-TfmRrsLst::TfmRrsLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) {}
+TfmRrsLst::TfmRrsLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
+{
+    EditOnly = true;
+}
 
 void TfmRrsLst::InitTable()
 {
@@ -21,17 +24,6 @@ void TfmRrsLst::InitTable()
     grMain->addColumn(QStringLiteral("TERMIN_WYKONANIA"), QStringLiteral("Termin wykonania"), 115);
     grMain->addColumn(QStringLiteral("TERMIN_WYKONANIA_WERYFIKACJI"), QStringLiteral("Termin przeprowadzenia weryfikacji"),
                       215);
-}
-
-// Risks come from the questionnaires: the register neither adds nor deletes them.
-int TfmRrsLst::AddRecord() { return 0; }
-
-int TfmRrsLst::DeleteRecord(int) { return 0; }
-
-void TfmRrsLst::AfterInit()
-{
-    btAdd->hide();
-    btDelete->hide();
 }
 
 int TfmRrsLst::EditRecord(int id)

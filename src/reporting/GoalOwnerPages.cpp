@@ -77,11 +77,10 @@ void TGoalSheetPage::AfterLoad()
 
 // ---- the list ------------------------------------------------------------------
 
-TGoalSheetLst::TGoalSheetLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) {}
-
-int TGoalSheetLst::AddRecord() { return 0; }
-
-int TGoalSheetLst::DeleteRecord(int) { return 0; }
+TGoalSheetLst::TGoalSheetLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
+{
+    EditOnly = true;
+}
 
 bool TGoalSheetLst::SimplifiedForm(int proceedingId)
 {
@@ -101,8 +100,6 @@ void TGoalSheetLst::AddLeadingColumns()
 
 void TGoalSheetLst::AfterInit()
 {
-    btAdd->hide();
-    btDelete->hide();
     // The simplified form has no parts, whatever parts old goals still carry.
     if (SimplifiedForm(GetMasterId()))
         if (GridColumn* c = grMain->columnByField(QStringLiteral("PRIORYTET_TXT")))

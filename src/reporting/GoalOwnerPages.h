@@ -37,8 +37,6 @@ class TGoalSheetLst : public TxfmBaseLst {
 public:
     TGoalSheetLst(QWidget* owner, MVar params);
 
-    int AddRecord() override;
-    int DeleteRecord(int id) override;
     void AfterInit() override;
 
     // True when the proceeding keeps its plan in the simplified form

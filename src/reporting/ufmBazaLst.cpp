@@ -1,13 +1,12 @@
 #include "ufmBazaLst.h"
 
-TBazaLst::TBazaLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) { paButtons->hide(); }
-
-int TBazaLst::AddRecord() { return 0; }
+TBazaLst::TBazaLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
+{
+    EditOnly = true;
+    paButtons->hide();
+}
 
 int TBazaLst::EditRecord(int) { return 0; }
-
-// The rows are a view's: there is nothing a delete could remove.
-int TBazaLst::DeleteRecord(int) { return 0; }
 
 void TBazaLst::SetView(const QString& view, const QString& title, std::initializer_list<Column> columns)
 {

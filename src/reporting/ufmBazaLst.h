@@ -10,9 +10,7 @@ class TBazaLst : public TxfmBaseLst {
 public:
     TBazaLst(QWidget* owner, MVar params);
 
-    int AddRecord() override;
     int EditRecord(int id) override;
-    int DeleteRecord(int id) override;
 
     struct Column {
         const char* field;

@@ -10,7 +10,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-TfmPstRaportRocznyLst::TfmPstRaportRocznyLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) {}
+TfmPstRaportRocznyLst::TfmPstRaportRocznyLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
+{
+    EditOnly = true;
+}
 
 void TfmPstRaportRocznyLst::InitTable()
 {
@@ -38,16 +41,8 @@ void TfmPstRaportRocznyLst::InitTable()
     col(result, "PROCENT", "Stopień realizacji w %", 80, false);
 }
 
-int TfmPstRaportRocznyLst::AddRecord() { return 0; }
-
-// The list's rows are the plan's goals: they are deleted in the plan.
-int TfmPstRaportRocznyLst::DeleteRecord(int) { return 0; }
-
 void TfmPstRaportRocznyLst::AfterInit()
 {
-    btAdd->hide();
-    btDelete->hide();
-
     tsOkresy = new QWidget(pcMain);
     tsOkresy->setObjectName(QStringLiteral("tsOkresy"));
     auto* layout = new QVBoxLayout(tsOkresy);

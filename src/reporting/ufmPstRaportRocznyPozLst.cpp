@@ -1,8 +1,8 @@
 #include "ufmPstRaportRocznyPozLst.h"
 
-TfmPstRaportRocznyPozLst::TfmPstRaportRocznyPozLst(QWidget* owner, MVar params)
-    : TxfmBaseLst(owner, std::move(params))
+TfmPstRaportRocznyPozLst::TfmPstRaportRocznyPozLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
 {
+    EditOnly = true;
 }
 
 void TfmPstRaportRocznyPozLst::InitTable()
@@ -19,10 +19,5 @@ void TfmPstRaportRocznyPozLst::InitTable()
     grMain->addColumn(QStringLiteral("PROCENT"), QStringLiteral("Procent"), 70);
     paButtons->hide();
 }
-
-int TfmPstRaportRocznyPozLst::AddRecord() { return 0; }
-
-// The rows are items of the periodic reports, edited there.
-int TfmPstRaportRocznyPozLst::DeleteRecord(int) { return 0; }
 
 void TfmPstRaportRocznyPozLst::tvMainDblClick() {}

@@ -8,7 +8,5 @@ public:
     TfmPstRaportRocznyPozLst(QWidget* owner, MVar params);
 
     void InitTable() override;
-    int AddRecord() override;
-    int DeleteRecord(int id) override;
     void tvMainDblClick() override;
 };

@@ -5,7 +5,10 @@
 
 #include <QPushButton>
 
-TfmPstSprRelPlan2Lst::TfmPstSprRelPlan2Lst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) {}
+TfmPstSprRelPlan2Lst::TfmPstSprRelPlan2Lst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
+{
+    EditOnly = true;
+}
 
 void TfmPstSprRelPlan2Lst::InitTable()
 {
@@ -39,16 +42,6 @@ void TfmPstSprRelPlan2Lst::InitTable()
         ->setMemo(true);
     for (const char* hidden : {"ID", "VER", "PRIORYTET"})
         grMain->addColumn(QString::fromLatin1(hidden), QString::fromLatin1(hidden), 40)->setVisible(false);
-}
-
-int TfmPstSprRelPlan2Lst::AddRecord() { return 0; }
-
-int TfmPstSprRelPlan2Lst::DeleteRecord(int) { return 0; }
-
-void TfmPstSprRelPlan2Lst::AfterInit()
-{
-    btAdd->hide();
-    btDelete->hide();
 }
 
 int TfmPstSprRelPlan2Lst::EditRecord(int id) { return EditInWindow<TfmCelSprRel2Edc>(id, {}, this); }

@@ -9,8 +9,5 @@ public:
     TfmPstSprRelPlan2Lst(QWidget* owner, MVar params);
 
     void InitTable() override;
-    int AddRecord() override;
     int EditRecord(int id) override;
-    int DeleteRecord(int id) override;
-    void AfterInit() override;
 };

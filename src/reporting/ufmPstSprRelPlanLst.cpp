@@ -5,7 +5,10 @@
 
 #include <QPushButton>
 
-TfmPstSprRelPlanLst::TfmPstSprRelPlanLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) {}
+TfmPstSprRelPlanLst::TfmPstSprRelPlanLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
+{
+    EditOnly = true;
+}
 
 void TfmPstSprRelPlanLst::InitTable()
 {
@@ -36,16 +39,6 @@ void TfmPstSprRelPlanLst::InitTable()
         ->setMemo(true);
     for (const char* hidden : {"ID", "VER"})
         grMain->addColumn(QString::fromLatin1(hidden), QString::fromLatin1(hidden), 40)->setVisible(false);
-}
-
-int TfmPstSprRelPlanLst::AddRecord() { return 0; }
-
-int TfmPstSprRelPlanLst::DeleteRecord(int) { return 0; }
-
-void TfmPstSprRelPlanLst::AfterInit()
-{
-    btAdd->hide();
-    btDelete->hide();
 }
 
 int TfmPstSprRelPlanLst::EditRecord(int id) { return EditInWindow<TfmCelSprRelEdc>(id, {}, this); }

@@ -10,8 +10,5 @@ public:
     TfmPstSprRelPlanLst(QWidget* owner, MVar params);
 
     void InitTable() override;
-    int AddRecord() override;
     int EditRecord(int id) override;
-    int DeleteRecord(int id) override;
-    void AfterInit() override;
 };

@@ -5,7 +5,10 @@
 
 #include <QPushButton>
 
-TfmRrpLst::TfmRrpLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) {}
+TfmRrpLst::TfmRrpLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
+{
+    EditOnly = true;
+}
 
 void TfmRrpLst::InitTable()
 {
@@ -33,16 +36,6 @@ void TfmRrpLst::InitTable()
     const int risks = grMain->addBand(QString());
     col(risks, "RYZYKA", "Zidentyfikowane ryzyka mogące przeszkodzić w realizacji celu\n", 200);
     col(risks, "DZIALANIA_ZARADCZE", "Podjęte i planowane działania zaradcze", 200);
-}
-
-int TfmRrpLst::AddRecord() { return 0; }
-
-int TfmRrpLst::DeleteRecord(int) { return 0; }
-
-void TfmRrpLst::AfterInit()
-{
-    btAdd->hide();
-    btDelete->hide();
 }
 
 int TfmRrpLst::EditRecord(int id) { return EditInWindow<TfmRrpEdc>(id, {}, this); }

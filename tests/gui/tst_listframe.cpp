@@ -49,6 +49,7 @@ public:
         ViewName = Var::ToText(GetParam("VIEW"));
         Title = Var::ToText(GetParam("TEST_TITLE"));
         SortSpec = Var::ToText(GetParam("SORT"));
+        EditOnly = Var::ToText(GetParam("EDIT_ONLY")) == QLatin1String("1");
     }
     int EditRecord(int id) override
     {
@@ -215,6 +216,20 @@ private slots:
         QCOMPARE(rec->shown[0].icon, Ui::Question);
         QCOMPARE(countRows("select count(*) as N from KOMORKA_ORGANIZACYJNA"), 3);
         QCOMPARE(list->GetCurrentId(), ids[1]);
+    }
+
+    // A list of rows made elsewhere offers neither "Dodaj" nor "Usuń" and
+    // deletes nothing, without asking.
+    void editOnlyListDeletesNothing()
+    {
+        auto list = make({{"EDIT_ONLY", "1"}});
+        QVERIFY(list->btAdd->isHidden());
+        QVERIFY(list->btDelete->isHidden());
+        QVERIFY(!list->btEdit->isHidden());
+        rec->answers = {Ui::Yes};
+        QCOMPARE(list->DeleteRecord(ids[0]), 0);
+        QVERIFY(rec->shown.isEmpty());
+        QCOMPARE(countRows("select count(*) as N from KOMORKA_ORGANIZACYJNA"), 3);
     }
 
     void deleteAnsweredYes()
