@@ -1,6 +1,7 @@
 #include "Startup.h"
 #include "ProductInfo.h"
 #include "Uapphelper.h"
+#include "ChecklistPages.h"
 #include "DocumentPages.h"
 #include "PlanPages.h"
 #include "RegistersPages.h"
@@ -34,6 +35,7 @@ void PrepareApplication(QApplication& app)
     // The pages of the subsystems, which the main window finds by class name.
     RegisterRegistersPages();
     RegisterReportingPages();
+    RegisterChecklistPages();
     RegisterDocuments();
     RegisterPlanPages();
 

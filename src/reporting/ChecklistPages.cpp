@@ -1,0 +1,8 @@
+#include "ChecklistPages.h"
+
+void RegisterChecklistPages()
+{
+    RegisterChecklistCatalogPages();
+    RegisterVerificationPages();
+    RegisterChecklistPivotPage();
+}

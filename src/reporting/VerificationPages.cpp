@@ -1,0 +1,3 @@
+#include "ChecklistPages.h"
+
+void RegisterVerificationPages() {}
