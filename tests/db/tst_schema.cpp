@@ -361,8 +361,9 @@ class TstSchema : public QObject, protected DbFixture {
         const int wok = insert("WERYFIKACJA_OKRESOWA", {{"FK_PST_WOK", pst}, {"NUMER", 1}});
         const QVariant wop = scalar(QStringLiteral("SELECT MIN(ID) FROM WERYFIKACJA_OKRESOWA_POZYCJE WHERE FK_WOK_WOP = %1").arg(wok));
         const QVariant wrp = scalar(QStringLiteral("SELECT MIN(ID) FROM WERYFIKACJA_ROCZNA_POZYCJE WHERE FK_PST_WRP = %1").arg(pst));
-        const int lkwOkr = insert("LK_WYNIKI", {{"FK_LKN_LKWN", 1}, {"FK_WOP_LKWN", wop}, {"NUMER", 1}});
-        const int lkwRok = insert("LK_WYNIKI", {{"FK_LKN_LKWN", 1}, {"FK_WRP_LKWN", wrp}, {"NUMER", 1}});
+        const QVariant lkn = scalar(QStringLiteral("SELECT MIN(ID) FROM LISTY_KONTROLNE"));
+        const int lkwOkr = insert("LK_WYNIKI", {{"FK_LKN_LKWN", lkn}, {"FK_WOP_LKWN", wop}, {"NUMER", 1}});
+        const int lkwRok = insert("LK_WYNIKI", {{"FK_LKN_LKWN", lkn}, {"FK_WRP_LKWN", wrp}, {"NUMER", 1}});
         insert("LKP_WYNIKI", {{"FK_LKWN_LKPW", lkwOkr}, {"NUMER", "1"}, {"ODPOWIEDZ", 1}});
         insert("LKP_WYNIKI", {{"FK_LKWN_LKPW", lkwRok}, {"NUMER", "1"}, {"ODPOWIEDZ", 2}});
         const int rkn = insert("RAPORTY_KONTROLI", {{"FK_RKN_PST", pst}, {"FK_RKN_KOR", cell}});

@@ -95,10 +95,12 @@ class TstViews : public QObject, protected DbFixture {
     }
 
     // A filled checklist with the given answers (1 yes, 2 no, 0 none), on a
-    // periodic verification position or on an annual one.
+    // periodic verification position or on an annual one. Its list has no
+    // questions, so the answers are only those given.
     int checklist(const QString& column, const QVariant& position, const QList<int>& answers)
     {
-        const int lkwn = insert("LK_WYNIKI", {{"FK_LKN_LKWN", 1}, {column, position}, {"NUMER", 1}});
+        const int list = insert("LISTY_KONTROLNE", {{"KOD", "A.1"}, {"NAZWA", "Lista"}, {"FK_SKN_LKN", 1}});
+        const int lkwn = insert("LK_WYNIKI", {{"FK_LKN_LKWN", list}, {column, position}, {"NUMER", 1}});
         int n = 0;
         for (int a : answers)
             insert("LKP_WYNIKI", {{"FK_LKWN_LKPW", lkwn}, {"NUMER", QString::number(++n)}, {"ODPOWIEDZ", a}});
@@ -552,6 +554,7 @@ private slots:
         QFETCH(QList<QVariant>, listTypes);
         QFETCH(int, offered);
         const int pst = proceeding(); // unit type 1
+        exec("DELETE FROM LISTY_KONTROLNE WHERE FK_SKN_LKN = 2"); // the catalogue's lists of the standard
         QList<int> lists;
         for (const QVariant& type : listTypes)
             lists << insert("LISTY_KONTROLNE", {{"NAZWA", "Lista"}, {"FK_RJD_LKN", type}, {"FK_SKN_LKN", 2}});

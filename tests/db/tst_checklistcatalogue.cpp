@@ -1,0 +1,341 @@
+// The checklist catalogue that comes with the database, the answer rows that
+// a new filled checklist gets from it, and what an older database keeps of
+// its starter lists when it is brought up to date.
+#include "DbFixture.h"
+#include "TestMain.h"
+
+#include "ProductInfo.h"
+#include "Uaktualizator.h"
+#include "UpdateDatabase.h"
+#include "db/DbQuery.h"
+#include "uAppDM.h"
+#include "uHelper.h"
+
+#include <QDate>
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+QList<QVariantList> query(const QString& sql)
+{
+    Db::Query q(AppDM->icMain);
+    q.setSql(sql);
+    q.open();
+    const auto all = q.rows();
+    return QList<QVariantList>(all.begin(), all.end());
+}
+
+// Rows of a query, each row's fields joined by "|".
+QStringList rows(const QString& sql)
+{
+    QStringList out;
+    for (const QVariantList& row : query(sql)) {
+        QStringList fields;
+        for (const QVariant& v : row)
+            fields << Var::ToText(v);
+        out << fields.join(u'|');
+    }
+    return out;
+}
+
+int number(const QString& sql)
+{
+    return query(sql).value(0).value(0).toInt();
+}
+
+// The area letter of a standard by its number, as the catalogue codes it.
+QString areaLetter(int lp)
+{
+    return lp <= 4 ? "A" : lp <= 9 ? "B" : lp <= 15 ? "C" : lp <= 18 ? "D" : "E";
+}
+
+struct Question {
+    int list;
+    int type;
+    int standard;
+    QString numer;
+    QString text;
+};
+
+// The questions of the system lists, in the order of their lists and IDs.
+QList<Question> systemQuestions()
+{
+    QList<Question> out;
+    for (const QVariantList& r :
+         query("SELECT LKN.ID, LKN.FK_RJD_LKN, LKN.FK_SKN_LKN, LKP.NUMER, LKP.PYTANIE FROM LISTY_KONTROLNE LKN "
+               "JOIN LISTY_KONTROLNE_POZYCJE LKP ON LKP.FK_LKN_LKP = LKN.ID WHERE LKN.SYSTEMOWY = 1 "
+               "ORDER BY LKN.ID, LKP.ID"))
+        out << Question{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toString(), r[4].toString()};
+    return out;
+}
+
+} // namespace
+
+class TstChecklistCatalogue : public QObject, protected DbFixture {
+    Q_OBJECT
+
+    // A list of the user's own with the given questions, inserted with keys
+    // that run against the order of insertion.
+    int ownList(const QStringList& numbers, const QList<int>& keys)
+    {
+        const int list = insert("LISTY_KONTROLNE", {{"KOD", "W.1"}, {"NAZWA", "Lista własna"}, {"FK_RJD_LKN", 1},
+                                                     {"FK_OKN_LKN", 1}, {"FK_SKN_LKN", 1}});
+        for (int i = 0; i < numbers.size(); ++i)
+            exec(QStringLiteral("INSERT INTO LISTY_KONTROLNE_POZYCJE (ID, FK_LKN_LKP, NUMER, PYTANIE) "
+                                "VALUES (%1, %2, '%3', 'Pytanie %3?')")
+                     .arg(keys[i])
+                     .arg(list)
+                     .arg(numbers[i]));
+        return list;
+    }
+
+    int checklist(const QVariant& list)
+    {
+        return insert("LK_WYNIKI", {{"FK_LKN_LKWN", list}, {"NUMER", 1}, {"DATA", QDate(2024, 3, 31)}});
+    }
+
+    QStringList answers(int lkwn)
+    {
+        return rows(QStringLiteral("SELECT NUMER, PYTANIE, ODPOWIEDZ, UWAGI, TERMIN, ZROBIONE FROM LKP_WYNIKI "
+                                   "WHERE FK_LKWN_LKPW = %1 ORDER BY ID")
+                        .arg(lkwn));
+    }
+
+    bool runUpdater()
+    {
+        TAppDM dm;
+        return dm.Connected() && TAktualizator().Run();
+    }
+
+private slots:
+    void init() { QVERIFY(setUp(ProgramFolder::FullDatabase)); }
+    void cleanup() { tearDown(); }
+
+    // One system list per unit type and standard, coded by the area letter
+    // and the standard's number and named after the standard; the starter
+    // lists are gone.
+    void oneSystemListPerTypeAndStandard()
+    {
+        QCOMPARE(number("SELECT COUNT(*) FROM LISTY_KONTROLNE"), 132);
+        const auto lists = query(
+            "SELECT RJD.ID, SKN.ID, COUNT(LKN.ID), MIN(LKN.KOD), MIN(LKN.NAZWA), MIN(SKN.NAZWA), MIN(SKN.LP), "
+            "MIN(LKN.FK_OKN_LKN), MIN(SKN.FK_OKN_SKN), MIN(LKN.SYSTEMOWY) "
+            "FROM RODZAJE_JEDNOSTEK RJD CROSS JOIN STANDARDY_KONTROLI SKN "
+            "LEFT JOIN LISTY_KONTROLNE LKN ON LKN.FK_RJD_LKN = RJD.ID AND LKN.FK_SKN_LKN = SKN.ID "
+            "GROUP BY RJD.ID, SKN.ID ORDER BY RJD.ID, SKN.ID");
+        QCOMPARE(lists.size(), 6 * 22);
+        for (const QVariantList& l : lists) {
+            const QString where = QStringLiteral("type %1, standard %2").arg(l[0].toInt()).arg(l[1].toInt());
+            QVERIFY2(l[2].toInt() == 1, qPrintable(where));
+            const int lp = l[6].toInt();
+            QCOMPARE(l[3].toString(), areaLetter(lp) + "." + QString::number(lp));
+            QCOMPARE(l[4].toString(), l[5].toString());
+            QCOMPARE(l[7].toInt(), l[8].toInt());
+            QCOMPARE(l[9].toInt(), 1);
+        }
+        QCOMPARE(rows("SELECT KOD FROM LISTY_KONTROLNE WHERE FK_RJD_LKN = 1 ORDER BY ID"),
+                 QStringList({"A.1", "A.2", "A.3", "A.4", "B.5", "B.6", "B.7", "B.8", "B.9", "C.10", "C.11",
+                              "C.12", "C.13", "C.14", "C.15", "D.16", "D.17", "D.18", "E.19", "E.20", "E.21",
+                              "E.22"}));
+    }
+
+    // Each list holds 6 to 12 yes/no questions numbered 1, 2, ... in the
+    // order of their keys, each once; the catalogue as a whole asks at least
+    // 200 different questions.
+    void questionsOfEveryList()
+    {
+        const QList<Question> all = systemQuestions();
+        QHash<int, QStringList> byList;
+        QSet<QString> distinct;
+        for (const Question& q : all) {
+            const QString where = QStringLiteral("list %1, question %2").arg(q.list).arg(q.numer);
+            QCOMPARE(q.numer, QString::number(byList[q.list].size() + 1));
+            QVERIFY2(!byList[q.list].contains(q.text), qPrintable(where));
+            QVERIFY2(q.text == q.text.trimmed() && q.text.size() > 10, qPrintable(where));
+            QVERIFY2(q.text.startsWith("Czy ") && q.text.endsWith(u'?'), qPrintable(where + ": " + q.text));
+            QVERIFY2(!q.text.contains("  ") && !q.text.contains(" ?") && !q.text.contains(" ,"),
+                     qPrintable(where + ": " + q.text));
+            byList[q.list] << q.text;
+            distinct << q.text;
+        }
+        QCOMPARE(byList.size(), 132);
+        for (auto it = byList.cbegin(); it != byList.cend(); ++it)
+            QVERIFY2(it->size() >= 6 && it->size() <= 12,
+                     qPrintable(QStringLiteral("list %1 has %2 questions").arg(it.key()).arg(it->size())));
+        QVERIFY2(distinct.size() >= 200, qPrintable(QString::number(distinct.size())));
+    }
+
+    // Every standard asks at least 6 questions of all unit types, first in
+    // each of its lists; every unit type has at least 6 questions of its own,
+    // after the common ones of their standard.
+    void commonQuestionsThenThoseOfTheType()
+    {
+        const QList<Question> all = systemQuestions();
+        QHash<int, QHash<QString, QSet<int>>> typesAsked; // standard -> question -> unit types
+        for (const Question& q : all)
+            typesAsked[q.standard][q.text] << q.type;
+        QHash<int, int> ownOfType;
+        QHash<int, QStringList> commonOfStandard;
+        for (const Question& q : all) {
+            const QSet<int>& types = typesAsked[q.standard][q.text];
+            if (types.size() == 6) {
+                if (!commonOfStandard[q.standard].contains(q.text))
+                    commonOfStandard[q.standard] << q.text;
+                // Common questions come first: numbered within their count.
+                QVERIFY2(q.numer.toInt() <= commonOfStandard[q.standard].size(),
+                         qPrintable(QStringLiteral("list %1, question %2 %3").arg(q.list).arg(q.numer, q.text)));
+            } else {
+                QVERIFY2(types.size() == 1, qPrintable(q.text)); // a question is either common or of one type
+                ++ownOfType[q.type];
+            }
+        }
+        for (int s = 1; s <= 22; ++s)
+            QVERIFY2(commonOfStandard[s].size() >= 6, qPrintable(QStringLiteral("standard %1").arg(s)));
+        for (int t = 1; t <= 6; ++t)
+            QVERIFY2(ownOfType[t] >= 6, qPrintable(QStringLiteral("unit type %1: %2").arg(t).arg(ownOfType[t])));
+    }
+
+    // With one list per unit type and standard, each standard of a proceeding
+    // is filled from its type's list without asking.
+    void everyStandardHasItsListWithoutAsking()
+    {
+        const int uzt = insert("UZYTKOWNICY", {{"NAZWISKO", "Nowak"}, {"NAZWA_JEDNOSTKI", "Urząd"}});
+        for (int type = 1; type <= 6; ++type) {
+            const int pst = insert("POSTEPOWANIA", {{"ROK", 2024}, {"FK_UZT_PST", uzt}, {"FK_RJD_PST", type}});
+            const QStringList offered = rows(QStringLiteral(
+                "SELECT V.ID_SKN, V.ID_LKN FROM V_DOSTEPNE_LISTY V WHERE V.ID_PST = %1 AND V.ID_LKN IN "
+                "(SELECT LKN.ID FROM LISTY_KONTROLNE LKN WHERE LKN.FK_RJD_LKN = %2 AND LKN.FK_SKN_LKN = V.ID_SKN) "
+                "ORDER BY V.ID_SKN").arg(pst).arg(type));
+            QCOMPARE(offered.size(), 22);
+        }
+    }
+
+    // A new filled checklist gets one answer row per question of its list, in
+    // the order of the questions' keys, with the question's number and text
+    // and no answer yet.
+    void answersFollowTheListsQuestions()
+    {
+        const int list = ownList({"2", "1a", "10"}, {900003, 900001, 900002});
+        const int lkwn = checklist(list);
+        QCOMPARE(answers(lkwn), QStringList({"1a|Pytanie 1a?|0|||0", "10|Pytanie 10?|0|||0", "2|Pytanie 2?|0|||0"}));
+
+        // A catalogue list: the same questions in the same order.
+        const int school = number("SELECT ID FROM LISTY_KONTROLNE WHERE FK_RJD_LKN = 4 AND FK_SKN_LKN = 11");
+        const int filled = checklist(school);
+        QStringList expected;
+        for (const QString& r : rows(QStringLiteral("SELECT NUMER, PYTANIE FROM LISTY_KONTROLNE_POZYCJE "
+                                                     "WHERE FK_LKN_LKP = %1 ORDER BY ID").arg(school)))
+            expected << r + "|0|||0";
+        QCOMPARE(expected.size(), 10);
+        QCOMPARE(answers(filled), expected);
+
+        // The copy is the checklist's own: a later change of the list leaves it.
+        exec(QStringLiteral("UPDATE LISTY_KONTROLNE_POZYCJE SET PYTANIE = 'Zmienione?' WHERE FK_LKN_LKP = %1").arg(list));
+        exec(QStringLiteral("DELETE FROM LISTY_KONTROLNE_POZYCJE WHERE ID = 900002"));
+        QCOMPARE(answers(lkwn).size(), 3);
+        QCOMPARE(answers(lkwn).value(0), QStringLiteral("1a|Pytanie 1a?|0|||0"));
+    }
+
+    void noQuestionsNoAnswers_data()
+    {
+        QTest::addColumn<bool>("withList");
+        QTest::newRow("no list") << false;
+        QTest::newRow("list without questions") << true;
+    }
+
+    void noQuestionsNoAnswers()
+    {
+        QFETCH(bool, withList);
+        const QVariant list = withList ? QVariant(ownList({}, {})) : QVariant(QMetaType::fromType<int>());
+        const int lkwn = checklist(list);
+        QVERIFY(lkwn > 0);
+        QCOMPARE(answers(lkwn), QStringList());
+    }
+
+    // The answers go with their checklist, and only its answers.
+    void deletingAChecklistDeletesItsAnswers()
+    {
+        const int list = number("SELECT ID FROM LISTY_KONTROLNE WHERE FK_RJD_LKN = 6 AND FK_SKN_LKN = 13");
+        const int first = checklist(list);
+        const int second = checklist(list);
+        QCOMPARE(number(QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = %1").arg(first)), 11);
+        exec(QStringLiteral("DELETE FROM LK_WYNIKI WHERE ID = %1").arg(first));
+        QCOMPARE(number(QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = %1").arg(first)), 0);
+        QCOMPARE(number(QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = %1").arg(second)), 11);
+    }
+
+    // A database of the released version 3.7: the starter list from which a
+    // checklist was filled stays as a list of the user with its questions,
+    // the other starter lists go, lists of the user (also system lists loaded
+    // from a generated script) keep their questions and get none of the
+    // catalogue's, and new checklists get their answers.
+    void previousVersionKeepsTheListsInUse()
+    {
+        tearDown();
+        QVERIFY(setUp(ProgramFolder::NewDatabase, NotConnected));
+        QString error;
+        const QList<UpdateDatabase::Version> all = UpdateDatabase::FromFolder(QStringLiteral(TV_SCRIPTS_DIR), &error);
+        QVERIFY2(!all.isEmpty(), qPrintable(error));
+        QList<UpdateDatabase::Version> before;
+        for (const UpdateDatabase::Version& v : all)
+            if (v.Major < 3 || (v.Major == 3 && v.Minor <= 7))
+                before << v;
+        QVERIFY(before.size() < all.size());
+        QVERIFY2(UpdateDatabase::Write(folder->file("db/dbuss2.zym"), before, &error), qPrintable(error));
+        QVERIFY(runUpdater());
+
+        {
+            TAppDM dm;
+            QVERIFY(dm.Connected());
+            QCOMPARE(rows("SELECT ID, KOD, SYSTEMOWY FROM LISTY_KONTROLNE ORDER BY ID"),
+                     QStringList({"1|A.1|1", "2|A.3|1", "3|B.7|1", "4|C.13|1", "5|D.16|1", "6|E.20|1"}));
+            exec("INSERT INTO LK_WYNIKI (FK_LKN_LKWN, NUMER) VALUES (2, 1)");
+            exec("INSERT INTO LKP_WYNIKI (FK_LKWN_LKPW, NUMER, PYTANIE, ODPOWIEDZ) "
+                 "SELECT W.ID, P.NUMER, P.PYTANIE, 1 FROM LK_WYNIKI W "
+                 "JOIN LISTY_KONTROLNE_POZYCJE P ON P.FK_LKN_LKP = W.FK_LKN_LKWN");
+            exec("INSERT INTO LISTY_KONTROLNE (KOD, NAZWA, FK_RJD_LKN, FK_OKN_LKN, FK_SKN_LKN, SYSTEMOWY) "
+                 "VALUES ('W.1', 'Własna', 1, 1, 1, 0)");
+            exec("INSERT INTO LISTY_KONTROLNE (KOD, NAZWA, FK_RJD_LKN, FK_OKN_LKN, FK_SKN_LKN, SYSTEMOWY) "
+                 "VALUES (' Arkusz1 ', 'Z arkusza', 1, 1, 1, 1)");
+            exec("INSERT INTO LISTY_KONTROLNE_POZYCJE (FK_LKN_LKP, NUMER, PYTANIE) "
+                 "SELECT ID, '1', 'Czy ' || NAZWA || '?' FROM LISTY_KONTROLNE WHERE ID > 6");
+        }
+
+        QVERIFY2(UpdateDatabase::Write(folder->file("db/dbuss2.zym"), all, &error), qPrintable(error));
+        QVERIFY(runUpdater());
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+
+        TAppDM dm;
+        QVERIFY(dm.Connected());
+        QCOMPARE(rows("SELECT WERSJA_PELNA FROM WERSJA"), QStringList{Product::Version});
+        QCOMPARE(rows("SELECT ID, KOD, SYSTEMOWY FROM LISTY_KONTROLNE WHERE ID <= 8 ORDER BY ID"),
+                 QStringList({"2|A.3|0", "7|W.1|0", "8| Arkusz1 |1"}));
+        QCOMPARE(number("SELECT COUNT(*) FROM LISTY_KONTROLNE_POZYCJE WHERE FK_LKN_LKP = 2"), 4);
+        QCOMPARE(rows("SELECT FK_LKN_LKP, PYTANIE FROM LISTY_KONTROLNE_POZYCJE WHERE FK_LKN_LKP IN (7, 8) ORDER BY 1"),
+                 QStringList({"7|Czy Własna?", "8|Czy Z arkusza?"}));
+        QCOMPARE(number("SELECT COUNT(*) FROM LISTY_KONTROLNE_POZYCJE WHERE FK_LKN_LKP NOT IN "
+                        "(SELECT ID FROM LISTY_KONTROLNE)"),
+                 0);
+        QCOMPARE(rows("SELECT W.FK_LKN_LKWN, COUNT(P.ID), MIN(P.ODPOWIEDZ) FROM LK_WYNIKI W "
+                      "JOIN LKP_WYNIKI P ON P.FK_LKWN_LKPW = W.ID GROUP BY W.FK_LKN_LKWN"),
+                 QStringList{"2|4|1"});
+
+        // The catalogue as on a new database, beside the lists kept.
+        QCOMPARE(number("SELECT COUNT(*) FROM LISTY_KONTROLNE WHERE ID > 8 AND SYSTEMOWY = 1"), 132);
+        const QVariantList sizes = query("SELECT COUNT(*), MIN(C), MAX(C) FROM (SELECT COUNT(*) C FROM "
+                                         "LISTY_KONTROLNE_POZYCJE P JOIN LISTY_KONTROLNE L ON L.ID = P.FK_LKN_LKP "
+                                         "WHERE L.ID > 8 GROUP BY L.ID)")
+                                       .value(0);
+        QCOMPARE(sizes.value(0).toInt(), 132);
+        QVERIFY(sizes.value(1).toInt() >= 6 && sizes.value(2).toInt() <= 12);
+        const int list = number("SELECT ID FROM LISTY_KONTROLNE WHERE ID > 8 AND FK_RJD_LKN = 1 AND FK_SKN_LKN = 3");
+        exec(QStringLiteral("INSERT INTO LK_WYNIKI (FK_LKN_LKWN, NUMER) VALUES (%1, 2)").arg(list));
+        QCOMPARE(number(QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI P JOIN LK_WYNIKI W ON W.ID = P.FK_LKWN_LKPW "
+                                       "WHERE W.FK_LKN_LKWN = %1").arg(list)),
+                 number(QStringLiteral("SELECT COUNT(*) FROM LISTY_KONTROLNE_POZYCJE WHERE FK_LKN_LKP = %1").arg(list)));
+    }
+};
+
+TV_TEST_MAIN(TstChecklistCatalogue)
+#include "tst_checklistcatalogue.moc"
