@@ -1,3 +1,9 @@
 #include "ChecklistPages.h"
 
-void RegisterChecklistPivotPage() {}
+#include "PageRegistration.h"
+#include "ufmBaza42Lst.h"
+
+void RegisterChecklistPivotPage()
+{
+    PageRegistry::RegisterListPage<TfmBaza42Lst>(QStringLiteral("TfmBaza42Lst"));
+}

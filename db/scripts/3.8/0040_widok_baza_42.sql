@@ -1,0 +1,34 @@
+-- The pivot of periodic results shows each standard on one line: its share
+-- of "Tak" answers (SKNW_WYNIK) is taken over the standard's checklists in
+-- every periodic verification of the proceeding (each position counting its
+-- most recent checklist), in whole percent; empty while the standard has no
+-- answered question. Until now it was the result of the single period,
+-- which split a standard into one line per period.
+
+CREATE OR ALTER VIEW V_BAZA_42 (
+    ID, OKN_ID, OW_ID, OKN_WYNIK_OKRES, OKN_WYNIK_ROK, SKN_WYNIK_OKRES,
+    SKN_WYNIK_ROK, OKN_NAZWA, SKN_NAZWA, PST_ID, WOK_ID, WOK_NUMER, SKNW_WYNIK,
+    WOK_NUMER_TXT, OKN_NAZWA_LITERA
+) AS
+SELECT
+    P.ID, P.OKN_ID, P.SKN_ID,
+    (SELECT CAST(ROUND(AVG(CAST(P2.PROCENT AS DOUBLE PRECISION)), 0) AS INTEGER)
+     FROM V_WERYFIKACJA_OKRESOWA_POZYCJE P2
+     WHERE P2.WOK_ID = P.WOK_ID AND P2.OKN_ID = P.OKN_ID),
+    (SELECT CAST(ROUND(AVG(CAST(R.WYNIK_ROK AS DOUBLE PRECISION)), 0) AS INTEGER)
+     FROM V_WERYFIKACJA_ROCZNA R
+     WHERE R.FK_PST = P.PST_ID AND R.FK_OKN = P.OKN_ID),
+    P.PROCENT,
+    (SELECT MAX(R.WYNIK_ROK) FROM V_WERYFIKACJA_ROCZNA R
+     WHERE R.FK_PST = P.PST_ID AND R.SKN_ID = P.SKN_ID),
+    P.OKN_NAZWA, P.SKN_NAZWA, P.PST_ID, P.WOK_ID, P.WOP_NUMER,
+    (SELECT CAST(ROUND(100e0 * SUM(IIF(LKPW.ODPOWIEDZ = 1, 1, 0)) / NULLIF(COUNT(*), 0), 0) AS INTEGER)
+     FROM WERYFIKACJA_OKRESOWA WOK2
+     JOIN WERYFIKACJA_OKRESOWA_POZYCJE WOP2 ON WOP2.FK_WOK_WOP = WOK2.ID
+     JOIN LK_WYNIKI LKWN ON LKWN.ID =
+         (SELECT MAX(L2.ID) FROM LK_WYNIKI L2 WHERE L2.FK_WOP_LKWN = WOP2.ID)
+     JOIN LKP_WYNIKI LKPW ON LKPW.FK_LKWN_LKPW = LKWN.ID
+     WHERE WOK2.FK_PST_WOK = P.PST_ID AND WOP2.FK_SKN_WOP = P.SKN_ID),
+    CAST(SUBSTRING('Okres ' || P.WOP_NUMER FROM 1 FOR 17) AS VARCHAR(17)),
+    P.OKN_NAZWA_LITERA
+FROM V_WERYFIKACJA_OKRESOWA_POZYCJE P;
