@@ -99,9 +99,11 @@ TxfmBaseLst::TxfmBaseLst(QWidget* owner, MVar params)
     connect(btAdd, &QPushButton::clicked, this, [this] { btAddClick(); });
     connect(btEdit, &QPushButton::clicked, this, [this] { btEditClick(); });
     connect(btDelete, &QPushButton::clicked, this, [this] { btDeleteClick(); });
+    connect(grMain, &GridView::radioChosen, this, &TxfmBaseLst::gridChoice);
     connect(grMain, &GridView::currentRowChanged, this, [this](int sourceRow) {
         if (m_reloading)
             return;
+        PostPendingChoices(sourceRow);
         syncCurrentRow(sourceRow);
         emit CurrentRecordChanged();
     });
@@ -118,7 +120,14 @@ TxfmBaseLst::TxfmBaseLst(QWidget* owner, MVar params)
     });
 }
 
-TxfmBaseLst::~TxfmBaseLst() = default;
+TxfmBaseLst::~TxfmBaseLst()
+{
+    // A choice made just before the page closes is not lost.
+    try {
+        PostPendingChoices();
+    } catch (...) {
+    }
+}
 
 int TxfmBaseLst::AddRecord() { return 0; }
 
@@ -248,6 +257,7 @@ void TxfmBaseLst::masterSaved()
 
 void TxfmBaseLst::Reload(int locateId)
 {
+    PostPendingChoices();
     refreshMasterKey();
     BuildConditions(Conditions, QueryParams);
     qMain.close();
@@ -422,6 +432,73 @@ void TxfmBaseLst::FrameResize()
     paDetail->resize(paDetail->width(), detail);
     if (paDetail->isVisibleTo(this))
         splMain->setSizes({splMain->height() - detail, detail});
+}
+
+void TxfmBaseLst::gridChoice(int sourceRow, int column, const QVariant& value)
+{
+    const GridColumn* c = grMain->column(column);
+    if (!c)
+        return;
+    if (c->radioSpec().write == Grid::RadioWrite::AtClick) {
+        WriteRowValues(sourceRow, {{c->field(), value}});
+        return;
+    }
+    PendingChoice& pending = m_pendingChoices[sourceRow];
+    if (!pending.stored.count(c->field()))
+        pending.stored[c->field()] = grMain->fieldValue(sourceRow, c->field());
+    pending.values[c->field()] = value;
+    grMain->setFieldValue(sourceRow, c->field(), value);
+}
+
+bool TxfmBaseLst::PostPendingChoices(int keptSourceRow)
+{
+    bool written = true;
+    for (auto it = m_pendingChoices.begin(); it != m_pendingChoices.end();) {
+        if (it->first == keptSourceRow) {
+            ++it;
+            continue;
+        }
+        const int row = it->first;
+        const PendingChoice pending = it->second;
+        it = m_pendingChoices.erase(it);
+        if (!WriteRowValues(row, pending.values)) {
+            written = false;
+            for (const auto& [field, value] : pending.stored)
+                grMain->setFieldValue(row, field, value);
+        }
+    }
+    return written;
+}
+
+bool TxfmBaseLst::WriteRowValues(int sourceRow, const MVar& values)
+{
+    const int id = Var::ToInt(grMain->fieldValue(sourceRow, QStringLiteral("ID")));
+    if (id <= 0 || values.empty() || !isIdentifier(TableName))
+        return false;
+    QStringList sets;
+    for (const auto& [field, value] : values) {
+        if (!isIdentifier(field))
+            return false;
+        sets << field + QStringLiteral(" = :V") + QString::number(sets.size());
+    }
+    try {
+        Db::Query q(qMain.connection());
+        q.setSql(QStringLiteral("UPDATE ") + TableName + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
+                 QStringLiteral(" WHERE ID = :ID"));
+        int i = 0;
+        for (const auto& [field, value] : values)
+            q.setParam(QStringLiteral("V") + QString::number(i++), value);
+        q.setParam(QStringLiteral("ID"), id);
+        q.execute();
+    } catch (const Db::Error& e) {
+        AppHelper::ShowWarning(QStringLiteral("Nie udało się zapisać wyboru w bazie danych.\n\n") + e.message());
+        return false;
+    }
+    for (const auto& [field, value] : values) {
+        grMain->setFieldValue(sourceRow, field, value);
+        qMain.setRowValue(sourceRow, qMain.fieldIndex(field), value);
+    }
+    return true;
 }
 
 void TxfmBaseLst::syncCurrentRow(int sourceRow)

@@ -86,6 +86,16 @@ public:
     };
     static QList<SortPiece> ParseSortSpec(const QString& sortSpec);
 
+    // Writes values of one shown row to the list's table (UPDATE by its ID,
+    // values bound) and shows them in the row without a reload; a refusal
+    // is shown as a warning and the row keeps what is stored. This is how a
+    // choice in a radio column of the grid is stored: at the click, or for
+    // Grid::RadioWrite::OnRowLeave once the row is left (or the list
+    // reloads or closes).
+    bool WriteRowValues(int sourceRow, const MVar& values);
+    // Writes the choices still held for rows; false when one was refused.
+    bool PostPendingChoices(int keptSourceRow = -1);
+
     // Handlers of the buttons, the grid and the panels.
     void btAddClick();
     void btEditClick();
@@ -154,6 +164,15 @@ private:
     void masterSaved();
     void syncCurrentRow(int sourceRow);
     void applySortSpec();
+    void gridChoice(int sourceRow, int column, const QVariant& value);
+
+    // Choices of OnRowLeave radio columns not yet written, by source row:
+    // the values chosen and the values stored before.
+    struct PendingChoice {
+        MVar values;
+        MVar stored;
+    };
+    std::map<int, PendingChoice> m_pendingChoices;
 
     QPointer<TxfmBaseLst> m_masterList;
     bool m_reloading = false;

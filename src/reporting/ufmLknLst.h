@@ -9,4 +9,11 @@ public:
     TfmLknLst(QWidget* owner, MVar params);
 
     void InitTable() override;
+    int AddRecord() override;
+    int EditRecord(int id) override;
+    // System lists and lists already filled in a verification stay.
+    int DeleteRecord(int id) override;
+
+    static const QString SystemListRefusal;
+    static const QString FilledListRefusal;
 };

@@ -1,11 +1,67 @@
 #include "ufmLknwEdc.h"
+#include "ufmLkpwLst.h"
+
+#include "ListTemplates.h"
+#include "NullableDateEdit.h"
+
+#include <QDate>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
 
 TfmLknwEdc::TfmLknwEdc(QWidget* owner, int recordId, MVar params) : TxfmBaseEdit(owner, recordId, std::move(params))
 {
     AutoInsert = true;
+
+    // Header and answers share the page; the answers take the height.
+    paMain->hide();
+    auto* layout = new QVBoxLayout(paBottom);
+    layout->setContentsMargins(4, 4, 4, 4);
+
+    paTop = new QWidget(paBottom);
+    paTop->setObjectName(QStringLiteral("paTop"));
+    auto* top = new QFormLayout(paTop);
+    top->setContentsMargins(0, 0, 0, 0);
+    conNUMER = new QLineEdit(paTop);
+    conNUMER->setMaximumWidth(80);
+    AddFormRow(top, conNUMER, QStringLiteral("NUMER"), QStringLiteral("Lista kontrolna nr"));
+    conDATA = new NullableDateEdit(paTop);
+    conDATA->setMaximumWidth(140);
+    AddFormRow(top, conDATA, QStringLiteral("DATA"), QStringLiteral("Data sporządzenia"));
+    layout->addWidget(paTop);
+
+    paBody = new QWidget(paBottom);
+    paBody->setObjectName(QStringLiteral("paBody"));
+    auto* body = new QVBoxLayout(paBody);
+    body->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(paBody, 1);
+
+    paBottom->show();
+    resize(980, 620);
 }
 
 void TfmLknwEdc::InitTable()
 {
     TableName = QStringLiteral("LK_WYNIKI");
+    SetTitle(QStringLiteral("Lista kontrolna"));
+}
+
+void TfmLknwEdc::DefineFields()
+{
+    // No editors: they carry the "VAL#" keys into the new row and the
+    // loaded keys through a save.
+    BindField(QStringLiteral("FK_LKN_LKWN"), nullptr, QVariant(), CT_TEXT);
+    BindField(QStringLiteral("FK_WOP_LKWN"), nullptr, QVariant(), CT_TEXT);
+    BindField(QStringLiteral("FK_WRP_LKWN"), nullptr, QVariant(), CT_TEXT);
+    BindField(QStringLiteral("NUMER"), conNUMER, QStringLiteral("1"), CT_TEXT);
+    BindField(QStringLiteral("DATA"), conDATA, QDate::currentDate(), CT_DATE);
+}
+
+void TfmLknwEdc::AfterLoad()
+{
+    const MVar params{{QStringLiteral("MASTER_FK#"), QStringLiteral("FK_LKWN_LKPW")},
+                      {QStringLiteral("TITLE#"), QStringLiteral("Pozycje listy kontrolnej")}};
+    AnswerList = CreateListFrame<TfmLkpwLst>(params, paBody, this);
+    paBody->layout()->addWidget(AnswerList);
+    AnswerList->show();
 }

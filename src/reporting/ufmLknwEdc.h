@@ -1,13 +1,26 @@
 #pragma once
 #include "uxfmBaseEdit.h"
 
+class NullableDateEdit;
+class QLineEdit;
+class TfmLkpwLst;
+
 // A filled checklist (nodes 55 and 57, and the fill window of the
-// verification lists): its number and date above its answers.
+// verification lists): its number and date above its answers. A new one is
+// stored as the window opens, so that the database gives it its answer rows.
 class TfmLknwEdc : public TxfmBaseEdit {
     Q_OBJECT
 public:
     TfmLknwEdc(QWidget* owner, int recordId, MVar params);
 
+    QWidget* paTop = nullptr;
+    QWidget* paBody = nullptr;
+    QLineEdit* conNUMER = nullptr;
+    NullableDateEdit* conDATA = nullptr;
+    TfmLkpwLst* AnswerList = nullptr;
+
 protected:
     void InitTable() override;
+    void DefineFields() override;
+    void AfterLoad() override;
 };

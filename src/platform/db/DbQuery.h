@@ -51,6 +51,12 @@ public:
     QVariant value(int field) const;
     QVariant value(const QString& field) const; // throws Error when there is no such field
     const std::vector<QVector<QVariant>>& rows() const { return m_rows; }
+    // Keeps a fetched row in step with a write of one of its values.
+    void setRowValue(int row, int field, const QVariant& value)
+    {
+        if (row >= 0 && row < recordCount() && field >= 0 && field < m_rows[size_t(row)].size())
+            m_rows[size_t(row)][field] = value;
+    }
 
     Connection& connection() const { return m_connection; }
 

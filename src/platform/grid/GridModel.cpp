@@ -239,6 +239,19 @@ QVariant RowModel::fieldValue(int row, int field) const
     return m_rows[row].value(field);
 }
 
+void RowModel::setFieldValue(int row, int field, const QVariant& value)
+{
+    if (row < 0 || row >= int(m_rows.size()) || field < 0 || field >= m_fields.size())
+        return;
+    QVector<QVariant>& cells = m_rows[size_t(row)];
+    if (cells.size() <= field)
+        cells.resize(field + 1);
+    cells[field] = value;
+    for (int c = 0; c < m_fieldOfColumn.size(); ++c)
+        if (m_fieldOfColumn.at(c) == field)
+            emit dataChanged(index(row, c), index(row, c));
+}
+
 int RowModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : int(m_rows.size());

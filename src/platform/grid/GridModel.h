@@ -77,6 +77,8 @@ public:
 
     QVariant value(int row, int column) const;
     QVariant fieldValue(int row, int field) const;
+    // Replaces one fetched value; the columns showing it are told.
+    void setFieldValue(int row, int field, const QVariant& value);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

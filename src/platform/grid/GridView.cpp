@@ -170,6 +170,12 @@ void GridColumn::setSortIndex(int index, Qt::SortOrder order)
     m_view->applySort();
 }
 
+void GridColumn::setRadioItems(const QList<Grid::RadioItem>& items, int unmatchedItem, Grid::RadioWrite write)
+{
+    m_radio = {items, unmatchedItem, write};
+    m_view->radioColumnChanged(this);
+}
+
 void GridColumn::setSummary(Summary summary, const QString& format)
 {
     m_summary = summary;
@@ -280,6 +286,7 @@ GridView::GridView(QWidget* parent) : QWidget(parent)
     connect(m_groups, &QAbstractItemModel::modelReset, this, &GridView::refitRows);
     connect(m_groups, &QAbstractItemModel::layoutChanged, this, [this] { refitRows(); });
     m_view->viewport()->installEventFilter(this);
+    m_view->installEventFilter(this);
     updateEmptyText();
 }
 
@@ -376,6 +383,10 @@ GridColumn* GridView::columnByField(const QString& field) const
 void GridView::removeColumns()
 {
     closeFilterEditor(false);
+    m_radioPress = {};
+    for (const auto& c : m_columns)
+        if (c->isRadio())
+            m_view->setItemDelegateForColumn(c->index(), nullptr);
     m_groups->setGroupColumn(-1);
     m_proxy->clearFilters();
     m_proxy->setSortKeys({});
@@ -804,6 +815,128 @@ void GridView::updateFooter()
     m_footer->update();
 }
 
+// --- radio columns
+
+void GridView::radioColumnChanged(GridColumn* c)
+{
+    if (!m_radioDelegate)
+        m_radioDelegate = new Grid::RadioDelegate(this);
+    m_view->setItemDelegateForColumn(c->index(), c->isRadio() ? m_radioDelegate : nullptr);
+    if (c->isRadio()) {
+        // Every button must be there to be clicked.
+        const QList<QRect> rects = Grid::radioItemRects(QRect(0, 0, 0, 1), c->radioSpec().items,
+                                                        m_view->fontMetrics(), m_view->style());
+        const int needed = rects.isEmpty() ? 0 : rects.last().right() + 8;
+        if (m_header->sectionSize(c->index()) < needed)
+            m_header->resizeSection(c->index(), needed);
+    }
+    m_view->viewport()->update();
+}
+
+int GridView::radioItemAt(int sourceRow, int column) const
+{
+    const GridColumn* c = this->column(column);
+    if (!c || !c->isRadio() || sourceRow < 0 || sourceRow >= m_model->rowCount())
+        return -1;
+    return c->radioSpec().itemOf(m_model->value(sourceRow, column));
+}
+
+QRect GridView::radioItemRect(int sourceRow, int column, int item) const
+{
+    const GridColumn* c = this->column(column);
+    if (!c || !c->isRadio())
+        return {};
+    const int row = m_groups->rowOfDataRow(visibleRowOf(sourceRow));
+    if (row < 0)
+        return {};
+    const QRect cell = m_view->visualRect(m_groups->index(row, column));
+    if (!cell.isValid())
+        return {};
+    return Grid::radioItemRects(cell, c->radioSpec().items, m_view->fontMetrics(), m_view->style()).value(item);
+}
+
+void GridView::chooseRadioItem(int sourceRow, int column, int item)
+{
+    const GridColumn* c = this->column(column);
+    if (!c || !c->isRadio() || item < 0 || item >= c->radioSpec().items.size() || visibleRowOf(sourceRow) < 0)
+        return;
+    if (currentSourceRow() != sourceRow)
+        selectSourceRow(sourceRow, true);
+    // The current cell moves with the choice, so the keys go on from there.
+    const int row = m_groups->rowOfDataRow(visibleRowOf(sourceRow));
+    if (row >= 0)
+        m_view->selectionModel()->setCurrentIndex(m_groups->index(row, column), QItemSelectionModel::NoUpdate);
+    if (radioItemAt(sourceRow, column) == item)
+        return;
+    emit radioChosen(sourceRow, column, c->radioSpec().items.at(item).value);
+}
+
+void GridView::setFieldValue(int sourceRow, const QString& field, const QVariant& value)
+{
+    m_model->setFieldValue(sourceRow, m_model->fieldIndex(field), value);
+    updateFooter();
+}
+
+GridView::RadioHit GridView::radioHitAt(const QPoint& pos) const
+{
+    const QModelIndex index = m_view->indexAt(pos);
+    const GridColumn* c = column(index.column());
+    const int row = sourceRowOf(index);
+    if (!c || !c->isRadio() || row < 0)
+        return {};
+    const QList<QRect> rects =
+        Grid::radioItemRects(m_view->visualRect(index), c->radioSpec().items, m_view->fontMetrics(), m_view->style());
+    for (int i = 0; i < rects.size(); ++i)
+        if (rects.at(i).contains(pos))
+            return {row, index.column(), i};
+    return {};
+}
+
+int GridView::keyRadioColumn(bool* onCurrentCell) const
+{
+    *onCurrentCell = false;
+    const GridColumn* current = column(m_view->currentIndex().column());
+    if (current && current->isRadio()) {
+        *onCurrentCell = true;
+        return current->index();
+    }
+    int found = -1;
+    for (const auto& c : m_columns)
+        if (c->isRadio() && c->isVisible()) {
+            if (found >= 0)
+                return -1;
+            found = c->index();
+        }
+    return found;
+}
+
+bool GridView::radioKey(QKeyEvent* event)
+{
+    bool onCell = false;
+    const int col = keyRadioColumn(&onCell);
+    const int row = currentSourceRow();
+    if (col < 0 || row < 0 || event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    const int count = column(col)->radioSpec().items.size();
+    const int checked = radioItemAt(row, col);
+    int item = -1;
+    const int key = event->key();
+    if (key == Qt::Key_Space)
+        item = (checked + 1) % count;
+    else if (key >= Qt::Key_1 && key <= Qt::Key_9)
+        item = key - Qt::Key_1 < count ? key - Qt::Key_1 : -1;
+    // On the radio cell the arrows move the choice; past either end they
+    // leave the cell as usual.
+    else if (onCell && key == Qt::Key_Left && checked > 0)
+        item = checked - 1;
+    else if (onCell && key == Qt::Key_Right && checked + 1 < count)
+        item = checked + 1;
+    if (item < 0)
+        return false;
+    chooseRadioItem(row, col, item);
+    return true;
+}
+
 // --- rows and look
 
 int GridView::sourceRowOf(const QModelIndex& viewIndex) const
@@ -818,7 +951,17 @@ QModelIndex GridView::viewIndexOf(int sourceRow) const
 {
     const int visible = visibleRowOf(sourceRow);
     const int row = m_groups->rowOfDataRow(visible);
-    return row < 0 ? QModelIndex() : m_groups->index(row, qMax(0, m_header->logicalIndex(0)));
+    if (row < 0)
+        return {};
+    // The first column shown: the view does not scroll to a hidden cell,
+    // and the first column is mostly the hidden ID.
+    int column = qMax(0, m_header->logicalIndex(0));
+    for (int v = 0; v < m_header->count(); ++v)
+        if (!m_header->isSectionHidden(m_header->logicalIndex(v))) {
+            column = m_header->logicalIndex(v);
+            break;
+        }
+    return m_groups->index(row, column);
 }
 
 int GridView::currentSourceRow() const { return sourceRowOf(m_view->selectionModel()->currentIndex()); }
@@ -1005,7 +1148,29 @@ void GridView::resizeEvent(QResizeEvent* event)
 
 bool GridView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_view && event->type() == QEvent::KeyPress && radioKey(static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == m_view->viewport()) {
+        // A radio button is chosen by a press and a release on it, as a real
+        // one; the press also makes its row current. A double-click on it is
+        // a second choice, not the list's open-for-editing.
+        const auto type = event->type();
+        if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+             type == QEvent::MouseButtonRelease) &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            const RadioHit hit = radioHitAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            if (type == QEvent::MouseButtonRelease) {
+                const RadioHit pressed = m_radioPress;
+                m_radioPress = {};
+                if (hit.item >= 0 && hit.sourceRow == pressed.sourceRow && hit.column == pressed.column &&
+                    hit.item == pressed.item)
+                    chooseRadioItem(hit.sourceRow, hit.column, hit.item);
+            } else {
+                m_radioPress = hit;
+                if (hit.item >= 0 && type == QEvent::MouseButtonDblClick)
+                    return true;
+            }
+        }
         const auto groupAt = [this](QEvent* e) {
             const QPoint pos = static_cast<QMouseEvent*>(e)->position().toPoint();
             return groupAtViewRow(m_view->rowAt(pos.y()));

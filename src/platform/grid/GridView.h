@@ -1,5 +1,6 @@
 #pragma once
 #include "GridModel.h"
+#include "GridRadio.h"
 
 #include <QList>
 #include <QString>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -56,6 +58,15 @@ public:
     void setSummary(Summary summary, const QString& format = QStringLiteral("%1"));
     QString summaryFormat() const { return m_summaryFormat; }
 
+    // A radio column: each cell shows one button per item with the item of
+    // its value checked (a value matching none checks unmatchedItem, -1
+    // none). A click or a key chooses at once; the grid then emits
+    // radioChosen and leaves the value to whoever stores it (setFieldValue).
+    void setRadioItems(const QList<Grid::RadioItem>& items, int unmatchedItem = -1,
+                       Grid::RadioWrite write = Grid::RadioWrite::AtClick);
+    bool isRadio() const { return !m_radio.isEmpty(); }
+    const Grid::RadioSpec& radioSpec() const { return m_radio; }
+
 private:
     friend class GridView;
     GridColumn(GridView* view, int index, const QString& field, const QString& caption);
@@ -73,6 +84,7 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     Summary m_summary = NoSummary;
     QString m_summaryFormat = QStringLiteral("%1");
+    Grid::RadioSpec m_radio;
 };
 
 // The grid of every list: the fetched rows, read-only, in columns bound to
@@ -184,6 +196,19 @@ public:
     QString footerText(int column) const;
     bool isFooterVisible() const;
 
+    // --- radio columns
+    // The item a cell shows checked, -1 when none.
+    int radioItemAt(int sourceRow, int column) const;
+    // Where a cell's item (circle and caption) is drawn, in the coordinates
+    // of the rows area (view()->viewport()); empty when the cell is not shown.
+    QRect radioItemRect(int sourceRow, int column, int item) const;
+    // What a click on that item does: the row becomes current and, unless
+    // the item is checked already, radioChosen is emitted.
+    void chooseRadioItem(int sourceRow, int column, int item);
+    // Replaces one fetched value (after a write that succeeded) without
+    // reloading: the current row, the sort and the scroll stay.
+    void setFieldValue(int sourceRow, const QString& field, const QVariant& value);
+
     // --- rows, selection and look
     int currentSourceRow() const;
     void setCurrentSourceRow(int sourceRow);
@@ -209,6 +234,8 @@ signals:
     void cellDoubleClicked(int sourceRow, int column);
     void sortChanged();
     void filterChanged();
+    // An item of a radio column was chosen in a row.
+    void radioChosen(int sourceRow, int column, const QVariant& value);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -227,6 +254,19 @@ private:
     QModelIndex viewIndexOf(int sourceRow) const;
     int sourceRowOf(const QModelIndex& viewIndex) const;
     GridColumn* makeColumn(const QString& field, const QString& caption, int width, bool automatic);
+    void radioColumnChanged(GridColumn* column);
+    // The radio column a key works on: the current cell's, else the grid's
+    // only one; -1 when none.
+    int keyRadioColumn(bool* onCurrentCell) const;
+    bool radioKey(QKeyEvent* event);
+    struct RadioHit {
+        int sourceRow = -1;
+        int column = -1;
+        int item = -1;
+    };
+    RadioHit radioHitAt(const QPoint& viewportPos) const;
+    RadioHit m_radioPress;
+    Grid::RadioDelegate* m_radioDelegate = nullptr;
 
     // Memo rows: heights are fitted to the text of the rows in view only.
     void refitRows();
