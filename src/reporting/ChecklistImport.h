@@ -18,6 +18,10 @@ struct Result {
     QString error;
 };
 
+// The code of an answer cell: "tak" 1, "nie" 2, anything else 0 (no
+// answer); blanks around it and the case do not count.
+int AnswerValue(const QString& cell);
+
 // Reads and checks the whole workbook first; then, in one transaction,
 // deletes the position's old checklist and writes the new one with the
 // workbook's answers. On any error nothing is changed.

@@ -75,6 +75,19 @@ bool WorkbookReader::readSheet(const QString& name, SheetData* out, QString* err
             *error = QStringLiteral("W pliku %1 nie ma arkusza \"%2\".").arg(QFileInfo(m_fileName).fileName(), wanted);
         return false;
     }
+    return readSheetAt(index, out, error);
+}
+
+bool WorkbookReader::readSheetAt(int index, SheetData* out, QString* error)
+{
+    const QStringList names = sheetNames();
+    if (index < 0 || index >= names.size()) {
+        if (error)
+            *error = QStringLiteral("W pliku %1 nie ma arkusza numer %2.")
+                         .arg(QFileInfo(m_fileName).fileName())
+                         .arg(index + 1);
+        return false;
+    }
     // Nothing reaches out unless the whole sheet was read.
     QString err;
     try {

@@ -16,6 +16,9 @@ namespace Excel {
 // whose cells are of more than one kind reads entirely as text.
 struct SheetData {
     QStringList columns;
+    // The header cells of row 1 as written (no renaming, "" when blank),
+    // one per column.
+    QStringList headers;
     QVector<QVector<QVariant>> rows;
 
     // The index of a column by name (case-insensitive), -1 when there is none.
@@ -36,6 +39,8 @@ public:
     // trailing "$" (as in the old "[Arkusz$]" table names) is ignored.
     // On failure returns false and sets error to a message for the user.
     bool readSheet(const QString& name, SheetData* out, QString* error);
+    // The same for the sheet at an index of sheetNames(), whatever its name.
+    bool readSheetAt(int index, SheetData* out, QString* error);
 
     QString fileName() const { return m_fileName; }
 

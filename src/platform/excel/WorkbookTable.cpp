@@ -95,6 +95,7 @@ SheetData BuildSheetData(QVector<QVector<QVariant>> cells)
     }
     for (int c = 0; c < width; ++c) {
         const QVariant h = cells.isEmpty() ? QVariant() : std::as_const(cells)[0].value(c);
+        out.headers << CellText(h);
         QString name = CellText(h).trimmed();
         if (name.isEmpty())
             name = QStringLiteral("F%1").arg(c + 1);

@@ -1,0 +1,376 @@
+// The import of checklist answers from a workbook into a periodic or an
+// annual verification position: the answers, the exact texts of .xls and
+// .xlsx files, the numbering, the refusals that change nothing, and the
+// command's question and dialog.
+#include "DbFixture.h"
+#include "TestMain.h"
+
+#include "ChecklistImport.h"
+#include "ChecklistPositions.h"
+#include "db/DbQuery.h"
+#include "ufmImportExcel.h"
+
+#include <xlsxwriter.h>
+
+#include <QDate>
+#include <QElapsedTimer>
+#include <QFile>
+
+namespace {
+
+const QString kFixtures = QStringLiteral(TV_TESTS_DIR "/fixtures/checklists/");
+
+using Kind = ChecklistPositionKind;
+
+} // namespace
+
+Q_DECLARE_METATYPE(ChecklistPositionKind)
+
+namespace {
+
+// One answer row as stored: NUMER|PYTANIE|ODPOWIEDZ|UWAGI.
+const QStringList kAnswers = {
+    "1|Czy kierownik jednostki zatwierdził „Kodeks etyki” i przekazał go pracownikom?|1|Zarządzenie nr 5/2025",
+    "1.2|Czy dział 'Kadry' prowadzi rejestr upoważnień do przetwarzania danych osobowych?|2|"
+    "Brak rejestru;\ndo uzupełnienia w II kw.;\nodpowiedzialny: kierownik kadr",
+    "2|Czy zażółć gęślą jaźń — ŻÓŁĆ GĘŚLĄ JAŹŃ — mieści się w kodowaniu?|1|",
+    "3a|Czy procedury zgłaszania naruszeń prawa są dostępne dla sygnalistów?|0|Uwagi O'Briena",
+    "4|Czy inwentaryzację przeprowadzono w terminie?|0|",
+};
+
+bool WriteWorkbook(const QString& path, const QList<QStringList>& rows)
+{
+    lxw_workbook* wb = workbook_new(QFile::encodeName(path).constData());
+    if (!wb)
+        return false;
+    lxw_worksheet* ws = workbook_add_worksheet(wb, "Lista kontrolna");
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), rows[r][c].toUtf8().constData(), nullptr);
+    return workbook_close(wb) == LXW_NO_ERROR;
+}
+
+} // namespace
+
+class TstChecklistImport : public QObject, protected DbFixture {
+    Q_OBJECT
+
+    int pst = 0;
+    int s1 = 0;
+    int s2 = 0;
+    // Periodic: two positions of one verification and one of another.
+    int wop = 0, wopSibling = 0, wopOther = 0;
+    // Annual: two positions of the proceeding and one of another proceeding.
+    int wrp = 0, wrpSibling = 0, wrpOther = 0;
+
+    int count(const QString& sql) { return scalar(sql).toInt(); }
+
+    int addProceeding()
+    {
+        const int user = insert("UZYTKOWNICY", {{"NAZWISKO", "Nowak"}, {"NAZWA_JEDNOSTKI", "Urząd"}});
+        return insert("POSTEPOWANIA", {{"NAZWA_POSTEPOWANIA", "Kontrola"}, {"ROK", 2025}, {"FK_UZT_PST", user},
+                                       {"FK_RJD_PST", 1}, {"FK_PRJD_PST", 1}});
+    }
+    int periodicPosition(int verification, int standard)
+    {
+        return count(QStringLiteral("SELECT ID FROM WERYFIKACJA_OKRESOWA_POZYCJE WHERE FK_WOK_WOP = %1 AND FK_SKN_WOP = %2")
+                         .arg(verification)
+                         .arg(standard));
+    }
+    int annualPosition(int proceeding, int standard)
+    {
+        return count(QStringLiteral("SELECT ID FROM WERYFIKACJA_ROCZNA_POZYCJE WHERE FK_PST_WRP = %1 AND FK_SKN_WRP = %2")
+                         .arg(proceeding)
+                         .arg(standard));
+    }
+    int target(Kind kind) const { return kind == Kind::Periodic ? wop : wrp; }
+
+    // A filled checklist as a user leaves it: with an answer row of their own.
+    int addChecklist(Kind kind, int position, int number)
+    {
+        const int list = count(QStringLiteral("SELECT MIN(ID) FROM LISTY_KONTROLNE"));
+        const int id = insert("LK_WYNIKI", {{"FK_LKN_LKWN", list},
+                                            {ChecklistPosition::KeyColumn(kind), position},
+                                            {"NUMER", number},
+                                            {"DATA", QDate(2024, 3, 1)}});
+        insert("LKP_WYNIKI", {{"FK_LKWN_LKPW", id}, {"NUMER", "9"}, {"PYTANIE", "Pytanie dodane ręcznie?"}, {"ODPOWIEDZ", 1}});
+        return id;
+    }
+
+    // Every filled checklist and answer of the database.
+    QStringList snapshot()
+    {
+        QStringList out;
+        auto q = Helper::NewQuery(QStringLiteral(
+            "SELECT W.ID, W.FK_LKN_LKWN, W.FK_WOP_LKWN, W.FK_WRP_LKWN, W.NUMER, W.DATA, P.ID, P.NUMER, P.PYTANIE, "
+            "P.ODPOWIEDZ, P.UWAGI FROM LK_WYNIKI W LEFT JOIN LKP_WYNIKI P ON P.FK_LKWN_LKPW = W.ID ORDER BY W.ID, P.ID"));
+        for (const auto& row : q->rows()) {
+            QStringList cells;
+            for (const QVariant& v : row)
+                cells << Var::ToText(v);
+            out << cells.join(QLatin1Char('|'));
+        }
+        return out;
+    }
+
+    QStringList answers(int checklist)
+    {
+        QStringList out;
+        auto q = Helper::NewQuery(QStringLiteral("SELECT NUMER, PYTANIE, ODPOWIEDZ, UWAGI FROM LKP_WYNIKI "
+                                                 "WHERE FK_LKWN_LKPW = %1 ORDER BY ID")
+                                      .arg(checklist));
+        for (const auto& row : q->rows())
+            out << QStringList{Var::ToText(row[0]), Var::ToText(row[1]), Var::ToText(row[2]), Var::ToText(row[3])}.join('|');
+        return out;
+    }
+
+    // The dialog answered with a file; the mode it was shown in is recorded.
+    void scriptDialog(const QString& file, QString* templatePath)
+    {
+        rec->dialogs << [file, templatePath](QDialog& d) {
+            auto& form = dynamic_cast<TFormImportExcel&>(d);
+            *templatePath = form.TemplatePath();
+            if (file.isEmpty())
+                return int(QDialog::Rejected);
+            form.FileName = file;
+            return int(QDialog::Accepted);
+        };
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(setUp(ProgramFolder::FullDatabase));
+        pst = addProceeding();
+        s1 = count("SELECT MIN(ID) FROM STANDARDY_KONTROLI");
+        s2 = count(QStringLiteral("SELECT MIN(ID) FROM STANDARDY_KONTROLI WHERE ID > %1").arg(s1));
+        // A catalogue list of unit type 1 for both standards, should the
+        // catalogue have none.
+        for (int standard : {s1, s2}) {
+            if (DefaultChecklistId(1, standard) > 0)
+                continue;
+            const int list = insert("LISTY_KONTROLNE", {{"NAZWA", "Lista"}, {"KOD", "T"}, {"FK_RJD_LKN", 1},
+                                                        {"FK_SKN_LKN", standard}, {"SYSTEMOWY", 1}});
+            insert("LISTY_KONTROLNE_POZYCJE", {{"FK_LKN_LKP", list}, {"NUMER", "1"}, {"PYTANIE", "Czy z katalogu?"}});
+        }
+        // The database copies a list's questions into a new filled checklist;
+        // until the schema does so, the test's own trigger stands in.
+        if (count("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$RELATION_NAME = 'LK_WYNIKI' AND RDB$TRIGGER_TYPE = 2") == 0)
+            exec("CREATE TRIGGER TST_LK_WYNIKI_AI FOR LK_WYNIKI ACTIVE AFTER INSERT POSITION 0 AS BEGIN "
+                 "INSERT INTO LKP_WYNIKI (ID, FK_LKWN_LKPW, NUMER, PYTANIE, ODPOWIEDZ) SELECT NEXT VALUE FOR "
+                 "G_LKP_WYNIKI_ID, NEW.ID, P.NUMER, P.PYTANIE, 0 FROM LISTY_KONTROLNE_POZYCJE P "
+                 "WHERE P.FK_LKN_LKP = NEW.FK_LKN_LKWN ORDER BY P.ID; END");
+        QVERIFY(count(QStringLiteral("SELECT COUNT(*) FROM LISTY_KONTROLNE_POZYCJE WHERE FK_LKN_LKP = %1")
+                          .arg(DefaultChecklistId(1, s1))) > 0);
+        const int wok = insert("WERYFIKACJA_OKRESOWA", {{"FK_PST_WOK", pst}, {"NUMER", 1}});
+        const int wokOther = insert("WERYFIKACJA_OKRESOWA", {{"FK_PST_WOK", pst}, {"NUMER", 2}});
+        wop = periodicPosition(wok, s1);
+        wopSibling = periodicPosition(wok, s2);
+        wopOther = periodicPosition(wokOther, s1);
+        const int pstOther = addProceeding();
+        wrp = annualPosition(pst, s1);
+        wrpSibling = annualPosition(pst, s2);
+        wrpOther = annualPosition(pstOther, s1);
+        QVERIFY(wop > 0 && wopSibling > 0 && wopOther > 0 && wrp > 0 && wrpSibling > 0 && wrpOther > 0);
+    }
+    void cleanup() { tearDown(); }
+
+    void answerValue_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<int>("code");
+        QTest::newRow("Tak") << "Tak" << 1;
+        QTest::newRow("NIE") << "NIE" << 2;
+        QTest::newRow("' tak '") << " tak " << 1;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("nie dotyczy") << "nie dotyczy" << 0;
+        QTest::newRow("t") << "t" << 0;
+        QTest::newRow("Nie with a line break") << "Nie\n" << 2;
+    }
+    void answerValue()
+    {
+        QFETCH(QString, cell);
+        QFETCH(int, code);
+        QCOMPARE(ChecklistImport::AnswerValue(cell), code);
+    }
+
+    // The workbook replaces the position's checklist; numbering continues
+    // within the verification (periodic) or the proceeding (annual).
+    void imports_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("xls, periodic") << "answers.xls" << Kind::Periodic;
+        QTest::newRow("xlsx, periodic") << "answers.xlsx" << Kind::Periodic;
+        QTest::newRow("xls, annual") << "answers.xls" << Kind::Annual;
+        QTest::newRow("xlsx, annual") << "answers.xlsx" << Kind::Annual;
+    }
+    void imports()
+    {
+        QFETCH(QString, file);
+        QFETCH(Kind, kind);
+        const bool periodic = kind == Kind::Periodic;
+        const int old = addChecklist(kind, target(kind), 5);
+        const int sibling = addChecklist(kind, periodic ? wopSibling : wrpSibling, 3);
+        addChecklist(kind, periodic ? wopOther : wrpOther, 9);
+        const QStringList siblingAnswers = answers(sibling);
+
+        const ChecklistPosition position = ReadChecklistPosition(kind, target(kind));
+        const ChecklistImport::Result result = ChecklistImport::Run(position, kFixtures + file);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QVERIFY(result.checklistId > 0);
+        QVERIFY(rec->said().isEmpty());
+
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM LK_WYNIKI WHERE ID = %1").arg(old)), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = %1").arg(old)), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM LK_WYNIKI WHERE %1 = %2").arg(position.keyColumn()).arg(target(kind))), 1);
+        const QString header = QStringLiteral("SELECT %2 FROM LK_WYNIKI WHERE ID = %1").arg(result.checklistId);
+        QCOMPARE(scalar(header.arg("NUMER")).toInt(), 4);
+        QCOMPARE(scalar(header.arg("DATA")).toDate(), QDate::currentDate());
+        QCOMPARE(scalar(header.arg("FK_LKN_LKWN")).toInt(), DefaultChecklistId(1, s1));
+        QCOMPARE(scalar(header.arg(position.keyColumn())).toInt(), target(kind));
+        // Only the workbook's rows: none copied from the catalogue stays.
+        QCOMPARE(answers(result.checklistId), kAnswers);
+        QCOMPARE(answers(sibling), siblingAnswers);
+    }
+
+    // Refused workbooks and positions: one warning naming file and place,
+    // and every checklist as it was.
+    void refused_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<QStringList>>("rows");
+        QTest::addColumn<bool>("noCatalogue");
+        QTest::addColumn<QStringList>("said");
+        const QList<QStringList> none;
+        const QStringList header = {"Numer", "Pytanie", "Odpowiedź", "Uwagi"};
+        QTest::newRow("not a workbook") << "make_fixtures.py" << none << false << QStringList{"skoroszytem"};
+        QTest::newRow("missing file") << "nie_ma.xlsx" << none << false << QStringList{"Nie ma takiego pliku."};
+        QTest::newRow("no sheet") << "no_sheet.xlsx" << none << false << QStringList{"„Lista kontrolna”", "„Arkusz1”"};
+        QTest::newRow("missing column") << "missing_column.xls" << none << false << QStringList{"brakuje kolumn: „Odpowiedź”"};
+        QTest::newRow("no question row") << "header_only.xlsx" << none << false << QStringList{"żadnego pytania"};
+        QTest::newRow("question too long")
+            << "" << QList<QStringList>{header, {"1", "Czy?", "tak", ""}, {"2", QString(502, u'x'), "", ""}} << false
+            << QStringList{"wiersz 3, kolumna B („Pytanie”)", "502 znaki"};
+        QTest::newRow("number too long") << "" << QList<QStringList>{header, {QString(101, u'7'), "Czy?", "tak", ""}}
+                                         << false << QStringList{"wiersz 2, kolumna A („Numer”)", "101 znaków"};
+        QTest::newRow("outside code page 1250")
+            << "" << QList<QStringList>{header, {"1", "Czy?", "tak", ""}, {"2", "Czy?", "nie", "ключ"}} << false
+            << QStringList{"wiersz 3, kolumna D („Uwagi”)", "„к”"};
+        QTest::newRow("no catalogue list") << "answers.xlsx" << none << true
+                                           << QStringList{"Brak listy kontrolnej dla rodzaju jednostki i standardu: "};
+    }
+    void refused()
+    {
+        QFETCH(QString, file);
+        QFETCH(QList<QStringList>, rows);
+        QFETCH(bool, noCatalogue);
+        QFETCH(QStringList, said);
+        QString path = kFixtures + file;
+        if (!rows.isEmpty()) {
+            path = folder->file(QStringLiteral("lista.xlsx"));
+            QVERIFY(WriteWorkbook(path, rows));
+        }
+        if (noCatalogue) {
+            const int unitType = insert("RODZAJE_JEDNOSTEK", {{"NAZWA", "rodzaj bez list"}});
+            exec(QStringLiteral("UPDATE POSTEPOWANIA SET FK_RJD_PST = %1 WHERE ID = %2").arg(unitType).arg(pst));
+            said << scalar(QStringLiteral("SELECT NAZWA FROM STANDARDY_KONTROLI WHERE ID = %1").arg(s1)).toString();
+        }
+        addChecklist(Kind::Periodic, wop, 1);
+        addChecklist(Kind::Periodic, wopSibling, 2);
+        const QStringList before = snapshot();
+
+        rec->answers << Ui::Yes;
+        QString templatePath;
+        scriptDialog(path, &templatePath);
+        QVERIFY(!ChecklistImport::Command(Kind::Periodic, wop, nullptr));
+
+        QCOMPARE(snapshot(), before);
+        const QStringList told = rec->said();
+        QCOMPARE(told.size(), 2); // the question, then one warning
+        const QString warning = told.last();
+        QVERIFY2(warning.startsWith(QStringLiteral("Wystąpił błąd podczas importu z pliku: ") + path + QLatin1Char('\n')),
+                 qPrintable(warning));
+        for (const QString& part : said)
+            QVERIFY2(warning.contains(part), qPrintable(warning));
+    }
+
+    // The command: asks only when a checklist would be replaced, shows the
+    // dialog in the list's mode, imports.
+    void command_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("withOld");
+        QTest::addColumn<QString>("templatePath");
+        QTest::newRow("periodic, replacing") << Kind::Periodic << true << "import/imp_wo.xlsx";
+        QTest::newRow("periodic, first") << Kind::Periodic << false << "import/imp_wo.xlsx";
+        QTest::newRow("annual, replacing") << Kind::Annual << true << "import/imp_wr.xlsx";
+        QTest::newRow("annual, first") << Kind::Annual << false << "import/imp_wr.xlsx";
+    }
+    void command()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(bool, withOld);
+        QFETCH(QString, templatePath);
+        if (withOld) {
+            addChecklist(kind, target(kind), 1);
+            rec->answers << Ui::Yes;
+        }
+        QString shownTemplate;
+        scriptDialog(kFixtures + QStringLiteral("answers.xlsx"), &shownTemplate);
+        QVERIFY(ChecklistImport::Command(kind, target(kind), nullptr));
+        QCOMPARE(shownTemplate, templatePath);
+        QCOMPARE(rec->said(), withOld ? QStringList{"Czy na pewno usunąć wybraną listę kontrolną?"} : QStringList());
+        const QString key = ChecklistPosition::KeyColumn(kind);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM LK_WYNIKI WHERE %1 = %2").arg(key).arg(target(kind))), 1);
+        const int id = count(QStringLiteral("SELECT ID FROM LK_WYNIKI WHERE %1 = %2").arg(key).arg(target(kind)));
+        QCOMPARE(answers(id), kAnswers);
+    }
+
+    // "No" to the question, or the dialog closed without a file: nothing
+    // shown after it, nothing deleted.
+    void commandKeepsOld_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("answered No") << int(Ui::No);
+        QTest::newRow("dialog closed") << int(Ui::Yes);
+    }
+    void commandKeepsOld()
+    {
+        QFETCH(int, answer);
+        addChecklist(Kind::Periodic, wop, 1);
+        const QStringList before = snapshot();
+        rec->answers << answer;
+        QString shownTemplate;
+        scriptDialog(QString(), &shownTemplate);
+        QVERIFY(!ChecklistImport::Command(Kind::Periodic, wop, nullptr));
+        QCOMPARE(snapshot(), before);
+        QCOMPARE(rec->said(), QStringList{"Czy na pewno usunąć wybraną listę kontrolną?"});
+        QCOMPARE(shownTemplate.isEmpty(), answer == Ui::No);
+    }
+
+    // Timing of a 300-row import; only when asked for (TV_BENCH_CHECKLISTS=1),
+    // as timed tests are no part of the suite.
+    void largeImportTiming()
+    {
+        if (qEnvironmentVariableIntValue("TV_BENCH_CHECKLISTS") != 1)
+            QSKIP("TV_BENCH_CHECKLISTS=1 runs the timing");
+        QList<QStringList> rows{{"Numer", "Pytanie", "Odpowiedź", "Uwagi"}};
+        for (int i = 1; i <= 300; ++i)
+            rows << QStringList{QString::number(i), QStringLiteral("Czy mechanizm kontroli nr %1 działa?").arg(i),
+                                i % 2 ? "Tak" : "Nie", QStringLiteral("Uwagi do pytania %1").arg(i)};
+        const QString path = folder->file(QStringLiteral("duza.xlsx"));
+        QVERIFY(WriteWorkbook(path, rows));
+        addChecklist(Kind::Periodic, wop, 1);
+        QElapsedTimer timer;
+        timer.start();
+        const ChecklistImport::Result result = ChecklistImport::Run(ReadChecklistPosition(Kind::Periodic, wop), path);
+        const qint64 ms = timer.elapsed();
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(answers(result.checklistId).size(), 300);
+        qInfo("300-row import: %lld ms", ms);
+    }
+};
+
+TV_TEST_MAIN(TstChecklistImport)
+#include "tst_checklistimport.moc"
