@@ -1,4 +1,5 @@
 #include "DbFixture.h"
+#include "ChecklistPages.h"
 #include "DocumentPages.h"
 #include "PlanPages.h"
 #include "RegistersPages.h"
@@ -70,6 +71,19 @@ class TstWalk : public QObject, protected DbFixture {
             insert(QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"),
                    MVar{{QStringLiteral("FK_PST_RRL"), p}, {QStringLiteral("TYP_RAPORTU"), type},
                         {QStringLiteral("NUMER"), 1}});
+        // A periodic verification with a filled checklist, and an annual
+        // checklist of another standard.
+        const int wok = insert(QStringLiteral("WERYFIKACJA_OKRESOWA"),
+                               MVar{{QStringLiteral("FK_PST_WOK"), p}, {QStringLiteral("NUMER"), 1}});
+        const QVariant wop = scalar(QStringLiteral("SELECT MIN(ID) FROM WERYFIKACJA_OKRESOWA_POZYCJE WHERE FK_WOK_WOP = %1")
+                                     .arg(wok));
+        const QVariant wrp = scalar(QStringLiteral("SELECT MAX(ID) FROM WERYFIKACJA_ROCZNA_POZYCJE WHERE FK_PST_WRP = %1")
+                                     .arg(p));
+        const QVariant list = scalar(QStringLiteral("SELECT MIN(ID) FROM LISTY_KONTROLNE WHERE FK_RJD_LKN = 1"));
+        insert(QStringLiteral("LK_WYNIKI"), MVar{{QStringLiteral("FK_WOP_LKWN"), wop}, {QStringLiteral("FK_LKN_LKWN"), list},
+                                                 {QStringLiteral("NUMER"), 1}});
+        insert(QStringLiteral("LK_WYNIKI"), MVar{{QStringLiteral("FK_WRP_LKWN"), wrp}, {QStringLiteral("FK_LKN_LKWN"), list},
+                                                 {QStringLiteral("NUMER"), 1}});
         return p;
     }
 
@@ -88,6 +102,7 @@ private slots:
     {
         RegisterRegistersPages();
         RegisterReportingPages();
+        RegisterChecklistPages();
         RegisterDocuments();
         RegisterPlanPages();
     }
@@ -110,7 +125,7 @@ private slots:
     {
         const QList<TTreeNode*> all = nodes();
         QVERIFY(all.size() >= 131);
-        int pages = 0, documents = 0, questionnaires = 0, reports = 0, goals = 0;
+        int pages = 0, documents = 0, questionnaires = 0, reports = 0, goals = 0, checklists = 0;
         for (TTreeNode* n : all) {
             const QString where = QStringLiteral("kind %1 \"%2\"").arg(n->Object.NodeKind).arg(n->text(0));
             rec->clear();
@@ -153,6 +168,14 @@ private slots:
                 {5, "fmPstCelEdc"},           {12, "fmPstCelPrzydzialEdc"}, {13, "fmPstCelRyzykaEdc"},
                 {48, "fmRrlOkresEdc"},        {49, "fmPstRaportRealizacjiRokEdc"},
                 {50, "fmPstSprRelPlanEdc"},   {94, "fmBaza41Lst"}};
+            // The verifications, their filled checklists and the pivot of their results.
+            static const QMap<int, QString> checklistPages = {
+                {54, "fmWokEdc"}, {55, "fmLknwEdc"}, {56, "fmPstWeryfikacjaRokEdc"}, {57, "fmLknwEdc"},
+                {95, "fmBaza42Lst"}};
+            if (const auto it = checklistPages.constFind(n->Object.NodeKind); it != checklistPages.constEnd()) {
+                QVERIFY2(page && page->objectName().startsWith(*it), qPrintable(where));
+                ++checklists;
+            }
             if (const auto it = goalPages.constFind(n->Object.NodeKind); it != goalPages.constEnd()) {
                 QVERIFY2(page && page->objectName().startsWith(*it), qPrintable(where));
                 ++goals;
@@ -168,6 +191,7 @@ private slots:
         QCOMPARE(questionnaires, 3);
         QCOMPARE(reports, 4);
         QCOMPARE(goals, 7);
+        QCOMPARE(checklists, 5);
         QVERIFY(documents > 0);
     }
 

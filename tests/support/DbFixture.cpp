@@ -48,3 +48,11 @@ void DbFixture::exec(const QString& sql)
     q.setSql(sql);
     q.execute();
 }
+
+QVariant DbFixture::scalar(const QString& sql)
+{
+    Db::Query q(AppDM->icMain);
+    q.setSql(sql);
+    q.open();
+    return q.eof() ? QVariant() : q.value(0);
+}

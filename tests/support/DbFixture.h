@@ -30,6 +30,8 @@ protected:
     int insert(const QString& table, const MVar& values);
     // A statement on the working database.
     void exec(const QString& sql);
+    // The first field of the first row of a query, null when no row.
+    QVariant scalar(const QString& sql);
 
     std::unique_ptr<RecordingUi> rec;
     std::unique_ptr<ProgramFolder> folder;

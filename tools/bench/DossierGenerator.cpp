@@ -201,27 +201,49 @@ int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierS
     }
 
     // Periodic verifications: the database adds their positions; each gets
-    // filled checklists with answers.
+    // filled checklists of the unit type's catalogue lists, whose answers
+    // the database copies from the catalogue; every third is answered.
+    const auto catalogueList = [&](int standard) {
+        q.setSql(QStringLiteral("SELECT FIRST 1 ID FROM LISTY_KONTROLNE WHERE FK_RJD_LKN = 5 AND FK_SKN_LKN = %1 "
+                                "ORDER BY ID").arg(standard));
+        q.open();
+        return q.eof() ? QVariant() : q.value(0);
+    };
+    const auto positionsOf = [&](const QString& sql) {
+        q.setSql(sql);
+        q.open();
+        QList<std::pair<int, int>> positions;
+        for (q.first(); !q.eof(); q.next())
+            positions << std::pair{q.value(0).toInt(), q.value(1).toInt()};
+        return positions;
+    };
+    const auto answer = [&](int lkwn) {
+        exec(QStringLiteral("UPDATE LKP_WYNIKI SET ODPOWIEDZ = MOD(ID, 3) WHERE FK_LKWN_LKPW = %1").arg(lkwn));
+    };
     for (int v = 0; v < size.verifications; ++v) {
         const int wok = insertWithId(q, QStringLiteral("WERYFIKACJA_OKRESOWA"),
                                      {{"FK_PST_WOK", pst}, {"NUMER", v + 1}, {"DATA_OD", QDate(2026, 1, 1)}});
-        q.setSql(QStringLiteral("SELECT ID FROM WERYFIKACJA_OKRESOWA_POZYCJE WHERE FK_WOK_WOP = %1 ORDER BY ID").arg(wok));
-        q.open();
-        QList<int> positions;
-        for (q.first(); !q.eof(); q.next())
-            positions << q.value(0).toInt();
-        for (int k = 0; k < size.checklistsPerVerification && !positions.isEmpty(); ++k) {
+        const auto positions = positionsOf(
+            QStringLiteral("SELECT ID, FK_SKN_WOP FROM WERYFIKACJA_OKRESOWA_POZYCJE WHERE FK_WOK_WOP = %1 ORDER BY ID").arg(wok));
+        for (int k = 0; k < size.checklistsPerVerification && k < positions.size(); ++k) {
             const int lkwn = insertWithId(q, QStringLiteral("LK_WYNIKI"),
-                                          {{"FK_WOP_LKWN", positions[k % positions.size()]},
+                                          {{"FK_WOP_LKWN", positions[k].first},
+                                           {"FK_LKN_LKWN", catalogueList(positions[k].second)},
                                            {"NUMER", k + 1},
                                            {"DATA", QDate(2026, 3, 31)}});
-            for (int a = 0; a < size.answersPerChecklist; ++a)
-                insert(q, QStringLiteral("LKP_WYNIKI"),
-                       {{"FK_LKWN_LKPW", lkwn},
-                        {"NUMER", QString::number(a + 1)},
-                        {"PYTANIE", QStringLiteral("Czy procedura nr %1 jest stosowana?").arg(a + 1)},
-                        {"ODPOWIEDZ", a % 3}});
+            answer(lkwn);
         }
+    }
+    // The annual checklists of the standards not verified periodically.
+    const auto annual = positionsOf(
+        QStringLiteral("SELECT ID, FK_SKN_WRP FROM WERYFIKACJA_ROCZNA_POZYCJE WHERE FK_PST_WRP = %1 ORDER BY ID").arg(pst));
+    for (int k = size.checklistsPerVerification; k < annual.size(); ++k) {
+        const int lkwn = insertWithId(q, QStringLiteral("LK_WYNIKI"),
+                                      {{"FK_WRP_LKWN", annual[k].first},
+                                       {"FK_LKN_LKWN", catalogueList(annual[k].second)},
+                                       {"NUMER", k - size.checklistsPerVerification + 1},
+                                       {"DATA", QDate(2026, 12, 31)}});
+        answer(lkwn);
     }
     t.commit();
 

@@ -16,8 +16,9 @@ struct DossierSize {
     int goals = 500;
     int reportsPerKind = 4; // periodic and quarterly risk-action reports, periodic goal reports
     int verifications = 10;
+    // The first standards of each verification get a checklist; the
+    // others get an annual one.
     int checklistsPerVerification = 6;
-    int answersPerChecklist = 10;
     int savedDocuments = 300;
     // Employees are numbered from here, each with both job documents on disk.
     int firstEmployeeNumber = 100000;

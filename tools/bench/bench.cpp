@@ -2,6 +2,9 @@
 // one line per measure, to compare with the targets.
 //   tarvisto-bench [rounds]
 #include "CataloguePickers.h"
+#include "ChecklistImport.h"
+#include "ChecklistPositions.h"
+#include "ImportListKontrolnych.h"
 #include "DatabaseFiles.h"
 #include "DossierGenerator.h"
 #include "EmployeeNumbers.h"
@@ -20,6 +23,7 @@
 #include "ufrMain.h"
 #include "ufrMapaPrn.h"
 #include "ufrRaportPrn.h"
+#include "uxfrBaseEdit.h"
 
 #include "db/DbQuery.h"
 #include "ui/Ui.h"
@@ -67,6 +71,14 @@ public:
     {
         if (qobject_cast<TFormPrint*>(&d))
             return QDialog::Accepted;
+        // An edit window measured: shown and painted once, then cancelled.
+        if (editClock && qobject_cast<TxfrBaseEdit*>(&d)) {
+            d.show();
+            (void)d.grab();
+            editReadyMs = editClock->nsecsElapsed() / 1e6;
+            d.hide();
+            return QDialog::Rejected;
+        }
         // While documents are measured, a document window is shown and
         // waited for until its page has loaded and its fields are filled.
         if (auto* doc = qobject_cast<TSysFormHtmlDoc*>(&d); doc && documentClock) {
@@ -100,12 +112,56 @@ public:
     int previewPages = 0;
     QElapsedTimer* documentClock = nullptr;
     double documentReadyMs = -1;
+    QElapsedTimer* editClock = nullptr;
+    double editReadyMs = -1;
 };
 
 void line(const char* name, double ms, const char* target)
 {
     std::printf("%-40s %9.1f ms   (target %s)\n", name, ms, target);
     std::fflush(stdout);
+}
+
+// A checklist filled in a workbook: 300 answered questions.
+bool WriteChecklistWorkbook(const QString& path)
+{
+    lxw_workbook* wb = workbook_new(QFile::encodeName(path).constData());
+    if (!wb)
+        return false;
+    lxw_worksheet* ws = workbook_add_worksheet(wb, "Lista kontrolna");
+    const char* const header[] = {"Numer", "Pytanie", "Odpowiedź", "Uwagi"};
+    for (int c = 0; c < 4; ++c)
+        worksheet_write_string(ws, 0, lxw_col_t(c), header[c], nullptr);
+    for (int r = 1; r <= 300; ++r) {
+        worksheet_write_number(ws, lxw_row_t(r), 0, r, nullptr);
+        worksheet_write_string(ws, lxw_row_t(r), 1,
+                               QStringLiteral("Czy procedura nr %1 jest stosowana zgodnie z zarządzeniem kierownika jednostki?")
+                                   .arg(r).toUtf8().constData(), nullptr);
+        worksheet_write_string(ws, lxw_row_t(r), 2, r % 3 ? "Tak" : "Nie", nullptr);
+        worksheet_write_string(ws, lxw_row_t(r), 3, r % 5 ? "" : "Do uzupełnienia w następnym kwartale", nullptr);
+    }
+    return workbook_close(wb) == LXW_NO_ERROR;
+}
+
+// The catalogue workbook of the script tool: 22 sheets of 15 questions.
+bool WriteCatalogueWorkbook(const QString& path)
+{
+    lxw_workbook* wb = workbook_new(QFile::encodeName(path).constData());
+    if (!wb)
+        return false;
+    for (int s = 1; s <= 22; ++s) {
+        lxw_worksheet* ws = workbook_add_worksheet(wb, QStringLiteral("Standard %1").arg(s).toUtf8().constData());
+        worksheet_write_string(ws, 0, 0, "Numer", nullptr);
+        worksheet_write_string(ws, 0, 1, QStringLiteral("Standard nr %1 – pytania kontrolne").arg(s).toUtf8().constData(),
+                               nullptr);
+        for (int r = 1; r <= 15; ++r) {
+            worksheet_write_number(ws, lxw_row_t(r), 0, r, nullptr);
+            worksheet_write_string(ws, lxw_row_t(r), 1,
+                                   QStringLiteral("Czy mechanizm kontroli nr %1 działa zgodnie z założeniami?").arg(r)
+                                       .toUtf8().constData(), nullptr);
+        }
+    }
+    return workbook_close(wb) == LXW_NO_ERROR;
 }
 
 double elapsed(QElapsedTimer& t)
@@ -507,6 +563,58 @@ int main(int argc, char** argv)
         }
     }
 
+    // Checklists: a new filled checklist's window ready (the answers copied
+    // by the database), the import of a 300-question workbook into a
+    // periodic position, and the script tool on a 22-sheet catalogue.
+    double checklistWindow = -1, checklistImport = -1, checklistScript = -1;
+    {
+        Program program;
+        if (!program.Start())
+            return 1;
+        const int target = AddEmptyProceeding(AppDM->icMain, QStringLiteral("Listy kontrolne"));
+        Db::Query q(AppDM->icMain);
+        q.setSql(QStringLiteral("INSERT INTO WERYFIKACJA_OKRESOWA (FK_PST_WOK, NUMER) VALUES (:P, 1)"));
+        q.setParam(QStringLiteral("P"), target);
+        q.execute();
+        q.setSql(QStringLiteral("SELECT MIN(P.ID), MAX(P.ID) FROM WERYFIKACJA_OKRESOWA_POZYCJE P "
+                                "JOIN WERYFIKACJA_OKRESOWA W ON W.ID = P.FK_WOK_WOP WHERE W.FK_PST_WOK = :P"));
+        q.setParam(QStringLiteral("P"), target);
+        q.open();
+        const int first = q.value(0).toInt(), last = q.value(1).toInt();
+        const ChecklistPosition position = ReadChecklistPosition(ChecklistPositionKind::Periodic, last);
+        if (const auto window = PageRegistry::Window(QStringLiteral("TfmLknwEdc"))) {
+            const MVar params{{QStringLiteral("VAL#FK_LKN_LKWN"), DefaultChecklistId(position.unitTypeId, position.standardId)},
+                              {QStringLiteral("VAL#FK_WOP_LKWN"), first},
+                              {QStringLiteral("VAL#NUMER"), 1}};
+            silent.editClock = &t;
+            for (int r = 0; r < rounds; ++r) {
+                silent.editReadyMs = -1;
+                t.restart();
+                window(0, params, program.MainWindow());
+                if (silent.editReadyMs >= 0 && (checklistWindow < 0 || silent.editReadyMs < checklistWindow))
+                    checklistWindow = silent.editReadyMs;
+            }
+            silent.editClock = nullptr;
+        }
+        const QString answers = dir.filePath(QStringLiteral("lista.xlsx"));
+        if (WriteChecklistWorkbook(answers))
+            for (int r = 0; r < rounds; ++r) {
+                t.restart();
+                const ChecklistImport::Result result = ChecklistImport::Run(position, answers);
+                if (result.ok && (checklistImport < 0 || elapsed(t) < checklistImport))
+                    checklistImport = elapsed(t);
+            }
+        const QString catalogue = dir.filePath(QStringLiteral("listy.xlsx"));
+        if (WriteCatalogueWorkbook(catalogue))
+            for (int r = 0; r < rounds; ++r) {
+                ImportListKontrolnych tool;
+                t.restart();
+                if (tool.Convert(catalogue, dir.filePath(QStringLiteral("listy.sql")))
+                    && (checklistScript < 0 || elapsed(t) < checklistScript))
+                    checklistScript = elapsed(t);
+            }
+    }
+
     double slowestPreview = 0;
     for (const auto& [kind, m] : previewByKind) {
         if (TfrRaportPrn::HasPage(kind))
@@ -537,6 +645,9 @@ int main(int argc, char** argv)
                 copied.assessments, copied.goals);
     for (const auto& [suffix, ms] : imports)
         std::printf("structure import, 2000 rows, .%-10s %9.1f ms   (target < 2000 ms)\n", qPrintable(suffix), ms);
+    line("new filled checklist, window ready", checklistWindow, "< 100 ms");
+    line("checklist import, 300 answers", checklistImport, "< 1000 ms");
+    line("checklist script, 22 sheets x 15 rows", checklistScript, "< 1000 ms");
     std::printf("messages shown while measuring: %d\n", silent.messages);
     setUi(nullptr);
     return 0;
