@@ -753,3 +753,23 @@ QLabel* TxfmBaseEdit::AddFormRow(QFormLayout* form, QWidget* editor, const QStri
     }
     return label;
 }
+
+QWidget* TxfmBaseEdit::MakeHeaderPanel()
+{
+    paMain->hide();
+    auto* layout = new QVBoxLayout(paBottom);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(4);
+    auto* top = new QWidget(paBottom);
+    top->setObjectName(QStringLiteral("paTop"));
+    layout->addWidget(top);
+    paBottom->show();
+    return top;
+}
+
+void TxfmBaseEdit::PlaceDetailList(QWidget* list)
+{
+    auto* layout = static_cast<QVBoxLayout*>(paBottom->layout());
+    layout->addWidget(list, 1);
+    list->show();
+}

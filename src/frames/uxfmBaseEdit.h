@@ -69,6 +69,13 @@ public:
     void SetTitle(const QString& title);
     void SetHelpName(const QString& name);
 
+    // A page whose header stands over a detail list: the editors' area gives
+    // way to the lower panel, which gets the header panel returned here
+    // (named "paTop", without a layout of its own) and, through
+    // PlaceDetailList, the list that takes the remaining height.
+    QWidget* MakeHeaderPanel();
+    void PlaceDetailList(QWidget* list);
+
 signals:
     // A save wrote the row; its identifier (a new record's first save gives
     // the frame its identifier, which detail lists then follow).

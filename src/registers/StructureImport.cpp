@@ -2,12 +2,14 @@
 
 #include "EmployeeNumbers.h"
 #include "Uapphelper.h"
+#include "ImportWorkbook.h"
 #include "WorkbookReader.h"
 #include "WorkbookTable.h"
 #include "db/DbError.h"
 #include "db/DbQuery.h"
 #include "db/DbTransaction.h"
 #include "text/Cp1250.h"
+#include "text/TextFit.h"
 #include "uHelper.h"
 #include "ufmImportExcel.h"
 #include "ufmPrcLst.h"
@@ -31,12 +33,6 @@ constexpr std::array<int, FieldCount> MaxLength = {100, 100, 50, 255, 255, 255};
 // The cell types of the register, in the spelling its editor offers.
 const QStringList KnownTypes = {QStringLiteral("merytoryczny"), QStringLiteral("administracji i obsługi")};
 
-// Header names as people type them: blanks of any kind (no-break spaces,
-// line breaks) count as one space, the case does not count.
-QString HeaderKey(const QString& header)
-{
-    return header.simplified().toCaseFolded();
-}
 
 // A cell as text, the way it was typed: whole numbers without ".0"; a line
 // break inside it reads as a blank, since the fields hold one line.
@@ -48,16 +44,11 @@ QString CellValue(const QVariant& cell)
     return text.trimmed();
 }
 
-QString Quoted(const QString& text)
-{
-    return QStringLiteral("„%1”").arg(text);
-}
-
 QString QuotedList(const QStringList& items)
 {
     QStringList quoted;
     for (const QString& item : items)
-        quoted << Quoted(item);
+        quoted << TextFit::Quoted(item);
     return quoted.join(QStringLiteral(", "));
 }
 
@@ -83,28 +74,14 @@ QString RowProblems(const std::array<QString, FieldCount>& v)
         const QString bad = Cp1250::firstUnencodable(v[f]);
         if (!bad.isEmpty())
             problems << QStringLiteral("%1 zawiera znak %2, którego baza danych nie może zapisać")
-                            .arg(Quoted(StructureImporter::Columns[f]), Quoted(bad));
+                            .arg(TextFit::Quoted(StructureImporter::Columns[f]), TextFit::Quoted(bad));
         else if (v[f].size() > MaxLength[f])
             problems << QStringLiteral("%1 ma %2 znaków, a mieści się najwyżej %3")
-                            .arg(Quoted(StructureImporter::Columns[f]))
+                            .arg(TextFit::Quoted(StructureImporter::Columns[f]))
                             .arg(v[f].size())
                             .arg(MaxLength[f]);
     }
     return problems.join(QStringLiteral("; "));
-}
-
-// A web page saved under a workbook's name, as some systems export tables.
-bool LooksLikeMarkup(const QString& fileName)
-{
-    QFile f(fileName);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
-    QByteArray head = f.read(512);
-    if (head.startsWith("\xEF\xBB\xBF"))
-        head.remove(0, 3);
-    head = head.trimmed().toLower();
-    return head.startsWith('<') &&
-           (head.contains("<html") || head.contains("<table") || head.contains("<!doctype") || head.startsWith("<?xml"));
 }
 
 class Importer {
@@ -139,34 +116,14 @@ private:
 
     bool read(Excel::SheetData* sheet)
     {
-        if (!QFileInfo(m_fileName).isFile()) {
-            m_reason = QStringLiteral("Nie ma takiego pliku.");
+        auto book = Excel::OpenForImport(m_fileName, &m_reason);
+        if (!book)
             return false;
-        }
-        QString error;
-        auto book = Excel::OpenWorkbook(m_fileName, &error);
-        if (!book) {
-            // The reader's message names the file, which ours does already.
-            const QString head = QStringLiteral("Uszkodzony plik danych: ") + m_fileName + QLatin1Char('\n');
-            if (error.startsWith(head))
-                error = error.mid(head.size());
-            m_reason = LooksLikeMarkup(m_fileName)
-                           ? QStringLiteral("Plik jest stroną HTML (lub XML) zapisaną pod nazwą skoroszytu. Otwórz go "
-                                            "w Excelu lub LibreOffice i zapisz jako skoroszyt Excela (.xlsx).")
-                           : error;
+        const int found = Excel::FindSheet(*book, StructureImporter::SheetName, &m_reason);
+        if (found < 0)
             return false;
-        }
         const QStringList names = book->sheetNames();
-        int found = -1;
-        for (int i = 0; i < names.size() && found < 0; ++i) {
-            if (HeaderKey(names[i]) == HeaderKey(StructureImporter::SheetName))
-                found = i;
-        }
-        if (found < 0) {
-            m_reason = QStringLiteral("W pliku nie ma arkusza %1. Arkusze w pliku: %2.")
-                           .arg(Quoted(StructureImporter::SheetName), QuotedList(names));
-            return false;
-        }
+        QString error;
         if (!book->readSheet(names[found], sheet, &error)) {
             m_reason = error;
             return false;
@@ -180,9 +137,9 @@ private:
         QStringList missing;
         for (int f = 0; f < FieldCount; ++f) {
             (*column)[f] = -1;
-            const QString wanted = HeaderKey(StructureImporter::Columns[f]);
+            const QString wanted = Excel::NameKey(StructureImporter::Columns[f]);
             for (int c = 0; c < sheet.columns.size() && (*column)[f] < 0; ++c) {
-                if (HeaderKey(sheet.columns[c]) == wanted)
+                if (Excel::NameKey(sheet.columns[c]) == wanted)
                     (*column)[f] = c;
             }
             if ((*column)[f] < 0)
@@ -190,7 +147,7 @@ private:
         }
         if (!missing.isEmpty()) {
             m_reason = QStringLiteral("W pierwszym wierszu arkusza %1 brakuje kolumn: %2.")
-                           .arg(Quoted(m_sheetName), QuotedList(missing));
+                           .arg(TextFit::Quoted(m_sheetName), QuotedList(missing));
             // Blank headers are named by position (F1, F2, ...) and say nothing.
             static const QRegularExpression byPosition(QStringLiteral("^F\\d+$"));
             QStringList present;
@@ -210,7 +167,7 @@ private:
                 break;
         }
         if (!any) {
-            m_reason = QStringLiteral("Arkusz %1 nie zawiera żadnego wiersza z danymi.").arg(Quoted(m_sheetName));
+            m_reason = QStringLiteral("Arkusz %1 nie zawiera żadnego wiersza z danymi.").arg(TextFit::Quoted(m_sheetName));
             return false;
         }
         return true;

@@ -1,12 +1,12 @@
 #include "ChecklistImport.h"
 
 #include "Uapphelper.h"
-#include "WorkbookReader.h"
+#include "ImportWorkbook.h"
 #include "WorkbookTable.h"
 #include "db/DbError.h"
 #include "db/DbQuery.h"
 #include "db/DbTransaction.h"
-#include "text/Cp1250.h"
+#include "text/TextFit.h"
 #include "uHelper.h"
 #include "ufmImportExcel.h"
 #include "ui/Ui.h"
@@ -36,25 +36,6 @@ struct AnswerRow {
     int answer = 0;
     QString remarks;
 };
-
-QString Quoted(const QString& text)
-{
-    return QStringLiteral("„%1”").arg(text);
-}
-
-// "502 znaki", "501 znaków".
-QString Characters(qsizetype n)
-{
-    const bool few = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
-    const QString word = n == 1 ? QStringLiteral("znak") : few ? QStringLiteral("znaki") : QStringLiteral("znaków");
-    return QStringLiteral("%1 %2").arg(n).arg(word);
-}
-
-// Headers as people type them: any run of blanks counts as one, case does not.
-QString HeaderKey(const QString& header)
-{
-    return header.simplified().toCaseFolded();
-}
 
 QString ColumnLetter(int column)
 {
@@ -89,33 +70,14 @@ public:
 private:
     bool read(QVector<AnswerRow>* rows)
     {
-        if (!QFileInfo(m_fileName).isFile()) {
-            m_reason = QStringLiteral("Nie ma takiego pliku.");
+        auto book = Excel::OpenForImport(m_fileName, &m_reason);
+        if (!book)
             return false;
-        }
+        const int found = Excel::FindSheet(*book, SheetName, &m_reason);
+        if (found < 0)
+            return false;
         QString error;
-        auto book = Excel::OpenWorkbook(m_fileName, &error);
-        if (!book) {
-            // Our own head names the file already.
-            const QString head = QStringLiteral("Uszkodzony plik danych: ") + m_fileName + QLatin1Char('\n');
-            m_reason = error.startsWith(head) ? error.mid(head.size()) : error;
-            return false;
-        }
-        const QStringList names = book->sheetNames();
-        int found = -1;
-        for (int i = 0; i < names.size() && found < 0; ++i) {
-            if (HeaderKey(names[i]) == HeaderKey(SheetName))
-                found = i;
-        }
-        if (found < 0) {
-            QStringList quoted;
-            for (const QString& n : names)
-                quoted << Quoted(n);
-            m_reason = QStringLiteral("W pliku nie ma arkusza %1. Arkusze w pliku: %2.")
-                           .arg(Quoted(SheetName), quoted.join(QStringLiteral(", ")));
-            return false;
-        }
-        const QString sheetName = names[found];
+        const QString sheetName = book->sheetNames()[found];
         Excel::SheetData sheet;
         if (!book->readSheetAt(found, &sheet, &error)) {
             m_reason = error;
@@ -127,15 +89,15 @@ private:
         for (int f = 0; f < FieldCount; ++f) {
             column[f] = -1;
             for (int c = 0; c < sheet.columns.size() && column[f] < 0; ++c) {
-                if (HeaderKey(sheet.headers.value(c)) == HeaderKey(Columns[f]))
+                if (Excel::NameKey(sheet.headers.value(c)) == Excel::NameKey(Columns[f]))
                     column[f] = c;
             }
             if (column[f] < 0)
-                missing << Quoted(Columns[f]);
+                missing << TextFit::Quoted(Columns[f]);
         }
         if (!missing.isEmpty()) {
             m_reason = QStringLiteral("W pierwszym wierszu arkusza %1 brakuje kolumn: %2.")
-                           .arg(Quoted(sheetName), missing.join(QStringLiteral(", ")));
+                           .arg(TextFit::Quoted(sheetName), missing.join(QStringLiteral(", ")));
             return false;
         }
 
@@ -154,20 +116,12 @@ private:
             for (int f = 0; f < FieldCount; ++f) {
                 if (Room[f] == 0)
                     continue;
-                const QString bad = Cp1250::firstUnencodable(v[f]);
-                QString problem;
-                if (!bad.isEmpty())
-                    problem = QStringLiteral("tekst zawiera znak %1, którego baza danych nie może zapisać")
-                                  .arg(Quoted(bad));
-                else if (v[f].size() > Room[f])
-                    problem = QStringLiteral("tekst ma %1, a mieści się najwyżej %2 znaków")
-                                  .arg(Characters(v[f].size()))
-                                  .arg(Room[f]);
+                const QString problem = TextFit::Problem(v[f], Room[f]);
                 if (!problem.isEmpty()) {
                     m_reason = QStringLiteral("Arkusz %1, wiersz %2, kolumna %3 (%4): %5.")
-                                   .arg(Quoted(sheetName))
+                                   .arg(TextFit::Quoted(sheetName))
                                    .arg(sheetRow)
-                                   .arg(ColumnLetter(column[f]), Quoted(Columns[f]), problem);
+                                   .arg(ColumnLetter(column[f]), TextFit::Quoted(Columns[f]), problem);
                     return false;
                 }
             }
@@ -175,7 +129,7 @@ private:
         }
         if (rows->isEmpty()) {
             m_reason = QStringLiteral("Arkusz %1 nie zawiera żadnego pytania pod wierszem nagłówków.")
-                           .arg(Quoted(sheetName));
+                           .arg(TextFit::Quoted(sheetName));
             return false;
         }
         return true;

@@ -4,6 +4,7 @@
 #include "WorkbookTable.h"
 #include "text/Cp1250.h"
 #include "text/FileWriter.h"
+#include "text/TextFit.h"
 
 #include <QDir>
 
@@ -18,19 +19,6 @@ constexpr int QuestionRoom = 500;
 
 const QString LineEnd = QStringLiteral("\r\n");
 
-QString Quoted(const QString& text)
-{
-    return QStringLiteral("„%1”").arg(text);
-}
-
-// "502 znaki", "501 znaków".
-QString Characters(qsizetype n)
-{
-    const bool few = n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14);
-    const QString word = n == 1 ? QStringLiteral("znak") : few ? QStringLiteral("znaki") : QStringLiteral("znaków");
-    return QStringLiteral("%1 %2").arg(n).arg(word);
-}
-
 QString SqlText(const QString& text)
 {
     QString out = text;
@@ -41,18 +29,6 @@ QString SqlText(const QString& text)
 QString ColumnLetter(int column)
 {
     return QString(QChar(u'A' + column));
-}
-
-// Why a text cannot go into a column of the script, "" when it can.
-QString TextProblem(const QString& text, int room)
-{
-    const QString bad = Cp1250::firstUnencodable(text);
-    if (!bad.isEmpty())
-        return QStringLiteral("tekst zawiera znak %1, którego nie można zapisać w kodowaniu Windows-1250 bazy danych")
-            .arg(Quoted(bad));
-    if (text.size() > room)
-        return QStringLiteral("tekst ma %1, a mieści się najwyżej %2 znaków").arg(Characters(text.size())).arg(room);
-    return QString();
 }
 
 } // namespace
@@ -91,18 +67,18 @@ bool ImportListKontrolnych::WriteScript()
             return false;
         }
         if (sheet.columns.isEmpty()) {
-            m_warnings << QStringLiteral("Pominięto arkusz %1: jest pusty.").arg(Quoted(name));
+            m_warnings << QStringLiteral("Pominięto arkusz %1: jest pusty.").arg(TextFit::Quoted(name));
             continue;
         }
         if (sheet.columns.size() < 2) {
             m_error = QStringLiteral("Arkusz %1 ma tylko jedną kolumnę, a lista kontrolna potrzebuje dwóch: numeru "
                                      "pytania w kolumnie A i jego treści w kolumnie B.")
-                          .arg(Quoted(name));
+                          .arg(TextFit::Quoted(name));
             return false;
         }
         const auto fail = [&](int sheetRow, const QString& column, const QString& problem) {
             m_error = QStringLiteral("Arkusz %1, wiersz %2, kolumna %3: %4.")
-                          .arg(Quoted(name))
+                          .arg(TextFit::Quoted(name))
                           .arg(sheetRow)
                           .arg(column, problem);
             return false;
@@ -110,12 +86,12 @@ bool ImportListKontrolnych::WriteScript()
         // The reader gives the names as the user sees them: they are the codes.
         const QString code = name;
         const QString title = sheet.headers.value(1);
-        QString problem = TextProblem(title, NameRoom);
+        QString problem = TextFit::Problem(title, NameRoom);
         if (!problem.isEmpty())
             return fail(1, ColumnLetter(1), problem);
-        problem = TextProblem(code, CodeRoom);
+        problem = TextFit::Problem(code, CodeRoom);
         if (!problem.isEmpty()) {
-            m_error = QStringLiteral("Nazwa arkusza %1: %2.").arg(Quoted(name), problem);
+            m_error = QStringLiteral("Nazwa arkusza %1: %2.").arg(TextFit::Quoted(name), problem);
             return false;
         }
 
@@ -127,10 +103,10 @@ bool ImportListKontrolnych::WriteScript()
             if (number.trimmed().isEmpty() && text.trimmed().isEmpty())
                 continue;
             const int sheetRow = r + 2;
-            problem = TextProblem(number, NumberRoom);
+            problem = TextFit::Problem(number, NumberRoom);
             if (!problem.isEmpty())
                 return fail(sheetRow, ColumnLetter(0), problem);
-            problem = TextProblem(text, QuestionRoom);
+            problem = TextFit::Problem(text, QuestionRoom);
             if (!problem.isEmpty())
                 return fail(sheetRow, ColumnLetter(1), problem);
             // The texts are cast to the columns' types: the union would
@@ -141,7 +117,7 @@ bool ImportListKontrolnych::WriteScript()
                            QStringLiteral("' AS VARCHAR(500)),(select max(id) from listy_kontrolne) from rdb$database ");
         }
         if (selects.isEmpty()) {
-            m_warnings << QStringLiteral("Pominięto arkusz %1: pod nagłówkiem nie ma żadnego pytania.").arg(Quoted(name));
+            m_warnings << QStringLiteral("Pominięto arkusz %1: pod nagłówkiem nie ma żadnego pytania.").arg(TextFit::Quoted(name));
             continue;
         }
         script += QStringLiteral("INSERT INTO LISTY_KONTROLNE( ID , NAZWA , KOD , FK_RJD_LKN , FK_OKN_LKN , FK_SKN_LKN , "

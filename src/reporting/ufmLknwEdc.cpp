@@ -14,12 +14,7 @@ TfmLknwEdc::TfmLknwEdc(QWidget* owner, int recordId, MVar params) : TxfmBaseEdit
     AutoInsert = true;
 
     // Header and answers share the page; the answers take the height.
-    paMain->hide();
-    auto* layout = new QVBoxLayout(paBottom);
-    layout->setContentsMargins(4, 4, 4, 4);
-
-    paTop = new QWidget(paBottom);
-    paTop->setObjectName(QStringLiteral("paTop"));
+    paTop = MakeHeaderPanel();
     auto* top = new QFormLayout(paTop);
     top->setContentsMargins(0, 0, 0, 0);
     conNUMER = new QLineEdit(paTop);
@@ -28,15 +23,6 @@ TfmLknwEdc::TfmLknwEdc(QWidget* owner, int recordId, MVar params) : TxfmBaseEdit
     conDATA = new NullableDateEdit(paTop);
     conDATA->setMaximumWidth(140);
     AddFormRow(top, conDATA, QStringLiteral("DATA"), QStringLiteral("Data sporządzenia"));
-    layout->addWidget(paTop);
-
-    paBody = new QWidget(paBottom);
-    paBody->setObjectName(QStringLiteral("paBody"));
-    auto* body = new QVBoxLayout(paBody);
-    body->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(paBody, 1);
-
-    paBottom->show();
     resize(980, 620);
 }
 
@@ -61,7 +47,6 @@ void TfmLknwEdc::AfterLoad()
 {
     const MVar params{{QStringLiteral("MASTER_FK#"), QStringLiteral("FK_LKWN_LKPW")},
                       {QStringLiteral("TITLE#"), QStringLiteral("Pozycje listy kontrolnej")}};
-    AnswerList = CreateListFrame<TfmLkpwLst>(params, paBody, this);
-    paBody->layout()->addWidget(AnswerList);
-    AnswerList->show();
+    AnswerList = CreateListFrame<TfmLkpwLst>(params, paBottom, this);
+    PlaceDetailList(AnswerList);
 }

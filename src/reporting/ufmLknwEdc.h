@@ -14,7 +14,6 @@ public:
     TfmLknwEdc(QWidget* owner, int recordId, MVar params);
 
     QWidget* paTop = nullptr;
-    QWidget* paBody = nullptr;
     QLineEdit* conNUMER = nullptr;
     NullableDateEdit* conDATA = nullptr;
     TfmLkpwLst* AnswerList = nullptr;

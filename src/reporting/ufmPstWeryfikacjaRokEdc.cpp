@@ -15,13 +15,7 @@ TfmPstWeryfikacjaRokEdc::TfmPstWeryfikacjaRokEdc(QWidget* owner, int recordId, M
     : TxfmBaseEdit(owner, recordId, std::move(params))
 {
     // The year is one line; the positions take the height.
-    paMain->hide();
-    auto* layout = new QVBoxLayout(paBottom);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(4);
-
-    paTop = new QWidget(paBottom);
-    paTop->setObjectName(QStringLiteral("paTop"));
+    paTop = MakeHeaderPanel();
     auto* top = new QHBoxLayout(paTop);
     top->setContentsMargins(4, 4, 4, 4);
     conROK = new QLineEdit(paTop);
@@ -34,9 +28,6 @@ TfmPstWeryfikacjaRokEdc::TfmPstWeryfikacjaRokEdc(QWidget* owner, int recordId, M
     top->addWidget(lbROK);
     top->addWidget(conROK);
     top->addStretch(1);
-    layout->addWidget(paTop);
-
-    paBottom->show();
     resize(900, 560);
 }
 
@@ -56,6 +47,5 @@ void TfmPstWeryfikacjaRokEdc::AfterLoad()
     AnnualList = CreateListFrame<TfmPstWeryfikacjaRokLst>(
         {{QStringLiteral("MASTER_FK#"), QStringLiteral("FK_PST")}, {QStringLiteral("TITLE#"), QStringLiteral("-")}},
         paBottom, static_cast<TxfmBaseEdit*>(this));
-    paBottom->layout()->addWidget(AnnualList);
-    static_cast<QVBoxLayout*>(paBottom->layout())->setStretchFactor(AnnualList, 1);
+    PlaceDetailList(AnnualList);
 }

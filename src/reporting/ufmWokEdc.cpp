@@ -17,13 +17,7 @@ TfmWokEdc::TfmWokEdc(QWidget* owner, int recordId, MVar params) : TxfmBaseEdit(o
 {
     AutoInsert = true;
     // The header is one line; the positions take the height.
-    paMain->hide();
-    auto* layout = new QVBoxLayout(paBottom);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->setSpacing(4);
-
-    paTop = new QWidget(paBottom);
-    paTop->setObjectName(QStringLiteral("paTop"));
+    paTop = MakeHeaderPanel();
     auto* top = new QHBoxLayout(paTop);
     top->setContentsMargins(4, 4, 4, 4);
     const auto label = [this](const QString& column, const QString& caption, QWidget* buddy) {
@@ -55,9 +49,6 @@ TfmWokEdc::TfmWokEdc(QWidget* owner, int recordId, MVar params) : TxfmBaseEdit(o
     top->addWidget(lbDATA_DO);
     top->addWidget(conDATA_DO);
     top->addStretch(1);
-    layout->addWidget(paTop);
-
-    paBottom->show();
     resize(900, 560);
 }
 
@@ -80,8 +71,7 @@ void TfmWokEdc::AfterLoad()
     PositionList = CreateListFrame<TfmWokPozycjeLst>(
         {{QStringLiteral("MASTER_FK#"), QStringLiteral("WOK_ID")}, {QStringLiteral("TITLE#"), ListTitle}}, paBottom,
         static_cast<TxfmBaseEdit*>(this));
-    paBottom->layout()->addWidget(PositionList);
-    static_cast<QVBoxLayout*>(paBottom->layout())->setStretchFactor(PositionList, 1);
+    PlaceDetailList(PositionList);
 }
 
 void TfmWokEdc::AfterSave()
