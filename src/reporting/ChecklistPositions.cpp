@@ -7,7 +7,6 @@ namespace {
 int ScalarInt(const QString& sql)
 {
     auto q = Helper::NewQuery(sql);
-    q->open();
     return q->eof() ? 0 : Var::ToInt(q->value(0));
 }
 } // namespace
@@ -31,7 +30,6 @@ ChecklistPosition ReadChecklistPosition(ChecklistPositionKind kind, int position
             : QStringLiteral("SELECT WRP.ID, WRP.FK_PST_WRP, WRP.FK_SKN_WRP, PST.FK_RJD_PST, 0 "
                              "FROM WERYFIKACJA_ROCZNA_POZYCJE WRP "
                              "LEFT JOIN POSTEPOWANIA PST ON PST.ID = WRP.FK_PST_WRP WHERE WRP.ID = ") + id);
-    q->open();
     if (q->eof())
         return p;
     p.id = Var::ToInt(q->value(0));
