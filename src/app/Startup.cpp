@@ -5,6 +5,7 @@
 #include "DocumentPages.h"
 #include "PlanPages.h"
 #include "RegistersPages.h"
+#include "SelfAssessmentPages.h"
 #include "ReportingPages.h"
 #include "Uzymdevexpresspl.h"
 #include "uAppDM.h"
@@ -36,6 +37,7 @@ void PrepareApplication(QApplication& app)
     RegisterRegistersPages();
     RegisterReportingPages();
     RegisterChecklistPages();
+    RegisterSelfAssessmentPages();
     RegisterDocuments();
     RegisterPlanPages();
 

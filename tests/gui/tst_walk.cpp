@@ -3,6 +3,7 @@
 #include "DocumentPages.h"
 #include "PlanPages.h"
 #include "RegistersPages.h"
+#include "SelfAssessmentPages.h"
 #include "ReportingPages.h"
 #include "NodeKinds.h"
 #include "TestMain.h"
@@ -103,6 +104,7 @@ private slots:
         RegisterRegistersPages();
         RegisterReportingPages();
         RegisterChecklistPages();
+        RegisterSelfAssessmentPages();
         RegisterDocuments();
         RegisterPlanPages();
     }

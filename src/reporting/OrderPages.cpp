@@ -1,0 +1,3 @@
+#include "SelfAssessmentPages.h"
+
+void RegisterOrderPages() {}

@@ -1,0 +1,9 @@
+#include "SelfAssessmentPages.h"
+
+void RegisterSelfAssessmentPages()
+{
+    RegisterSurveyPages();
+    RegisterSurveyTemplatePages();
+    RegisterOrderPages();
+    RegisterStatementPages();
+}
