@@ -1,0 +1,461 @@
+// The survey questions that come with the database: every kind and version
+// against the standards its questions are tagged with, the summaries that
+// mirror their individual kinds, the catalogue as a whole, what the main
+// window copies into a new survey, and what an older database keeps.
+//
+// The table has no column for the standard of a question: the tags are read
+// from the calls that write the questions in the update script
+// (Q(who, unit type, standard, version, question)), and the test rebuilds
+// from them, with its own table of the 23 kinds, what each kind must hold.
+#include "DbFixture.h"
+#include "TestMain.h"
+
+#include "Uaktualizator.h"
+#include "UpdateDatabase.h"
+#include "db/DbQuery.h"
+#include "text/TextFit.h"
+#include "uAppDM.h"
+#include "uHelper.h"
+#include "ufrMain.h"
+
+#include <QFile>
+#include <algorithm>
+#include <functional>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <memory>
+
+namespace {
+
+const QString kScript = QStringLiteral(TV_SCRIPTS_DIR "/3.8/0050_ankiety_szablony.sql");
+
+QList<QVariantList> query(const QString& sql)
+{
+    Db::Query q(AppDM->icMain);
+    q.setSql(sql);
+    q.open();
+    const auto all = q.rows();
+    return QList<QVariantList>(all.begin(), all.end());
+}
+
+QStringList rows(const QString& sql)
+{
+    QStringList out;
+    for (const QVariantList& row : query(sql)) {
+        QStringList fields;
+        for (const QVariant& v : row)
+            fields << Var::ToText(v);
+        out << fields.join(u'|');
+    }
+    return out;
+}
+
+QSet<QString> textSet(const QString& sql)
+{
+    const QStringList all = rows(sql);
+    return QSet<QString>(all.begin(), all.end());
+}
+
+int number(const QString& sql)
+{
+    return query(sql).value(0).value(0).toInt();
+}
+
+// A survey kind: STATUS, unit type, role (K manager, P employee) and the
+// cells it serves (M subject-matter, A administration, '-' any); a summary
+// names its individual kind.
+struct Kind {
+    int status;
+    int unitType;
+    char role;
+    char cell;
+    int summaryOf;
+};
+
+const QList<Kind>& kinds()
+{
+    static const QList<Kind> all = {
+        {1, 3, 'K', '-', 0},   {2, 3, 'P', 'A', 0},   {3, 3, 'P', 'M', 0},   {4, 3, 'P', 'A', 2},
+        {5, 3, 'P', 'M', 3},   {6, 1, 'K', '-', 0},   {7, 1, 'P', '-', 0},   {8, 1, 'P', '-', 7},
+        {9, 4, 'K', '-', 0},   {10, 4, 'P', 'A', 0},  {11, 4, 'P', 'M', 0},  {12, 4, 'P', 'A', 10},
+        {13, 4, 'P', 'M', 11}, {14, 5, 'K', '-', 15}, {15, 5, 'K', '-', 0},  {16, 2, 'K', '-', 0},
+        {17, 2, 'P', '-', 0},  {18, 2, 'P', '-', 17}, {19, 6, 'P', 'A', 0},  {20, 6, 'K', '-', 0},
+        {21, 6, 'P', 'M', 0},  {22, 6, 'P', 'A', 19}, {23, 6, 'P', 'M', 21},
+    };
+    return all;
+}
+
+Kind kindOf(int status)
+{
+    for (const Kind& k : kinds())
+        if (k.status == status)
+            return k;
+    return {};
+}
+
+struct Tag {
+    char who;
+    int unitType;
+    int standard;
+    int fromVersion;
+    QString text;
+};
+
+// The questions as the script writes them, in the order written.
+QList<Tag> scriptTags()
+{
+    QFile f(kScript);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression call(
+        QStringLiteral("EXECUTE PROCEDURE Q\\('([KPMA])', (\\d), (\\d+), ([01]), '([^']*)'\\);"));
+    QList<Tag> out;
+    auto it = call.globalMatch(QString::fromUtf8(f.readAll()));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out << Tag{m.captured(1).at(0).toLatin1(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4).toInt(),
+                   m.captured(5)};
+    }
+    return out;
+}
+
+bool concerns(const Tag& t, const Kind& k)
+{
+    if (t.unitType != 0 && t.unitType != k.unitType)
+        return false;
+    if (k.role == 'K')
+        return t.who == 'K';
+    return t.who == 'P' || t.who == k.cell;
+}
+
+// What an individual kind must hold in a version: its questions by standard,
+// in the order written, numbered from 1.
+QStringList expected(const Kind& k, int ver)
+{
+    QList<Tag> tags;
+    for (const Tag& t : scriptTags())
+        if (concerns(t, k) && t.fromVersion <= ver)
+            tags << t;
+    std::stable_sort(tags.begin(), tags.end(), [](const Tag& a, const Tag& b) { return a.standard < b.standard; });
+    QStringList out;
+    for (int i = 0; i < tags.size(); ++i)
+        out << QStringLiteral("%1|%2").arg(i + 1).arg(tags[i].text);
+    return out;
+}
+
+char areaOf(int standard)
+{
+    return standard <= 4 ? 'A' : standard <= 9 ? 'B' : standard <= 15 ? 'C' : standard <= 18 ? 'D' : 'E';
+}
+
+QString templatesOf(int status, int ver)
+{
+    return QStringLiteral("SELECT NUMER, PYTANIE FROM ANKIETY_SZABLONY WHERE STATUS = %1 AND VER = %2 ORDER BY NUMER")
+        .arg(status)
+        .arg(ver);
+}
+
+} // namespace
+
+class TstSurveyTemplates : public QObject, protected DbFixture {
+    Q_OBJECT
+
+    // Texts of the kinds that pass the filter, over both versions.
+    QSet<QString> textsOf(const std::function<bool(const Kind&)>& which)
+    {
+        QSet<QString> out;
+        for (const Kind& k : kinds())
+            if (which(k))
+                out |= textSet(QStringLiteral("SELECT PYTANIE FROM ANKIETY_SZABLONY WHERE STATUS = %1").arg(k.status));
+        return out;
+    }
+
+    bool runUpdater()
+    {
+        TAppDM dm;
+        return dm.Connected() && TAktualizator().Run();
+    }
+
+private slots:
+    void init() { QVERIFY(setUp(ProgramFolder::FullDatabase)); }
+    void cleanup() { tearDown(); }
+
+    void scriptTagsEveryQuestionOnce()
+    {
+        const QList<Tag> tags = scriptTags();
+        QVERIFY(tags.size() >= 200);
+        QSet<QString> texts;
+        for (const Tag& t : tags) {
+            QVERIFY2(t.standard >= 1 && t.standard <= 22, qPrintable(t.text));
+            QVERIFY2(t.unitType >= 0 && t.unitType <= 6, qPrintable(t.text));
+            texts << t.text;
+        }
+        QCOMPARE(texts.size(), tags.size());
+        // Every question of the database is one of the tagged ones.
+        QCOMPARE(textSet(QStringLiteral("SELECT PYTANIE FROM ANKIETY_SZABLONY")), texts);
+    }
+
+    // Each kind and version: exactly the questions its role, unit type and
+    // cells call for, numbered 1..n by standard, enough of them, every area
+    // in the basic version and every standard in the extended one.
+    void kindAndVersion_data()
+    {
+        QTest::addColumn<int>("status");
+        for (const Kind& k : kinds())
+            QTest::newRow(qPrintable(QString::number(k.status))) << k.status;
+    }
+    void kindAndVersion()
+    {
+        QFETCH(int, status);
+        const Kind kind = kindOf(status);
+        const Kind source = kind.summaryOf ? kindOf(kind.summaryOf) : kind;
+        QHash<QString, int> standardOf;
+        for (const Tag& t : scriptTags())
+            standardOf.insert(t.text, t.standard);
+
+        QStringList basic;
+        for (int ver : {0, 1}) {
+            const QStringList got = rows(templatesOf(status, ver));
+            QCOMPARE(got, expected(source, ver));
+            QVERIFY(got.size() >= (ver == 0 ? 20 : 40));
+            QCOMPARE(number(QStringLiteral("SELECT COUNT(*) FROM ANKIETY_SZABLONY WHERE STATUS = %1 AND VER = %2 "
+                                           "AND FK_ASZ_RJD IS DISTINCT FROM %3")
+                                .arg(status)
+                                .arg(ver)
+                                .arg(kind.unitType)),
+                     0);
+            QHash<char, int> perArea;
+            QSet<int> standards;
+            for (const QString& row : got) {
+                const int s = standardOf.value(row.section(u'|', 1));
+                ++perArea[areaOf(s)];
+                standards << s;
+            }
+            if (ver == 0) {
+                for (char area : {'A', 'B', 'C', 'D', 'E'})
+                    QVERIFY2(perArea.value(area) >= 3, qPrintable(QStringLiteral("obszar %1").arg(area)));
+                for (const QString& row : got)
+                    basic << row.section(u'|', 1);
+            } else {
+                QCOMPARE(standards.size(), 22);
+                // The extended version repeats the basic one.
+                QStringList extended;
+                for (const QString& row : got)
+                    extended << row.section(u'|', 1);
+                for (const QString& text : basic)
+                    QVERIFY2(extended.contains(text), qPrintable(text));
+            }
+        }
+    }
+
+    // A summary matches the answers of its individual surveys by version and
+    // number: it carries exactly their questions.
+    void summaryMirrorsItsKind_data()
+    {
+        QTest::addColumn<int>("summary");
+        QTest::addColumn<int>("individual");
+        const QList<QPair<int, int>> pairs = {{18, 17}, {8, 7},   {5, 3},   {4, 2},  {13, 11},
+                                              {12, 10}, {23, 21}, {22, 19}, {14, 15}};
+        for (const auto& p : pairs)
+            QTest::newRow(qPrintable(QStringLiteral("%1=%2").arg(p.first).arg(p.second))) << p.first << p.second;
+    }
+    void summaryMirrorsItsKind()
+    {
+        QFETCH(int, summary);
+        QFETCH(int, individual);
+        const QString sql = QStringLiteral("SELECT VER, NUMER, PYTANIE FROM ANKIETY_SZABLONY WHERE STATUS = %1 "
+                                           "ORDER BY VER, NUMER");
+        const QStringList mine = rows(sql.arg(summary));
+        QVERIFY(mine.size() >= 60);
+        QCOMPARE(mine, rows(sql.arg(individual)));
+    }
+
+    void catalogueAsAWhole()
+    {
+        const QStringList all = rows(QStringLiteral("SELECT DISTINCT PYTANIE FROM ANKIETY_SZABLONY"));
+        QVERIFY2(all.size() >= 200, qPrintable(QString::number(all.size())));
+        for (const QString& text : all) {
+            QVERIFY2(text.startsWith(QLatin1String("Czy ")) && text.endsWith(u'?'), qPrintable(text));
+            QVERIFY2(!text.contains(u'\'') && !text.contains(QLatin1String("  ")) && text == text.trimmed(),
+                     qPrintable(text));
+            QVERIFY2(TextFit::Problem(text, 1000).isEmpty(), qPrintable(text));
+        }
+        QCOMPARE(number(QStringLiteral("SELECT COUNT(*) FROM ANKIETY_SZABLONY WHERE STATUS NOT BETWEEN 1 AND 23 "
+                                       "OR VER NOT IN (0, 1) OR VER IS NULL OR NUMER IS NULL")),
+                 0);
+        // The starter questions are gone.
+        QCOMPARE(number(QStringLiteral("SELECT COUNT(*) FROM ANKIETY_SZABLONY WHERE PYTANIE = "
+                                       "'Czy ma Pan/Pani dostęp do informacji potrzebnych do wykonywania zadań?'")),
+                 0);
+    }
+
+    // Employees are asked about their own work, managers about running their
+    // cell or unit: no question is put to both.
+    void rolesAskDifferentQuestions()
+    {
+        const QSet<QString> managers = textsOf([](const Kind& k) { return k.role == 'K'; });
+        const QSet<QString> employees = textsOf([](const Kind& k) { return k.role == 'P'; });
+        QVERIFY2(managers.size() >= 20, qPrintable(QString::number(managers.size())));
+        QVERIFY(employees.size() >= 20);
+        QVERIFY(!managers.intersects(employees));
+    }
+
+    void unitTypeHasOwnQuestions_data()
+    {
+        QTest::addColumn<int>("unitType");
+        for (int t = 1; t <= 6; ++t)
+            QTest::newRow(qPrintable(QString::number(t))) << t;
+    }
+    void unitTypeHasOwnQuestions()
+    {
+        QFETCH(int, unitType);
+        const QSet<QString> own = textsOf([&](const Kind& k) { return k.unitType == unitType; }) -
+                                  textsOf([&](const Kind& k) { return k.unitType != unitType; });
+        QVERIFY2(own.size() >= 8, qPrintable(QString::number(own.size())));
+    }
+
+    void subjectMatterAndAdministrationDiffer_data()
+    {
+        QTest::addColumn<int>("subjectMatter");
+        QTest::addColumn<int>("administration");
+        QTest::newRow("instytucja kultury") << 3 << 2;
+        QTest::newRow("jednostka oświatowa") << 11 << 10;
+        QTest::newRow("zakład opieki zdrowotnej") << 21 << 19;
+    }
+    void subjectMatterAndAdministrationDiffer()
+    {
+        QFETCH(int, subjectMatter);
+        QFETCH(int, administration);
+        const QString sql = QStringLiteral("SELECT PYTANIE FROM ANKIETY_SZABLONY WHERE STATUS = %1");
+        const QSet<QString> m = textSet(sql.arg(subjectMatter));
+        const QSet<QString> a = textSet(sql.arg(administration));
+        QVERIFY((m - a).size() >= 4);
+        QVERIFY((a - m).size() >= 4);
+        // Each version tells them apart too.
+        const QString byVersion = QStringLiteral("SELECT PYTANIE FROM ANKIETY_SZABLONY WHERE STATUS = %1 AND VER = %2");
+        for (int ver : {0, 1}) {
+            const QSet<QString> mv = textSet(byVersion.arg(subjectMatter).arg(ver));
+            const QSet<QString> av = textSet(byVersion.arg(administration).arg(ver));
+            QVERIFY(((mv - av) | (av - mv)).size() >= 4);
+        }
+    }
+
+    // The main window copies the questions of the kind of the unit type, role
+    // and cell into a new survey: an individual survey those of its version,
+    // a summary those of both.
+    void newSurveyGetsItsKind_data()
+    {
+        QTest::addColumn<int>("unitType");
+        QTest::addColumn<QString>("cellStatus");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("culture, subject-matter employee, extended") << 3 << "Merytoryczny" << "pracownik" << 1 << 3;
+        QTest::newRow("culture, administration summary") << 3 << "administracja" << "pracownik_zbiorcza" << 0 << 4;
+        QTest::newRow("budget unit, manager, extended") << 1 << "merytoryczny" << "kierownik" << 1 << 6;
+        QTest::newRow("education, subject-matter summary") << 4 << "merytoryczny" << "pracownik_zbiorcza" << 0 << 13;
+        QTest::newRow("local government, managers' summary") << 5 << "" << "kierownik_zbiorcza" << 0 << 14;
+        QTest::newRow("local government, unit manager") << 5 << "" << "kierownik" << 0 << 15;
+        QTest::newRow("budget company, employee") << 2 << "administracja" << "pracownik" << 0 << 17;
+        QTest::newRow("health, administration employee") << 6 << "administracja" << "pracownik" << 1 << 19;
+        QTest::newRow("health, manager") << 6 << "merytoryczny" << "kierownik" << 0 << 20;
+    }
+    void newSurveyGetsItsKind()
+    {
+        QFETCH(int, unitType);
+        QFETCH(QString, cellStatus);
+        QFETCH(QString, word);
+        QFETCH(int, version);
+        QFETCH(int, kind);
+        const int user = insert(QStringLiteral("UZYTKOWNICY"), {{QStringLiteral("IMIE"), QStringLiteral("Anna")}});
+        const int pst = insert(QStringLiteral("POSTEPOWANIA"), {{QStringLiteral("FK_UZT_PST"), user},
+                                                                {QStringLiteral("ROK"), 2025},
+                                                                {QStringLiteral("FK_RJD_PST"), unitType},
+                                                                {QStringLiteral("FK_PRJD_PST"), 1},
+                                                                {QStringLiteral("NAZWA_POSTEPOWANIA"), QStringLiteral("Samoocena")}});
+        MVar report{{QStringLiteral("FK_RKN_PST"), pst}};
+        if (unitType != 5) {
+            const int cell = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"),
+                                    {{QStringLiteral("KOD"), QStringLiteral("WA")}, {QStringLiteral("STATUS"), cellStatus}});
+            insert(QStringLiteral("PRACOWNICY"), {{QStringLiteral("FK_PST_PRC"), pst},
+                                                  {QStringLiteral("FK_PRC_KOR"), cell},
+                                                  {QStringLiteral("IMIE_NAZWISKO"), QStringLiteral("Jan Nowak")}});
+            report[QStringLiteral("FK_RKN_KOR")] = cell;
+        }
+        const int rkn = insert(QStringLiteral("RAPORTY_KONTROLI"), report);
+
+        auto w = std::make_unique<TfrMain>();
+        QVERIFY2(w->Started(), qPrintable(rec->texts().join(" / ")));
+        w->OpenProceeding(pst);
+        const int survey = w->CreateReportSurveys(rkn, word, QString::number(version));
+        QVERIFY(survey > 0);
+
+        const bool summary = word.endsWith(QLatin1String("_zbiorcza"));
+        const QString answers = QStringLiteral("SELECT VER, NUMER, PYTANIE, STATUS_ANKIETY, ODPOWIEDZ FROM ANKIETY_WYNIKI "
+                                               "WHERE FK_AWN_ANK = %1 ORDER BY VER, NUMER")
+                                    .arg(survey);
+        const QString templates =
+            QStringLiteral("SELECT VER, NUMER, PYTANIE, STATUS, -1 FROM ANKIETY_SZABLONY WHERE STATUS = %1%2 ORDER BY VER, NUMER")
+                .arg(kind)
+                .arg(summary ? QString() : QStringLiteral(" AND VER = %1").arg(version));
+        const QStringList got = rows(answers);
+        QCOMPARE(got, rows(templates));
+        QVERIFY(got.size() >= (summary ? 60 : version == 0 ? 20 : 40));
+        w.reset();
+    }
+
+    // An older database: the starter questions go, a survey made from them
+    // keeps its copies and answers, a template of the user stays after the
+    // new questions of its kind and version.
+    void olderDatabaseKeepsSurveysAndOwnTemplates()
+    {
+        tearDown();
+        QVERIFY(setUp(ProgramFolder::NewDatabase, NotConnected));
+        QString error;
+        const QList<UpdateDatabase::Version> all = UpdateDatabase::FromFolder(QStringLiteral(TV_SCRIPTS_DIR), &error);
+        QVERIFY2(!all.isEmpty(), qPrintable(error));
+        QList<UpdateDatabase::Version> before;
+        for (const UpdateDatabase::Version& v : all)
+            if (v.Major < 3 || (v.Major == 3 && v.Minor <= 7))
+                before << v;
+        QVERIFY2(UpdateDatabase::Write(folder->file("db/dbuss2.zym"), before, &error), qPrintable(error));
+        QVERIFY(runUpdater());
+
+        QStringList kept;
+        {
+            TAppDM dm;
+            QVERIFY(dm.Connected());
+            QCOMPARE(number("SELECT COUNT(*) FROM ANKIETY_SZABLONY WHERE STATUS = 17 AND VER = 0"), 6);
+            exec("INSERT INTO ANKIETY_SZABLONY (STATUS, PYTANIE, VER) VALUES (17, 'Czy pytanie własne?', 0)");
+            exec("INSERT INTO ANKIETY_SZABLONY (STATUS, NUMER, PYTANIE, VER) VALUES (17, 3, 'Czy zmienione?', 1)");
+            exec("INSERT INTO ANKIETY (ID, TYP, VER) VALUES (1, 1, 0)");
+            exec("INSERT INTO ANKIETY_WYNIKI (FK_AWN_ANK, NUMER, PYTANIE, ODPOWIEDZ, STATUS_ANKIETY, VER, UWAGI) "
+                 "SELECT 1, NUMER, PYTANIE, 1, STATUS, VER, 'uwaga' FROM ANKIETY_SZABLONY WHERE STATUS = 17 AND VER = 0");
+            kept = rows("SELECT NUMER, PYTANIE, ODPOWIEDZ, UWAGI FROM ANKIETY_WYNIKI ORDER BY ID");
+            QCOMPARE(kept.size(), 7);
+        }
+
+        QVERIFY2(UpdateDatabase::Write(folder->file("db/dbuss2.zym"), all, &error), qPrintable(error));
+        QVERIFY(runUpdater());
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+
+        TAppDM dm;
+        QVERIFY(dm.Connected());
+        QCOMPARE(rows("SELECT NUMER, PYTANIE, ODPOWIEDZ, UWAGI FROM ANKIETY_WYNIKI ORDER BY ID"), kept);
+        QCOMPARE(number("SELECT COUNT(*) FROM ANKIETY_SZABLONY WHERE PYTANIE = "
+                        "'Czy ma Pan/Pani dostęp do informacji potrzebnych do wykonywania zadań?'"),
+                 0);
+        const QStringList basic = rows(templatesOf(17, 0));
+        const QStringList extended = rows(templatesOf(17, 1));
+        QCOMPARE(basic.mid(0, basic.size() - 1), expected(kindOf(17), 0));
+        QCOMPARE(basic.last(), QStringLiteral("%1|Czy pytanie własne?").arg(basic.size()));
+        QCOMPARE(extended.mid(0, extended.size() - 1), expected(kindOf(17), 1));
+        QCOMPARE(extended.last(), QStringLiteral("%1|Czy zmienione?").arg(extended.size()));
+        // The summary carries the new questions; the user's own stay in their kind.
+        QCOMPARE(rows(templatesOf(18, 0)), expected(kindOf(17), 0));
+    }
+};
+
+TV_TEST_MAIN(TstSurveyTemplates)
+#include "tst_surveytemplates.moc"
