@@ -1,0 +1,121 @@
+#include "ufmOswStnKntZrzUprEdc.h"
+#include "StatementTexts.h"
+
+#include "RadioGroup.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace T = StatementTexts;
+
+QStringList TfmOswStnKntZrzUprEdc::SourceColumns()
+{
+    return {QStringLiteral("OSKZ_CZESC_D1"), QStringLiteral("OSKZ_CZESC_D2"), QStringLiteral("OSKZ_CZESC_D4"),
+            QStringLiteral("OSKZ_CZESC_D5"), QStringLiteral("OSKZ_CZESC_D6"), QStringLiteral("OSKZ_CZESC_D7")};
+}
+
+TfmOswStnKntZrzUprEdc::TfmOswStnKntZrzUprEdc(QWidget* owner, int recordId, MVar params)
+    : TxfmBaseEdit(owner, recordId, std::move(params))
+{
+    auto* outer = new QVBoxLayout(paMain);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(paMain);
+    scroll->setObjectName(QStringLiteral("sbMain"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto* page = new QWidget;
+    scroll->setWidget(page);
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(12, 8, 12, 12);
+    v->setSpacing(6);
+    const auto text = [page, v](const QString& words) {
+        auto* l = new QLabel(words, page);
+        l->setWordWrap(true);
+        l->setTextFormat(Qt::PlainText);
+        v->addWidget(l);
+        return l;
+    };
+    const auto yearEdit = [page] {
+        auto* e = new QLineEdit(page);
+        e->setEnabled(false);
+        e->setMaximumWidth(70);
+        return e;
+    };
+
+    auto* heading = new QHBoxLayout;
+    auto* lbHeading = new QLabel(T::SimpleHeading(), page);
+    QFont big = lbHeading->font();
+    big.setBold(true);
+    big.setPointSizeF(big.pointSizeF() * 1.2);
+    lbHeading->setFont(big);
+    heading->addWidget(lbHeading);
+    conROK = yearEdit();
+    conROK->setObjectName(QStringLiteral("conROK"));
+    heading->addWidget(conROK);
+    heading->addStretch(1);
+    v->addLayout(heading);
+
+    auto* unit = new QHBoxLayout;
+    unit->addWidget(new QLabel(T::SimpleUnitLead(), page));
+    conNAZWA_JEDNOSTKI = new QLineEdit(page);
+    conNAZWA_JEDNOSTKI->setObjectName(QStringLiteral("conNAZWA_JEDNOSTKI"));
+    conNAZWA_JEDNOSTKI->setEnabled(false);
+    unit->addWidget(conNAZWA_JEDNOSTKI, 1);
+    v->addLayout(unit);
+    auto* lbUnit = text(T::SimpleUnitCaption());
+    lbUnit->setObjectName(QStringLiteral("lbNAZWA_JEDNOSTKI"));
+    lbUnit->setAlignment(Qt::AlignHCenter);
+
+    text(T::SimpleDeclaration());
+    conOSKZU_FUNKCJONOWANIE_KONTROLI = new RadioGroup(QString(), T::SimpleChoices(), page);
+    conOSKZU_FUNKCJONOWANIE_KONTROLI->setObjectName(QStringLiteral("conOSKZU_FUNKCJONOWANIE_KONTROLI"));
+    v->addWidget(conOSKZU_FUNKCJONOWANIE_KONTROLI);
+
+    text(T::SimpleSourcesLead());
+    const QStringList sources = T::SimpleSources();
+    const QStringList columns = SourceColumns();
+    for (int i = 0; i < 6; ++i) {
+        conSources[i] = new QCheckBox(sources.at(i), page);
+        conSources[i]->setObjectName(QStringLiteral("con") + columns.at(i));
+        v->addWidget(conSources[i]);
+    }
+
+    auto* closing = new QHBoxLayout;
+    auto* lbClosing = new QLabel(T::SimpleClosing(), page);
+    lbClosing->setWordWrap(true);
+    closing->addWidget(lbClosing, 1);
+    edClosingYear = yearEdit();
+    edClosingYear->setObjectName(QStringLiteral("edClosingYear"));
+    closing->addWidget(edClosingYear);
+    v->addLayout(closing);
+    v->addStretch(1);
+    resize(900, 560);
+}
+
+void TfmOswStnKntZrzUprEdc::InitTable()
+{
+    TableName = QStringLiteral("POSTEPOWANIA");
+    SetTitle(T::Heading());
+}
+
+void TfmOswStnKntZrzUprEdc::DefineFields()
+{
+    BindField(QStringLiteral("NAZWA_JEDNOSTKI"), conNAZWA_JEDNOSTKI, QString(), CT_TEXT);
+    BindField(QStringLiteral("ROK"), conROK, QString::number(QDate::currentDate().year()), CT_TEXT);
+    BindField(QStringLiteral("OSKZU_FUNKCJONOWANIE_KONTROLI"), conOSKZU_FUNKCJONOWANIE_KONTROLI, QString(), CT_RADIO);
+    const QStringList columns = SourceColumns();
+    for (int i = 0; i < 6; ++i)
+        BindField(columns.at(i), conSources[i], 0, CT_CHECK);
+}
+
+void TfmOswStnKntZrzUprEdc::AfterLoad()
+{
+    edClosingYear->setText(Var::ToText(GetValue(QStringLiteral("ROK"))));
+}
