@@ -50,7 +50,7 @@ public:
     void OpenProceeding(int id); // 0 creates a new proceeding
     void ResetView();
     int GetZestawienieZbiorczeId(int idPst);
-    bool IsUnitKind5(int idPst);
+    static bool IsUnitKind5(int idPst);
 
     int CurrentProceedingId = 0;
     bool TreeChangeEnabled = true;

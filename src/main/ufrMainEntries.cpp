@@ -1,4 +1,5 @@
 #include "PageRegistry.h"
+#include "SurveyKinds.h"
 #include "Uapphelper.h"
 #include "ufrMain.h"
 #include "uHelper.h"
@@ -92,43 +93,6 @@ int surveyType(const QString& word)
     if (word == QLatin1String("kierownik_zbiorcza"))
         return 3;
     return -1;
-}
-
-// The template kind (ANKIETY_SZABLONY.STATUS) of a new survey's questions.
-int templateKind(const QString& unitType, const QString& word, bool subjectMatterCell)
-{
-    struct Row {
-        const char16_t* unitType;
-        int summarySubject, summaryOther; // "pracownik_zbiorcza"
-        int employeeSubject, employeeOther; // "pracownik"
-        int manager;                        // "kierownik"
-        int managersSummary;                // "kierownik_zbiorcza"
-    };
-    static const Row rows[] = {
-        {u"instytucja kultury", 5, 4, 3, 2, 1, 0},
-        {u"jednostka budżetowa", 8, 8, 7, 7, 6, 0},
-        {u"jednostka oświatowa", 13, 12, 11, 10, 9, 0},
-        {u"jednostka samorządu terytorialnego (II poziom)", 0, 0, 0, 0, 15, 14},
-        {u"samorządowy zakład budżetowy", 18, 18, 17, 17, 16, 0},
-        {u"zakład opieki zdrowotnej/podmiot leczniczy", 23, 22, 21, 19, 20, 0},
-    };
-    for (const Row& r : rows) {
-        if (unitType != QString::fromUtf16(r.unitType))
-            continue;
-        switch (surveyType(word)) {
-        case 0:
-            return subjectMatterCell ? r.summarySubject : r.summaryOther;
-        case 1:
-            return subjectMatterCell ? r.employeeSubject : r.employeeOther;
-        case 2:
-            return r.manager;
-        case 3:
-            return r.managersSummary;
-        default:
-            return 0;
-        }
-    }
-    return 0;
 }
 
 } // namespace
@@ -349,7 +313,7 @@ int TfrMain::CreateReportSurveys(int reportId, const QString& word, const QStrin
                                      "SELECT NEXT VALUE FOR G_ANKIETY_WYNIKI_ID, ") +
                       num(survey) +
                       QStringLiteral(", ASZ.NUMER, ASZ.PYTANIE, -1, ASZ.STATUS, ASZ.VER FROM ANKIETY_SZABLONY ASZ WHERE ASZ.STATUS = ") +
-                      num(templateKind(unitType, word, subjectMatterCell));
+                      num(SurveyKinds::StatusFor(unitType, word, subjectMatterCell));
         // Individual surveys take the questions of their version; summaries
         // those of every version of their kind.
         if (type == 1 || type == 2)
