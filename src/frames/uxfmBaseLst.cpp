@@ -3,6 +3,7 @@
 #include "uAppDM.h"
 #include "ui/Ui.h"
 #include "uxfmBaseEdit.h"
+#include "text/TextFit.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -100,6 +101,7 @@ TxfmBaseLst::TxfmBaseLst(QWidget* owner, MVar params)
     connect(btEdit, &QPushButton::clicked, this, [this] { btEditClick(); });
     connect(btDelete, &QPushButton::clicked, this, [this] { btDeleteClick(); });
     connect(grMain, &GridView::radioChosen, this, &TxfmBaseLst::gridChoice);
+    connect(grMain, &GridView::cellTextEdited, this, &TxfmBaseLst::gridTextEdit);
     connect(grMain, &GridView::currentRowChanged, this, [this](int sourceRow) {
         if (m_reloading)
             return;
@@ -122,9 +124,9 @@ TxfmBaseLst::TxfmBaseLst(QWidget* owner, MVar params)
 
 TxfmBaseLst::~TxfmBaseLst()
 {
-    // A choice made just before the page closes is not lost.
+    // A choice made or a text typed just before the page closes is not lost.
     try {
-        PostPendingChoices();
+        PostPendingEdits();
     } catch (...) {
     }
 }
@@ -148,6 +150,8 @@ int TxfmBaseLst::DeleteRecord(int id)
 void TxfmBaseLst::AfterInit() {}
 
 void TxfmBaseLst::BuildConditions(MVar&, MVar&) {}
+
+MVar TxfmBaseLst::RowValuesToWrite(int, const MVar& changed) { return changed; }
 
 void TxfmBaseLst::Init()
 {
@@ -257,7 +261,7 @@ void TxfmBaseLst::masterSaved()
 
 void TxfmBaseLst::Reload(int locateId)
 {
-    PostPendingChoices();
+    PostPendingEdits();
     refreshMasterKey();
     BuildConditions(Conditions, QueryParams);
     qMain.close();
@@ -440,7 +444,7 @@ void TxfmBaseLst::gridChoice(int sourceRow, int column, const QVariant& value)
     if (!c)
         return;
     if (c->radioSpec().write == Grid::RadioWrite::AtClick) {
-        WriteRowValues(sourceRow, {{c->field(), value}});
+        WriteRowValues(sourceRow, RowValuesToWrite(sourceRow, {{c->field(), value}}));
         return;
     }
     PendingChoice& pending = m_pendingChoices[sourceRow];
@@ -448,6 +452,29 @@ void TxfmBaseLst::gridChoice(int sourceRow, int column, const QVariant& value)
         pending.stored[c->field()] = grMain->fieldValue(sourceRow, c->field());
     pending.values[c->field()] = value;
     grMain->setFieldValue(sourceRow, c->field(), value);
+}
+
+void TxfmBaseLst::gridTextEdit(int sourceRow, int column, const QString& text)
+{
+    const GridColumn* c = grMain->column(column);
+    if (!c)
+        return;
+    const QString problem = TextFit::Problem(text, c->maxLength() > 0 ? c->maxLength() : int(text.size()));
+    bool written = false;
+    if (!problem.isEmpty())
+        AppHelper::ShowWarning(QStringLiteral("Pole „%1”: %2. Nic nie zapisano.").arg(c->caption(), problem));
+    else
+        written = WriteRowValues(sourceRow,
+                                 RowValuesToWrite(sourceRow, {{c->field(), text.isEmpty() ? QVariant() : text}}));
+    // The text stays to be mended, not lost.
+    if (!written && isVisible())
+        grMain->editCell(sourceRow, column, text, true);
+}
+
+bool TxfmBaseLst::PostPendingEdits()
+{
+    grMain->commitCellEdit();
+    return PostPendingChoices();
 }
 
 bool TxfmBaseLst::PostPendingChoices(int keptSourceRow)

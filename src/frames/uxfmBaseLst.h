@@ -43,6 +43,9 @@ public:
     virtual void AfterInit();
     // First step of every Reload; must give the same result when run again.
     virtual void BuildConditions(MVar& conditions, MVar& queryParams);
+    // What an edit in the grid writes to a row: the changed values, to
+    // which a list may add others of the row that are stored together.
+    virtual MVar RowValuesToWrite(int sourceRow, const MVar& changed);
 
     // Prepares and opens the list; database errors reach the caller.
     void Init();
@@ -95,6 +98,9 @@ public:
     bool WriteRowValues(int sourceRow, const MVar& values);
     // Writes the choices still held for rows; false when one was refused.
     bool PostPendingChoices(int keptSourceRow = -1);
+    // Ends the grid's open cell edit (storing its text) and writes the
+    // pending choices: before a print, a reload or the list closing.
+    bool PostPendingEdits();
 
     // Handlers of the buttons, the grid and the panels.
     void btAddClick();
@@ -165,6 +171,9 @@ private:
     void syncCurrentRow(int sourceRow);
     void applySortSpec();
     void gridChoice(int sourceRow, int column, const QVariant& value);
+    // A text typed in an editable cell: checked, then written at once; a
+    // refused text goes back into the editor while the list is shown.
+    void gridTextEdit(int sourceRow, int column, const QString& text);
 
     // Choices of OnRowLeave radio columns not yet written, by source row:
     // the values chosen and the values stored before.

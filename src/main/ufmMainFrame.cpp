@@ -1,4 +1,5 @@
 #include "ufmMainFrame.h"
+#include "uxfmBaseLst.h"
 #include "Uapphelper.h"
 #include "ufrMain.h"
 #include "ui/Ui.h"
@@ -107,9 +108,21 @@ void TfmMainFrame::AlignContent()
         paMainFrame->layout()->activate();
 }
 
-void TfmMainFrame::SaveBeforePrint(TxfmBaseEdit*)
+void TfmMainFrame::SaveBeforePrint(TxfmBaseEdit* page)
 {
-    // The survey pages with in-place answer grids are not in this version.
+    // The survey pages print what is stored: their header and the answer
+    // being typed in the grid are stored first.
+    static const QStringList surveyPages{QStringLiteral("TfmAkrEdc"), QStringLiteral("TfmAprEdc"),
+                                         QStringLiteral("TfmAzkEdc"), QStringLiteral("TfmAzpEdc")};
+    if (!page || !surveyPages.contains(QString::fromLatin1(page->metaObject()->className())))
+        return;
+    if (auto* answers = page->findChild<TxfmBaseLst*>(); answers && answers->HasRecords()) {
+        try {
+            answers->PostPendingEdits();
+        } catch (...) {
+        }
+    }
+    page->Save();
 }
 
 TxfmBaseEdit* TfmMainFrame::EditContent() const { return qobject_cast<TxfmBaseEdit*>(m_content); }

@@ -19,7 +19,8 @@ public:
     // Frees the page shown; unsaved entries are lost.
     void ClearContent();
     void AlignContent();
-    // Saves the survey pages whose answers grid is edited in place (none yet).
+    // Before a print: a survey page is saved and its answer being edited
+    // in the grid is stored.
     void SaveBeforePrint(TxfmBaseEdit* page);
 
     QWidget* Content() const { return m_content; }

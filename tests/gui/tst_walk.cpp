@@ -3,6 +3,7 @@
 #include "DocumentPages.h"
 #include "PlanPages.h"
 #include "RegistersPages.h"
+#include "SurveyKinds.h"
 #include "SelfAssessmentPages.h"
 #include "ReportingPages.h"
 #include "NodeKinds.h"
@@ -29,7 +30,7 @@ class TstWalk : public QObject, protected DbFixture {
 
     std::unique_ptr<TfrMain> main;
 
-    int seededProceeding()
+    int seededProceeding(int unitType = 1)
     {
         const int user = insert(QStringLiteral("UZYTKOWNICY"),
                                 MVar{{QStringLiteral("IMIE"), QStringLiteral("Anna")},
@@ -38,7 +39,7 @@ class TstWalk : public QObject, protected DbFixture {
                              MVar{{QStringLiteral("FK_UZT_PST"), user},
                                   {QStringLiteral("NAZWA_POSTEPOWANIA"), QStringLiteral("Kontrola 2024")},
                                   {QStringLiteral("ROK"), 2024},
-                                  {QStringLiteral("FK_RJD_PST"), 1},
+                                  {QStringLiteral("FK_RJD_PST"), unitType},
                                   {QStringLiteral("FK_PRJD_PST"), 1},
                                   {QStringLiteral("ADMINISTRACJA"), 0}});
         const int cell = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"),
@@ -85,7 +86,47 @@ class TstWalk : public QObject, protected DbFixture {
                                                  {QStringLiteral("NUMER"), 1}});
         insert(QStringLiteral("LK_WYNIKI"), MVar{{QStringLiteral("FK_WRP_LKWN"), wrp}, {QStringLiteral("FK_LKN_LKWN"), list},
                                                  {QStringLiteral("NUMER"), 1}});
+        seedSelfAssessment(p, cell, unitType == 5);
         return p;
+    }
+
+    // A self-assessment report with its surveys, every question answered as
+    // the main window makes them: in an ordinary unit the cell's summary,
+    // its manager and an employee; in local government the managers'
+    // summary and a unit manager.
+    void seedSelfAssessment(int p, int cell, bool kind5)
+    {
+        const QString unitType = scalar(QStringLiteral("SELECT R.NAZWA FROM POSTEPOWANIA P JOIN RODZAJE_JEDNOSTEK R "
+                                                       "ON R.ID = P.FK_RJD_PST WHERE P.ID = %1").arg(p)).toString();
+        MVar reportRow{{QStringLiteral("FK_RKN_PST"), p}};
+        if (!kind5)
+            reportRow[QStringLiteral("FK_RKN_KOR")] = cell;
+        const int report = insert(QStringLiteral("RAPORTY_KONTROLI"), reportRow);
+        const auto survey = [&](int type, const char* role) {
+            const int a = insert(QStringLiteral("ANKIETY"), MVar{{QStringLiteral("FK_ANK_RKN"), report},
+                                                                 {QStringLiteral("TYP"), type},
+                                                                 {QStringLiteral("VER"), 0},
+                                                                 {QStringLiteral("NAZWA"), QStringLiteral("Wydział Finansowy")}});
+            exec(QStringLiteral("INSERT INTO ANKIETY_WYNIKI (ID, FK_AWN_ANK, NUMER, PYTANIE, ODPOWIEDZ, STATUS_ANKIETY, VER) "
+                                "SELECT NEXT VALUE FOR G_ANKIETY_WYNIKI_ID, %1, NUMER, PYTANIE, MOD(NUMER, 3), STATUS, VER "
+                                "FROM ANKIETY_SZABLONY WHERE VER = 0 AND STATUS = %2")
+                     .arg(a)
+                     .arg(SurveyKinds::StatusFor(unitType, QString::fromLatin1(role), false)));
+            return a;
+        };
+        if (kind5) {
+            const int summary = survey(3, "kierownik_zbiorcza");
+            survey(2, "kierownik");
+            exec(QStringLiteral("UPDATE RAPORTY_KONTROLI SET FK_RKN_ANK_PRC = %1 WHERE ID = %2").arg(summary).arg(report));
+        } else {
+            const int summary = survey(0, "pracownik_zbiorcza");
+            const int manager = survey(2, "kierownik");
+            survey(1, "pracownik");
+            exec(QStringLiteral("UPDATE RAPORTY_KONTROLI SET FK_RKN_ANK_PRC = %1, FK_RKN_ANK_KER = %2 WHERE ID = %3")
+                     .arg(summary)
+                     .arg(manager)
+                     .arg(report));
+        }
     }
 
     static bool isDocument(int kind) { return NodeKinds::Info(kind).Page == NodeKinds::PageForm::Document; }
@@ -114,7 +155,9 @@ private slots:
         main = std::make_unique<TfrMain>();
         QVERIFY(main->Started());
         main->show();
-        main->OpenProceeding(seededProceeding());
+        // The whole walk is made in an ordinary unit and in local government.
+        const bool kind5 = QByteArray(QTest::currentDataTag()) == "jednostka samorządu terytorialnego";
+        main->OpenProceeding(seededProceeding(kind5 ? 5 : 1));
         QVERIFY(main->SelectedNode());
     }
     void cleanup()
@@ -123,11 +166,18 @@ private slots:
         tearDown();
     }
 
+    void selectEveryNode_data()
+    {
+        QTest::addColumn<int>("unitType");
+        QTest::newRow("jednostka budżetowa") << 1;
+        QTest::newRow("jednostka samorządu terytorialnego") << 5;
+    }
     void selectEveryNode()
     {
+        QFETCH(int, unitType);
         const QList<TTreeNode*> all = nodes();
         QVERIFY(all.size() >= 131);
-        int pages = 0, documents = 0, questionnaires = 0, reports = 0, goals = 0, checklists = 0;
+        int pages = 0, documents = 0, questionnaires = 0, reports = 0, goals = 0, checklists = 0, selfAssessment = 0;
         for (TTreeNode* n : all) {
             const QString where = QStringLiteral("kind %1 \"%2\"").arg(n->Object.NodeKind).arg(n->text(0));
             rec->clear();
@@ -178,6 +228,18 @@ private slots:
                 QVERIFY2(page && page->objectName().startsWith(*it), qPrintable(where));
                 ++checklists;
             }
+            // The self-assessment and the statements, in the unit's variant.
+            static const QMap<int, QString> ordinary = {
+                {58, "fmPstSprawozdanieKontroliEdc"}, {59, "fmSamoocenaEdc"}, {62, "fmAzpEdc"}, {63, "fmAprEdc"},
+                {64, "fmAkrEdc"}, {65, "fmZzbEdc"}, {66, "fmOswStnKntZrzEdc"}};
+            static const QMap<int, QString> localGovernment = {
+                {58, "fmPstSprawozdanieKontroliEdc"}, {59, "fmSamoocena2Edc"}, {62, "fmAzkEdc"}, {63, "fmAzkEdc"},
+                {65, "fmZzbEdc"}, {66, "fmOswStnKntZrzEdc"}};
+            const auto& selfPages = unitType == 5 ? localGovernment : ordinary;
+            if (const auto it = selfPages.constFind(n->Object.NodeKind); it != selfPages.constEnd()) {
+                QVERIFY2(page && page->objectName().startsWith(*it), qPrintable(where));
+                ++selfAssessment;
+            }
             if (const auto it = goalPages.constFind(n->Object.NodeKind); it != goalPages.constEnd()) {
                 QVERIFY2(page && page->objectName().startsWith(*it), qPrintable(where));
                 ++goals;
@@ -194,6 +256,7 @@ private slots:
         QCOMPARE(reports, 4);
         QCOMPARE(goals, 7);
         QCOMPARE(checklists, 5);
+        QCOMPARE(selfAssessment, unitType == 5 ? 6 : 7);
         QVERIFY(documents > 0);
     }
 

@@ -245,6 +245,35 @@ int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierS
                                        {"DATA", QDate(2026, 12, 31)}});
         answer(lkwn);
     }
+    // The self-assessment of a local-government unit: one report holding
+    // the managers' summary and a survey per subordinate unit, filled by its
+    // manager in the extended version, every question answered; and the
+    // summary statement.
+    const int selfReport = insertWithId(q, QStringLiteral("RAPORTY_KONTROLI"), {{"FK_RKN_PST", pst}});
+    const auto survey = [&](int type, int version, const QString& name) {
+        const int ank = insertWithId(q, QStringLiteral("ANKIETY"),
+                                     {{"FK_ANK_RKN", selfReport}, {"TYP", type}, {"VER", version}, {"NAZWA", name},
+                                      {"ROK", 2026}, {"DATA_WYPELNIENIA", QDate(2026, 11, 30)}});
+        // Kind 14 is the managers' summary, 15 a unit manager's survey.
+        exec(QStringLiteral("INSERT INTO ANKIETY_WYNIKI (ID, FK_AWN_ANK, NUMER, PYTANIE, ODPOWIEDZ, STATUS_ANKIETY, VER) "
+                            "SELECT NEXT VALUE FOR G_ANKIETY_WYNIKI_ID, %1, NUMER, PYTANIE, -1, STATUS, VER "
+                            "FROM ANKIETY_SZABLONY WHERE STATUS = %2%3")
+                 .arg(ank)
+                 .arg(type == 3 ? 14 : 15)
+                 .arg(type == 3 ? QString() : QStringLiteral(" AND VER = %1").arg(version)));
+        return ank;
+    };
+    const int managersSummary = survey(3, 0, QStringLiteral("Zestawienie ankiet kierowników"));
+    exec(QStringLiteral("UPDATE RAPORTY_KONTROLI SET FK_RKN_ANK_PRC = %1 WHERE ID = %2").arg(managersSummary).arg(selfReport));
+    for (int u = 0; u < size.surveyedUnits; ++u) {
+        const int ank = survey(2, 1, QStringLiteral("%1 %2").arg(kCellNames[u % kCellNames.size()]).arg(u + 1));
+        exec(QStringLiteral("UPDATE ANKIETY_WYNIKI SET ODPOWIEDZ = MOD(ID, 3), "
+                            "UWAGI = IIF(MOD(ID, 7) = 0, 'Wymaga uzupełnienia procedury', NULL) WHERE FK_AWN_ANK = %1")
+                 .arg(ank));
+    }
+    insert(q, QStringLiteral("ZESTAWIENIE_ZBIORCZE"),
+           {{"FK_ZZB_PST", pst}, {"NAZWA", "Urząd Miasta Przykładowo"}, {"ROK", 2026}, {"DATA", QDate(2026, 12, 15)},
+            {"SPORZADZIL", "Maria Zielińska"}});
     t.commit();
 
     // Saved documents of which a proceeding holds several.

@@ -19,6 +19,8 @@ struct DossierSize {
     // The first standards of each verification get a checklist; the
     // others get an annual one.
     int checklistsPerVerification = 6;
+    // Subordinate units whose managers answered the self-assessment survey.
+    int surveyedUnits = 100;
     int savedDocuments = 300;
     // Employees are numbered from here, each with both job documents on disk.
     int firstEmployeeNumber = 100000;

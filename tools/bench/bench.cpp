@@ -507,7 +507,7 @@ int main(int argc, char** argv)
         t.restart();
         w->AddGoalVerification();
         goalReport = elapsed(t);
-        for (const QString type : {QStringLiteral("Strategiczne"), QStringLiteral("Operacyjne")})
+        for (const QString& type : {QStringLiteral("Strategiczne"), QStringLiteral("Operacyjne")})
             for (int r = 0; r < rounds; ++r) {
                 silent.previews = 0;
                 t.restart();

@@ -48,7 +48,7 @@ protected:
         p.drawLine(0, 0, width(), 0);
         for (int c = 0; c < m_grid->columnCount(); ++c) {
             const GridColumn* col = m_grid->column(c);
-            if (!col->isVisible() || col->summary() == GridColumn::NoSummary)
+            if (!col->isVisible() || (col->summary() == GridColumn::NoSummary && col->footerText().isEmpty()))
                 continue;
             const QRect cell(offset + m_grid->header()->sectionViewportPosition(c), 1,
                              m_grid->header()->sectionSize(c), height() - 1);
@@ -176,6 +176,20 @@ void GridColumn::setRadioItems(const QList<Grid::RadioItem>& items, int unmatche
     m_view->radioColumnChanged(this);
 }
 
+void GridColumn::setTextEditable(bool editable, int maxLength)
+{
+    m_textEditable = editable;
+    m_maxLength = qMax(0, maxLength);
+    if (!editable && m_view->m_editColumn == m_index)
+        m_view->commitCellEdit();
+}
+
+void GridColumn::setFooterText(const QString& text)
+{
+    m_footerText = text;
+    m_view->updateFooter();
+}
+
 void GridColumn::setSummary(Summary summary, const QString& format)
 {
     m_summary = summary;
@@ -251,10 +265,19 @@ GridView::GridView(QWidget* parent) : QWidget(parent)
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         closeFilterEditor(true);
         m_footer->update();
+        placeCellEditor();
     });
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, &GridView::placeCellEditor);
+    connect(m_header, &QHeaderView::sectionResized, this, &GridView::placeCellEditor);
+    connect(m_view->verticalHeader(), &QHeaderView::sectionResized, this, &GridView::placeCellEditor);
+    connect(m_groups, &QAbstractItemModel::layoutChanged, this, &GridView::placeCellEditor);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 const int row = sourceRowOf(current);
+                // The text typed in the row left is stored before anything
+                // hears of the new row.
+                if (m_editRow >= 0 && row != m_editRow)
+                    commitCellEdit();
                 if (row != m_lastCurrent) {
                     m_lastCurrent = row;
                     emit currentRowChanged(row);
@@ -290,12 +313,20 @@ GridView::GridView(QWidget* parent) : QWidget(parent)
     updateEmptyText();
 }
 
-GridView::~GridView() = default;
+GridView::~GridView()
+{
+    // Whoever stores the edits may be gone already: the owner ends the edit
+    // before it lets the grid go.
+    m_editRow = -1;
+    if (m_cellEditor)
+        m_cellEditor->removeEventFilter(this);
+}
 
 // --- data
 
 void GridView::setRows(const QStringList& fields, const std::vector<QVector<QVariant>>& rows)
 {
+    commitCellEdit();
     closeFilterEditor(false);
     if (m_autoColumns && fields != m_model->fields())
         removeColumns();
@@ -382,6 +413,7 @@ GridColumn* GridView::columnByField(const QString& field) const
 
 void GridView::removeColumns()
 {
+    commitCellEdit();
     closeFilterEditor(false);
     m_radioPress = {};
     for (const auto& c : m_columns)
@@ -799,8 +831,10 @@ QVariant GridView::summaryValue(int column) const
 QString GridView::footerText(int column) const
 {
     const GridColumn* c = this->column(column);
-    if (!c || c->summary() == GridColumn::NoSummary)
+    if (!c)
         return {};
+    if (c->summary() == GridColumn::NoSummary)
+        return c->footerText();
     return c->summaryFormat().arg(Grid::displayText(summaryValue(column)));
 }
 
@@ -809,7 +843,7 @@ bool GridView::isFooterVisible() const { return !m_footer->isHidden(); }
 void GridView::updateFooter()
 {
     const bool any = std::any_of(m_columns.begin(), m_columns.end(), [](const auto& c) {
-        return c->isVisible() && c->summary() != GridColumn::NoSummary;
+        return c->isVisible() && (c->summary() != GridColumn::NoSummary || !c->footerText().isEmpty());
     });
     m_footer->setVisible(any);
     m_footer->update();
@@ -875,6 +909,13 @@ void GridView::setFieldValue(int sourceRow, const QString& field, const QVariant
 {
     m_model->setFieldValue(sourceRow, m_model->fieldIndex(field), value);
     updateFooter();
+    // A memo text of another length needs another row height.
+    const int row = m_memoRows ? m_groups->rowOfDataRow(visibleRowOf(sourceRow)) : -1;
+    if (row >= 0 && m_view->isVisible()) {
+        m_view->resizeRowToContents(row);
+        m_fittedRows.insert(row);
+        placeCellEditor();
+    }
 }
 
 GridView::RadioHit GridView::radioHitAt(const QPoint& pos) const
@@ -1148,9 +1189,33 @@ void GridView::resizeEvent(QResizeEvent* event)
 
 bool GridView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_cellEditor && watched == m_cellEditor)
+        return cellEditorEvent(event) || QWidget::eventFilter(watched, event);
+    if (watched == m_view && event->type() == QEvent::KeyPress && editKey(static_cast<QKeyEvent*>(event)))
+        return true;
     if (watched == m_view && event->type() == QEvent::KeyPress && radioKey(static_cast<QKeyEvent*>(event)))
         return true;
     if (watched == m_view->viewport()) {
+        // An editable cell opens by a press and a release on it; a
+        // double-click there is no request to open the row's record.
+        const auto editType = event->type();
+        if ((editType == QEvent::MouseButtonPress || editType == QEvent::MouseButtonDblClick ||
+             editType == QEvent::MouseButtonRelease) &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            const QModelIndex at = m_view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+            const GridColumn* c = at.isValid() ? column(at.column()) : nullptr;
+            const bool editable = c && c->isTextEditable() && sourceRowOf(at) >= 0;
+            if (editType == QEvent::MouseButtonRelease) {
+                const QModelIndex pressed = m_editPress;
+                m_editPress = QModelIndex();
+                if (editable && pressed == at)
+                    editCell(sourceRowOf(at), at.column());
+            } else {
+                m_editPress = editable ? at : QModelIndex();
+                if (editable && editType == QEvent::MouseButtonDblClick)
+                    return true;
+            }
+        }
         // A radio button is chosen by a press and a release on it, as a real
         // one; the press also makes its row current. A double-click on it is
         // a second choice, not the list's open-for-editing.
@@ -1204,4 +1269,146 @@ bool GridView::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// --- text cells edited in place
+
+bool GridView::editCell(int sourceRow, int column, const QString& text, bool useText)
+{
+    const GridColumn* c = this->column(column);
+    if (!c || !c->isTextEditable() || !c->isVisible() || visibleRowOf(sourceRow) < 0)
+        return false;
+    if (m_editRow >= 0 && (m_editRow != sourceRow || m_editColumn != column))
+        commitCellEdit();
+    if (currentSourceRow() != sourceRow)
+        selectSourceRow(sourceRow, true);
+    const int row = m_groups->rowOfDataRow(visibleRowOf(sourceRow));
+    if (row < 0)
+        return false;
+    const QModelIndex index = m_groups->index(row, column);
+    m_view->selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    m_view->scrollTo(index);
+    if (!m_cellEditor) {
+        m_cellEditor = new QLineEdit(m_view->viewport());
+        m_cellEditor->setObjectName(QStringLiteral("cellEditor"));
+        m_cellEditor->setFrame(false);
+        m_cellEditor->installEventFilter(this);
+        m_cellEditor->hide();
+    }
+    m_editRow = sourceRow;
+    m_editColumn = column;
+    m_editOriginal = Grid::displayText(m_model->value(sourceRow, column));
+    m_cellEditor->setMaxLength(c->maxLength() > 0 ? c->maxLength() : 32767);
+    m_cellEditor->setText(useText ? text : m_editOriginal);
+    m_cellEditor->end(false);
+    placeCellEditor();
+    m_cellEditor->show();
+    m_cellEditor->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void GridView::placeCellEditor()
+{
+    if (!m_cellEditor || m_editRow < 0)
+        return;
+    const int row = m_groups->rowOfDataRow(visibleRowOf(m_editRow));
+    if (row < 0) {
+        // Filtered away or folded into its group: the edit ends here.
+        commitCellEdit();
+        return;
+    }
+    m_cellEditor->setGeometry(m_view->visualRect(m_groups->index(row, m_editColumn)));
+}
+
+void GridView::closeCellEditor()
+{
+    m_editRow = -1;
+    m_editColumn = -1;
+    m_editPress = QModelIndex();
+    if (!m_cellEditor)
+        return;
+    // Enter and Escape leave the keys with the rows; a click elsewhere keeps
+    // the focus where it went.
+    if (m_cellEditor->hasFocus())
+        m_view->setFocus(Qt::OtherFocusReason);
+    m_cellEditor->hide();
+}
+
+void GridView::commitCellEdit()
+{
+    if (m_editRow < 0 || m_committing || !m_cellEditor)
+        return;
+    const int row = m_editRow;
+    const int col = m_editColumn;
+    const QString text = m_cellEditor->text();
+    const bool changed = text != m_editOriginal;
+    closeCellEditor();
+    if (!changed)
+        return;
+    // A refusal shown while storing moves the focus: no second commit.
+    m_committing = true;
+    emit cellTextEdited(row, col, text);
+    m_committing = false;
+}
+
+void GridView::cancelCellEdit() { closeCellEditor(); }
+
+bool GridView::cellEditorEvent(QEvent* event)
+{
+    if (m_editRow < 0)
+        return false;
+    if (event->type() == QEvent::FocusOut) {
+        // A context menu of the editor is part of the edit.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            commitCellEdit();
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        commitCellEdit();
+        return true;
+    case Qt::Key_Escape:
+        cancelCellEdit();
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const int next = visibleRowOf(m_editRow) + (key->key() == Qt::Key_Up ? -1 : 1);
+        const int col = m_editColumn;
+        commitCellEdit();
+        if (next >= 0 && next < rowCount()) {
+            const int sourceRow = sourceRowAt(next);
+            setCurrentSourceRow(sourceRow);
+            // The keys go on in the same column.
+            const int row = m_groups->rowOfDataRow(visibleRowOf(sourceRow));
+            if (row >= 0)
+                m_view->selectionModel()->setCurrentIndex(m_groups->index(row, col), QItemSelectionModel::NoUpdate);
+        }
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool GridView::editKey(QKeyEvent* event)
+{
+    const QModelIndex current = m_view->currentIndex();
+    const GridColumn* c = current.isValid() ? column(current.column()) : nullptr;
+    const int row = current.isValid() ? sourceRowOf(current) : -1;
+    if (!c || !c->isTextEditable() || row < 0)
+        return false;
+    if (event->key() == Qt::Key_F2 || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return editCell(row, current.column());
+    const QString typed = event->text();
+    if (typed.isEmpty() || !typed.at(0).isPrint() ||
+        (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+        return false;
+    // Typing adds to the comment: a stray key never wipes what is there.
+    const QString current0 = Grid::displayText(m_model->value(row, current.column()));
+    return editCell(row, current.column(), current0 + typed, true);
 }

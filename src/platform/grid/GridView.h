@@ -57,6 +57,10 @@ public:
     Summary summary() const { return m_summary; }
     void setSummary(Summary summary, const QString& format = QStringLiteral("%1"));
     QString summaryFormat() const { return m_summaryFormat; }
+    // A fixed text in the footer under a column without a summary (a
+    // caption such as "Łącznie:", or a figure the page works out itself).
+    QString footerText() const { return m_footerText; }
+    void setFooterText(const QString& text);
 
     // A radio column: each cell shows one button per item with the item of
     // its value checked (a value matching none checks unmatchedItem, -1
@@ -66,6 +70,16 @@ public:
                        Grid::RadioWrite write = Grid::RadioWrite::AtClick);
     bool isRadio() const { return !m_radio.isEmpty(); }
     const Grid::RadioSpec& radioSpec() const { return m_radio; }
+
+    // A text column edited in place: a click on a cell, F2, Enter or a typed
+    // character opens a line editor over it that takes at most maxLength
+    // characters (0: no limit). The edit ends with Enter, Tab, an arrow up
+    // or down, the editor losing the focus, another row becoming current
+    // or the rows being replaced; the grid then emits cellTextEdited when
+    // the text changed and leaves storing it to its owner. Escape drops it.
+    void setTextEditable(bool editable, int maxLength = 0);
+    bool isTextEditable() const { return m_textEditable; }
+    int maxLength() const { return m_maxLength; }
 
 private:
     friend class GridView;
@@ -84,7 +98,10 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     Summary m_summary = NoSummary;
     QString m_summaryFormat = QStringLiteral("%1");
+    QString m_footerText;
     Grid::RadioSpec m_radio;
+    bool m_textEditable = false;
+    int m_maxLength = 0;
 };
 
 // The grid of every list: the fetched rows, read-only, in columns bound to
@@ -209,6 +226,19 @@ public:
     // reloading: the current row, the sort and the scroll stay.
     void setFieldValue(int sourceRow, const QString& field, const QVariant& value);
 
+    // --- text cells edited in place
+    // Opens the editor over a cell of a text-editable column, making its row
+    // current; with text given the editor starts with it instead of the
+    // cell's value. False when the cell cannot be edited.
+    bool editCell(int sourceRow, int column, const QString& text = QString(), bool useText = false);
+    // The open editor (null when none) and the cell it edits.
+    QLineEdit* cellEditor() const { return m_editRow >= 0 ? m_cellEditor : nullptr; }
+    int editedSourceRow() const { return m_editRow; }
+    int editedColumn() const { return m_editColumn; }
+    // Ends the edit as Enter does; nothing when no editor is open.
+    void commitCellEdit();
+    void cancelCellEdit();
+
     // --- rows, selection and look
     int currentSourceRow() const;
     void setCurrentSourceRow(int sourceRow);
@@ -236,6 +266,8 @@ signals:
     void filterChanged();
     // An item of a radio column was chosen in a row.
     void radioChosen(int sourceRow, int column, const QVariant& value);
+    // The text of an editable cell was changed and its edit ended.
+    void cellTextEdited(int sourceRow, int column, const QString& text);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -266,6 +298,18 @@ private:
     };
     RadioHit radioHitAt(const QPoint& viewportPos) const;
     RadioHit m_radioPress;
+
+    bool cellEditorEvent(QEvent* event);
+    bool editKey(QKeyEvent* event);
+    void placeCellEditor();
+    void closeCellEditor();
+    QLineEdit* m_cellEditor = nullptr;
+    int m_editRow = -1;
+    int m_editColumn = -1;
+    QString m_editOriginal;
+    bool m_committing = false;
+    // A press on an editable cell; the release on the same cell opens it.
+    QModelIndex m_editPress;
     Grid::RadioDelegate* m_radioDelegate = nullptr;
 
     // Memo rows: heights are fitted to the text of the rows in view only.

@@ -1,0 +1,161 @@
+#include "SurveyPage.h"
+
+#include "RadioGroup.h"
+#include "TextUtils.h"
+#include "db/DbQuery.h"
+#include "uxfmBaseLst.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <map>
+
+SurveyFacts SurveyFacts::Read(int surveyId)
+{
+    SurveyFacts facts;
+    Db::Connection* connection = Helper::Connection();
+    if (surveyId < 1 || !connection)
+        return facts;
+    try {
+        Db::Query q(*connection);
+        q.setSql(QStringLiteral(
+            "SELECT RKN.ID, RKN.FK_RKN_KOR, RKN.FK_RKN_PST, PST.FK_RJD_PST, KOR.KOD, PST.NAZWA_JEDNOSTKI, RJD.NAZWA "
+            "FROM ANKIETY ANK "
+            "LEFT JOIN RAPORTY_KONTROLI RKN ON RKN.ID = ANK.FK_ANK_RKN "
+            "LEFT JOIN KOMORKA_ORGANIZACYJNA KOR ON KOR.ID = RKN.FK_RKN_KOR "
+            "LEFT JOIN POSTEPOWANIA PST ON PST.ID = RKN.FK_RKN_PST "
+            "LEFT JOIN RODZAJE_JEDNOSTEK RJD ON RJD.ID = PST.FK_RJD_PST "
+            "WHERE ANK.ID = :ID"));
+        q.setParam(QStringLiteral("ID"), surveyId);
+        q.open();
+        q.first();
+        if (q.eof())
+            return facts;
+        facts.Report = Var::ToInt(q.value(0));
+        facts.Cell = Var::ToInt(q.value(1));
+        facts.Proceeding = Var::ToInt(q.value(2));
+        facts.UnitType = Var::ToInt(q.value(3));
+        facts.CellCode = Var::ToText(q.value(4));
+        facts.UnitName = Var::ToText(q.value(5));
+        facts.UnitTypeName = Var::ToText(q.value(6));
+    } catch (const Db::Error& e) {
+        AppHelper::ShowWarning(QStringLiteral("Nie udało się odczytać danych ankiety.\n\n") + e.message());
+    }
+    return facts;
+}
+
+QString SurveyFacts::UnitKindLabel(const QString& unitTypeName)
+{
+    static const std::map<QString, QString> labels{
+        {QStringLiteral("samorządowy zakład budżetowy"), QStringLiteral("(nazwa samorządowego zakładu budżetowego)")},
+        {QStringLiteral("jednostka budżetowa"), QStringLiteral("(nazwa jednostki budżetowej)")},
+        {QStringLiteral("instytucja kultury"), QStringLiteral("(nazwa instytucji kultury)")},
+        {QStringLiteral("jednostka oświatowa"), QStringLiteral("(nazwa jednostki oświatowej)")},
+        {QStringLiteral("jednostka samorządu terytorialnego (ii poziom)"), QStringLiteral("(nazwa jst)")},
+        {QStringLiteral("zakład opieki zdrowotnej/podmiot leczniczy"), QStringLiteral("(nazwa zakładu opieki zdrowotnej)")},
+    };
+    const auto it = labels.find(unitTypeName.trimmed().toLower());
+    return it == labels.end() ? QString() : it->second;
+}
+
+int SurveyFacts::CountSurveys(int report, int role)
+{
+    Db::Connection* connection = Helper::Connection();
+    if (report < 1 || !connection)
+        return 0;
+    try {
+        Db::Query q(*connection);
+        q.setSql(QStringLiteral("SELECT COUNT( ANK.ID ) AS ILOSC FROM ANKIETY ANK "
+                                "WHERE ANK.FK_ANK_RKN = :RAPORT AND ANK.TYP = :TYP"));
+        q.setParam(QStringLiteral("RAPORT"), report);
+        q.setParam(QStringLiteral("TYP"), role);
+        q.open();
+        q.first();
+        return q.eof() ? 0 : Var::ToInt(q.value(0));
+    } catch (const Db::Error& e) {
+        AppHelper::ShowWarning(QStringLiteral("Nie udało się policzyć ankiet.\n\n") + e.message());
+        return 0;
+    }
+}
+
+TxfmSurveyEdc::TxfmSurveyEdc(QWidget* owner, int recordId, MVar params)
+    : TxfmBaseEdit(owner, recordId, std::move(params))
+{
+    paTop = MakeHeaderPanel();
+    grTop = new QGridLayout(paTop);
+    grTop->setContentsMargins(0, 0, 0, 0);
+    grTop->setHorizontalSpacing(6);
+    grTop->setVerticalSpacing(2);
+    resize(1000, 640);
+}
+
+int TxfmSurveyEdc::SurveyId() const
+{
+    return qMax(0, WholeNumber(Var::ToText(GetParam(QStringLiteral("FK_ANK")))));
+}
+
+QLabel* TxfmSurveyEdc::AddLabel(const QString& text, int row, int column, int columnSpan)
+{
+    auto* label = new QLabel(text, paTop);
+    grTop->addWidget(label, row, column, 1, columnSpan);
+    return label;
+}
+
+QLabel* TxfmSurveyEdc::AddHint(const QString& text, int row, int column, int columnSpan)
+{
+    auto* label = new QLabel(text, paTop);
+    QFont f = label->font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 0.85);
+    label->setFont(f);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    grTop->addWidget(label, row, column, 1, columnSpan);
+    return label;
+}
+
+QLineEdit* TxfmSurveyEdc::AddLineEdit(const QString& name, int maxLength, int row, int column, int columnSpan)
+{
+    auto* edit = new QLineEdit(paTop);
+    edit->setObjectName(name);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    grTop->addWidget(edit, row, column, 1, columnSpan);
+    return edit;
+}
+
+RadioGroup* TxfmSurveyEdc::AddVersionSelector(int row, int column, int rowSpan)
+{
+    auto* group = new RadioGroup(paTop);
+    group->setObjectName(QStringLiteral("rgVer"));
+    // The two versions side by side.
+    delete group->layout();
+    new QHBoxLayout(group);
+    group->setTitle(QStringLiteral(" Wersja "));
+    group->setItems({QStringLiteral("Podstawowa"), QStringLiteral("Rozszerzona")});
+    group->setItemIndex(0);
+    grTop->addWidget(group, row, column, rowSpan, 1);
+    return group;
+}
+
+void TxfmSurveyEdc::PlaceAnswers(TxfmBaseLst* list)
+{
+    AnswerList = list;
+    PlaceDetailList(list);
+}
+
+bool TxfmSurveyEdc::LoadSurveyHeader(QLineEdit* cellCode, QLabel* unitKind, bool replaceName)
+{
+    const int survey = SurveyId();
+    if (survey < 1)
+        return false;
+    Facts = SurveyFacts::Read(survey);
+    if (cellCode)
+        cellCode->setText(Facts.CellCode);
+    const QString kind = SurveyFacts::UnitKindLabel(Facts.UnitTypeName);
+    if (unitKind && !kind.isEmpty())
+        unitKind->setText(kind);
+    if (replaceName)
+        SetValueToControl(QStringLiteral("NAZWA"), Facts.UnitName);
+    return true;
+}

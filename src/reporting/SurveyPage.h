@@ -1,0 +1,75 @@
+#pragma once
+#include "ListTemplates.h"
+#include "uxfmBaseEdit.h"
+
+#include <QString>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class RadioGroup;
+class TxfmBaseLst;
+
+// What a survey page shows of the survey's report: its cell, its proceeding
+// and the unit. A survey without a report (or a report without a cell or a
+// known unit type) leaves the missing parts empty.
+struct SurveyFacts {
+    int Report = 0;
+    int Cell = 0;
+    int Proceeding = 0;
+    int UnitType = 0;
+    QString CellCode;
+    QString UnitName;
+    QString UnitTypeName;
+
+    static SurveyFacts Read(int surveyId);
+    // The label under the unit's name for a unit type of the catalogue, by
+    // its name (the same names choose the survey's questions); "" for a
+    // type it does not know.
+    static QString UnitKindLabel(const QString& unitTypeName);
+    // How many surveys of one role (ANKIETY.TYP) a report holds.
+    static int CountSurveys(int report, int role);
+};
+
+// The common ground of the survey pages: a header over the survey's answers.
+// The survey is named by "FK_ANK" in the parameter map.
+class TxfmSurveyEdc : public TxfmBaseEdit {
+    Q_OBJECT
+public:
+    TxfmSurveyEdc(QWidget* owner, int recordId, MVar params);
+
+    // "FK_ANK" as a whole number of at least 1, else 0.
+    int SurveyId() const;
+    // The answers list, null until the survey is known.
+    TxfmBaseLst* AnswerList = nullptr;
+
+    QWidget* paTop = nullptr;
+    QGridLayout* grTop = nullptr;
+
+protected:
+    QLabel* AddLabel(const QString& text, int row, int column, int columnSpan = 1);
+    // The small bold label under an editor.
+    QLabel* AddHint(const QString& text, int row, int column, int columnSpan = 1);
+    QLineEdit* AddLineEdit(const QString& name, int maxLength, int row, int column, int columnSpan = 1);
+    // The version selector " Wersja ": "Podstawowa" 0, "Rozszerzona" 1.
+    RadioGroup* AddVersionSelector(int row, int column, int rowSpan = 1);
+    // Reads the survey's report and unit, shows the cell's code and the
+    // label of the unit type (a type it does not know keeps the designed
+    // text) and, with replaceName, puts the unit's current name into NAZWA
+    // before the page takes its snapshot. False when "FK_ANK" names no survey.
+    bool LoadSurveyHeader(QLineEdit* cellCode, QLabel* unitKind, bool replaceName);
+    // The answers list of the survey, placed under the header.
+    template <class T>
+    T* CreateAnswers()
+    {
+        T* list = CreateListFrame<T>({{QStringLiteral("DBCOND#ANKIETA"), QStringLiteral("FK_AWN_ANK = :FK_AWN_ANK")},
+                                      {QStringLiteral("DBPAR#FK_AWN_ANK"), SurveyId()},
+                                      {QStringLiteral("TITLE#"), QString()}},
+                                     paBottom);
+        PlaceAnswers(list);
+        return list;
+    }
+    void PlaceAnswers(TxfmBaseLst* list);
+    // Read by AfterLoad.
+    SurveyFacts Facts;
+};
