@@ -263,12 +263,16 @@ int main(int argc, char** argv)
             };
             const QString periodic = firstId(QStringLiteral("SELECT MIN(ID) FROM RAPORTY_REALIZACJI_DZIALAN WHERE TYP_RAPORTU = 0 AND FK_PST_RRL = ") + p);
             const QString quarterly = firstId(QStringLiteral("SELECT MAX(ID) FROM RAPORTY_REALIZACJI_DZIALAN WHERE TYP_RAPORTU = 1 AND FK_PST_RRL = ") + p);
+            const QString managersSummary = firstId(QStringLiteral("SELECT MIN(A.ID) FROM ANKIETY A JOIN RAPORTY_KONTROLI R "
+                                                                   "ON R.ID = A.FK_ANK_RKN WHERE A.TYP = 3 AND R.FK_RKN_PST = ") + p);
             for (const QString& sql : {
                      QStringLiteral("SELECT * FROM V_ORZ_JDM2 WHERE ID_PST = ") + p,
                      QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID_PST = ") + p,
                      QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID_PST = ") + p + QStringLiteral(" AND RODZAJ_RYZYKA = 'Operacyjne'"),
                      QStringLiteral("SELECT * FROM V_RPT_OKR WHERE ID_RRL = ") + periodic,
                      QStringLiteral("SELECT * FROM V_RPT_KWR WHERE ID_RRL = ") + quarterly,
+                     QStringLiteral("SELECT * FROM V_ANK_WYN WHERE FK_AWN_ANK = ") + managersSummary + QStringLiteral(" AND VER = 0"),
+                     QStringLiteral("SELECT * FROM V_ZZB2 WHERE ID_PST = ") + p,
                  }) {
                 Db::Query q(AppDM->icMain);
                 q.setSql(sql);
