@@ -1,7 +1,8 @@
 -- In a unit of type 5 each line of the summary statement is one unit
 -- manager's survey. The line now names that unit in KOR_KOD: the unit name
 -- typed on the survey, else its caption in the tree. Until now the column
--- stayed empty and the lines could not be told apart.
+-- stayed empty and the lines could not be told apart. The overall shares
+-- are summed once over the lines of the proceeding.
 
 CREATE OR ALTER VIEW V_ZZB2 (
     ID, ID_RKN, ID_PST,
@@ -20,9 +21,12 @@ SELECT
     COALESCE(ROUND(100e0 * D.KT / NULLIF(D.KW + D.KT + D.KN, 0), 2), 0),
     COALESCE(ROUND(100e0 * D.KN / NULLIF(D.KW + D.KT + D.KN, 0), 2), 0),
     D.UWAGI, D.JEDNOSTKA,
-    COALESCE(ROUND(100e0 * G.T / NULLIF(G.T + G.N + G.W, 0), 2), 0),
-    COALESCE(ROUND(100e0 * G.N / NULLIF(G.T + G.N + G.W, 0), 2), 0),
-    COALESCE(ROUND(100e0 * G.W / NULLIF(G.T + G.N + G.W, 0), 2), 0),
+    COALESCE(ROUND(100e0 * SUM(D.KT) OVER (PARTITION BY D.ID_PST)
+             / NULLIF(SUM(D.KT + D.KN + D.KW) OVER (PARTITION BY D.ID_PST), 0), 2), 0),
+    COALESCE(ROUND(100e0 * SUM(D.KN) OVER (PARTITION BY D.ID_PST)
+             / NULLIF(SUM(D.KT + D.KN + D.KW) OVER (PARTITION BY D.ID_PST), 0), 2), 0),
+    COALESCE(ROUND(100e0 * SUM(D.KW) OVER (PARTITION BY D.ID_PST)
+             / NULLIF(SUM(D.KT + D.KN + D.KW) OVER (PARTITION BY D.ID_PST), 0), 2), 0),
     D.ID_ANK
 FROM (
     SELECT
@@ -36,16 +40,4 @@ FROM (
     JOIN RAPORTY_KONTROLI RKN ON RKN.ID = K.FK_ANK_RKN
     LEFT JOIN ZESTAWIENIE_ZBIORCZE ZZB ON ZZB.FK_ZZB_PST = RKN.FK_RKN_PST
     WHERE K.TYP = 2
-) D
-LEFT JOIN (
-    SELECT
-        RKN.FK_RKN_PST AS ID_PST,
-        SUM(IIF(A.ODPOWIEDZ = 1, 1, 0)) AS T,
-        SUM(IIF(A.ODPOWIEDZ = 2, 1, 0)) AS N,
-        SUM(IIF(A.ODPOWIEDZ = 0, 1, 0)) AS W
-    FROM RAPORTY_KONTROLI RKN
-    JOIN ANKIETY K ON K.FK_ANK_RKN = RKN.ID
-    JOIN ANKIETY_WYNIKI A ON A.FK_AWN_ANK = K.ID
-    WHERE K.TYP = 2
-    GROUP BY RKN.FK_RKN_PST
-) G ON G.ID_PST = D.ID_PST;
+) D;
