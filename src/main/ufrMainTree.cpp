@@ -242,9 +242,10 @@ void TfrMain::RefreshChildNodes(int id, int parentKind, bool select)
             for (q->first(); !q->eof(); q->next()) {
                 const int surveyId = Var::ToInt(q->value(QStringLiteral("ID")));
                 const QString caption = word + num(k++);
-                // The stored name follows the position; a failed write still
-                // leaves the node with its caption.
-                Helper::UpdateRec({{QStringLiteral("KOD"), caption}}, QStringLiteral("ANKIETY"), surveyId);
+                // The stored name follows the position (written only when it
+                // changed); a failed write still leaves the node with its caption.
+                if (Var::ToText(q->value(QStringLiteral("KOD"))) != caption)
+                    Helper::UpdateRec({{QStringLiteral("KOD"), caption}}, QStringLiteral("ANKIETY"), surveyId);
                 AddTreeNode(63, surveyId, caption, parent, true);
                 selectId = surveyId;
             }

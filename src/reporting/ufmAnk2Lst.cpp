@@ -32,6 +32,8 @@ void TfmAnk2Lst::BuildConditions(MVar& conditions, MVar& queryParams)
 
 void TfmAnk2Lst::SetVersion(int version)
 {
+    if (version == m_version)
+        return;
     m_version = version;
     guarded([this] { Reload(0); });
 }

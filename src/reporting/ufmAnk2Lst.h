@@ -19,5 +19,6 @@ public:
     int Version() const { return m_version; }
 
 private:
-    int m_version = -1;
+    // The pages open on the basic version: the list reads only its rows.
+    int m_version = 0;
 };
