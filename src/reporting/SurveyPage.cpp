@@ -1,4 +1,5 @@
 #include "SurveyPage.h"
+#include "NullableDateEdit.h"
 
 #include "RadioGroup.h"
 #include "TextUtils.h"
@@ -122,6 +123,26 @@ QLineEdit* TxfmSurveyEdc::AddLineEdit(const QString& name, int maxLength, int ro
         edit->setMaxLength(maxLength);
     grTop->addWidget(edit, row, column, 1, columnSpan);
     return edit;
+}
+
+void TxfmSurveyEdc::AddNameAndYear(int row, int nameSpan, const QString& unitKindLabel)
+{
+    QLabel* heading = AddLabel(QStringLiteral("Ankieta samooceny kontroli zarządczej w "), row, 0);
+    conNAZWA = AddLineEdit(QStringLiteral("conNAZWA"), 100, row, 1, nameSpan);
+    heading->setBuddy(conNAZWA);
+    QLabel* year = AddLabel(QStringLiteral("przeprowadzonej za rok"), row, nameSpan + 1);
+    conROK = AddLineEdit(QStringLiteral("conROK"), 4, row, nameSpan + 2);
+    year->setBuddy(conROK);
+    conROK->setMaximumWidth(70);
+    lbRodzaj = AddHint(unitKindLabel, row + 1, 1, nameSpan);
+    lbRodzaj->setObjectName(QStringLiteral("lbRodzaj"));
+}
+
+void TxfmSurveyEdc::AddDateEdit(int row, int column, Qt::Alignment alignment)
+{
+    conDATA_WYPELNIENIA = new NullableDateEdit(paTop);
+    conDATA_WYPELNIENIA->setObjectName(QStringLiteral("conDATA_WYPELNIENIA"));
+    grTop->addWidget(conDATA_WYPELNIENIA, row, column, alignment);
 }
 
 RadioGroup* TxfmSurveyEdc::AddVersionSelector(int row, int column, int rowSpan)

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class NullableDateEdit;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -45,12 +46,24 @@ public:
 
     QWidget* paTop = nullptr;
     QGridLayout* grTop = nullptr;
+    // The header fields every survey page has (ROK not on a local
+    // government page): the unit, its kind under it, the year, the date.
+    QLineEdit* conNAZWA = nullptr;
+    QLineEdit* conROK = nullptr;
+    QLabel* lbRodzaj = nullptr;
+    NullableDateEdit* conDATA_WYPELNIENIA = nullptr;
 
 protected:
     QLabel* AddLabel(const QString& text, int row, int column, int columnSpan = 1);
     // The small bold label under an editor.
     QLabel* AddHint(const QString& text, int row, int column, int columnSpan = 1);
     QLineEdit* AddLineEdit(const QString& name, int maxLength, int row, int column, int columnSpan = 1);
+    // The line "Ankieta samooceny kontroli zarządczej w" NAZWA "przeprowadzonej
+    // za rok" ROK on a row, NAZWA spanning nameSpan columns, with the label
+    // of the unit kind under NAZWA.
+    void AddNameAndYear(int row, int nameSpan, const QString& unitKindLabel);
+    // The fill-in date at a cell of the header.
+    void AddDateEdit(int row, int column, Qt::Alignment alignment = {});
     // The version selector " Wersja ": "Podstawowa" 0, "Rozszerzona" 1.
     RadioGroup* AddVersionSelector(int row, int column, int rowSpan = 1);
     // Reads the survey's report and unit, shows the cell's code and the

@@ -10,22 +10,12 @@
 
 TfmAkrEdc::TfmAkrEdc(QWidget* owner, int recordId, MVar params) : TxfmSurveyEdc(owner, recordId, std::move(params))
 {
-    QLabel* heading = AddLabel(QStringLiteral("Ankieta samooceny kontroli zarządczej w "), 0, 0);
-    conNAZWA = AddLineEdit(QStringLiteral("conNAZWA"), 100, 0, 1);
-    heading->setBuddy(conNAZWA);
-    QLabel* year = AddLabel(QStringLiteral("przeprowadzonej za rok"), 0, 2);
-    conROK = AddLineEdit(QStringLiteral("conROK"), 4, 0, 3);
-    year->setBuddy(conROK);
-    conROK->setMaximumWidth(70);
-    lbRodzaj = AddHint(QStringLiteral("(nazwa zakładu opieki zdrowotnej)"), 1, 1);
-    lbRodzaj->setObjectName(QStringLiteral("lbRodzaj"));
+    AddNameAndYear(0, 1, QStringLiteral("(nazwa zakładu opieki zdrowotnej)"));
     AddLabel(QStringLiteral("Zestawienie zbiorcze komórka organizacyjna"), 2, 0);
     edKomorka = AddLineEdit(QStringLiteral("edKomorka"), 0, 2, 1);
     edKomorka->setReadOnly(true);
     AddLabel(QStringLiteral("w dniu "), 2, 2);
-    conDATA_WYPELNIENIA = new NullableDateEdit(paTop);
-    conDATA_WYPELNIENIA->setObjectName(QStringLiteral("conDATA_WYPELNIENIA"));
-    grTop->addWidget(conDATA_WYPELNIENIA, 2, 3);
+    AddDateEdit(2, 3);
     AddHint(QStringLiteral("(symbol komórki organizacyjnej)"), 3, 1);
     grTop->setColumnStretch(1, 1);
 }

@@ -10,11 +10,7 @@ class TfmAkrEdc : public TxfmSurveyEdc {
 public:
     TfmAkrEdc(QWidget* owner, int recordId, MVar params);
 
-    QLineEdit* conNAZWA = nullptr;
-    QLineEdit* conROK = nullptr;
-    NullableDateEdit* conDATA_WYPELNIENIA = nullptr;
     QLineEdit* edKomorka = nullptr;
-    QLabel* lbRodzaj = nullptr;
 
 protected:
     void InitTable() override;

@@ -12,15 +12,7 @@
 
 TfmAprEdc::TfmAprEdc(QWidget* owner, int recordId, MVar params) : TxfmSurveyEdc(owner, recordId, std::move(params))
 {
-    QLabel* heading = AddLabel(QStringLiteral("Ankieta samooceny kontroli zarządczej w "), 0, 0);
-    conNAZWA = AddLineEdit(QStringLiteral("conNAZWA"), 100, 0, 1, 3);
-    heading->setBuddy(conNAZWA);
-    QLabel* year = AddLabel(QStringLiteral("przeprowadzonej za rok"), 0, 4);
-    conROK = AddLineEdit(QStringLiteral("conROK"), 4, 0, 5);
-    year->setBuddy(conROK);
-    conROK->setMaximumWidth(70);
-    lbRodzaj = AddHint(QStringLiteral("(nazwa zakładu)"), 1, 1, 3);
-    lbRodzaj->setObjectName(QStringLiteral("lbRodzaj"));
+    AddNameAndYear(0, 3, QStringLiteral("(nazwa zakładu)"));
     QLabel* employee = AddLabel(QStringLiteral("Wypełnił pracownik "), 2, 0);
     conFK_ANK_PRC = new QComboBox(paTop);
     employee->setBuddy(conFK_ANK_PRC);
@@ -31,9 +23,7 @@ TfmAprEdc::TfmAprEdc(QWidget* owner, int recordId, MVar params) : TxfmSurveyEdc(
     edKomorka = AddLineEdit(QStringLiteral("edKomorka"), 0, 2, 3);
     edKomorka->setReadOnly(true);
     AddLabel(QStringLiteral("w dniu "), 2, 4);
-    conDATA_WYPELNIENIA = new NullableDateEdit(paTop);
-    conDATA_WYPELNIENIA->setObjectName(QStringLiteral("conDATA_WYPELNIENIA"));
-    grTop->addWidget(conDATA_WYPELNIENIA, 2, 5);
+    AddDateEdit(2, 5);
     AddHint(QStringLiteral("(symbol komórki organizacyjnej)"), 3, 3);
     grTop->setColumnStretch(1, 1);
     grTop->setColumnStretch(3, 1);

@@ -11,12 +11,8 @@ class TfmAprEdc : public TxfmSurveyEdc {
 public:
     TfmAprEdc(QWidget* owner, int recordId, MVar params);
 
-    QLineEdit* conNAZWA = nullptr;
-    QLineEdit* conROK = nullptr;
-    NullableDateEdit* conDATA_WYPELNIENIA = nullptr;
     QComboBox* conFK_ANK_PRC = nullptr;
     QLineEdit* edKomorka = nullptr;
-    QLabel* lbRodzaj = nullptr;
 
 protected:
     void InitTable() override;

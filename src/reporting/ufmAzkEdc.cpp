@@ -29,9 +29,7 @@ TfmAzkEdc::TfmAzkEdc(QWidget* owner, int recordId, MVar params) : TxfmSurveyEdc(
     rgVer = AddVersionSelector(2, 2, 2);
     lbData = AddLabel(QStringLiteral("Sporządzono w dniu "), 4, 0);
     lbData->setObjectName(QStringLiteral("lbData"));
-    conDATA_WYPELNIENIA = new NullableDateEdit(paTop);
-    conDATA_WYPELNIENIA->setObjectName(QStringLiteral("conDATA_WYPELNIENIA"));
-    grTop->addWidget(conDATA_WYPELNIENIA, 4, 1, Qt::AlignLeft);
+    AddDateEdit(4, 1, Qt::AlignLeft);
     grTop->setColumnStretch(1, 1);
 
     // Signatures under the answers.

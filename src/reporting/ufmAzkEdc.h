@@ -14,12 +14,9 @@ public:
     bool IsSummary() const;
 
     QLabel* lbNaglowek = nullptr;
-    QLineEdit* conNAZWA = nullptr;
-    QLabel* lbRodzaj = nullptr;
     QLabel* lbIlosc = nullptr;
     QLineEdit* conILOSC_WYPELNIONYCH = nullptr;
     QLabel* lbData = nullptr;
-    NullableDateEdit* conDATA_WYPELNIENIA = nullptr;
     QLineEdit* conSPOZADZIL = nullptr;
     QLineEdit* conZATWIERDZIL = nullptr;
     RadioGroup* rgVer = nullptr;

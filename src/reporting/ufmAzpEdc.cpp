@@ -15,15 +15,7 @@ TfmAzpEdc::TfmAzpEdc(QWidget* owner, int recordId, MVar params) : TxfmSurveyEdc(
     edKomorka = AddLineEdit(QStringLiteral("edKomorka"), 0, 0, 1);
     edKomorka->setReadOnly(true);
     AddHint(QStringLiteral("(symbol komórki organizacyjnej)"), 1, 1);
-    QLabel* heading = AddLabel(QStringLiteral("Ankieta samooceny kontroli zarządczej w "), 2, 0);
-    conNAZWA = AddLineEdit(QStringLiteral("conNAZWA"), 100, 2, 1);
-    heading->setBuddy(conNAZWA);
-    QLabel* year = AddLabel(QStringLiteral("przeprowadzonej za rok"), 2, 2);
-    conROK = AddLineEdit(QStringLiteral("conROK"), 4, 2, 3);
-    year->setBuddy(conROK);
-    conROK->setMaximumWidth(70);
-    lbRodzaj = AddHint(QStringLiteral("(nazwa zakładu opieki zdrowotnej"), 3, 1);
-    lbRodzaj->setObjectName(QStringLiteral("lbRodzaj"));
+    AddNameAndYear(2, 1, QStringLiteral("(nazwa zakładu opieki zdrowotnej"));
     AddLabel(QStringLiteral("Ilość łączna wypełnionych ankiet"), 4, 0);
     // Counted each time the page opens.
     conILOSC_WYPELNIONYCH = AddLineEdit(QStringLiteral("conILOSC_WYPELNIONYCH"), 9, 4, 1);
@@ -31,9 +23,7 @@ TfmAzpEdc::TfmAzpEdc(QWidget* owner, int recordId, MVar params) : TxfmSurveyEdc(
     conILOSC_WYPELNIONYCH->setMaximumWidth(90);
     rgVer = AddVersionSelector(4, 2, 2);
     AddLabel(QStringLiteral("Sporządzono w dniu "), 6, 0);
-    conDATA_WYPELNIENIA = new NullableDateEdit(paTop);
-    conDATA_WYPELNIENIA->setObjectName(QStringLiteral("conDATA_WYPELNIENIA"));
-    grTop->addWidget(conDATA_WYPELNIENIA, 6, 1, Qt::AlignLeft);
+    AddDateEdit(6, 1, Qt::AlignLeft);
     grTop->setColumnStretch(1, 1);
     connect(rgVer, &RadioGroup::itemIndexChanged, this, [this] { rgVerClick(); });
 }

@@ -12,11 +12,7 @@ public:
     TfmAzpEdc(QWidget* owner, int recordId, MVar params);
 
     QLineEdit* edKomorka = nullptr;
-    QLineEdit* conNAZWA = nullptr;
-    QLineEdit* conROK = nullptr;
     QLineEdit* conILOSC_WYPELNIONYCH = nullptr;
-    NullableDateEdit* conDATA_WYPELNIENIA = nullptr;
-    QLabel* lbRodzaj = nullptr;
     RadioGroup* rgVer = nullptr;
     TfmAnk2Lst* Shares = nullptr;
 
