@@ -5,8 +5,6 @@
 #include "TestMain.h"
 
 #include "ProductInfo.h"
-#include "Uaktualizator.h"
-#include "UpdateDatabase.h"
 #include "db/DbQuery.h"
 #include "uAppDM.h"
 #include "uHelper.h"
@@ -17,31 +15,9 @@
 
 namespace {
 
-QList<QVariantList> query(const QString& sql)
-{
-    Db::Query q(AppDM->icMain);
-    q.setSql(sql);
-    q.open();
-    const auto all = q.rows();
-    return QList<QVariantList>(all.begin(), all.end());
-}
-
-// Rows of a query, each row's fields joined by "|".
-QStringList rows(const QString& sql)
-{
-    QStringList out;
-    for (const QVariantList& row : query(sql)) {
-        QStringList fields;
-        for (const QVariant& v : row)
-            fields << Var::ToText(v);
-        out << fields.join(u'|');
-    }
-    return out;
-}
-
 int number(const QString& sql)
 {
-    return query(sql).value(0).value(0).toInt();
+    return QueryRows(sql).value(0).value(0).toInt();
 }
 
 // The area letter of a standard by its number, as the catalogue codes it.
@@ -63,7 +39,7 @@ QList<Question> systemQuestions()
 {
     QList<Question> out;
     for (const QVariantList& r :
-         query("SELECT LKN.ID, LKN.FK_RJD_LKN, LKN.FK_SKN_LKN, LKP.NUMER, LKP.PYTANIE FROM LISTY_KONTROLNE LKN "
+         QueryRows("SELECT LKN.ID, LKN.FK_RJD_LKN, LKN.FK_SKN_LKN, LKP.NUMER, LKP.PYTANIE FROM LISTY_KONTROLNE LKN "
                "JOIN LISTY_KONTROLNE_POZYCJE LKP ON LKP.FK_LKN_LKP = LKN.ID WHERE LKN.SYSTEMOWY = 1 "
                "ORDER BY LKN.ID, LKP.ID"))
         out << Question{r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toString(), r[4].toString()};
@@ -97,15 +73,9 @@ class TstChecklistCatalogue : public QObject, protected DbFixture {
 
     QStringList answers(int lkwn)
     {
-        return rows(QStringLiteral("SELECT NUMER, PYTANIE, ODPOWIEDZ, UWAGI, TERMIN, ZROBIONE FROM LKP_WYNIKI "
+        return JoinedRows(QStringLiteral("SELECT NUMER, PYTANIE, ODPOWIEDZ, UWAGI, TERMIN, ZROBIONE FROM LKP_WYNIKI "
                                    "WHERE FK_LKWN_LKPW = %1 ORDER BY ID")
                         .arg(lkwn));
-    }
-
-    bool runUpdater()
-    {
-        TAppDM dm;
-        return dm.Connected() && TAktualizator().Run();
     }
 
 private slots:
@@ -118,7 +88,7 @@ private slots:
     void oneSystemListPerTypeAndStandard()
     {
         QCOMPARE(number("SELECT COUNT(*) FROM LISTY_KONTROLNE"), 132);
-        const auto lists = query(
+        const auto lists = QueryRows(
             "SELECT RJD.ID, SKN.ID, COUNT(LKN.ID), MIN(LKN.KOD), MIN(LKN.NAZWA), MIN(SKN.NAZWA), MIN(SKN.LP), "
             "MIN(LKN.FK_OKN_LKN), MIN(SKN.FK_OKN_SKN), MIN(LKN.SYSTEMOWY) "
             "FROM RODZAJE_JEDNOSTEK RJD CROSS JOIN STANDARDY_KONTROLI SKN "
@@ -134,7 +104,7 @@ private slots:
             QCOMPARE(l[7].toInt(), l[8].toInt());
             QCOMPARE(l[9].toInt(), 1);
         }
-        QCOMPARE(rows("SELECT KOD FROM LISTY_KONTROLNE WHERE FK_RJD_LKN = 1 ORDER BY ID"),
+        QCOMPARE(JoinedRows("SELECT KOD FROM LISTY_KONTROLNE WHERE FK_RJD_LKN = 1 ORDER BY ID"),
                  QStringList({"A.1", "A.2", "A.3", "A.4", "B.5", "B.6", "B.7", "B.8", "B.9", "C.10", "C.11",
                               "C.12", "C.13", "C.14", "C.15", "D.16", "D.17", "D.18", "E.19", "E.20", "E.21",
                               "E.22"}));
@@ -203,7 +173,7 @@ private slots:
         const int uzt = insert("UZYTKOWNICY", {{"NAZWISKO", "Nowak"}, {"NAZWA_JEDNOSTKI", "Urząd"}});
         for (int type = 1; type <= 6; ++type) {
             const int pst = insert("POSTEPOWANIA", {{"ROK", 2024}, {"FK_UZT_PST", uzt}, {"FK_RJD_PST", type}});
-            const QStringList offered = rows(QStringLiteral(
+            const QStringList offered = JoinedRows(QStringLiteral(
                 "SELECT V.ID_SKN, V.ID_LKN FROM V_DOSTEPNE_LISTY V WHERE V.ID_PST = %1 AND V.ID_LKN IN "
                 "(SELECT LKN.ID FROM LISTY_KONTROLNE LKN WHERE LKN.FK_RJD_LKN = %2 AND LKN.FK_SKN_LKN = V.ID_SKN) "
                 "ORDER BY V.ID_SKN").arg(pst).arg(type));
@@ -224,7 +194,7 @@ private slots:
         const int school = number("SELECT ID FROM LISTY_KONTROLNE WHERE FK_RJD_LKN = 4 AND FK_SKN_LKN = 11");
         const int filled = checklist(school);
         QStringList expected;
-        for (const QString& r : rows(QStringLiteral("SELECT NUMER, PYTANIE FROM LISTY_KONTROLNE_POZYCJE "
+        for (const QString& r : JoinedRows(QStringLiteral("SELECT NUMER, PYTANIE FROM LISTY_KONTROLNE_POZYCJE "
                                                      "WHERE FK_LKN_LKP = %1 ORDER BY ID").arg(school)))
             expected << r + "|0|||0";
         QCOMPARE(expected.size(), 10);
@@ -272,23 +242,12 @@ private slots:
     // catalogue's, and new checklists get their answers.
     void previousVersionKeepsTheListsInUse()
     {
-        tearDown();
-        QVERIFY(setUp(ProgramFolder::NewDatabase, NotConnected));
-        QString error;
-        const QList<UpdateDatabase::Version> all = UpdateDatabase::FromFolder(QStringLiteral(TV_SCRIPTS_DIR), &error);
-        QVERIFY2(!all.isEmpty(), qPrintable(error));
-        QList<UpdateDatabase::Version> before;
-        for (const UpdateDatabase::Version& v : all)
-            if (v.Major < 3 || (v.Major == 3 && v.Minor <= 7))
-                before << v;
-        QVERIFY(before.size() < all.size());
-        QVERIFY2(UpdateDatabase::Write(folder->file("db/dbuss2.zym"), before, &error), qPrintable(error));
-        QVERIFY(runUpdater());
+        QVERIFY(setUpReleasedDatabase());
 
         {
             TAppDM dm;
             QVERIFY(dm.Connected());
-            QCOMPARE(rows("SELECT ID, KOD, SYSTEMOWY FROM LISTY_KONTROLNE ORDER BY ID"),
+            QCOMPARE(JoinedRows("SELECT ID, KOD, SYSTEMOWY FROM LISTY_KONTROLNE ORDER BY ID"),
                      QStringList({"1|A.1|1", "2|A.3|1", "3|B.7|1", "4|C.13|1", "5|D.16|1", "6|E.20|1"}));
             exec("INSERT INTO LK_WYNIKI (FK_LKN_LKWN, NUMER) VALUES (2, 1)");
             exec("INSERT INTO LKP_WYNIKI (FK_LKWN_LKPW, NUMER, PYTANIE, ODPOWIEDZ) "
@@ -302,28 +261,27 @@ private slots:
                  "SELECT ID, '1', 'Czy ' || NAZWA || '?' FROM LISTY_KONTROLNE WHERE ID > 6");
         }
 
-        QVERIFY2(UpdateDatabase::Write(folder->file("db/dbuss2.zym"), all, &error), qPrintable(error));
-        QVERIFY(runUpdater());
+        QVERIFY(updateToCurrentScripts());
         QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
 
         TAppDM dm;
         QVERIFY(dm.Connected());
-        QCOMPARE(rows("SELECT WERSJA_PELNA FROM WERSJA"), QStringList{Product::Version});
-        QCOMPARE(rows("SELECT ID, KOD, SYSTEMOWY FROM LISTY_KONTROLNE WHERE ID <= 8 ORDER BY ID"),
+        QCOMPARE(JoinedRows("SELECT WERSJA_PELNA FROM WERSJA"), QStringList{Product::Version});
+        QCOMPARE(JoinedRows("SELECT ID, KOD, SYSTEMOWY FROM LISTY_KONTROLNE WHERE ID <= 8 ORDER BY ID"),
                  QStringList({"2|A.3|0", "7|W.1|0", "8| Arkusz1 |1"}));
         QCOMPARE(number("SELECT COUNT(*) FROM LISTY_KONTROLNE_POZYCJE WHERE FK_LKN_LKP = 2"), 4);
-        QCOMPARE(rows("SELECT FK_LKN_LKP, PYTANIE FROM LISTY_KONTROLNE_POZYCJE WHERE FK_LKN_LKP IN (7, 8) ORDER BY 1"),
+        QCOMPARE(JoinedRows("SELECT FK_LKN_LKP, PYTANIE FROM LISTY_KONTROLNE_POZYCJE WHERE FK_LKN_LKP IN (7, 8) ORDER BY 1"),
                  QStringList({"7|Czy Własna?", "8|Czy Z arkusza?"}));
         QCOMPARE(number("SELECT COUNT(*) FROM LISTY_KONTROLNE_POZYCJE WHERE FK_LKN_LKP NOT IN "
                         "(SELECT ID FROM LISTY_KONTROLNE)"),
                  0);
-        QCOMPARE(rows("SELECT W.FK_LKN_LKWN, COUNT(P.ID), MIN(P.ODPOWIEDZ) FROM LK_WYNIKI W "
+        QCOMPARE(JoinedRows("SELECT W.FK_LKN_LKWN, COUNT(P.ID), MIN(P.ODPOWIEDZ) FROM LK_WYNIKI W "
                       "JOIN LKP_WYNIKI P ON P.FK_LKWN_LKPW = W.ID GROUP BY W.FK_LKN_LKWN"),
                  QStringList{"2|4|1"});
 
         // The catalogue as on a new database, beside the lists kept.
         QCOMPARE(number("SELECT COUNT(*) FROM LISTY_KONTROLNE WHERE ID > 8 AND SYSTEMOWY = 1"), 132);
-        const QVariantList sizes = query("SELECT COUNT(*), MIN(C), MAX(C) FROM (SELECT COUNT(*) C FROM "
+        const QVariantList sizes = QueryRows("SELECT COUNT(*), MIN(C), MAX(C) FROM (SELECT COUNT(*) C FROM "
                                          "LISTY_KONTROLNE_POZYCJE P JOIN LISTY_KONTROLNE L ON L.ID = P.FK_LKN_LKP "
                                          "WHERE L.ID > 8 GROUP BY L.ID)")
                                        .value(0);

@@ -5,8 +5,6 @@
 #include "TestMain.h"
 
 #include "ProductInfo.h"
-#include "Uaktualizator.h"
-#include "UpdateDatabase.h"
 #include "db/DbQuery.h"
 #include "uAppDM.h"
 #include "uHelper.h"
@@ -63,12 +61,6 @@ class TstGoalReports : public QObject, protected DbFixture {
                                    "LEFT JOIN CELE CEL ON CEL.ID = RRP.FK_CEL_RRP WHERE RRP.FK_RRL_RRP = %1 "
                                    "ORDER BY CEL.CEL")
                         .arg(rrl));
-    }
-
-    bool runUpdater()
-    {
-        TAppDM dm;
-        return dm.Connected() && TAktualizator().Run();
     }
 
 private slots:
@@ -154,18 +146,7 @@ private slots:
     // keep their values), and the triggers work from then on.
     void previousVersionIsBackFilled()
     {
-        tearDown();
-        QVERIFY(setUp(ProgramFolder::NewDatabase, NotConnected));
-        QString error;
-        const QList<UpdateDatabase::Version> all = UpdateDatabase::FromFolder(QStringLiteral(TV_SCRIPTS_DIR), &error);
-        QVERIFY2(!all.isEmpty(), qPrintable(error));
-        QList<UpdateDatabase::Version> before;
-        for (const UpdateDatabase::Version& v : all)
-            if (v.Major < 3 || (v.Major == 3 && v.Minor <= 7))
-                before << v;
-        QVERIFY(before.size() < all.size());
-        QVERIFY2(UpdateDatabase::Write(folder->file("db/dbuss2.zym"), before, &error), qPrintable(error));
-        QVERIFY(runUpdater());
+        QVERIFY(setUpReleasedDatabase());
 
         {
             TAppDM dm;
@@ -186,8 +167,7 @@ private slots:
             QCOMPARE(rows("SELECT COUNT(*) FROM RAPORTY_REALIZACJI_POZYCJE"), QStringList{"1"});
         }
 
-        QVERIFY2(UpdateDatabase::Write(folder->file("db/dbuss2.zym"), all, &error), qPrintable(error));
-        QVERIFY(runUpdater());
+        QVERIFY(updateToCurrentScripts());
         QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
 
         TAppDM dm;

@@ -10,8 +10,6 @@
 #include "DbFixture.h"
 #include "TestMain.h"
 
-#include "Uaktualizator.h"
-#include "UpdateDatabase.h"
 #include "db/DbQuery.h"
 #include "text/TextFit.h"
 #include "uAppDM.h"
@@ -30,36 +28,15 @@ namespace {
 
 const QString kScript = QStringLiteral(TV_SCRIPTS_DIR "/3.8/0050_ankiety_szablony.sql");
 
-QList<QVariantList> query(const QString& sql)
-{
-    Db::Query q(AppDM->icMain);
-    q.setSql(sql);
-    q.open();
-    const auto all = q.rows();
-    return QList<QVariantList>(all.begin(), all.end());
-}
-
-QStringList rows(const QString& sql)
-{
-    QStringList out;
-    for (const QVariantList& row : query(sql)) {
-        QStringList fields;
-        for (const QVariant& v : row)
-            fields << Var::ToText(v);
-        out << fields.join(u'|');
-    }
-    return out;
-}
-
 QSet<QString> textSet(const QString& sql)
 {
-    const QStringList all = rows(sql);
+    const QStringList all = JoinedRows(sql);
     return QSet<QString>(all.begin(), all.end());
 }
 
 int number(const QString& sql)
 {
-    return query(sql).value(0).value(0).toInt();
+    return QueryRows(sql).value(0).value(0).toInt();
 }
 
 // A survey kind: STATUS, unit type, role (K manager, P employee) and the
@@ -171,12 +148,6 @@ class TstSurveyTemplates : public QObject, protected DbFixture {
         return out;
     }
 
-    bool runUpdater()
-    {
-        TAppDM dm;
-        return dm.Connected() && TAktualizator().Run();
-    }
-
 private slots:
     void init() { QVERIFY(setUp(ProgramFolder::FullDatabase)); }
     void cleanup() { tearDown(); }
@@ -216,7 +187,7 @@ private slots:
 
         QStringList basic;
         for (int ver : {0, 1}) {
-            const QStringList got = rows(templatesOf(status, ver));
+            const QStringList got = JoinedRows(templatesOf(status, ver));
             QCOMPARE(got, expected(source, ver));
             QVERIFY(got.size() >= (ver == 0 ? 20 : 40));
             QCOMPARE(number(QStringLiteral("SELECT COUNT(*) FROM ANKIETY_SZABLONY WHERE STATUS = %1 AND VER = %2 "
@@ -266,14 +237,14 @@ private slots:
         QFETCH(int, individual);
         const QString sql = QStringLiteral("SELECT VER, NUMER, PYTANIE FROM ANKIETY_SZABLONY WHERE STATUS = %1 "
                                            "ORDER BY VER, NUMER");
-        const QStringList mine = rows(sql.arg(summary));
+        const QStringList mine = JoinedRows(sql.arg(summary));
         QVERIFY(mine.size() >= 60);
-        QCOMPARE(mine, rows(sql.arg(individual)));
+        QCOMPARE(mine, JoinedRows(sql.arg(individual)));
     }
 
     void catalogueAsAWhole()
     {
-        const QStringList all = rows(QStringLiteral("SELECT DISTINCT PYTANIE FROM ANKIETY_SZABLONY"));
+        const QStringList all = JoinedRows(QStringLiteral("SELECT DISTINCT PYTANIE FROM ANKIETY_SZABLONY"));
         QVERIFY2(all.size() >= 200, qPrintable(QString::number(all.size())));
         for (const QString& text : all) {
             QVERIFY2(text.startsWith(QLatin1String("Czy ")) && text.endsWith(u'?'), qPrintable(text));
@@ -399,8 +370,8 @@ private slots:
             QStringLiteral("SELECT VER, NUMER, PYTANIE, STATUS, -1 FROM ANKIETY_SZABLONY WHERE STATUS = %1%2 ORDER BY VER, NUMER")
                 .arg(kind)
                 .arg(summary ? QString() : QStringLiteral(" AND VER = %1").arg(version));
-        const QStringList got = rows(answers);
-        QCOMPARE(got, rows(templates));
+        const QStringList got = JoinedRows(answers);
+        QCOMPARE(got, JoinedRows(templates));
         QVERIFY(got.size() >= (summary ? 60 : version == 0 ? 20 : 40));
         w.reset();
     }
@@ -410,17 +381,7 @@ private slots:
     // new questions of its kind and version.
     void olderDatabaseKeepsSurveysAndOwnTemplates()
     {
-        tearDown();
-        QVERIFY(setUp(ProgramFolder::NewDatabase, NotConnected));
-        QString error;
-        const QList<UpdateDatabase::Version> all = UpdateDatabase::FromFolder(QStringLiteral(TV_SCRIPTS_DIR), &error);
-        QVERIFY2(!all.isEmpty(), qPrintable(error));
-        QList<UpdateDatabase::Version> before;
-        for (const UpdateDatabase::Version& v : all)
-            if (v.Major < 3 || (v.Major == 3 && v.Minor <= 7))
-                before << v;
-        QVERIFY2(UpdateDatabase::Write(folder->file("db/dbuss2.zym"), before, &error), qPrintable(error));
-        QVERIFY(runUpdater());
+        QVERIFY(setUpReleasedDatabase());
 
         QStringList kept;
         {
@@ -432,28 +393,27 @@ private slots:
             exec("INSERT INTO ANKIETY (ID, TYP, VER) VALUES (1, 1, 0)");
             exec("INSERT INTO ANKIETY_WYNIKI (FK_AWN_ANK, NUMER, PYTANIE, ODPOWIEDZ, STATUS_ANKIETY, VER, UWAGI) "
                  "SELECT 1, NUMER, PYTANIE, 1, STATUS, VER, 'uwaga' FROM ANKIETY_SZABLONY WHERE STATUS = 17 AND VER = 0");
-            kept = rows("SELECT NUMER, PYTANIE, ODPOWIEDZ, UWAGI FROM ANKIETY_WYNIKI ORDER BY ID");
+            kept = JoinedRows("SELECT NUMER, PYTANIE, ODPOWIEDZ, UWAGI FROM ANKIETY_WYNIKI ORDER BY ID");
             QCOMPARE(kept.size(), 7);
         }
 
-        QVERIFY2(UpdateDatabase::Write(folder->file("db/dbuss2.zym"), all, &error), qPrintable(error));
-        QVERIFY(runUpdater());
+        QVERIFY(updateToCurrentScripts());
         QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
 
         TAppDM dm;
         QVERIFY(dm.Connected());
-        QCOMPARE(rows("SELECT NUMER, PYTANIE, ODPOWIEDZ, UWAGI FROM ANKIETY_WYNIKI ORDER BY ID"), kept);
+        QCOMPARE(JoinedRows("SELECT NUMER, PYTANIE, ODPOWIEDZ, UWAGI FROM ANKIETY_WYNIKI ORDER BY ID"), kept);
         QCOMPARE(number("SELECT COUNT(*) FROM ANKIETY_SZABLONY WHERE PYTANIE = "
                         "'Czy ma Pan/Pani dostęp do informacji potrzebnych do wykonywania zadań?'"),
                  0);
-        const QStringList basic = rows(templatesOf(17, 0));
-        const QStringList extended = rows(templatesOf(17, 1));
+        const QStringList basic = JoinedRows(templatesOf(17, 0));
+        const QStringList extended = JoinedRows(templatesOf(17, 1));
         QCOMPARE(basic.mid(0, basic.size() - 1), expected(kindOf(17), 0));
         QCOMPARE(basic.last(), QStringLiteral("%1|Czy pytanie własne?").arg(basic.size()));
         QCOMPARE(extended.mid(0, extended.size() - 1), expected(kindOf(17), 1));
         QCOMPARE(extended.last(), QStringLiteral("%1|Czy zmienione?").arg(extended.size()));
         // The summary carries the new questions; the user's own stay in their kind.
-        QCOMPARE(rows(templatesOf(18, 0)), expected(kindOf(17), 0));
+        QCOMPARE(JoinedRows(templatesOf(18, 0)), expected(kindOf(17), 0));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "DbFixture.h"
 
+#include "Uaktualizator.h"
+#include "UpdateDatabase.h"
 #include "db/DbQuery.h"
 #include "uAppDM.h"
 
@@ -55,4 +57,66 @@ QVariant DbFixture::scalar(const QString& sql)
     q.setSql(sql);
     q.open();
     return q.eof() ? QVariant() : q.value(0);
+}
+
+namespace {
+// Writes the update database of the program folder from the scripts up to
+// and including a version, all of them when lastMinor is negative.
+bool writeUpdateDatabase(ProgramFolder& folder, int lastMinor)
+{
+    QString error;
+    const QList<UpdateDatabase::Version> all = UpdateDatabase::FromFolder(QStringLiteral(TV_SCRIPTS_DIR), &error);
+    if (all.isEmpty()) {
+        qWarning() << "no update scripts:" << error;
+        return false;
+    }
+    QList<UpdateDatabase::Version> chosen;
+    for (const UpdateDatabase::Version& v : all)
+        if (lastMinor < 0 || v.Major < 3 || (v.Major == 3 && v.Minor <= lastMinor))
+            chosen << v;
+    if (lastMinor >= 0 && chosen.size() == all.size()) {
+        qWarning() << "no script is newer than version 3." << lastMinor;
+        return false;
+    }
+    if (!UpdateDatabase::Write(folder.file(QStringLiteral("db/dbuss2.zym")), chosen, &error)) {
+        qWarning() << "update database not written:" << error;
+        return false;
+    }
+    TAppDM dm;
+    return dm.Connected() && TAktualizator().Run();
+}
+} // namespace
+
+bool DbFixture::setUpReleasedDatabase()
+{
+    tearDown();
+    if (!setUp(ProgramFolder::NewDatabase, NotConnected))
+        return false;
+    return writeUpdateDatabase(*folder, 7);
+}
+
+bool DbFixture::updateToCurrentScripts()
+{
+    return writeUpdateDatabase(*folder, -1);
+}
+
+QList<QVariantList> QueryRows(const QString& sql)
+{
+    Db::Query q(AppDM->icMain);
+    q.setSql(sql);
+    q.open();
+    const auto all = q.rows();
+    return QList<QVariantList>(all.begin(), all.end());
+}
+
+QStringList JoinedRows(const QString& sql)
+{
+    QStringList out;
+    for (const QVariantList& row : QueryRows(sql)) {
+        QStringList fields;
+        for (const QVariant& v : row)
+            fields << Var::ToText(v);
+        out << fields.join(u'|');
+    }
+    return out;
 }

@@ -8,6 +8,11 @@
 
 class TAppDM;
 
+// The rows of a query on the working database, and the same with each
+// row's fields joined by "|" as the tests compare them.
+QList<QVariantList> QueryRows(const QString& sql);
+QStringList JoinedRows(const QString& sql);
+
 // What the database tests share, for a test class to derive from beside
 // QObject: a recording UI, a throwaway program folder and, unless asked
 // otherwise, a data module connected to its database, all made in init()
@@ -32,6 +37,13 @@ protected:
     void exec(const QString& sql);
     // The first field of the first row of a query, null when no row.
     QVariant scalar(const QString& sql);
+
+    // An upgrade in two steps: a new program folder whose database is of
+    // the released version 3.7 (not connected), and later the same database
+    // brought up by the updater to every script there is. Each returns
+    // false, with the failure recorded, when it could not be done.
+    bool setUpReleasedDatabase();
+    bool updateToCurrentScripts();
 
     std::unique_ptr<RecordingUi> rec;
     std::unique_ptr<ProgramFolder> folder;
