@@ -120,7 +120,8 @@ PrintDecision Decide(const TTreeObject& node, const PrintFacts& f)
         d.Combined = false;
         break;
     case 62:
-        d.Calls << (f.UnitKind5 ? call("TfrAzk2Prn", {rid}) : call("TfrAnk2Prn", {rid, f.SortOrder}));
+        d.Calls << (f.UnitKind5 ? call("TfrAzk2Prn", {rid, f.SurveyVersion})
+                                : call("TfrAnk2Prn", {rid, f.SortOrder, f.SurveyVersion}));
         break;
     case 63:
         d.Calls << (f.UnitKind5 ? call("TfrAkr2Prn", {rid}) : call("TfrAnkPrn", {rid, QString()}));
@@ -203,6 +204,17 @@ PrintFacts GatherFacts(TfrMain& main, const TTreeObject& node, bool batch)
         }
         break;
     default: break;
+    }
+    if (kind == 62 && !batch && page &&
+        (f.PageClass == QLatin1String("TfmAzpEdc") || f.PageClass == QLatin1String("TfmAzkEdc"))) {
+        // The summary's list says which version it shows.
+        for (const QObject* child : page->findChildren<QObject*>()) {
+            const QVariant version = child->property("printVersion");
+            if (version.isValid()) {
+                f.SurveyVersion = version.toInt();
+                break;
+            }
+        }
     }
     const QString sortPage = sortPageOf(kind, f.UnitKind5);
     if (page && !sortPage.isEmpty() && f.PageClass == sortPage)

@@ -40,6 +40,10 @@ struct PrintFacts {
     QString CellName;              // kind 18: the questionnaire's cell
     QString MapRiskType;           // kind 30: the tab shown on its page
     QString SortOrder;             // the sort of the page's grid, when it is the node's page
+    // Kind 62: the version of the questions its page shows (0 basic, 1
+    // extended); -1, each version that has answers (the batch, or the page
+    // not shown).
+    int SurveyVersion = -1;
 };
 
 struct PrintDecision {

@@ -1,5 +1,8 @@
 #include "ufrRaportPrn.h"
-#include "ReportRows.h"
+#include "RaportPrnControl.h"
+#include "RaportPrnGoals.h"
+#include "RaportPrnShared.h"
+#include "RaportPrnStatement.h"
 
 #include "PageDispatcher.h"
 #include "ReportPreview.h"
@@ -8,8 +11,6 @@
 #include "uAppDM.h"
 
 #include <QDate>
-#include <QRegularExpression>
-#include <QSet>
 
 using Report::Builder;
 using Report::Column;
@@ -17,48 +18,14 @@ using Report::Table;
 
 namespace {
 
-using ReportRows::Rows;
-using ReportRows::Today;
+using namespace RaportPrn;
 
-// The grid's sort as the page passed it, kept only when every item names a
-// column of the statement: the text never reaches SQL otherwise.
-QString safeOrder(const QString& orderBy, const QStringList& fields)
-{
-    if (orderBy.trimmed().isEmpty())
-        return QString();
-    QSet<QString> known;
-    for (const QString& f : fields)
-        known.insert(f.toUpper());
-    static const QRegularExpression item(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)( DESC)?$"));
-    QStringList out;
-    for (const QString& part : orderBy.split(QLatin1Char(','))) {
-        const auto m = item.match(part.trimmed());
-        if (!m.hasMatch() || !known.contains(m.captured(1).toUpper()))
-            return QString();
-        out << m.captured(1).toUpper() + m.captured(2);
-    }
-    return out.join(QLatin1Char(','));
-}
-
-// A statement over V_CELE of the proceeding in the page grid's order.
+// V_CELE of the proceeding in the page grid's order.
 Rows goalsInOrder(int p, const QString& orderBy)
 {
-    const QString base = QStringLiteral("SELECT * FROM V_CELE WHERE FK_PST_CEL = :P");
-    Rows probe(base + QStringLiteral(" AND 1 = 0"), {{QStringLiteral("P"), p}});
-    const QString order = safeOrder(orderBy, probe.q.fieldNames());
-    return Rows(order.isEmpty() ? base : base + QStringLiteral(" ORDER BY ") + order, {{QStringLiteral("P"), p}});
+    return rowsInOrder(QStringLiteral("SELECT * FROM V_CELE WHERE FK_PST_CEL = :P"), {{QStringLiteral("P"), p}},
+                       orderBy);
 }
-
-struct Proceeding {
-    Rows post;
-    explicit Proceeding(int p)
-        : post(QStringLiteral("SELECT V.*, P.CELE_DZIAL FROM V_POSTEPOWANIA V JOIN POSTEPOWANIA P ON P.ID = V.ID "
-                              "WHERE V.ID = :P"),
-               {{QStringLiteral("P"), p}})
-    {
-    }
-    QString operator[](const QString& field) const { return post.at(0, field); }
-};
 
 Report::Section userPage(int p)
 {
@@ -123,14 +90,6 @@ Report::Section titlePage(int p)
     return b.section();
 }
 
-QStringList goalCells(const Rows& r, int row, const QStringList& fields)
-{
-    QStringList cells;
-    for (const QString& f : fields)
-        cells << r.at(row, f);
-    return cells;
-}
-
 // The activity plan, full form: parts A, B and C by priority.
 Report::Section fullPlanPage(int p)
 {
@@ -175,7 +134,7 @@ Report::Section fullPlanPage(int p)
         Table t(cols);
         t.setNumbered(true);
         for (int i = 0; i < r.count(); ++i)
-            t.addRow(goalCells(r, i, fields));
+            t.addRow(cells(r, i, fields));
         b.subheading(part.header);
         b.table(t);
     }
@@ -205,20 +164,11 @@ Report::Section simplifiedPlanPage(int p)
               QStringLiteral("Mierniki określające stopień realizacji celu")}});
     t.setNumbered(true);
     for (int i = 0; i < r.count(); ++i)
-        t.addRow(goalCells(r, i, {QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("NAZWA"),
+        t.addRow(cells(r, i, {QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("NAZWA"),
                                   QStringLiteral("PLANOWANA_WARTOSC")}));
     b.table(t);
     b.signature(QStringLiteral("(data i podpis kierownika jednostki)"));
     return b.section();
-}
-
-QString preparedBy(int p)
-{
-    Proceeding pst(p);
-    Rows u(QStringLiteral("SELECT IMIE, NAZWISKO FROM UZYTKOWNICY WHERE ID = :ID"),
-           {{QStringLiteral("ID"), pst.post.count() ? pst[QStringLiteral("FK_UZT_PST")].toInt() : 0}});
-    return QStringLiteral("Sporządził: ") + u.at(0, QStringLiteral("IMIE")) + QLatin1Char(' ') +
-        u.at(0, QStringLiteral("NAZWISKO")) + QStringLiteral(", dnia ") + Today();
 }
 
 Report::Section goalOwnersPage(int p, const QString& orderBy)
@@ -234,7 +184,7 @@ Report::Section goalOwnersPage(int p, const QString& orderBy)
              {QStringLiteral("Osoba odpowiedzialna"), 3, Qt::AlignLeft, {}},
              {QStringLiteral("Uwagi "), 3, Qt::AlignLeft, {}}});
     for (int i = 0; i < r.count(); ++i)
-        t.addRow(goalCells(r, i, {QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("TERMIN_REALIZACJI"),
+        t.addRow(cells(r, i, {QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("TERMIN_REALIZACJI"),
                                   QStringLiteral("WYKONAWCA"), QStringLiteral("OSOBA_ODPOWIEDZIALNA"),
                                   QStringLiteral("UWAGI")}));
     b.table(t);
@@ -257,7 +207,7 @@ Report::Section goalRisksPage(int p, const QString& orderBy)
              {QStringLiteral("Właściciel ryzyka"), 3, Qt::AlignLeft, {}},
              {QStringLiteral("Reakcja na ryzyko"), 3, Qt::AlignLeft, {}}});
     for (int i = 0; i < r.count(); ++i)
-        t.addRow(goalCells(r, i, {QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("WYKONAWCA"),
+        t.addRow(cells(r, i, {QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("WYKONAWCA"),
                                   QStringLiteral("RYZYKA"), QStringLiteral("WLASCICIEL_RYZYKA"),
                                   QStringLiteral("REAKCJA_NA_RYZYKO")}));
     b.table(t);
@@ -280,15 +230,30 @@ bool TfrRaportPrn::HasPage(int kind)
     }
 }
 
-bool TfrRaportPrn::IsBuilt(int kind)
+bool TfrRaportPrn::IsBuilt(int kind) { return HasPage(kind); }
+
+namespace {
+
+// The proceeding's administration and version as its page reads them; a
+// message instead when the row is missing or the administration undefined
+// (undefinedToo: the page itself decides without it).
+std::optional<PageDispatcher::ProceedingFacts> proceedingVariant(int p, bool administrationRequired, QString* message)
 {
-    switch (kind) {
-    case 1: case 3: case 5: case 12: case 13:
-        return true;
-    default:
-        return false;
+    PageDispatcher::ProceedingFacts facts;
+    if (!PageDispatcher::ReadProceeding(p, facts)) {
+        if (message)
+            *message = QStringLiteral("Nie można wczytać postępowania!");
+        return std::nullopt;
     }
+    if (administrationRequired && facts.Administration != 0 && facts.Administration != 1) {
+        if (message)
+            *message = QStringLiteral("Nie określono administracji dla postępowania");
+        return std::nullopt;
+    }
+    return facts;
 }
+
+} // namespace
 
 std::optional<Report::Section> TfrRaportPrn::BuildPage(int p, const TTreeObject& node, const QString& orderBy,
                                                        bool* notAvailable, QString* message)
@@ -296,6 +261,7 @@ std::optional<Report::Section> TfrRaportPrn::BuildPage(int p, const TTreeObject&
     if (notAvailable)
         *notAvailable = false;
     const int kind = node.NodeKind;
+    const int rid = node.RecordId;
     if (!HasPage(kind))
         return std::nullopt;
     if (!IsBuilt(kind)) {
@@ -306,23 +272,33 @@ std::optional<Report::Section> TfrRaportPrn::BuildPage(int p, const TTreeObject&
     switch (kind) {
     case 1: return userPage(p);
     case 3: return proceedingPage(p);
-    case 5: {
-        // The same variant as the plan page on screen.
-        PageDispatcher::ProceedingFacts facts;
-        if (!PageDispatcher::ReadProceeding(p, facts)) {
-            if (message)
-                *message = QStringLiteral("Nie można wczytać postępowania!");
+    case 5:
+    case 50: {
+        // The same variant as the page on screen.
+        const auto facts = proceedingVariant(p, true, message);
+        if (!facts)
             return std::nullopt;
-        }
-        if (facts.Administration != 0 && facts.Administration != 1) {
-            if (message)
-                *message = QStringLiteral("Nie określono administracji dla postępowania");
-            return std::nullopt;
-        }
-        return facts.Administration == 1 && facts.Version != 0 ? simplifiedPlanPage(p) : fullPlanPage(p);
+        const bool simplified = facts->Administration == 1 && facts->Version != 0;
+        if (kind == 50)
+            return planReportPage(p, simplified);
+        return simplified ? simplifiedPlanPage(p) : fullPlanPage(p);
     }
     case 12: return goalOwnersPage(p, orderBy);
     case 13: return goalRisksPage(p, orderBy);
+    case 48: return periodicGoalReportPage(p, rid, orderBy);
+    case 49: return annualGoalReportPage(p);
+    case 54: return periodicVerificationPage(p, rid);
+    case 55:
+    case 57: return checklistPage(rid);
+    case 56: return annualVerificationPage(p);
+    case 58: return controlReportPage(p);
+    case 66: {
+        // The statement's node names its proceeding.
+        const auto facts = proceedingVariant(rid, false, message);
+        if (!facts)
+            return std::nullopt;
+        return statementPage(rid, facts->Administration != 0 && facts->Version != 0);
+    }
     }
     return std::nullopt;
 }

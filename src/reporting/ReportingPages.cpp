@@ -1,4 +1,5 @@
 #include "ReportingPages.h"
+#include "SelfAssessmentPrints.h"
 #include "GoalPages.h"
 #include "GoalOwnerPages.h"
 #include "GoalReportPages.h"
@@ -10,4 +11,5 @@ void RegisterReportingPages()
     RegisterGoalOwnerPages();
     RegisterGoalReportPages();
     RegisterPlanReportPages();
+    RegisterReportingPrintForms();
 }

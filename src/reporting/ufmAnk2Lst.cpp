@@ -1,6 +1,10 @@
 #include "ufmAnk2Lst.h"
 
-TfmAnk2Lst::TfmAnk2Lst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) {}
+TfmAnk2Lst::TfmAnk2Lst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
+{
+    // The print of the summary takes the version shown here.
+    setProperty("printVersion", m_version);
+}
 
 void TfmAnk2Lst::InitTable()
 {
@@ -35,5 +39,6 @@ void TfmAnk2Lst::SetVersion(int version)
     if (version == m_version)
         return;
     m_version = version;
+    setProperty("printVersion", m_version);
     guarded([this] { Reload(0); });
 }

@@ -5,6 +5,7 @@
 #include "PrintDispatcher.h"
 #include "PrintForms.h"
 #include "ReportPreview.h"
+#include "SelfAssessmentPrints.h"
 #include "TestMain.h"
 #include "db/DbError.h"
 #include "grid/GridView.h"
@@ -184,8 +185,9 @@ private slots:
         row("48 periodic goals", 48, 80, "sort=LP", "RaportPrn[LP]");
         row("59 order", 59, P, "", "TfrSamoocenaPrn(7)");
         row("59 unit 5", 59, P, "unit5", "TfrSamoocenaPrn::PrintPP(7)");
-        row("62 summary", 62, 90, "sort=NUMER DESC", "TfrAnk2Prn(90,'NUMER DESC') RaportPrn");
-        row("62 unit 5", 62, 90, "unit5", "TfrAzk2Prn(90) RaportPrn");
+        row("62 summary", 62, 90, "sort=NUMER DESC;version=1", "TfrAnk2Prn(90,'NUMER DESC',1) RaportPrn");
+        row("62 unit 5", 62, 90, "unit5;version=0", "TfrAzk2Prn(90,0) RaportPrn");
+        row("62 batch", 62, 90, "batch", "TfrAnk2Prn(90,'',-1) RaportPrn");
         row("63 employee", 63, 91, "sort=NUMER", "TfrAnkPrn(91,'') RaportPrn");
         row("63 unit 5", 63, 91, "unit5", "TfrAkr2Prn(91) RaportPrn");
         row("64 manager", 64, 92, "sort=NUMER", "TfrAkrPrn(92,'NUMER') RaportPrn");
@@ -213,6 +215,7 @@ private slots:
             else if (key == QLatin1String("unitq")) f.UnitQuestionnaireId = value.toInt();
             else if (key == QLatin1String("register")) f.RegisterId = value.toInt();
             else if (key == QLatin1String("annual")) f.AnnualReportId = value.toInt();
+            else if (key == QLatin1String("version")) f.SurveyVersion = value.toInt();
         }
         QCOMPARE(render(PrintDispatcher::Decide(TTreeObject(record, kind, true), f)), expected);
     }
@@ -301,8 +304,34 @@ private slots:
         bool notAvailable = false;
         QVERIFY(!form.BuildPage(pst, TTreeObject(pst, 2, true), QString(), &notAvailable));
         QVERIFY(!notAvailable);
-        QVERIFY(!form.BuildPage(pst, TTreeObject(pst, 58, true), QString(), &notAvailable));
-        QVERIFY(notAvailable);
+        const auto control = form.BuildPage(pst, TTreeObject(pst, 58, true), QString(), &notAvailable);
+        QVERIFY(control && !notAvailable);
+        QCOMPARE(int(control->orientation), int(QPageLayout::Landscape));
+        for (int kind = 0; kind < 200; ++kind)
+            QVERIFY2(!TfrRaportPrn::HasPage(kind) || TfrRaportPrn::IsBuilt(kind), qPrintable(QString::number(kind)));
+    }
+
+    // Every print form the dispatcher names for the self-assessment nodes is
+    // registered at start, for both kinds of unit and both ways of printing.
+    void selfAssessmentFormsRegistered()
+    {
+        RegisterReportingPrintForms();
+        for (int kind : {59, 62, 63, 64, 65})
+            for (bool unit5 : {false, true})
+                for (bool batch : {false, true}) {
+                    PrintFacts f;
+                    f.ProceedingId = pst;
+                    f.UnitKind5 = unit5;
+                    f.Batch = batch;
+                    const PrintDecision d = PrintDispatcher::Decide(TTreeObject(1, kind, true), f);
+                    QVERIFY(!d.Calls.isEmpty());
+                    for (const PrintCall& c : d.Calls)
+                        QVERIFY2(PrintForms::IsRegistered(c.Form), qPrintable(c.Form));
+                }
+        // The other tests run without them.
+        for (const char* name : {"TfrSamoocenaPrn", "TfrSamoocenaPrn::PrintPP", "TfrAnkPrn", "TfrAnk2Prn", "TfrAkrPrn",
+                                 "TfrAkr2Prn", "TfrAzk2Prn", "TfrZzbPrn"})
+            PrintForms::Unregister(QString::fromLatin1(name));
     }
 
     // "Drukuj" on kind 2: the missing structure print is named plainly; a

@@ -26,6 +26,19 @@ int insertWithId(Db::Query& q, const QString& table, const MVar& values)
     return id;
 }
 
+// Columns of one row.
+void update(Db::Query& q, const QString& table, int id, const MVar& values)
+{
+    QStringList sets;
+    for (const auto& [k, v] : values)
+        sets << k + QStringLiteral(" = :") + k;
+    q.setSql(QStringLiteral("UPDATE %1 SET %2 WHERE ID = :ID_").arg(table, sets.join(QStringLiteral(", "))));
+    for (const auto& [k, v] : values)
+        q.setParam(k, v);
+    q.setParam(QStringLiteral("ID_"), id);
+    q.execute();
+}
+
 // A leaf row: its ID comes from the table's trigger.
 void insert(Db::Query& q, const QString& table, const MVar& values)
 {
@@ -274,6 +287,36 @@ int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierS
     insert(q, QStringLiteral("ZESTAWIENIE_ZBIORCZE"),
            {{"FK_ZZB_PST", pst}, {"NAZWA", "Urząd Miasta Przykładowo"}, {"ROK", 2026}, {"DATA", QDate(2026, 12, 15)},
             {"SPORZADZIL", "Maria Zielińska"}});
+    // The order on the self-assessment's blanks, the statement on management
+    // control as the head signs it (limited functioning, so Dział II is
+    // filled), and the planned actions of the report on management control.
+    update(q, QStringLiteral("POSTEPOWANIA"), pst,
+           {{"SO1", "12/2026"},
+            {"SO2", "Prezydenta Miasta Przykładowo"},
+            {"SO5", "Urzędu Miasta Przykładowo"},
+            {"SO8", "Przykładowie"},
+            {"OSKZ_STAN_KONTROLI", "Prezydenta Miasta Przykładowo"},
+            {"OSKZ_NAZWA", "Urząd Miasta Przykładowo"},
+            {"OSKZ_CZESC_B", 1},
+            {"OSKZ_CZESC_D1", 1},
+            {"OSKZ_CZESC_D2", 1},
+            {"OSKZ_CZESC_D3", 1},
+            {"OSKZ_CZESC_D4", 1},
+            {"OSKZ_CZESC_D5", 1},
+            {"OSKZ_CZESC_D7", 1},
+            {"OSKZ_CZESC_D8", 1},
+            {"OSKZ_INNE_ZRODLA_INFORMACJI", "Kontrola Regionalnej Izby Obrachunkowej"},
+            {"OSKZ_ZASTRZEZENIA_KONTROLI",
+             "Niepełna dokumentacja procesu zarządzania ryzykiem w 12 komórkach.\n"
+             "Brak aktualnych procedur ciągłości działania systemów informatycznych."},
+            {"OSKZ_PLANOWANE_DZIALANIA",
+             "Aktualizacja rejestru ryzyka do 31.03.2027.\nSzkolenie kierowników komórek z zarządzania ryzykiem."},
+            {"OSKZ_ZAPLANOWANE_DZIALANIA", "Wdrożono procedurę obiegu dokumentów finansowych."},
+            {"OSKZ_POZOSTALE_DZIALANIA", "Przeprowadzono samoocenę kontroli zarządczej we wszystkich komórkach."},
+            {"OSKZU_FUNKCJONOWANIE_KONTROLI", 1}});
+    exec(QStringLiteral("UPDATE OKN2PST SET PLANOWANE_DZIALANIA = 'Przegląd procedur obszaru', "
+                        "ODPOWIEDZIALNY = 'Sekretarz Miasta', TERMIN = '2027-06-30', "
+                        "UWAGI = 'Działania ujęte w planie na rok 2027' WHERE FK_PST_O2P = %1").arg(pst));
     t.commit();
 
     // Saved documents of which a proceeding holds several.
@@ -290,6 +333,54 @@ int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierS
         TextFile::write(QDir(dir).filePath(name),
                         QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>dokument</body></html>"));
     }
+    return pst;
+}
+
+int GenerateCellSelfAssessment(Db::Connection& c, int employeeSurveys)
+{
+    Db::Transaction t(c);
+    Db::Query q(c);
+    const int user = insertWithId(q, QStringLiteral("UZYTKOWNICY"), {{"IMIE", "Anna"}, {"NAZWISKO", "Kowalska"}});
+    const int pst = insertWithId(q, QStringLiteral("POSTEPOWANIA"),
+                                 {{"NAZWA_POSTEPOWANIA", "Samoocena komórki 2026"},
+                                  {"ROK", 2026},
+                                  {"NAZWA_JEDNOSTKI", "Szkoła Podstawowa nr 3 w Przykładowie"},
+                                  {"FK_UZT_PST", user},
+                                  {"ADMINISTRACJA", 1},
+                                  {"FK_RJD_PST", 1}});
+    const int cell = insertWithId(q, QStringLiteral("KOMORKA_ORGANIZACYJNA"),
+                                  {{"KOD", "Referat Księgowości"}, {"SYMBOL", "RK"}, {"STATUS", "merytoryczny"}});
+    const int report = insertWithId(q, QStringLiteral("RAPORTY_KONTROLI"),
+                                    {{"FK_RKN_PST", pst}, {"FK_RKN_KOR", cell}, {"VER", 0}});
+    // The questions of a budget unit's kinds: 8 the employees' summary (all
+    // versions), 7 an employee's survey, 6 the manager's.
+    const auto survey = [&](int type, int status, const MVar& extra) {
+        MVar row{{"FK_ANK_RKN", report}, {"TYP", type}, {"VER", 0}, {"ROK", 2026},
+                 {"DATA_WYPELNIENIA", QDate(2026, 11, 30)}};
+        for (const auto& [k, v] : extra)
+            row[k] = v;
+        const int ank = insertWithId(q, QStringLiteral("ANKIETY"), row);
+        // A summary holds every version's questions, unanswered; a survey its
+        // version's, answered.
+        const bool summary = type == 0;
+        q.setSql(QStringLiteral("INSERT INTO ANKIETY_WYNIKI (ID, FK_AWN_ANK, NUMER, PYTANIE, ODPOWIEDZ, STATUS_ANKIETY, VER, UWAGI) "
+                                "SELECT NEXT VALUE FOR G_ANKIETY_WYNIKI_ID, %1, NUMER, PYTANIE, %2, STATUS, VER, %3 "
+                                "FROM ANKIETY_SZABLONY WHERE STATUS = %4%5")
+                     .arg(ank)
+                     .arg(summary ? QStringLiteral("-1") : QStringLiteral("MOD(NUMER + %1, 3)").arg(ank))
+                     .arg(summary ? QStringLiteral("NULL")
+                                  : QStringLiteral("IIF(MOD(NUMER, 5) = 0, 'Procedura w trakcie aktualizacji', NULL)"))
+                     .arg(status)
+                     .arg(summary ? QString() : QStringLiteral(" AND VER = 0")));
+        q.execute();
+        return ank;
+    };
+    const int summary = survey(0, 8, {});
+    for (int i = 0; i < employeeSurveys; ++i)
+        survey(1, 7, {{"KOD", QStringLiteral("Pracownik %1").arg(i + 1)}});
+    const int manager = survey(2, 6, {{"SPOZADZIL", "Jan Wiśniewski"}, {"ZATWIERDZIL", "Anna Kowalska"}});
+    update(q, QStringLiteral("RAPORTY_KONTROLI"), report, {{"FK_RKN_ANK_PRC", summary}, {"FK_RKN_ANK_KER", manager}});
+    t.commit();
     return pst;
 }
 

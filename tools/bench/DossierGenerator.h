@@ -28,5 +28,9 @@ struct DossierSize {
 
 // Returns the new proceeding's ID; throws Db::Error when the database refuses.
 int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierSize& size);
+// A small proceeding of a budget unit whose self-assessment has a cell's
+// report: the employees' summary, their surveys and the manager's survey
+// (node kind 64, which a unit of type 5 has not). Returns its ID.
+int GenerateCellSelfAssessment(Db::Connection& c, int employeeSurveys = 20);
 // A proceeding with nothing in it yet, the target of a copy or an import.
 int AddEmptyProceeding(Db::Connection& c, const QString& name);

@@ -241,6 +241,7 @@ int main(int argc, char** argv)
 
     QElapsedTimer t;
     int pst = 0;
+    int cellPst = 0;
     {
         t.start();
         Program first;
@@ -251,6 +252,7 @@ int main(int argc, char** argv)
         line("first start (schema built by updater)", elapsed(t), "-");
         t.restart();
         pst = GenerateDossier(AppDM->icMain, dir.path(), DossierSize());
+        cellPst = GenerateCellSelfAssessment(AppDM->icMain);
         line("generating the dossier", elapsed(t), "-");
         // "queries": the statements behind the slow pages, each timed alone.
         if (argc > 2 && QByteArray(argv[2]) == "queries") {
@@ -486,27 +488,31 @@ int main(int argc, char** argv)
         if (!w)
             return 1;
         // Print forms are previewed from their node's page, as a user prints.
-        for (int kind : {1, 2, 3, 5, 12, 13, 14, 16, 18, 19, 22, 23, 26, 28, 29, 30}) {
-            TTreeNode* node = nullptr;
-            for (QTreeWidgetItemIterator it(w->trvMain); *it && !node; ++it)
-                if (auto* n = dynamic_cast<TTreeNode*>(*it); n && n->Object.NodeKind == kind)
-                    node = n;
-            if (!node)
-                continue;
-            w->ShowNodePage(node->Object);
-            QCoreApplication::processEvents();
-            for (int r = 0; r < rounds; ++r) {
-                silent.previews = 0;
-                t.restart();
-                PrintDispatcher::PrintNode(*w, node->Object);
-                const double ms = elapsed(t);
-                auto& best = previewByKind[kind];
-                if (silent.previews == 1 && (best.first == 0 || ms < best.first))
-                    best = {ms, silent.previewPages};
-                // Progress on stderr: the long measures keep the figures for the end.
-                std::fprintf(stderr, "print of kind %d: %.0f ms, %d pages\n", kind, ms, silent.previewPages);
+        const auto previewKinds = [&](std::initializer_list<int> kinds) {
+            for (int kind : kinds) {
+                TTreeNode* node = nullptr;
+                for (QTreeWidgetItemIterator it(w->trvMain); *it && !node; ++it)
+                    if (auto* n = dynamic_cast<TTreeNode*>(*it); n && n->Object.NodeKind == kind)
+                        node = n;
+                if (!node)
+                    continue;
+                w->ShowNodePage(node->Object);
+                QCoreApplication::processEvents();
+                for (int r = 0; r < rounds; ++r) {
+                    silent.previews = 0;
+                    t.restart();
+                    PrintDispatcher::PrintNode(*w, node->Object);
+                    const double ms = elapsed(t);
+                    auto& best = previewByKind[kind];
+                    if (silent.previews == 1 && (best.first == 0 || ms < best.first))
+                        best = {ms, silent.previewPages};
+                    // Progress on stderr: the long measures keep the figures for the end.
+                    std::fprintf(stderr, "print of kind %d: %.0f ms, %d pages\n", kind, ms, silent.previewPages);
+                }
             }
-        }
+        };
+        previewKinds({1, 2, 3, 5, 12, 13, 14, 16, 18, 19, 22, 23, 26, 28, 29, 30, 48, 49, 50, 54, 55, 56, 57, 58, 59,
+                      62, 63, 64, 65, 66});
         // A periodic goal report with an item per goal, and the tree's report nodes rebuilt.
         t.restart();
         w->AddGoalVerification();
@@ -532,6 +538,10 @@ int main(int argc, char** argv)
                 reportMessages = silent.messages - before;
             }
         }
+        // A manager's survey (kind 64) is in a budget unit's cell report only.
+        w->OpenProceeding(cellPst);
+        QCoreApplication::processEvents();
+        previewKinds({64});
     }
 
     // Carrying a dossier over: a copy of all parts from a second large

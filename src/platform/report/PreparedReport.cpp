@@ -270,10 +270,14 @@ QString PreparedReport::html() const
         const bool wide = m_sections.at(i).section.orientation == QPageLayout::Landscape;
         landscape = landscape && wide;
         const QString page = wide ? QStringLiteral("landscape") : QStringLiteral("portrait");
-        body += QStringLiteral("<div class=\"sheet-%1\" id=\"%2\" style=\"page: %1;%3\">\n%4\n</div>\n")
+        // A document read as one page has no foot of each page: the lines
+        // printed there (signatures) close the section instead.
+        const QString& footer = m_sections.at(i).section.pageFooter;
+        const QString foot = footer.isEmpty() ? QString() : QStringLiteral("\n<p>") + Escape(footer) + QStringLiteral("</p>");
+        body += QStringLiteral("<div class=\"sheet-%1\" id=\"%2\" style=\"page: %1;%3\">\n%4%5\n</div>\n")
                     .arg(page, SheetId(i + 1, wide),
                          i > 0 ? QStringLiteral(" page-break-before: always;") : QString(),
-                         m_sections.at(i).section.html);
+                         m_sections.at(i).section.html, foot);
     }
     // The unnamed page for readers without named pages: landscape when every
     // section is.

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <algorithm>
+#include <optional>
 
 namespace Report {
 
@@ -134,10 +135,22 @@ void SectionFlow::flowTable(int index)
     const int rows = table.rowCount();
     if (!m_pages.last().isEmpty())
         m_y += TableLayout::Margin;
-    // A header with no row under it starts the next page instead.
+    // A header with no row under it starts the next page instead, and a
+    // short heading just above it goes along.
     if (!m_pages.last().isEmpty() && m_y + table.fragmentHeight(0, qMin(1, rows)) > page + Slack) {
+        QList<Item>& last = m_pages.last();
+        std::optional<Item> heading;
+        if (last.size() > 1 && last.last().piece == index - 1 && !m_pieces.at(index - 1).table &&
+            last.last().to - last.last().from <= page * 0.15) {
+            heading = last.last();
+            last.removeLast();
+        }
         m_pages.append(QList<Item>());
         m_y = 0;
+        if (heading) {
+            place(heading->piece, heading->from, heading->to);
+            m_y = heading->to - heading->from + TableLayout::Margin;
+        }
     }
     for (int from = 0;;) {
         double height = table.fragmentHeight(from, from);

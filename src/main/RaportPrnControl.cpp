@@ -1,0 +1,278 @@
+#include "RaportPrnControl.h"
+#include "RaportPrnShared.h"
+
+#include "db/DbError.h"
+
+#include <cmath>
+
+using Report::Builder;
+using Report::Column;
+using Report::Table;
+
+namespace RaportPrn {
+
+namespace {
+
+const QString Brak = QStringLiteral("(BRAK)");
+
+QList<QPair<QString, QVariant>> param(const QString& name, int value) { return {{name, value}}; }
+
+// A filled checklist, or empty fields when it is gone: the page still prints.
+void addChecklist(Builder& b, const Rows& master, int row, const Rows& answers)
+{
+    auto f = [&](const char* field) { return master.at(row, QString::fromLatin1(field)); };
+    b.heading(f("NAZWA_JEDNOSTKI"));
+    const QString author = (f("IMIE") + QLatin1Char(' ') + f("NAZWISKO")).trimmed();
+    b.subheading(QStringLiteral("Lista kontrolna Nr ") + f("NUMER") + QStringLiteral(" data sporządzenia ") +
+                 f("DATA") + QStringLiteral(" sporządził ") + author);
+    b.line(QStringLiteral("Obszar kontroli: ") + f("NAZWA_OBSZARU"));
+    b.line((f("KOD") + QLatin1Char(' ') + f("NAZWA")).trimmed());
+    Table t({{QStringLiteral("L.p."), 1, Qt::AlignLeft, {}},
+             {f("NAZWA_OBSZARU"), 9, Qt::AlignLeft, {}},
+             {QStringLiteral("Tak"), 1, Qt::AlignHCenter, {}},
+             {QStringLiteral("Nie"), 1, Qt::AlignHCenter, {}},
+             {QStringLiteral("Uwagi"), 5, Qt::AlignLeft, {}}});
+    for (int i = 0; i < answers.count(); ++i) {
+        const AnswerMarks m = answerMarks(answers.value(i, QStringLiteral("ODPOWIEDZ")));
+        t.addRow({answers.at(i, QStringLiteral("NUMER")), answers.at(i, QStringLiteral("PYTANIE")), m.yes, m.no,
+                  answers.at(i, QStringLiteral("UWAGI"))});
+    }
+    t.addTotal({QString(), QStringLiteral("ŁĄCZNIE"), figureText(master.value(row, QStringLiteral("WYNIK_PROCENT"))),
+                QString(), QString()});
+    b.table(t);
+}
+
+// The overall result of the annual verification; nothing when the
+// procedure fails, and the page prints all the same.
+QVariant annualSummary(int p)
+{
+    try {
+        Rows r(QStringLiteral("EXECUTE PROCEDURE P_WER_ROCZNA_PODSUMOWANIE_KON(:ID_PST)"),
+               param(QStringLiteral("ID_PST"), p));
+        return r.value(0, QStringLiteral("WYNIK"));
+    } catch (const Db::Error&) {
+        return QVariant();
+    }
+}
+
+} // namespace
+
+AnswerMarks answerMarks(const QVariant& answer)
+{
+    bool ok = false;
+    const int a = answer.isNull() ? 0 : answer.toInt(&ok);
+    const QString x = QStringLiteral("x");
+    if (ok && a == 1)
+        return {x, QString()};
+    if (ok && a == 2)
+        return {QString(), x};
+    return {};
+}
+
+double periodicAreaTotal(const QList<QPair<QString, QVariant>>& standards)
+{
+    double sum = 0;
+    int count = 0;
+    for (const auto& [list, percent] : standards) {
+        if (list.trimmed() == Brak)
+            continue;
+        sum += percent.isNull() ? 0.0 : percent.toDouble();
+        ++count;
+    }
+    return sum / (count == 0 ? 1 : count);
+}
+
+double nonNullAverage(const QList<QVariant>& values)
+{
+    double sum = 0;
+    int count = 0;
+    for (const QVariant& v : values) {
+        if (v.isNull())
+            continue;
+        sum += v.toDouble();
+        ++count;
+    }
+    return sum / (count == 0 ? 1 : count);
+}
+
+QString figureText(const QVariant& value)
+{
+    if (value.isNull())
+        return QString();
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    if (!ok)
+        return value.toString().trimmed();
+    // Halves away from zero, as the program rounds everywhere; +0.0 drops "-0".
+    const double r = std::round(v * 100.0) / 100.0 + 0.0;
+    QString s = QString::number(r, 'f', 2);
+    while (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    if (s.endsWith(QLatin1Char('.')))
+        s.chop(1);
+    return s.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+const QList<AnnualArea>& annualAreas()
+{
+    static const QList<AnnualArea> areas{
+        {QStringLiteral("Obszar A środowisko wewnętrzne"),
+         {QStringLiteral("przestrzeganie wartości etycznych"), QStringLiteral("kompetencje zawodowe"),
+          QStringLiteral("struktura organizacyjna"), QStringLiteral("delegowanie uprawnień")}},
+        {QStringLiteral("Obszar B cele i zarządzanie ryzykiem"),
+         {QStringLiteral("misja"), QStringLiteral("określanie celów i zadań, monitorowanie i ocena ich realizacji"),
+          QStringLiteral("identyfikacja ryzyka"), QStringLiteral("analiza ryzyka"),
+          QStringLiteral("reakcja na ryzyko")}},
+        {QStringLiteral("Obszar C mechanizmy kontroli"),
+         {QStringLiteral("dokumentowanie systemu kontroli zarządczej"), QStringLiteral("nadzór"),
+          QStringLiteral("ciągłość działalności"), QStringLiteral("ochrona zasobów"),
+          QStringLiteral("szczegółowe mechanizmy kontroli dotyczące operacji finansowych i gospodarczych"),
+          QStringLiteral("mechanizmy kontroli dotyczące systemów informatycznych")}},
+        {QStringLiteral("Obszar D informacja i komunikacja"),
+         {QStringLiteral("bieżąca informacja"), QStringLiteral("komunikacja wewnętrzna"),
+          QStringLiteral("komunikacja zewnętrzna")}},
+        {QStringLiteral("Obszar E monitorowanie i ocena"),
+         {QStringLiteral("monitorowanie systemu kontroli zarządczej"), QStringLiteral("samoocena"),
+          QStringLiteral("audyt wewnętrzny"), QStringLiteral("uzyskanie zapewnienia o stanie kontroli zarządczej")}},
+    };
+    return areas;
+}
+
+Report::Section checklistPage(int checklistId)
+{
+    Rows master(QStringLiteral("SELECT * FROM V_WYDRUK_LISTY_KONTROLNEJ WHERE ID = :ID"),
+                param(QStringLiteral("ID"), checklistId));
+    // In the order of the page's answers list.
+    Rows answers(QStringLiteral("SELECT * FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = :ID ORDER BY ID"),
+                 param(QStringLiteral("ID"), checklistId));
+    Builder b(QStringLiteral("Lista kontrolna"));
+    for (int row = 0; row < qMax(1, master.count()); ++row)
+        addChecklist(b, master, row, answers);
+    return b.section();
+}
+
+Report::Section periodicVerificationPage(int p, int verificationId)
+{
+    Rows head(QStringLiteral("SELECT NUMER, DATA_OD, DATA_DO FROM WERYFIKACJA_OKRESOWA WHERE ID = :W"),
+              param(QStringLiteral("W"), verificationId));
+    Rows rows(QStringLiteral("SELECT * FROM V_WERYFIKACJA_OKRESOWA_POZYCJE WHERE WOK_ID = :W "
+                             "ORDER BY OKN_LITERA, OKN_ID, LP, ID"),
+              param(QStringLiteral("W"), verificationId));
+    Rows summary(QStringLiteral("SELECT SUM(PODSUMOWANIE) / IIF(SUM(IIF(LICZNIK > 0, 1, 0)) = 0, 1, "
+                                "SUM(IIF(LICZNIK > 0, 1, 0))) AS WYNIK FROM V_SKN_OKN_PODSUMOWANIE "
+                                "WHERE WOK_ID = :W AND ID_PST = :P"),
+                 {{QStringLiteral("W"), verificationId}, {QStringLiteral("P"), p}});
+
+    Builder b(QStringLiteral("Weryfikacja okresowa"));
+    b.setKeepTablesWhole(true);
+    b.title(QStringLiteral("Funkcjonowanie kontroli zarządczej – weryfikacja okresowa"));
+    b.heading(QStringLiteral("weryfikacja okresowa nr ") + head.at(0, QStringLiteral("NUMER")));
+    b.line(QStringLiteral("Za okres od ") + head.at(0, QStringLiteral("DATA_OD")) + QStringLiteral(" okres do ") +
+               head.at(0, QStringLiteral("DATA_DO")),
+           Qt::AlignHCenter);
+    for (int i = 0; i < rows.count();) {
+        const QString area = rows.at(i, QStringLiteral("OKN_ID"));
+        Table t({{rows.at(i, QStringLiteral("OKN_LITERA")), 1, Qt::AlignLeft, {}},
+                 {rows.at(i, QStringLiteral("OKN_NAZWA")), 8, Qt::AlignLeft, {}},
+                 {QStringLiteral("dostępne listy kontrolne"), 6, Qt::AlignLeft, {}},
+                 {QStringLiteral("% realizacji"), 2, Qt::AlignRight, {}}});
+        QList<QPair<QString, QVariant>> standards;
+        for (; i < rows.count() && rows.at(i, QStringLiteral("OKN_ID")) == area; ++i) {
+            t.addRow(cells(rows, i,
+                           {QStringLiteral("LP"), QStringLiteral("SKN_NAZWA"), QStringLiteral("LISTA"),
+                            QStringLiteral("PROCENT")}));
+            standards.append({rows.at(i, QStringLiteral("LISTA")), rows.value(i, QStringLiteral("PROCENT"))});
+        }
+        t.addTotal({QString(), QStringLiteral("OGÓŁEM"), QString(), figureText(periodicAreaTotal(standards))});
+        b.table(t);
+    }
+    b.space();
+    b.subheading(QStringLiteral("ŁĄCZNIE % REALIZACJI ") + figureText(summary.value(0, QStringLiteral("WYNIK"))));
+    return b.section();
+}
+
+Report::Section annualVerificationPage(int p)
+{
+    Proceeding pst(p);
+    Rows periods(QStringLiteral("SELECT * FROM V_WOP_RAPORT_KOLUMNY WHERE FK_PST_WOK = :P ORDER BY NUMER, ID"),
+                 param(QStringLiteral("P"), p));
+    const QVariant result = annualSummary(p);
+
+    Builder b(QStringLiteral("Weryfikacja roczna"), QPageLayout::Landscape);
+    b.setKeepTablesWhole(true);
+    b.title(QStringLiteral("Funkcjonowanie kontroli zarządczej – weryfikacja roczna"));
+    b.heading(QStringLiteral("weryfikacja za rok ") + pst[QStringLiteral("ROK")]);
+    int wyn = 0;
+    for (const AnnualArea& area : annualAreas()) {
+        // The same share of the width for "okres" in every area.
+        const int n = int(area.standards.size());
+        QList<Column> cols{{QStringLiteral("okres"), n, Qt::AlignHCenter, {}}};
+        for (const QString& standard : area.standards)
+            cols << Column{standard, 11, Qt::AlignRight, area.header};
+        Table t(cols);
+        QList<QList<QVariant>> columns(area.standards.size());
+        QList<QVariant> all;
+        for (int r = 0; r < periods.count(); ++r) {
+            QStringList row{periods.at(r, QStringLiteral("NUMER"))};
+            for (int c = 0; c < area.standards.size(); ++c) {
+                const QVariant v = periods.value(r, QStringLiteral("WYN") + QString::number(wyn + c + 1));
+                columns[c] << v;
+                all << v;
+                row << figureText(v);
+            }
+            t.addRow(row);
+        }
+        QStringList total{QStringLiteral("Łącznie %")};
+        for (const QList<QVariant>& column : columns)
+            total << figureText(nonNullAverage(column));
+        t.addTotal(total);
+        wyn += n;
+        b.table(t);
+        b.subheading(QStringLiteral("ŁĄCZNY ROCZNY% REALIZACJI ") + figureText(nonNullAverage(all)));
+        b.space();
+    }
+    b.space();
+    b.subheading(QStringLiteral("ŁĄCZNIE % REALIZACJI ") + figureText(result));
+    return b.section();
+}
+
+Report::Section controlReportPage(int p)
+{
+    Proceeding pst(p);
+    Rows r(QStringLiteral("SELECT * FROM V_OKN2PST WHERE FK_PST_O2P = :P ORDER BY FK_OKN_O2P, ID"),
+           param(QStringLiteral("P"), p));
+    Builder b(QStringLiteral("Sprawozdanie z funkcjonowania kontroli zarządczej"), QPageLayout::Landscape);
+    b.heading(pst[QStringLiteral("NAZWA_JEDNOSTKI")]);
+    b.heading(QStringLiteral("SPRAWOZDANIE Z FUNKCJONOWANIA KONTROLI ZARZĄDCZEJ ZA ROK ") +
+              pst[QStringLiteral("ROK")]);
+    // The captions of the page's list where the printout names none of its own.
+    Table t({{QStringLiteral("lp"), 1, Qt::AlignRight, {}},
+             {QStringLiteral("Grupa standardów"), 3, Qt::AlignLeft, {}},
+             {QStringLiteral("% odpowiedzi „Tak”"), 2, Qt::AlignRight, {}},
+             {QStringLiteral("Ujawnione obszary wymagające zmian"), 4, Qt::AlignLeft, {}},
+             {QStringLiteral("Planowane działania w celu aktualizacji i dostosowania kontroli zarządczej do "
+                             "obowiązujących przepisów i potrzeb organizacji w roku następującym po roku którego "
+                             "dotyczy sprawozdanie"),
+              5, Qt::AlignLeft, {}},
+             {QStringLiteral("Komórka organizacyjna / osoba/ odpowiedzialna za wykonanie planowanych działań "
+                             "naprawczych"),
+              3, Qt::AlignLeft, {}},
+             {QStringLiteral("Termin wykonania działań naprawczych"), 3, Qt::AlignHCenter, {}},
+             {QStringLiteral("Uwagi"), 3, Qt::AlignLeft, {}}});
+    QList<QVariant> percents;
+    for (int i = 0; i < r.count(); ++i) {
+        t.addRow(cells(r, i,
+                       {QStringLiteral("FK_OKN_O2P"), QStringLiteral("OKN_NAZWA"), QStringLiteral("PROCENT_NEW"),
+                        QStringLiteral("OBSZARY_DO_ZMIAN_NEW"), QStringLiteral("PLANOWANE_DZIALANIA"),
+                        QStringLiteral("ODPOWIEDZIALNY"), QStringLiteral("TERMIN"), QStringLiteral("UWAGI")}));
+        percents << r.value(i, QStringLiteral("PROCENT_NEW"));
+    }
+    t.addTotal({QString(), QStringLiteral("OGÓŁEM"), figureText(nonNullAverage(percents)), QString(), QString(),
+                QString(), QString(), QString()});
+    b.table(t);
+    b.space();
+    b.closing(preparedBy(p));
+    return b.section();
+}
+
+} // namespace RaportPrn

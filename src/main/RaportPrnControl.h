@@ -1,0 +1,52 @@
+#pragma once
+#include "ReportBuilder.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The checklist, verification and control-report pages of the combined report.
+namespace RaportPrn {
+
+// Kinds 55, 57: one filled checklist.
+Report::Section checklistPage(int checklistId);
+// Kind 54: one periodic verification.
+Report::Section periodicVerificationPage(int proceedingId, int verificationId);
+// Kind 56: the annual verification.
+Report::Section annualVerificationPage(int proceedingId);
+// Kind 58: the report on management control.
+Report::Section controlReportPage(int proceedingId);
+
+// The figures of these pages, apart from the rendering.
+
+// The marks of one answer under "Tak" and "Nie": "x" under "Tak" for 1, under
+// "Nie" for 2, none for anything else (no answer yet, or none at all).
+struct AnswerMarks {
+    QString yes;
+    QString no;
+};
+AnswerMarks answerMarks(const QVariant& answer);
+
+// A periodic verification's area total: the sum of PROCENT over the
+// standards whose LISTA is not "(BRAK)", divided by their number (1 when
+// there are none). Each item is (LISTA, PROCENT).
+double periodicAreaTotal(const QList<QPair<QString, QVariant>>& standards);
+
+// The mean of the values that are not null; divisor 1 when all are null.
+double nonNullAverage(const QList<QVariant>& values);
+
+// A figure as printed: nothing for null, else at most two decimals with a
+// decimal comma ("66,67", "12,5", "80").
+QString figureText(const QVariant& value);
+
+// The 22 standards of the annual verification by area: the area's header
+// and its standards' captions (WYN1 onwards, in order).
+struct AnnualArea {
+    QString header;
+    QStringList standards;
+};
+const QList<AnnualArea>& annualAreas();
+
+} // namespace RaportPrn

@@ -1,0 +1,250 @@
+#include "RaportPrnGoals.h"
+#include "RaportPrnShared.h"
+
+#include <QHash>
+#include <algorithm>
+
+using Report::Builder;
+using Report::Column;
+using Report::Table;
+
+namespace RaportPrn {
+
+namespace {
+
+const QString Measures = QStringLiteral("Mierniki określające stopień realizacji celu");
+
+QString approvalLine() { return QStringLiteral("(zatwierdził)"); }
+
+} // namespace
+
+Report::Section periodicGoalReportPage(int p, int reportId, const QString& orderBy)
+{
+    Rows rrl(QStringLiteral("SELECT OKRES, DATA_OD, DATA_DO FROM RAPORTY_REALIZACJI WHERE ID = :R"),
+             {{QStringLiteral("R"), reportId}});
+    Builder b(QStringLiteral("Raport okresowy z realizacji celu/ zadania"), QPageLayout::Landscape);
+    b.heading(QStringLiteral("RAPORT OKRESOWY Z REALIZACJI CELU/ ZADANIA za okres ") + rrl.at(0, QStringLiteral("OKRES")) +
+              QStringLiteral(" od ") + rrl.at(0, QStringLiteral("DATA_OD")) + QStringLiteral(" do ") +
+              rrl.at(0, QStringLiteral("DATA_DO")));
+    // Goals of several parts share numbers: the entry order settles ties, as on the page.
+    Rows r = rowsInOrder(QStringLiteral("SELECT * FROM V_RAPORTY_REALIZACJI_POZYCJE WHERE FK_RRL_RRP = :R"),
+                         {{QStringLiteral("R"), reportId}}, orderBy, QStringLiteral("LP, ID"));
+    const QString degree = QStringLiteral("Stopień realizacji celu / zadania zgodnie z przyjętym miernikiem");
+    Table t({{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+             {QStringLiteral("Cel"), 4, Qt::AlignLeft, {}},
+             {QStringLiteral("Osoba odpowiedzialna za realizację\n( stanowisko, imię i nazwisko)"), 4, Qt::AlignLeft, {}},
+             {QStringLiteral("nazwa"), 3, Qt::AlignLeft, Measures},
+             {QStringLiteral("planowana wartość do osiągnięcia na koniec roku, którego dotyczy plan"), 3, Qt::AlignLeft,
+              Measures},
+             {QStringLiteral("wartość osiągnięta na koniec okresu"), 3, Qt::AlignLeft, degree},
+             {QStringLiteral("%"), 1, Qt::AlignRight, degree},
+             {QStringLiteral("Krótki opis zrealizowanych kluczowych działań"), 4, Qt::AlignLeft, degree},
+             {QStringLiteral("Zidentyfikowane ryzyka mogące przeszkodzić w realizacji celu"), 4, Qt::AlignLeft, {}},
+             {QStringLiteral("Podjęte i planowane działania zaradcze"), 3, Qt::AlignLeft, {}}});
+    t.setNumbered(true);
+    const QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("OSOBA_ODPOWIEDZIALNA"),
+                             QStringLiteral("NAZWA"), QStringLiteral("PLANOWANA_WARTOSC"), QStringLiteral("WARTOSC"),
+                             QStringLiteral("PROCENT"), QStringLiteral("OPIS_DZIALAN"), QStringLiteral("RYZYKA"),
+                             QStringLiteral("DZIALANIA_ZARADCZE")};
+    for (int i = 0; i < r.count(); ++i)
+        t.addRow(cells(r, i, fields));
+    b.table(t);
+    b.closing(preparedBy(p));
+    b.signature(approvalLine());
+    return b.section();
+}
+
+AnnualTable annualCrossTable(const QList<AnnualItem>& items)
+{
+    struct Period {
+        QString caption;
+        int number;
+        int seen;
+    };
+    QList<Period> periods;
+    QHash<QString, int> periodSeen;
+    QList<int> goals;
+    QHash<int, QStringList> goalFields;
+    QHash<int, QHash<QString, QString>> cellsOf;
+    for (const AnnualItem& item : items) {
+        if (!goalFields.contains(item.goal)) {
+            goals << item.goal;
+            goalFields.insert(item.goal, item.goalFields);
+        }
+        if (item.period.isEmpty())
+            continue;
+        if (!periodSeen.contains(item.period)) {
+            periodSeen.insert(item.period, int(periods.size()));
+            periods.append({item.period, item.periodNumber, int(periods.size())});
+        }
+        QString& cell = cellsOf[item.goal][item.period];
+        if (cell.isEmpty())
+            cell = item.percent;
+    }
+    std::stable_sort(periods.begin(), periods.end(),
+                     [](const Period& a, const Period& b) { return a.number < b.number; });
+    AnnualTable out;
+    for (const Period& period : periods)
+        out.periods << period.caption;
+    for (int goal : goals) {
+        QStringList row = goalFields.value(goal);
+        const auto goalCells = cellsOf.value(goal);
+        for (const QString& period : out.periods)
+            row << goalCells.value(period);
+        out.rows << row;
+    }
+    return out;
+}
+
+Report::Section annualGoalReportPage(int p)
+{
+    Proceeding pst(p);
+    Builder b(QStringLiteral("Raport roczny z realizacji celów / zadań"), QPageLayout::Landscape);
+    b.heading(QStringLiteral("RAPORT ROCZNY Z REALIZACJI PRZYDZIELONYCH CELÓW / ZADAŃ ZGODNIE Z PLANEM DZIAŁALNOŚCI "
+                             "NA ROK ") +
+              pst[QStringLiteral("ROK")]);
+    // Goals as the annual page lists them (part, number, entry); periods by
+    // their number, which the view's caption text would sort wrongly past 9.
+    Rows r(QStringLiteral("SELECT V.*, RRL.OKRES AS NR_OKRESU FROM V_RAPORT_ROCZNY V "
+                          "JOIN CELE C ON C.ID = V.ID_CELE "
+                          "LEFT JOIN RAPORTY_REALIZACJI RRL ON RRL.ID = V.ID_RAPORTY_REALIZACJI "
+                          "WHERE V.ID_POSTEPOWANIA = :P "
+                          "ORDER BY C.PRIORYTET, V.LP, V.ID_CELE, RRL.OKRES, RRL.DATA_OD, RRL.ID"),
+           {{QStringLiteral("P"), p}});
+    const QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("WYKONAWCA"),
+                             QStringLiteral("OSOBA_ODPOWIEDZIALNA"), QStringLiteral("NAZWA"),
+                             QStringLiteral("PLANOWANA_WARTOSC"), QStringLiteral("OSIAGNIETA_WARTOSC"),
+                             QStringLiteral("STOPIEN_REALIZACJI")};
+    QList<AnnualItem> items;
+    items.reserve(r.count());
+    for (int i = 0; i < r.count(); ++i)
+        items.append({r.value(i, QStringLiteral("ID_CELE")).toInt(), cells(r, i, fields),
+                      r.at(i, QStringLiteral("OKRES")), r.value(i, QStringLiteral("NR_OKRESU")).toInt(),
+                      r.at(i, QStringLiteral("PROCENT"))});
+    const AnnualTable cross = annualCrossTable(items);
+
+    QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+                       {QStringLiteral("Cel/ Zadanie"), 4, Qt::AlignLeft, {}},
+                       {QStringLiteral("Wykonawca /Komórka organizacyjna/"), 3, Qt::AlignLeft, {}},
+                       {QStringLiteral("Osoba odpowiedzialna"), 3, Qt::AlignLeft, {}},
+                       {QStringLiteral("Nazwa"), 3, Qt::AlignLeft, {}},
+                       {QStringLiteral("Planowana wartość do osiągnięcia na koniec roku, którego dotyczy plan"), 3,
+                        Qt::AlignLeft, {}},
+                       {QStringLiteral("wartość osiągnięta na koniec roku"), 3, Qt::AlignLeft, {}},
+                       {QStringLiteral("Stopień realizacji w %"), 2, Qt::AlignRight, {}}};
+    const QString band = QStringLiteral("Stopień realizacji zgodnie z przyjętym miernikiem /wg raportów okresowych");
+    for (const QString& period : cross.periods)
+        cols << Column{period, 2, Qt::AlignRight, band};
+    // The band stands on the form even before the first periodic report.
+    if (cross.periods.isEmpty())
+        cols << Column{QString(), 2, Qt::AlignRight, band};
+    Table t(cols);
+    for (const QStringList& row : cross.rows)
+        t.addRow(row);
+    b.table(t);
+    // The signatures stand at the foot of every page, as on the form.
+    b.setPageFooter(preparedBy(p) + QStringLiteral("          Zatwierdził: ..................................................."));
+    return b.section();
+}
+
+namespace {
+
+Report::Section fullPlanReport(int p)
+{
+    Proceeding pst(p);
+    const QString rok = pst[QStringLiteral("ROK")];
+    Builder b(QStringLiteral("Sprawozdanie z wykonania planu działalności"), QPageLayout::Landscape);
+    b.title(QStringLiteral("Sprawozdanie z wykonania planu działalności"));
+    b.heading(pst[QStringLiteral("NAZWA_JEDNOSTKI")]);
+    b.heading(QStringLiteral("za rok ") + rok);
+    // The report's own field, which its page edits; the plan has CELE_DZIAL.
+    b.field(QStringLiteral("Dla działów administracji rządowej"), pst[QStringLiteral("SPR_DZIAL")]);
+    const struct {
+        int priority;
+        QString header;
+        QString planned;
+        QString taken;
+    } parts[] = {
+        {1, QStringLiteral("CZĘŚĆ A: Realizacja najważniejszych celów w roku ") + rok,
+         QStringLiteral("Najważniejsze planowane zadania służące realizacji celu"),
+         QStringLiteral("Najważniejsze podjęte działania służące realizacji celu")},
+        {2,
+         QStringLiteral("CZĘŚĆ B: Realizacja celów priorytetowych wynikających z budżetu państwa w układzie "
+                        "zadaniowym w ") +
+             rok + QStringLiteral(" roku"),
+         QStringLiteral("Planowane podzadania budżetowe służące realizacji celu"),
+         QStringLiteral("Podjęte podzadania budżetowe służące realizacji celu")},
+        {3, QStringLiteral("CZĘŚĆ C: Realizacja innych celów w roku ") + rok,
+         QStringLiteral("Najważniejsze planowane zadania służące realizacji celu"),
+         QStringLiteral("Najważniejsze podjęte działania służące realizacji celu")},
+    };
+    const QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("NAZWA"),
+                             QStringLiteral("PLANOWANA_WARTOSC"), QStringLiteral("OSIAGNIETA_WARTOSC"),
+                             QStringLiteral("NAJWAZNIEJSZE_ZADANIE"), QStringLiteral("PODJETE_ZADANIA")};
+    for (const auto& part : parts) {
+        // The rows and order of the part's list on the page.
+        Rows r(QStringLiteral("SELECT * FROM CELE WHERE FK_PST_CEL = :P AND PRIORYTET = :PR ORDER BY VER, LP, ID"),
+               {{QStringLiteral("P"), p}, {QStringLiteral("PR"), part.priority}});
+        Table t({{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+                 {QStringLiteral("Cel"), 4, Qt::AlignLeft, {}},
+                 {QStringLiteral("nazwa"), 3, Qt::AlignLeft, Measures},
+                 {QStringLiteral("planowana wartość do osiągnięcia na koniec roku, którego dotyczy sprawozdanie"), 3,
+                  Qt::AlignLeft, Measures},
+                 {QStringLiteral("osiągnięta wartość na koniec roku, którego dotyczy sprawozdanie"), 3, Qt::AlignLeft,
+                  Measures},
+                 {part.planned, 4, Qt::AlignLeft, {}},
+                 {part.taken, 4, Qt::AlignLeft, {}}});
+        t.setNumbered(true);
+        for (int i = 0; i < r.count(); ++i)
+            t.addRow(cells(r, i, fields));
+        b.subheading(part.header);
+        b.table(t);
+    }
+    b.space();
+    b.line(Today());
+    b.line(QStringLiteral("(data)"));
+    b.signature(QStringLiteral("(podpis ministra/kierownika jednostki)"));
+    return b.section();
+}
+
+Report::Section simplifiedPlanReport(int p)
+{
+    Proceeding pst(p);
+    const QString rok = pst[QStringLiteral("ROK")];
+    Builder b(QStringLiteral("Sprawozdanie z realizacji planu działalności"), QPageLayout::Landscape);
+    b.title(QStringLiteral("SPRAWOZDANIE Z REALIZACJI PLANU DZIAŁALNOŚCI"));
+    b.heading(QStringLiteral("NA ROK  ") + rok);
+    b.heading(pst[QStringLiteral("NAZWA_JEDNOSTKI")]);
+    b.subheading(QStringLiteral("STOPIEŃ WYKONANIA CELÓW PRZYJĘTYCH DO REALIZACJI W ROKU ") + rok);
+    // The rows and order of the page's list: every part and goal set.
+    Rows r(QStringLiteral("SELECT * FROM CELE WHERE FK_PST_CEL = :P ORDER BY VER, PRIORYTET, LP, ID"),
+           {{QStringLiteral("P"), p}});
+    Table t({{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+             {QStringLiteral("Cel"), 4, Qt::AlignLeft, {}},
+             {QStringLiteral("Planowana wartość do osiągnięcia na koniec roku, którego dotyczy sprawozdanie"), 3,
+              Qt::AlignLeft, Measures},
+             {QStringLiteral("Faktyczna wartość osiągnięta na koniec roku którego  dotyczy sprawozdanie"), 3,
+              Qt::AlignLeft, Measures},
+             {QStringLiteral("Stopień realizacji w %"), 2, Qt::AlignRight, {}},
+             {QStringLiteral("Najważniejsze niezrealizowane zadania służące realizacji celu"), 4, Qt::AlignLeft, {}},
+             {QStringLiteral("Przyczyny braku pełnej realizacji"), 3, Qt::AlignLeft, {}},
+             {QStringLiteral("Uwagi"), 3, Qt::AlignLeft, {}}});
+    t.setNumbered(true);
+    const QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("PLANOWANA_WARTOSC"),
+                             QStringLiteral("OSIAGNIETA_WARTOSC"), QStringLiteral("PROCENT"),
+                             QStringLiteral("NAJW_NIEZR_ZADANIA"), QStringLiteral("PRZYCZYNY_BRAKU_REALIZACJI"),
+                             QStringLiteral("SPR_REALIZACJI_UWAGI")};
+    for (int i = 0; i < r.count(); ++i)
+        t.addRow(cells(r, i, fields));
+    b.table(t);
+    return b.section();
+}
+
+} // namespace
+
+Report::Section planReportPage(int p, bool simplified)
+{
+    return simplified ? simplifiedPlanReport(p) : fullPlanReport(p);
+}
+
+} // namespace RaportPrn

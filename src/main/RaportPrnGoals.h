@@ -1,0 +1,37 @@
+#pragma once
+#include "ReportBuilder.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The goal-report pages of the combined report.
+namespace RaportPrn {
+
+// Kind 48: one periodic goal report in the page grid's order.
+Report::Section periodicGoalReportPage(int proceedingId, int reportId, const QString& orderBy);
+// Kind 49: the annual report, goals against the periodic reports.
+Report::Section annualGoalReportPage(int proceedingId);
+// Kind 50: the plan implementation report, full or simplified.
+Report::Section planReportPage(int proceedingId, bool simplified);
+
+// One row of V_RAPORT_ROCZNY as the annual cross table takes it.
+struct AnnualItem {
+    int goal = 0;           // the row's identity: goals with equal texts stay apart
+    QStringList goalFields; // LP .. STOPIEN_REALIZACJI as printed
+    QString period;         // the column's caption; empty for a goal without reports
+    int periodNumber = 0;   // the columns' order
+    QString percent;
+};
+
+// Goals in the order of their first item, one column per period caption in
+// the order of the period numbers (equal numbers: first seen first); a goal
+// without an item of a period has an empty cell there. Two items of one goal
+// under one caption: the first with a value counts.
+struct AnnualTable {
+    QStringList periods;
+    QList<QStringList> rows; // goal fields, then one cell per period
+};
+AnnualTable annualCrossTable(const QList<AnnualItem>& items);
+
+} // namespace RaportPrn

@@ -1,0 +1,39 @@
+#pragma once
+#include "ReportBuilder.h"
+#include "ReportRows.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the pages of the combined report share: the proceeding's row, the
+// grid's sort made safe, the cells of a row and the "Sporządził" line.
+namespace RaportPrn {
+
+using ReportRows::Rows;
+using ReportRows::Today;
+
+// The grid's sort as the page passed it, kept only when every item names a
+// column of the statement: the text never reaches SQL otherwise.
+QString safeOrder(const QString& orderBy, const QStringList& fields);
+
+// A statement's rows in the page grid's order (base has no ORDER BY; its
+// parameters are bound); the statement's own order when orderBy is unsafe.
+Rows rowsInOrder(const QString& base, const QList<QPair<QString, QVariant>>& params, const QString& orderBy,
+                 const QString& fallbackOrder = QString());
+
+// The proceeding's row of V_POSTEPOWANIA (with the plan's CELE_DZIAL).
+struct Proceeding {
+    Rows post;
+    explicit Proceeding(int p);
+    QString operator[](const QString& field) const { return post.at(0, field); }
+};
+
+// The fields' texts of one row.
+QStringList cells(const Rows& r, int row, const QStringList& fields);
+
+// The user the proceeding belongs to, "IMIE NAZWISKO"; empty without one.
+QString userName(int p);
+// "Sporządził: IMIE NAZWISKO, dnia <today>".
+QString preparedBy(int p);
+
+} // namespace RaportPrn

@@ -1,0 +1,424 @@
+#include "SelfAssessmentPrints.h"
+
+#include "OrderWording.h"
+#include "PreparedReport.h"
+#include "PrintForms.h"
+#include "RaportPrnShared.h"
+#include "ReportPreview.h"
+#include "ReportRows.h"
+
+#include <QLocale>
+#include <memory>
+
+using ReportRows::Rows;
+
+namespace SelfAssessmentPrint {
+
+QStringList AnswerMarks(const QVariant& answer)
+{
+    QStringList marks{QString(), QString(), QString()};
+    if (answer.isNull() || !answer.isValid())
+        return marks;
+    bool ok = false;
+    const int value = answer.toString().trimmed().toInt(&ok);
+    if (!ok)
+        return marks;
+    // Columns "Tak", "Nie", "Trudno ocenić".
+    const int column = value == 1 ? 0 : value == 2 ? 1 : value == 0 ? 2 : -1;
+    if (column >= 0)
+        marks[column] = QStringLiteral("x");
+    return marks;
+}
+
+QString AnswerOrder(const QString& sort)
+{
+    static const QStringList columns{
+        QStringLiteral("ID"),        QStringLiteral("FK_AWN_ANK"),     QStringLiteral("NUMER"),
+        QStringLiteral("PYTANIE"),   QStringLiteral("ODPOWIEDZ"),      QStringLiteral("STATUS_ANKIETY"),
+        QStringLiteral("UWAGI"),     QStringLiteral("VER"),            QStringLiteral("ILOSC_NIE_WIEM"),
+        QStringLiteral("ILOSC_TAK"), QStringLiteral("ILOSC_NIE"),      QStringLiteral("UDZIAL_TAK"),
+        QStringLiteral("UDZIAL_NIE"), QStringLiteral("UDZIAL_NIE_WIEM")};
+    const QString order = RaportPrn::safeOrder(sort, columns);
+    return order.isEmpty() ? QStringLiteral("NUMER") : order;
+}
+
+QList<int> SummaryVersions(int requested, const QMap<int, int>& answersByVersion)
+{
+    if (requested == 0 || requested == 1)
+        return {requested};
+    QList<int> out;
+    for (int version : {0, 1})
+        if (answersByVersion.value(version) > 0)
+            out << version;
+    return out.isEmpty() ? QList<int>{0} : out;
+}
+
+QString VersionName(int version)
+{
+    return version == 1 ? QStringLiteral("wersja rozszerzona") : QStringLiteral("wersja podstawowa");
+}
+
+QString Share(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return QString();
+    bool ok = false;
+    const double v = value.toString().trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    if (!ok)
+        return value.toString().trimmed();
+    return QLocale().toString(v, 'f', 2).remove(QLocale().groupSeparator());
+}
+
+} // namespace SelfAssessmentPrint
+
+namespace {
+
+using namespace SelfAssessmentPrint;
+using Params = QList<QPair<QString, QVariant>>;
+
+constexpr Qt::Alignment Centre = Qt::AlignHCenter;
+
+Report::Column col(const QString& caption, int width, Qt::Alignment align = Qt::AlignLeft, const QString& band = {})
+{
+    return {caption, width, align, band};
+}
+
+// The dispatcher's version argument; absent means every version.
+int versionArg(const QVariant& v)
+{
+    if (v.isNull() || !v.isValid())
+        return -1;
+    bool ok = false;
+    const int version = v.toString().trimmed().toInt(&ok);
+    return ok ? version : -1;
+}
+
+// ---------------------------------------------------------------- surveys
+
+enum class Survey {
+    Employee,         // TfrAnkPrn
+    CellManager,      // TfrAkrPrn
+    UnitManager,      // TfrAkr2Prn
+    EmployeesSummary, // TfrAnk2Prn
+    ManagersSummary,  // TfrAzk2Prn
+};
+
+bool isSummary(Survey s) { return s == Survey::EmployeesSummary || s == Survey::ManagersSummary; }
+
+QString surveyTitle(Survey s)
+{
+    switch (s) {
+    case Survey::Employee: return QStringLiteral("Ankieta samooceny – pracownik");
+    case Survey::CellManager: return QStringLiteral("Ankieta samooceny – kierownik komórki organizacyjnej");
+    case Survey::UnitManager: return QStringLiteral("Ankieta samooceny – kierownik jednostki organizacyjnej");
+    case Survey::EmployeesSummary: return QStringLiteral("Zestawienie zbiorcze ankiet pracowników");
+    case Survey::ManagersSummary: return QStringLiteral("Zestawienie zbiorcze ankiet kierowników");
+    }
+    return {};
+}
+
+// The surveys a summary sums up, counted now: the stored number goes stale
+// as surveys are added and deleted.
+int countedSurveys(Survey s, int survey)
+{
+    const Rows n(QStringLiteral("SELECT COUNT(K.ID) AS ILOSC FROM ANKIETY A JOIN ANKIETY K ON K.FK_ANK_RKN = A.FK_ANK_RKN "
+                                "WHERE A.ID = :ID AND K.TYP = :TYP"),
+                 {{QStringLiteral("ID"), survey}, {QStringLiteral("TYP"), s == Survey::EmployeesSummary ? 1 : 2}});
+    return n.value(0, QStringLiteral("ILOSC")).toInt();
+}
+
+void surveyHeader(Report::Builder& b, Survey s, const Rows& ank, int surveys)
+{
+    auto f = [&](const char* field) { return ank.at(0, QString::fromLatin1(field)); };
+    switch (s) {
+    case Survey::Employee:
+        b.heading(QStringLiteral("Ankieta samooceny kontroli zarządczej w ") + f("NAZWA") +
+                  QStringLiteral(" przeprowadzonej za rok ") + f("ROK"));
+        b.line(QStringLiteral("Wypełnił pracownik ") + f("IMIE_I_NAZWISKO") + QStringLiteral(" komórki organizacyjnej ") +
+               f("KOR_KOD") + QStringLiteral("  w dniu ") + f("DATA_WYPELNIENIA"));
+        break;
+    case Survey::CellManager:
+        b.heading(QStringLiteral("Ankieta samooceny kontroli zarządczej w ") + f("NAZWA") +
+                  QStringLiteral(" przeprowadzonej za rok ") + f("ROK"));
+        b.line(QStringLiteral("Wypełnił kierownik komórki organizacyjnej ") + f("KOR_KOD") + QStringLiteral(" w dniu ") +
+               f("DATA_WYPELNIENIA"));
+        break;
+    case Survey::UnitManager:
+        b.heading(QStringLiteral("Ankieta  samooceny kontroli zarządczej w ") + f("NAZWA"));
+        b.line(QStringLiteral("Przeprowadzonej w dniu ") + f("DATA_WYPELNIENIA"));
+        break;
+    case Survey::EmployeesSummary:
+    case Survey::ManagersSummary:
+        if (s == Survey::EmployeesSummary)
+            b.heading(QStringLiteral("Zestawienie zbiorcze komórka organizacyjna ") + f("KOR_KOD"));
+        b.heading(QStringLiteral("Ankieta  samooceny kontroli zarządczej w ") + f("NAZWA"));
+        b.line(QStringLiteral("Przeprowadzonej w dniu ") + f("DATA_WYPELNIENIA"));
+        b.line(QStringLiteral("Łączna ilość wypełnionych ankiet: ") + QString::number(surveys));
+        break;
+    }
+}
+
+void surveyClosing(Report::Builder& b, Survey s, const Rows& ank)
+{
+    if (s != Survey::UnitManager && s != Survey::ManagersSummary)
+        return;
+    // The unit manager's page edits SPOZADZIL: the employee it may name is
+    // not who prepared it.
+    b.closing(QStringLiteral("Sporządził: ") + ank.at(0, QStringLiteral("SPOZADZIL")) + QStringLiteral(" "));
+    b.closing(QStringLiteral("Zatwierdził: ") + ank.at(0, QStringLiteral("ZATWIERDZIL")) + QStringLiteral(" "));
+}
+
+// The rows of the answers that belong to the version (all for -1).
+QList<int> rowsOfVersion(const Rows& wyn, int version)
+{
+    QList<int> out;
+    for (int r = 0; r < wyn.count(); ++r)
+        if (version < 0 || wyn.value(r, QStringLiteral("VER")).toInt() == version)
+            out << r;
+    return out;
+}
+
+Report::Table answerTable(Survey s, const Rows& wyn, const QList<int>& rows)
+{
+    const QString field = QStringLiteral("PYTANIE");
+    if (isSummary(s)) {
+        const QString band = QStringLiteral("Razem udział %  odpowiedzi");
+        Report::Table t({col(QStringLiteral("L.p."), 6, Centre), col(QStringLiteral("Pytanie"), 60),
+                         col(QStringLiteral("Tak"), 9, Centre, band), col(QStringLiteral("Nie"), 9, Centre, band),
+                         col(QStringLiteral("Trudno ocenić"), 12, Centre, band)});
+        for (int r : rows)
+            t.addRow({wyn.at(r, QStringLiteral("NUMER")), wyn.at(r, field), wyn.at(r, QStringLiteral("UDZIAL_TAK")),
+                      wyn.at(r, QStringLiteral("UDZIAL_NIE")), wyn.at(r, QStringLiteral("UDZIAL_NIE_WIEM"))});
+        return t;
+    }
+    Report::Table t({col(QStringLiteral("L.p."), 6, Centre), col(QStringLiteral("Pytanie"), 45),
+                     col(QStringLiteral("Tak"), 6, Centre), col(QStringLiteral("Nie"), 6, Centre),
+                     col(QStringLiteral("Trudno ocenić"), 10, Centre), col(QStringLiteral("Komentarz"), 27)});
+    for (int r : rows)
+        t.addRow(QStringList{wyn.at(r, QStringLiteral("NUMER")), wyn.at(r, field)} +
+                 AnswerMarks(wyn.value(r, QStringLiteral("ODPOWIEDZ"))) + QStringList{wyn.at(r, QStringLiteral("UWAGI"))});
+    // The survey's own totals: every row of the view carries them.
+    auto count = [&](const char* f) {
+        return rows.isEmpty() ? QStringLiteral("0") : wyn.at(rows.first(), QString::fromLatin1(f));
+    };
+    t.addTotal({QString(), QStringLiteral("Razem:"), count("ILOSC_TAK"), count("ILOSC_NIE"), count("ILOSC_NIE_WIEM"),
+                QString()});
+    return t;
+}
+
+QList<Report::Section> surveySections(Survey s, const QVariant& idArg, const QString& sort, int version)
+{
+    const int id = idArg.toInt();
+    const Rows ank(QStringLiteral("SELECT FIRST 1 * FROM V_ANK WHERE ID = :ID"), {{QStringLiteral("ID"), id}});
+    QString order = AnswerOrder(sort);
+    if (order != QLatin1String("ID") && !order.startsWith(QLatin1String("ID ")) && !order.contains(QLatin1String(",ID")))
+        order += QStringLiteral(",ID");
+    const Rows wyn(QStringLiteral("SELECT * FROM V_ANK_WYN WHERE FK_AWN_ANK = :ID ORDER BY ") + order,
+                   {{QStringLiteral("ID"), id}});
+
+    QList<int> versions{-1};
+    bool named = false;
+    if (isSummary(s)) {
+        QMap<int, int> answers;
+        for (int r = 0; r < wyn.count(); ++r)
+            answers[wyn.value(r, QStringLiteral("VER")).toInt()] += wyn.value(r, QStringLiteral("ILOSC_TAK")).toInt() +
+                wyn.value(r, QStringLiteral("ILOSC_NIE")).toInt() + wyn.value(r, QStringLiteral("ILOSC_NIE_WIEM")).toInt();
+        versions = SummaryVersions(version, answers);
+        named = version != 0 && version != 1;
+    }
+    const int surveys = isSummary(s) ? countedSurveys(s, id) : 0;
+
+    QList<Report::Section> out;
+    for (int v : versions) {
+        QString title = surveyTitle(s);
+        if (named)
+            title += QStringLiteral(" – ") + VersionName(v);
+        Report::Builder b(title, QPageLayout::Portrait);
+        surveyHeader(b, s, ank, surveys);
+        if (named)
+            b.heading(VersionName(v));
+        b.space();
+        b.table(answerTable(s, wyn, rowsOfVersion(wyn, v)));
+        surveyClosing(b, s, ank);
+        out << b.section();
+    }
+    return out;
+}
+
+// ------------------------------------------------------ summary statement
+
+Report::Section summaryStatement(const QVariant& proceeding, bool unitKind5)
+{
+    const Rows zzb(QStringLiteral("SELECT FIRST 1 * FROM ZESTAWIENIE_ZBIORCZE WHERE FK_ZZB_PST = :P ORDER BY ID"),
+                   {{QStringLiteral("P"), proceeding.toInt()}});
+    auto f = [&](const char* field) { return zzb.at(0, QString::fromLatin1(field)); };
+
+    Report::Builder b(QStringLiteral("Zestawienie zbiorcze z przeprowadzonej samooceny kontroli zarządczej"),
+                      QPageLayout::Landscape);
+    b.title(QStringLiteral("Zestawienie zbiorcze  z przeprowadzonej samooceny kontroli zarządczej  w ") + f("NAZWA") +
+            QStringLiteral(" za rok ") + f("ROK") + QStringLiteral(" "));
+
+    const QStringList answers{QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("Trudno ocenić")};
+    const QStringList suffixes{QStringLiteral("TAK"), QStringLiteral("NIE"), QStringLiteral("NIE_WIEM")};
+    QList<Report::Column> columns{col(QStringLiteral("L.p."), 5, Centre), col(QStringLiteral("Komórka organizacyjna"), 24)};
+    QStringList countFields;
+    auto group = [&](const QString& band, const QString& owner) {
+        for (int i = 0; i < 3; ++i) {
+            columns.append(col(answers.at(i), i == 2 ? 9 : 6, Centre, band));
+            countFields << QStringLiteral("ILOSC_") + suffixes.at(i) + owner;
+        }
+    };
+    group(QStringLiteral("Kierownik"), QStringLiteral("_KIEROWNIK"));
+    if (!unitKind5) {
+        group(QStringLiteral("Pracownik"), QStringLiteral("_PRACOWNIK"));
+        group(QStringLiteral("Razem"), QString());
+    }
+    const QString shareBand = QStringLiteral("Razem udział %  odpowiedzi");
+    for (int i = 0; i < 3; ++i)
+        columns.append(col(answers.at(i), i == 2 ? 9 : 7, Centre, shareBand));
+    columns.append(col(QStringLiteral("Komentarz"), 24));
+    Report::Table t(columns);
+
+    std::unique_ptr<Rows> lines;
+    if (zzb.count() > 0) {
+        const QString view = unitKind5 ? QStringLiteral("V_ZZB2") : QStringLiteral("V_ZZB");
+        lines = std::make_unique<Rows>(QStringLiteral("SELECT * FROM ") + view +
+                                           QStringLiteral(" WHERE ID = :ID ORDER BY ID_RKN, ID_ANK"),
+                                       Params{{QStringLiteral("ID"), zzb.value(0, QStringLiteral("ID"))}});
+        for (int r = 0; r < lines->count(); ++r) {
+            QStringList cells{QString::number(r + 1), lines->at(r, QStringLiteral("KOR_KOD"))};
+            for (const QString& field : countFields)
+                cells << lines->at(r, field);
+            for (const QString& suffix : suffixes)
+                cells << Share(lines->value(r, QStringLiteral("UDZIAL_") + suffix));
+            cells << lines->at(r, QStringLiteral("UWAGI"));
+            t.addRow(cells);
+        }
+    }
+    QStringList total{QString(), QStringLiteral("Łącznie:")};
+    for (int c = 0; c < countFields.size(); ++c)
+        total << t.columnSum(2 + c);
+    for (const QString& suffix : suffixes)
+        total << (lines && lines->count() > 0 ? Share(lines->value(0, QStringLiteral("OGOLNY_UDZIAL_") + suffix))
+                                              : QString());
+    total << QString();
+    t.addTotal(total);
+    t.setFontPt(8);
+    b.table(t);
+
+    b.closing(QStringLiteral("Sporządzono na podstawie Ankiet samooceny kontroli zarządczej"));
+    b.closing(QStringLiteral("Sporządził: ") + f("SPORZADZIL") + QStringLiteral(" dnia: ") + f("DATA"));
+    return b.section();
+}
+
+// ------------------------------------------------------------------ order
+
+QString paragraphHtml(const OrderWording::Paragraph& p, const Rows& pst)
+{
+    using OrderWording::Style;
+    const QString text = Report::Escape(OrderWording::ParagraphText(
+        p, [&](const OrderWording::Blank& blank) { return pst.at(0, blank.column); }));
+    switch (p.style) {
+    case Style::Title:
+        return QStringLiteral("<p align=\"center\" style=\"margin-top:4px\"><b>%1</b></p>").arg(text);
+    case Style::Caption:
+        return QStringLiteral("<p align=\"center\" style=\"margin-top:0px\"><span style=\"font-size:7pt\">%1</span></p>")
+            .arg(text);
+    case Style::Heading:
+        return QStringLiteral("<p class=\"heading\" align=\"center\" style=\"margin-top:10px\"><b>%1</b></p>").arg(text);
+    case Style::Body:
+        return QStringLiteral("<p align=\"justify\" style=\"margin-top:6px\">%1</p>").arg(text);
+    case Style::Point:
+        return QStringLiteral("<li align=\"justify\">%1</li>").arg(text);
+    }
+    return {};
+}
+
+Report::Section order(const QVariant& proceeding, bool unitKind5)
+{
+    const Rows pst(QStringLiteral("SELECT * FROM POSTEPOWANIA WHERE ID = :ID"), {{QStringLiteral("ID"), proceeding.toInt()}});
+    const auto valueOf = [&](const OrderWording::Blank& blank) { return pst.at(0, blank.column); };
+    const OrderWording::Order& wording = OrderWording::ForUnit(unitKind5);
+    Report::Builder b(QStringLiteral("Zarządzenie w sprawie przeprowadzenia samooceny kontroli zarządczej"),
+                      QPageLayout::Portrait);
+    // The points "1.", "2.", ... of a paragraph are a numbered list: the
+    // number hangs left of the text's lines as the tab after it did on the
+    // old form, in the preview, the HTML and the RTF alike.
+    QString points;
+    int firstNumber = 1;
+    int nextNumber = 1;
+    const auto flushPoints = [&] {
+        if (!points.isEmpty())
+            b.rawHtml(QStringLiteral("<ol class=\"points\" start=\"%1\" style=\"margin-top:0px; margin-bottom:0px\">")
+                          .arg(firstNumber) +
+                      points + QStringLiteral("</ol>"));
+        points.clear();
+    };
+    bool first = true;
+    for (const OrderWording::Paragraph& p : wording.paragraphs) {
+        if (first && p.style == OrderWording::Style::Title) {
+            b.title(OrderWording::ParagraphText(p, valueOf));
+            first = false;
+            continue;
+        }
+        if (p.style == OrderWording::Style::Point) {
+            // A list numbers its items itself; a number out of turn starts
+            // a list of its own.
+            const int number = qMax(1, p.number.section(QLatin1Char('.'), 0, 0).toInt());
+            if (number != nextNumber)
+                flushPoints();
+            if (points.isEmpty())
+                firstNumber = number;
+            points += paragraphHtml(p, pst);
+            nextNumber = number + 1;
+            continue;
+        }
+        flushPoints();
+        b.rawHtml(paragraphHtml(p, pst));
+    }
+    flushPoints();
+    return b.section();
+}
+
+const QStringList& formNames()
+{
+    static const QStringList names{QStringLiteral("TfrSamoocenaPrn"), QStringLiteral("TfrSamoocenaPrn::PrintPP"),
+                                   QStringLiteral("TfrAnkPrn"),       QStringLiteral("TfrAnk2Prn"),
+                                   QStringLiteral("TfrAkrPrn"),       QStringLiteral("TfrAkr2Prn"),
+                                   QStringLiteral("TfrAzk2Prn"),      QStringLiteral("TfrZzbPrn")};
+    return names;
+}
+
+} // namespace
+
+QList<Report::Section> ReportingPrintSections(const QString& name, const QVariantList& args)
+{
+    if (name == QLatin1String("TfrSamoocenaPrn"))
+        return {order(args.value(0), false)};
+    if (name == QLatin1String("TfrSamoocenaPrn::PrintPP"))
+        return {order(args.value(0), true)};
+    if (name == QLatin1String("TfrAnkPrn"))
+        return surveySections(Survey::Employee, args.value(0), args.value(1).toString(), -1);
+    if (name == QLatin1String("TfrAkrPrn"))
+        return surveySections(Survey::CellManager, args.value(0), args.value(1).toString(), -1);
+    if (name == QLatin1String("TfrAkr2Prn"))
+        return surveySections(Survey::UnitManager, args.value(0), QString(), -1);
+    if (name == QLatin1String("TfrAnk2Prn"))
+        return surveySections(Survey::EmployeesSummary, args.value(0), args.value(1).toString(), versionArg(args.value(2)));
+    if (name == QLatin1String("TfrAzk2Prn"))
+        return surveySections(Survey::ManagersSummary, args.value(0), QString(), versionArg(args.value(1)));
+    if (name == QLatin1String("TfrZzbPrn"))
+        return {summaryStatement(args.value(0), args.value(1).toBool())};
+    return {};
+}
+
+void RegisterReportingPrintForms()
+{
+    for (const QString& name : formNames())
+        PrintForms::Register(name, [name](const QVariantList& args, Report::PreparedReport* sink) {
+            Report::PreparedReport pages;
+            for (const Report::Section& section : ReportingPrintSections(name, args))
+                pages.addSection(section);
+            Report::Deliver(pages, sink);
+        });
+}

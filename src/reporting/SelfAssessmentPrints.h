@@ -1,0 +1,52 @@
+#pragma once
+#include "ReportBuilder.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+// The print forms of the self-assessment: the order, the surveys and the
+// summary statement, registered with PrintForms under the names the print
+// dispatcher runs, with its arguments:
+//   "TfrSamoocenaPrn", "TfrSamoocenaPrn::PrintPP"  (proceeding)
+//   "TfrAnk2Prn"  (survey, sort, version)   employees' summary
+//   "TfrAzk2Prn"  (survey, version)         managers' summary, unit type 5
+//   "TfrAnkPrn"   (survey, sort)            employee's survey
+//   "TfrAkrPrn"   (survey, sort)            cell manager's survey
+//   "TfrAkr2Prn"  (survey)                  unit manager's survey, unit type 5
+//   "TfrZzbPrn"   (proceeding, unit type is 5)
+// A summary's version is the one its page shows (0 basic, 1 extended); -1
+// prints each version that has answers as a section of its own.
+void RegisterReportingPrintForms();
+
+// The sections a form prints with those arguments; none for an unknown
+// name. Database errors throw.
+QList<Report::Section> ReportingPrintSections(const QString& name, const QVariantList& args);
+
+// The rules of those prints, apart from the database.
+namespace SelfAssessmentPrint {
+
+// The cells under "Tak", "Nie", "Trudno ocenić" for an answer (ODPOWIEDZ):
+// "x" under 1, 2 or 0 respectively; nothing for -1 (unanswered) or null.
+QStringList AnswerMarks(const QVariant& answer);
+
+// The ORDER BY of a survey's questions: the page's sort when every item
+// names a column of V_ANK_WYN, else "NUMER".
+QString AnswerOrder(const QString& sort);
+
+// The versions a summary prints: the one asked for (0 or 1); for -1 each
+// version with some answer counted (answers per version), the basic one
+// when none has any.
+QList<int> SummaryVersions(int requested, const QMap<int, int>& answersByVersion);
+
+// "wersja podstawowa" (0) or "wersja rozszerzona" (1).
+QString VersionName(int version);
+
+// A share of the summary statement with two decimals and a decimal comma;
+// nothing for null.
+QString Share(const QVariant& value);
+
+} // namespace SelfAssessmentPrint
