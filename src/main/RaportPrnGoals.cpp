@@ -46,8 +46,7 @@ Report::Section periodicGoalReportPage(int p, int reportId, const QString& order
                              QStringLiteral("NAZWA"), QStringLiteral("PLANOWANA_WARTOSC"), QStringLiteral("WARTOSC"),
                              QStringLiteral("PROCENT"), QStringLiteral("OPIS_DZIALAN"), QStringLiteral("RYZYKA"),
                              QStringLiteral("DZIALANIA_ZARADCZE")};
-    for (int i = 0; i < r.count(); ++i)
-        t.addRow(cells(r, i, fields));
+    addRows(t, r, fields);
     b.table(t);
     b.closing(preparedBy(p));
     b.signature(approvalLine());
@@ -195,15 +194,11 @@ Report::Section fullPlanReport(int p)
                  {part.planned, 4, Qt::AlignLeft, {}},
                  {part.taken, 4, Qt::AlignLeft, {}}});
         t.setNumbered(true);
-        for (int i = 0; i < r.count(); ++i)
-            t.addRow(cells(r, i, fields));
+        addRows(t, r, fields);
         b.subheading(part.header);
         b.table(t);
     }
-    b.space();
-    b.line(Today());
-    b.line(QStringLiteral("(data)"));
-    b.signature(QStringLiteral("(podpis ministra/kierownika jednostki)"));
+    headSignature(b);
     return b.section();
 }
 
@@ -234,8 +229,7 @@ Report::Section simplifiedPlanReport(int p)
                              QStringLiteral("OSIAGNIETA_WARTOSC"), QStringLiteral("PROCENT"),
                              QStringLiteral("NAJW_NIEZR_ZADANIA"), QStringLiteral("PRZYCZYNY_BRAKU_REALIZACJI"),
                              QStringLiteral("SPR_REALIZACJI_UWAGI")};
-    for (int i = 0; i < r.count(); ++i)
-        t.addRow(cells(r, i, fields));
+    addRows(t, r, fields);
     b.table(t);
     return b.section();
 }

@@ -52,6 +52,20 @@ QStringList cells(const Rows& r, int row, const QStringList& fields)
     return out;
 }
 
+void addRows(Report::Table& table, const Rows& rows, const QStringList& fields)
+{
+    for (int i = 0; i < rows.count(); ++i)
+        table.addRow(cells(rows, i, fields));
+}
+
+void headSignature(Report::Builder& b)
+{
+    b.space();
+    b.line(Today());
+    b.line(QStringLiteral("(data)"));
+    b.signature(QStringLiteral("(podpis ministra/kierownika jednostki)"));
+}
+
 QString userName(int p)
 {
     Rows u(QStringLiteral("SELECT U.IMIE, U.NAZWISKO FROM UZYTKOWNICY U JOIN POSTEPOWANIA P ON P.FK_UZT_PST = U.ID "

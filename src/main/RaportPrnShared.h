@@ -31,6 +31,12 @@ struct Proceeding {
 // The fields' texts of one row.
 QStringList cells(const Rows& r, int row, const QStringList& fields);
 
+// One row of the table per row of the statement, the fields in order.
+void addRows(Report::Table& table, const Rows& rows, const QStringList& fields);
+// The foot of the plan and of its report: the print date over "(data)"
+// and the place for the head of the unit's signature.
+void headSignature(Report::Builder& b);
+
 // The user the proceeding belongs to, "IMIE NAZWISKO"; empty without one.
 QString userName(int p);
 // "Sporządził: IMIE NAZWISKO, dnia <today>".

@@ -125,8 +125,7 @@ Report::Section fullStatement(const Rows& r)
     // The page splits the self-assessment source over two boxes (D2, D3);
     // on paper it is one source with one box.
     const bool selfAssessment = !mark(source(2)).isEmpty() || !mark(source(3)).isEmpty();
-    box.add(selfAssessment ? QStringLiteral("X") : QString(),
-            sources.at(1) + sources.at(2).chopped(3).trimmed() + QStringLiteral("(8),"));
+    box.add(selfAssessment ? QStringLiteral("X") : QString(), T::SelfAssessmentSource());
     for (int d = 4; d <= 7; ++d)
         box.add(mark(source(d)), sources.at(d - 1).trimmed());
     box.add(mark(source(8)), sources.at(7) + v("OSKZ_INNE_ZRODLA_INFORMACJI"));

@@ -209,6 +209,12 @@ QString SimpleClosing()
              u"FUNKCJONOWANIA KONTROLI ZARZĄDCZEJ ZA ROK ");
 }
 
+QString SelfAssessmentSource()
+{
+    const QStringList sources = Sources();
+    return sources.at(1) + sources.at(2).chopped(3).trimmed() + QStringLiteral("(8),");
+}
+
 QStringList OfficialParagraphs()
 {
     QStringList p;
@@ -223,9 +229,7 @@ QStringList OfficialParagraphs()
     }
     p << PartD() << SourcesLead();
     const QStringList sources = Sources();
-    // The self-assessment source is one line on paper.
-    p << sources.at(0).trimmed()
-      << sources.at(1) + sources.at(2).chopped(3).trimmed() + QStringLiteral("(8),");
+    p << sources.at(0).trimmed() << SelfAssessmentSource();
     for (int i = 3; i < sources.size(); ++i)
         p << sources.at(i).trimmed();
     p << NoOtherFacts() << SignaturePlace() << SignatureHead();

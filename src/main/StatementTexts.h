@@ -30,6 +30,9 @@ QString SourcesLead();           // "Niniejsze oświadczenie opiera się ..."
 // The eight check boxes of part D, D1..D8 (D2 and D3 are the two lines of
 // the self-assessment source).
 QStringList Sources();
+// The self-assessment source as the official form prints it: one line with
+// one box, where the page splits it over D2 and D3.
+QString SelfAssessmentSource();
 QString NoOtherFacts();          // "Jednocześnie oświadczam ..."
 QString SignaturePlace();        // "(miejscowość, data)"
 QString SignatureHead();         // "(podpis ministra/kierownika jednostki*)"

@@ -133,15 +133,11 @@ Report::Section fullPlanPage(int p)
         }
         Table t(cols);
         t.setNumbered(true);
-        for (int i = 0; i < r.count(); ++i)
-            t.addRow(cells(r, i, fields));
+        addRows(t, r, fields);
         b.subheading(part.header);
         b.table(t);
     }
-    b.space();
-    b.line(Today());
-    b.line(QStringLiteral("(data)"));
-    b.signature(QStringLiteral("(podpis ministra/kierownika jednostki)"));
+    headSignature(b);
     return b.section();
 }
 
@@ -163,9 +159,8 @@ Report::Section simplifiedPlanPage(int p)
              {QStringLiteral("Planowana wartość do osiągnięcia na koniec roku, którego dotyczy plan"), 4, Qt::AlignLeft,
               QStringLiteral("Mierniki określające stopień realizacji celu")}});
     t.setNumbered(true);
-    for (int i = 0; i < r.count(); ++i)
-        t.addRow(cells(r, i, {QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("NAZWA"),
-                                  QStringLiteral("PLANOWANA_WARTOSC")}));
+    addRows(t, r, {QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("NAZWA"),
+                                  QStringLiteral("PLANOWANA_WARTOSC")});
     b.table(t);
     b.signature(QStringLiteral("(data i podpis kierownika jednostki)"));
     return b.section();
@@ -183,10 +178,9 @@ Report::Section goalOwnersPage(int p, const QString& orderBy)
              {QStringLiteral("Wykonawca\nKomórka / jednostka/ organizacyjna"), 3, Qt::AlignLeft, {}},
              {QStringLiteral("Osoba odpowiedzialna"), 3, Qt::AlignLeft, {}},
              {QStringLiteral("Uwagi "), 3, Qt::AlignLeft, {}}});
-    for (int i = 0; i < r.count(); ++i)
-        t.addRow(cells(r, i, {QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("TERMIN_REALIZACJI"),
+    addRows(t, r, {QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("TERMIN_REALIZACJI"),
                                   QStringLiteral("WYKONAWCA"), QStringLiteral("OSOBA_ODPOWIEDZIALNA"),
-                                  QStringLiteral("UWAGI")}));
+                                  QStringLiteral("UWAGI")});
     b.table(t);
     b.closing(preparedBy(p));
     b.signature(QStringLiteral("(zatwierdził)"));
@@ -206,10 +200,9 @@ Report::Section goalRisksPage(int p, const QString& orderBy)
              {QStringLiteral("Zidentyfikowane kluczowe ryzyka"), 4, Qt::AlignLeft, {}},
              {QStringLiteral("Właściciel ryzyka"), 3, Qt::AlignLeft, {}},
              {QStringLiteral("Reakcja na ryzyko"), 3, Qt::AlignLeft, {}}});
-    for (int i = 0; i < r.count(); ++i)
-        t.addRow(cells(r, i, {QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("WYKONAWCA"),
+    addRows(t, r, {QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("WYKONAWCA"),
                                   QStringLiteral("RYZYKA"), QStringLiteral("WLASCICIEL_RYZYKA"),
-                                  QStringLiteral("REAKCJA_NA_RYZYKO")}));
+                                  QStringLiteral("REAKCJA_NA_RYZYKO")});
     b.table(t);
     b.closing(preparedBy(p));
     return b.section();

@@ -379,6 +379,47 @@ private slots:
         QVERIFY(r.exportPdf(dir.filePath(QStringLiteral("tall.pdf")), nullptr));
     }
 
+    // A part's heading never stays alone at a page's foot: wherever the
+    // first table ends, the heading stands on the page of the next table's
+    // first row.
+    void headingStaysWithTable()
+    {
+        for (int rows = 1; rows <= 90; ++rows) {
+            Builder b;
+            Table first({{QStringLiteral("Opis"), 1, Qt::AlignLeft, {}}});
+            for (int i = 1; i <= rows; ++i)
+                first.addRow({QStringLiteral("A%1").arg(i)});
+            b.table(first);
+            b.subheading(QStringLiteral("CZĘŚĆ C"));
+            Table second({{QStringLiteral("Opis"), 1, Qt::AlignLeft, {}}});
+            second.addRow({QStringLiteral("C1")});
+            b.table(second);
+            PreparedReport r;
+            r.addSection(b.section());
+            int heading = -1, row = -1;
+            for (int p = 0; p < r.pageCount(); ++p)
+                for (const PageItem& item : r.pageItems(p)) {
+                    if (item.kind == PageItem::Html && item.text.contains(QStringLiteral("CZĘŚĆ C")))
+                        heading = p;
+                    if (item.kind == PageItem::Row && item.text.contains(QStringLiteral("C1")))
+                        row = p;
+                }
+            QVERIFY2(heading >= 0 && heading == row, qPrintable(QStringLiteral("%1 rows").arg(rows)));
+        }
+    }
+
+    // A document read as one page prints the lines of the page's foot once,
+    // at the end of their section.
+    void pageFooterInHtml()
+    {
+        Builder b;
+        b.line(QStringLiteral("Treść"));
+        b.setPageFooter(QStringLiteral("Sporządził: Jan Żak <kierownik>"));
+        PreparedReport r;
+        r.addSection(b.section());
+        QVERIFY(r.html().contains(QStringLiteral("Sporządził: Jan Żak &lt;kierownik&gt;")));
+    }
+
     void totals_data()
     {
         QTest::addColumn<QStringList>("cells");
