@@ -3,6 +3,7 @@
 #include "Uapphelper.h"
 #include "ChecklistPages.h"
 #include "DocumentPages.h"
+#include "DocumentShell.h"
 #include "PlanPages.h"
 #include "RegistersPages.h"
 #include "SelfAssessmentPages.h"
@@ -39,6 +40,7 @@ void PrepareApplication(QApplication& app)
     RegisterChecklistPages();
     RegisterSelfAssessmentPages();
     RegisterDocuments();
+    RegisterGeneratedDocuments();
     RegisterPlanPages();
 
     QApplication::setApplicationName(Product::Name);

@@ -183,8 +183,65 @@ void Store(QStringList& list, const QString& name, const QString& value)
 
 } // namespace NameValue
 
+namespace {
+
+// NameValue::Store over one list with an index: a saved page holds
+// thousands of controls, and a search of the list per control made reading
+// it quadratic.
+class IndexedStore {
+public:
+    explicit IndexedStore(QStringList& list)
+        : m_list(list)
+    {
+        for (qsizetype i = 0; i < list.size(); ++i)
+            note(i);
+    }
+
+    void store(const QString& name, const QString& value)
+    {
+        if (name.contains(QStringLiteral("#IDX#")))
+            return;
+        const QString key = name.toCaseFolded();
+        const qsizetype i = m_first.value(key, -1);
+        if (!value.isEmpty()) {
+            if (i < 0) {
+                m_list.append(name + u'=' + value);
+                note(m_list.size() - 1);
+                return;
+            }
+            if (m_list.at(i).indexOf(u'=') == m_list.at(i).size() - 1)
+                --m_empty[key];
+            m_list[i] = name + u'=' + value;
+            return;
+        }
+        if (m_empty.value(key) > 0)
+            return;
+        m_list.append(name + u'=');
+        note(m_list.size() - 1);
+    }
+
+private:
+    void note(qsizetype i)
+    {
+        const QString& e = m_list.at(i);
+        const qsizetype eq = e.indexOf(u'=');
+        const QString key = (eq < 0 ? e : e.left(eq)).toCaseFolded();
+        if (!m_first.contains(key))
+            m_first.insert(key, i);
+        if (eq == e.size() - 1)
+            ++m_empty[key];
+    }
+
+    QStringList& m_list;
+    QHash<QString, qsizetype> m_first; // folded name -> first entry
+    QHash<QString, int> m_empty;       // folded name -> entries "name="
+};
+
+} // namespace
+
 void ParseHtmlFormText(const QString& html, QStringList& out)
 {
+    IndexedStore values(out);
     // Three passes as the stored format was always read: inputs, text
     // areas, selects.
     const QString kinds[] = {QStringLiteral("<input"), QStringLiteral("<textarea"),
@@ -212,7 +269,7 @@ void ParseHtmlFormText(const QString& html, QStringList& out)
                 const QString type = attr(attrs, QStringLiteral("type")).toLower();
                 if (type == QLatin1String("radio") && !find(attrs, QStringLiteral("checked")))
                     continue;
-                NameValue::Store(out, name, HtmlUnescape(attr(attrs, QStringLiteral("value"))));
+                values.store(name, HtmlUnescape(attr(attrs, QStringLiteral("value"))));
             } else {
                 const QString closeTag = open == QLatin1String("<textarea") ? QStringLiteral("</textarea")
                                                                             : QStringLiteral("</select");
@@ -224,7 +281,7 @@ void ParseHtmlFormText(const QString& html, QStringList& out)
                     continue;
                 const QString content = html.mid(end, close - end);
                 if (open == QLatin1String("<textarea")) {
-                    NameValue::Store(out, name, HtmlUnescape(content));
+                    values.store(name, HtmlUnescape(content));
                     continue;
                 }
                 QString value;
@@ -241,7 +298,7 @@ void ParseHtmlFormText(const QString& html, QStringList& out)
                         value = cleanName(HtmlUnescape(attr(oa, QStringLiteral("value"))));
                     op = oe;
                 }
-                NameValue::Store(out, name, value);
+                values.store(name, value);
             }
         }
     }

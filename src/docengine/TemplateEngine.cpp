@@ -146,24 +146,20 @@ QString GetTagAttribute(const QString& tag, const QString& attribute)
 
 qsizetype MarkList::indexOf(const QString& name) const
 {
-    for (qsizetype i = 0; i < m_marks.size(); ++i) {
-        if (m_marks.at(i).first.compare(name, CI) == 0)
-            return i;
-    }
-    return -1;
+    return m_index.value(name.toCaseFolded(), -1);
 }
 
 void MarkList::SetMark(const QString& name, const QString& value, bool append)
 {
     const qsizetype i = indexOf(name);
-    if (value.isEmpty()) {
-        if (i < 0)
-            m_marks.append({name, QString()});
+    if (i < 0) {
+        m_index.insert(name.toCaseFolded(), m_marks.size());
+        m_marks.append({name, value});
         return;
     }
-    if (i < 0)
-        m_marks.append({name, value});
-    else if (append)
+    if (value.isEmpty())
+        return;
+    if (append)
         m_marks[i].second += value;
     else
         m_marks[i].second = value;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -33,12 +34,18 @@ public:
     void SetMark(const QString& name, const QString& value, bool append = false);
     bool Has(const QString& name) const;
     QString Value(const QString& name) const;
-    void Clear() { m_marks.clear(); }
+    void Clear()
+    {
+        m_marks.clear();
+        m_index.clear();
+    }
     int Count() const { return int(m_marks.size()); }
 
 private:
     qsizetype indexOf(const QString& name) const;
     QList<QPair<QString, QString>> m_marks;
+    // Generated documents restore thousands of marks: no linear search.
+    QHash<QString, qsizetype> m_index; // case-folded name -> position
 };
 
 // --- expansion -------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "db/DbError.h"
 #include "db/DbQuery.h"
+#include "SavedDocuments.h"
 #include "TextUtils.h"
 
 #include <QRegularExpression>
@@ -90,22 +91,10 @@ std::map<int, QString> SavedDocuments(const QString& folder, const QString& pref
 {
     std::map<int, QString> docs;
     *next = 1;
-    QStringList names;
-    ListFolder(folder, &names, true, false, false);
-    const QRegularExpression re(QStringLiteral("^") + QRegularExpression::escape(prefix) + num(proceedingId) +
-                                    QStringLiteral("_([0-9]+)\\.htm$"),
-                                QRegularExpression::CaseInsensitiveOption);
     int k = 0;
-    for (const QString& name : std::as_const(names)) {
-        const QRegularExpressionMatch m = re.match(name);
-        if (!m.hasMatch())
-            continue;
+    for (const SavedDocument& d : SavedDocumentList(folder, prefix, proceedingId)) {
         ++k;
-        bool ok = false;
-        const int n = m.captured(1).toInt(&ok);
-        if (!ok || n <= 0)
-            continue;
-        docs[n] = word + num(captionByPosition ? k : n);
+        docs.emplace(d.number, word + num(captionByPosition ? k : d.number));
     }
     if (!docs.empty())
         *next = docs.rbegin()->first + 1;

@@ -8,7 +8,6 @@
 #include "text/TextFile.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -114,9 +113,7 @@ private slots:
     void unnumberedDocument_data();
     void unnumberedDocument();
     void tabFileChoice();
-
-    void shippedTemplates_data();
-    void shippedTemplates();
+    // The shipped templates are checked by tst_templatelint.
 };
 
 void TestGenericDocs::trancheCount_data()
@@ -421,105 +418,6 @@ void TestGenericDocs::tabFileChoice()
     QCOMPARE(QFileInfo(f->path), QFileInfo(stored));
     QVERIFY(!f->fillOnLoad);
     QVERIFY(!CHtmlDocBase::TabFileFor(folder.path(), QStringLiteral("xyz"), QStringLiteral("1"), 17, 0));
-}
-
-void TestGenericDocs::shippedTemplates_data()
-{
-    QTest::addColumn<QString>("code");
-    QTest::addColumn<QString>("tab");
-    // Which stored tabs feed the marks of a tab (beyond spacer and items).
-    QTest::addColumn<QStringList>("sources");
-    for (int t = 1; t <= 6; ++t)
-        QTest::addRow("lkit_tab%d", t) << "lkit" << QString::number(t) << QStringList();
-    for (int t = 1; t <= 4; ++t)
-        QTest::addRow("pku_tab%d", t) << "pku" << QString::number(t) << QStringList();
-    QTest::newRow("dot_tab1") << "dot" << "1" << QStringList();
-    QTest::newRow("dot_tab2") << "dot" << "2" << QStringList();
-    QTest::newRow("dot_tab3") << "dot" << "3" << QStringList{"dot_tab2.htm", "dot_tab3.htm"};
-    QTest::newRow("dot_tab4") << "dot" << "4" << QStringList{"dot_tab1.htm", "dot_tab4.htm"};
-}
-
-void TestGenericDocs::shippedTemplates()
-{
-    QFETCH(QString, code);
-    QFETCH(QString, tab);
-    QFETCH(QStringList, sources);
-    const QString path = shippedTemplate(code + QStringLiteral("_tab") + tab + QStringLiteral(".htm"));
-    const QString text = readText(path);
-    QVERIFY2(!text.isEmpty(), qPrintable(path));
-    QVERIFY(text.contains(QStringLiteral("<!-- html_doc_ver2 -->")));
-    QCOMPARE(text.count(QStringLiteral("<form name='form' action='empty.html' method='post'>")), 1);
-    QVERIFY(text.contains(QStringLiteral("<meta charset=\"utf-8\">")));
-    QVERIFY(text.contains(QStringLiteral("href=\"program_dir://htmldoc/htmldoc.css\"")));
-    QVERIFY(text.contains(QStringLiteral("<body>"))); // the head of stored copies ends there
-
-    // Every mark is one the program sets: the spacers, the computed rows, or
-    // an entry of the tabs the marks are read from.
-    QStringList known{QStringLiteral("spacer"), QStringLiteral("spacer_small")};
-    if (!sources.isEmpty())
-        known << QStringLiteral("items");
-    for (const QString& s : sources) {
-        QStringList values;
-        ParseHtmlFormText(readText(shippedTemplate(s)), values);
-        for (const QString& v : values)
-            known << v.section(u'=', 0, 0);
-    }
-    static const QRegularExpression markRe(QStringLiteral("\\[MARK=([^\\]]+)\\]"),
-                                           QRegularExpression::CaseInsensitiveOption);
-    for (auto it = markRe.globalMatch(text); it.hasNext();) {
-        const QString name = it.next().captured(1);
-        QVERIFY2(known.contains(name, Qt::CaseInsensitive), qPrintable(QStringLiteral("unknown mark ") + name));
-    }
-
-    // Loaded as the window loads it (marks of an empty proceeding, unset
-    // ones stripped): nothing of the template language is left.
-    ProgramFolder folder(ProgramFolder::NoDatabase);
-    HtmlTemplate::MarkList marks;
-    CHtmlDocBase::PrepareMarks(folder.path(), code, tab, 17, marks);
-    const QString page = HtmlTemplate::ExpandFile(path, marks, sourceDist(), true);
-    for (const char* left : {"[MARK=", "[mark=", "[include_file=", "program_dir://", "#TEMPLATE#"})
-        QVERIFY2(!page.contains(QLatin1String(left), Qt::CaseInsensitive), left);
-    QVERIFY(page.contains(HtmlTemplate::ProgramDirUrl(sourceDist()) + QStringLiteral("htmldoc/htmldoc.css")));
-
-    // Controls: every field has a name, picker buttons name an existing
-    // field, radio groups carry 0, 1, 2 … in order, defaults are known keys.
-    QStringList names;
-    QHash<QString, int> radioNext;
-    QStringList pickers;
-    for (qsizetype pos = 0;;) {
-        QString open, close;
-        const qsizetype at = HtmlTemplate::FindNextControl(text, open, close, pos);
-        if (at < 0)
-            break;
-        const qsizetype end = HtmlTemplate::TagEnd(text, at);
-        QVERIFY(end > at);
-        const QString tag = text.mid(at, end - at);
-        pos = end;
-        const QString name = HtmlTemplate::GetTagAttribute(tag, QStringLiteral("name"));
-        QVERIFY2(!name.isEmpty(), qPrintable(tag));
-        const QString type = HtmlTemplate::GetTagAttribute(tag, QStringLiteral("type")).toLower();
-        if (type == QLatin1String("submit")) {
-            QVERIFY2(name.startsWith(QLatin1String("_date_")), qPrintable(tag));
-            QVERIFY(tag.contains(QStringLiteral("class='no_print'")));
-            pickers << name.mid(6);
-            continue;
-        }
-        if (type == QLatin1String("radio")) {
-            const int expected = radioNext.value(name, 0);
-            QCOMPARE(HtmlTemplate::GetTagAttribute(tag, QStringLiteral("value")), QString::number(expected));
-            radioNext[name] = expected + 1;
-            if (expected > 0)
-                continue;
-        }
-        QVERIFY2(!names.contains(name), qPrintable(QStringLiteral("twice: ") + name));
-        names << name;
-        const QString def = HtmlTemplate::GetTagAttribute(tag, QStringLiteral("def"));
-        QVERIFY2(def.isEmpty() || def == QLatin1String("curr_date") || def == QLatin1String("curr_year"),
-                 qPrintable(tag));
-    }
-    QVERIFY(!names.isEmpty());
-    for (const QString& p : pickers)
-        QVERIFY2(names.contains(p), qPrintable(QStringLiteral("picker for a missing field ") + p));
 }
 
 TV_TEST_MAIN(TestGenericDocs)

@@ -1,6 +1,7 @@
 #include "SeededProceeding.h"
 #include "ChecklistPages.h"
 #include "DocumentPages.h"
+#include "DocumentShell.h"
 #include "PlanPages.h"
 #include "RegistersPages.h"
 #include "SelfAssessmentPages.h"
@@ -13,8 +14,12 @@
 #include "uxfmBaseEdit.h"
 #include "uxfmBaseLst.h"
 
+#include "text/TextFile.h"
+
+#include <QDir>
 #include <QLabel>
 #include <QMap>
+#include <QSet>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <memory>
@@ -30,6 +35,42 @@ class TstWalk : public QObject, protected SeededProceeding {
     std::unique_ptr<TfrMain> main;
 
     static bool isDocument(int kind) { return NodeKinds::Info(kind).Page == NodeKinds::PageForm::Document; }
+
+    // The corruption-risk tabs (32-35) and the survey tabs (37, 39, 40, 42-45).
+    static bool isCorruptionDocument(int kind)
+    {
+        return (kind >= 32 && kind <= 35) || kind == 37 || kind == 39 || kind == 40 || (kind >= 42 && kind <= 45);
+    }
+
+    // The shipped templates, and the saved documents a unit has after a
+    // while: the list of sensitive tasks and one survey of each kind (the
+    // tree lists the surveys as nodes of their own).
+    void seedDocuments(int proceeding)
+    {
+        QString staged = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../tarvisto/htmldoc"));
+        if (!QFileInfo::exists(staged))
+            staged = QStringLiteral(TV_TESTS_DIR "/../dist/htmldoc");
+        const QDir from(staged);
+        const QString to = folder->file(QStringLiteral("htmldoc/"));
+        QDir().mkpath(to);
+        for (const QString& f : from.entryList(QDir::Files))
+            QVERIFY(QFile::exists(to + f) || QFile::copy(from.filePath(f), to + f));
+        const QString saved = folder->file(QStringLiteral("attach/htmldoc/"));
+        QDir().mkpath(saved);
+        const QString head = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><form name='form'>");
+        const QString foot = QStringLiteral("</form></body></html>");
+        QVERIFY(TextFile::write(saved + QStringLiteral("zrk_tab1_%1.htm").arg(proceeding),
+                                head + QString::fromUtf8("<textarea name='table1_namex1_1'>Zamówienia publiczne</textarea>"
+                                                         "<textarea name='table1_namex2_1'>Referat zamówień</textarea>"
+                                                         "<textarea name='table1_namex1_2'>Kasa</textarea>"
+                                                         "<textarea name='table1_namex2_2'>Kasjer</textarea>") + foot));
+        for (const char* tab : {"2", "4"}) {
+            QVERIFY(TextFile::write(saved + QStringLiteral("ak_tab%1_%2_1.htm").arg(QLatin1String(tab)).arg(proceeding),
+                                    head + QStringLiteral("<input type='text' name='symb_kom' value='WF-1'>"
+                                                          "<input type='radio' name='x2_1' value='0' checked>"
+                                                          "<textarea name='x5_1'>Uwaga</textarea>") + foot));
+        }
+    }
 
     QList<TTreeNode*> nodes()
     {
@@ -47,6 +88,7 @@ private slots:
         RegisterChecklistPages();
         RegisterSelfAssessmentPages();
         RegisterDocuments();
+        RegisterGeneratedDocuments();
         RegisterPlanPages();
     }
     void init()
@@ -57,7 +99,9 @@ private slots:
         main->show();
         // The whole walk is made in an ordinary unit and in local government.
         const bool kind5 = QByteArray(QTest::currentDataTag()) == "jednostka samorządu terytorialnego";
-        main->OpenProceeding(seededProceeding(kind5 ? 5 : 1));
+        const int proceeding = seededProceeding(kind5 ? 5 : 1);
+        seedDocuments(proceeding);
+        main->OpenProceeding(proceeding);
         QVERIFY(main->SelectedNode());
     }
     void cleanup()
@@ -78,6 +122,7 @@ private slots:
         const QList<TTreeNode*> all = nodes();
         QVERIFY(all.size() >= 131);
         int pages = 0, documents = 0, questionnaires = 0, reports = 0, goals = 0, checklists = 0, selfAssessment = 0;
+        QSet<int> corruptionKinds;
         for (TTreeNode* n : all) {
             const QString where = QStringLiteral("kind %1 \"%2\"").arg(n->Object.NodeKind).arg(n->text(0));
             rec->clear();
@@ -86,6 +131,13 @@ private slots:
                 QVERIFY2(shown.kind == QLatin1String("dialog") && isDocument(n->Object.NodeKind),
                          qPrintable(where + QStringLiteral(": ") + rec->texts().join(u'|')));
             documents += int(rec->shown.size());
+            // Each of them opens its window: no missing template, no
+            // unreadable copy, no document without a number.
+            if (isCorruptionDocument(n->Object.NodeKind)) {
+                QCOMPARE(rec->shown.size(), 1);
+                QCOMPARE(rec->shown.first().caption, QString::fromUtf8("Zarządzanie ryzykiem korupcji i nadużyć"));
+                corruptionKinds.insert(n->Object.NodeKind);
+            }
             QWidget* page = main->HostFrame->Content();
             // The organisation structure is a page of its own, with the seeded employee.
             if (n->Object.NodeKind == 2) {
@@ -158,6 +210,7 @@ private slots:
         QCOMPARE(checklists, 5);
         QCOMPARE(selfAssessment, unitType == 5 ? 6 : 7);
         QVERIFY(documents > 0);
+        QCOMPARE(corruptionKinds.size(), 11); // the seeded surveys are nodes 39 and 42
     }
 
     // "Przejdź do kolejnego kroku" from the first page reaches the last page

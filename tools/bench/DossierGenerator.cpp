@@ -6,6 +6,7 @@
 #include "uHelper.h"
 
 #include <QDate>
+#include <algorithm>
 #include <QDir>
 
 namespace {
@@ -327,13 +328,120 @@ int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierS
             TextFile::write(QDir(dir).filePath(QStringLiteral("%1%2.htm").arg(QLatin1String(prefix)).arg(size.firstEmployeeNumber + i)),
                             QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>Pracownik Nr %1: "
                                            "opis stanowiska pracy</body></html>").arg(i + 1));
-    const char* prefixes[] = {"ak_tab2", "ak_tab4", "odo_tab12"};
     for (int i = 0; i < size.savedDocuments; ++i) {
-        const QString name = QStringLiteral("%1_%2_%3.htm").arg(QLatin1String(prefixes[i % 3])).arg(pst).arg(i / 3 + 1);
+        const QString name = QStringLiteral("odo_tab12_%1_%2.htm").arg(pst).arg(i + 1);
         TextFile::write(QDir(dir).filePath(name),
                         QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>dokument</body></html>"));
     }
+    WriteCorruptionDocuments(programDir, pst, size);
     return pst;
+}
+
+namespace {
+
+// A saved copy as the window writes it: the template's head, the live body.
+QString savedPage(const QString& title, const QString& form)
+{
+    return QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<!-- html_doc_ver2 -->\n"
+                          "<title>%1</title>\n<link rel=\"stylesheet\" href=\"program_dir://htmldoc/htmldoc.css\">\n"
+                          "</head>\n<body><form name=\"form\" action=\"empty.html\" method=\"post\">\n%2</form>\n\n"
+                          "</body>\n</html>\n")
+        .arg(title, form);
+}
+
+QString area(const QString& name, const QString& text)
+{
+    return QStringLiteral("<textarea name=\"%1\" def=\"%1\" rows=\"4\" class=\"edit\">%2</textarea>").arg(name, text);
+}
+
+QString input(const QString& name, const QString& value)
+{
+    return QStringLiteral("<input type=\"text\" name=\"%1\" value=\"%2\" def=\"%1\" class=\"edit\">").arg(name, value);
+}
+
+} // namespace
+
+void WriteCorruptionDocuments(const QString& programDir, int pst, const DossierSize& size)
+{
+    const QDir dir(QDir(programDir).filePath(QStringLiteral("attach/htmldoc")));
+    QDir().mkpath(dir.path());
+    static const char* const tasks[] = {
+        "Prowadzenie postępowań o udzielenie zamówienia publicznego",
+        "Wydawanie decyzji administracyjnych w sprawach podatków lokalnych",
+        "Przeprowadzanie kontroli przedsiębiorców",
+        "Udzielanie i rozliczanie dotacji celowych",
+        "Gospodarowanie mieniem jednostki",
+        "Nabór na wolne stanowiska urzędnicze",
+        "Odbiory robót budowlanych",
+        "Umarzanie i rozkładanie na raty należności",
+        "Obsługa kasy i wypłaty gotówkowe",
+        "Wydawanie zezwoleń na sprzedaż napojów alkoholowych"};
+    static const char* const cells[] = {"Referat Zamówień Publicznych", "Referat Podatków", "Wydział Kontroli",
+                                        "Wydział Edukacji", "Referat Gospodarki Mieniem", "Kadry i Płace",
+                                        "Wydział Inwestycji", "Referat Windykacji", "Kasa", "Referat Działalności Gospodarczej"};
+    constexpr int kTasks = int(sizeof(tasks) / sizeof(tasks[0]));
+    QString tab1, tab2;
+    for (int r = 1; r <= size.sensitiveTasks; ++r) {
+        const QString task = QStringLiteral("%1 (obszar %2)").arg(QString::fromUtf8(tasks[(r - 1) % kTasks])).arg(r);
+        const QString cell = QString::fromUtf8(cells[(r - 1) % kTasks]);
+        tab1 += QStringLiteral("<tr id=\"table1_tr_%1\"><td class=\"lp\">%1</td><td>%2</td><td>%3</td><td>%4</td></tr>\n")
+                    .arg(r)
+                    .arg(area(QStringLiteral("table1_namex1_%1").arg(r), task),
+                         area(QStringLiteral("table1_namex2_%1").arg(r), cell),
+                         area(QStringLiteral("table1_namex3_%1").arg(r),
+                              QStringLiteral("Swoboda decyzji i kontakt z wnioskodawcami")));
+        tab2 += QStringLiteral("<tr><td>%1</td><td>%2%3%4%5%6%7%8</td></tr>\n")
+                    .arg(r + 1)
+                    .arg(area(QStringLiteral("x3_%1").arg(r), QStringLiteral("Przyjęcie korzyści majątkowej w zamian za "
+                                                                             "korzystne rozstrzygnięcie sprawy")),
+                         input(QStringLiteral("x4_%1").arg(r), QString::number(1 + r % 5)),
+                         input(QStringLiteral("x5_%1").arg(r), QString::number(1 + (r * 3) % 5)),
+                         area(QStringLiteral("x7_%1").arg(r), QStringLiteral("Zasada dwóch podpisów, rejestr korzyści")),
+                         area(QStringLiteral("x8_%1").arg(r), QStringLiteral("Szkolenie pracowników, rotacja na stanowisku")),
+                         input(QStringLiteral("x9_%1").arg(r), QStringLiteral("31.12.2026")),
+                         input(QStringLiteral("x10_%1").arg(r), QStringLiteral("Kierownik komórki")));
+    }
+    TextFile::write(dir.filePath(QStringLiteral("zrk_tab1_%1.htm").arg(pst)),
+                    savedPage(QStringLiteral("Wykaz zadań wrażliwych"),
+                              QStringLiteral("<table class=\"grid\" id=\"table1\"><tbody>\n%1</tbody></table>\n").arg(tab1)));
+    TextFile::write(dir.filePath(QStringLiteral("zrk_tab2_%1.htm").arg(pst)),
+                    savedPage(QStringLiteral("Wykaz ryzyka korupcji i nadużycia"),
+                              QStringLiteral("<table class=\"grid\"><tbody>\n%1</tbody></table>\n").arg(tab2)));
+
+    QString questions;
+    for (int n = 1; n <= size.surveyQuestions; ++n)
+        questions += QStringLiteral("<tr id=\"table1_tr_%1\"><td>%2</td><td>%3</td></tr>\n")
+                         .arg(n)
+                         .arg(n + 1)
+                         .arg(area(QStringLiteral("x1_%1").arg(n),
+                                   QStringLiteral("Czy w jednostce stosuje się zasadę nr %1 przeciwdziałania korupcji?").arg(n)));
+    TextFile::write(dir.filePath(QStringLiteral("ak_tab1_%1.htm").arg(pst)),
+                    savedPage(QStringLiteral("Lista pytań"),
+                              QStringLiteral("<table class=\"grid\"><tbody>\n%1</tbody></table>\n").arg(questions)));
+
+    // Answers spread over 0, 1, 2 and now and then none.
+    const auto survey = [&](const QString& tab, int number, int cell) {
+        QString rows;
+        for (int n = 1; n <= size.surveyQuestions; ++n) {
+            const int a = (number * 7 + n * 3 + cell) % 4;
+            rows += QStringLiteral("<tr><td>%1</td>").arg(n + 1);
+            for (int v = 0; v < 3; ++v)
+                rows += QStringLiteral("<td><input type=\"radio\" name=\"x2_%1\" value=\"%2\"%3></td>")
+                            .arg(n)
+                            .arg(v)
+                            .arg(a == v ? QStringLiteral(" checked=\"\"") : QString());
+            rows += QStringLiteral("<td>%1</td></tr>\n").arg(area(QStringLiteral("x5_%1").arg(n), n % 5 ? QString() : QStringLiteral("Uwagi do pytania")));
+        }
+        const QString form = input(QStringLiteral("symb_kom"), QStringLiteral("KOM-%1").arg(cell + 1))
+                             + QStringLiteral("\n<table class=\"grid\"><tbody>\n%1</tbody></table>\n").arg(rows);
+        TextFile::write(dir.filePath(QStringLiteral("ak_tab%1_%2_%3.htm").arg(tab).arg(pst).arg(number)),
+                        savedPage(QStringLiteral("Ankieta"), form));
+    };
+    const int cellsUsed = std::max(1, size.surveyCells);
+    for (int i = 1; i <= size.managerSurveys; ++i)
+        survey(QStringLiteral("2"), i, (i - 1) % cellsUsed);
+    for (int i = 1; i <= size.employeeSurveys; ++i)
+        survey(QStringLiteral("4"), i, (i * 3) % cellsUsed);
 }
 
 int GenerateCellSelfAssessment(Db::Connection& c, int employeeSurveys)

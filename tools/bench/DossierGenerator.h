@@ -21,11 +21,23 @@ struct DossierSize {
     int checklistsPerVerification = 6;
     // Subordinate units whose managers answered the self-assessment survey.
     int surveyedUnits = 100;
-    int savedDocuments = 300;
+    // Numbered data-protection reports saved on disk.
+    int savedDocuments = 100;
+    // The corruption-risk documents: sensitive tasks with their risks, the
+    // question list and the surveys of managers and employees over cells.
+    int sensitiveTasks = 150;
+    int surveyQuestions = 30;
+    int managerSurveys = 100;
+    int employeeSurveys = 100;
+    int surveyCells = 40;
     // Employees are numbered from here, each with both job documents on disk.
     int firstEmployeeNumber = 100000;
 };
 
+// The saved corruption-risk tabs 1-2, the question list and the surveys of
+// a proceeding, as the document windows save them, in the folder of saved
+// documents of programDir.
+void WriteCorruptionDocuments(const QString& programDir, int pst, const DossierSize& size);
 // Returns the new proceeding's ID; throws Db::Error when the database refuses.
 int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierSize& size);
 // A small proceeding of a budget unit whose self-assessment has a cell's

@@ -651,6 +651,17 @@ int main(int argc, char** argv)
         slowestDocument = std::max(slowestDocument, ms);
     }
     line("slowest document ready", slowestDocument, "< 700 ms");
+    // The generated documents that read most saved copies: the annual
+    // corruption-risk report (150 tasks with their risks) and the survey
+    // summaries (100 + 100 surveys over 40 cells).
+    static const std::pair<int, const char*> generated[] = {
+        {34, "annual corruption-risk report (34)"},
+        {43, "employees' survey summary (43)"},
+        {45, "anti-corruption report per cell (45)"}};
+    for (const auto& [kind, name] : generated) {
+        const auto it = documentByKind.find(kind);
+        line(name, it == documentByKind.end() ? -1 : it->second, "< 700 ms");
+    }
     std::printf("%-40s %9.1f ms   (target < 20000 ms; %d pages%s)\n", "\"Generuj raport\", all chapters", report,
                 reportPages, reportMessages > 0 ? ", pages left out listed" : "");
     std::printf("%-40s %9.1f ms   (target < 5000 ms; %d employees, %d files, %d questionnaires, %d assessments, "
@@ -663,6 +674,8 @@ int main(int argc, char** argv)
     line("checklist import, 300 answers", checklistImport, "< 1000 ms");
     line("checklist script, 22 sheets x 15 rows", checklistScript, "< 1000 ms");
     std::printf("messages shown while measuring: %d\n", silent.messages);
+    if (silent.messages > 0)
+        std::printf("  the last one: %s\n", qPrintable(silent.last));
     setUi(nullptr);
     return 0;
 }

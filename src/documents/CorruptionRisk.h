@@ -1,0 +1,12 @@
+#pragma once
+#include "DocumentKit.h"
+
+// Corruption and abuse risk management ("zrk"): tab 1 the sensitive tasks,
+// tab 2 their risks, tab 3 the annual and tab 4 the periodic report.
+namespace CorruptionRisk {
+
+DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig);
+// The marks PrepareTab may set on a tab.
+QStringList Marks(int tab);
+
+} // namespace CorruptionRisk

@@ -1,0 +1,193 @@
+#include "DocumentKit.h"
+
+#include "DocumentFiles.h"
+#include "HtmlReaders.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace DocKit {
+
+namespace {
+
+QString nameOf(const QString& line)
+{
+    const qsizetype eq = line.indexOf(u'=');
+    return eq < 0 ? line : line.left(eq);
+}
+
+QString valueOf(const QString& line)
+{
+    const qsizetype eq = line.indexOf(u'=');
+    return eq < 0 ? QString() : line.mid(eq + 1);
+}
+
+QString key(const QString& name) { return name.toCaseFolded(); }
+
+} // namespace
+
+// --- WorkList ------------------------------------------------------------------
+
+void WorkList::append(const QStringList& lines)
+{
+    m_lines.reserve(m_lines.size() + lines.size());
+    for (const QString& line : lines) {
+        const QString k = key(nameOf(line));
+        if (!m_first.contains(k))
+            m_first.insert(k, m_lines.size());
+        m_lines.append(line);
+    }
+}
+
+void WorkList::append(const QString& name, const QString& value)
+{
+    const QString k = key(name);
+    if (!m_first.contains(k))
+        m_first.insert(k, m_lines.size());
+    m_lines.append(name + u'=' + value);
+}
+
+QString WorkList::value(const QString& name) const
+{
+    const auto it = m_first.constFind(key(name));
+    return it == m_first.cend() ? QString() : valueOf(m_lines.at(it.value()));
+}
+
+QString WorkList::entry(const QString& tab, int row, int column) const
+{
+    return entry(tab, row, QString::number(column));
+}
+
+QString WorkList::entry(const QString& tab, int row, const QString& column) const
+{
+    return value(tab + u'_' + QString::number(row) + u'_' + column);
+}
+
+void WorkList::restore(HtmlTemplate::MarkList& marks) const
+{
+    // In order: a later non-empty value wins, an empty one never replaces.
+    for (const QString& line : m_lines) {
+        const QString name = nameOf(line);
+        if (!name.isEmpty())
+            marks.SetMark(name, HtmlEscape(valueOf(line)));
+    }
+}
+
+// --- Sources --------------------------------------------------------------------
+
+Sources::Sources(const QString& folder, int idPst)
+    : m_folder(folder), m_idPst(idPst)
+{
+    if (!m_folder.isEmpty() && !m_folder.endsWith(u'/'))
+        m_folder += u'/';
+}
+
+QString Sources::copy(const QString& prefix, const QString& tab, int fileSig) const
+{
+    QString name = prefix + QStringLiteral("_tab") + tab + u'_' + QString::number(m_idPst);
+    if (fileSig > 0)
+        name += u'_' + QString::number(fileSig);
+    return m_folder + name + QStringLiteral(".htm");
+}
+
+bool Sources::readable(const QString& path)
+{
+    const QFileInfo fi(path);
+    if (!fi.exists())
+        return false; // not saved yet: nothing to read, nothing wrong
+    QFile f(path);
+    if (!fi.isFile() || !f.open(QIODevice::ReadOnly)) {
+        if (m_unreadable.isEmpty())
+            m_unreadable = path;
+        return false;
+    }
+    return true;
+}
+
+int Sources::rows(const QString& path, const QString& controlPrefix, WorkList& list)
+{
+    if (!readable(path))
+        return 0;
+    QStringList out;
+    const int n = CollectTabRows(path, controlPrefix, out);
+    list.append(out);
+    return n;
+}
+
+void Sources::form(const QString& path, WorkList& list)
+{
+    if (!readable(path))
+        return;
+    QStringList out;
+    ParseHtmlFormValues(path, out);
+    list.append(out);
+}
+
+// --- marks and row pieces ------------------------------------------------------------
+
+void SetSpacers(HtmlTemplate::MarkList& marks, int wide, int narrow)
+{
+    marks.SetMark(QStringLiteral("spacer"), QStringLiteral("&nbsp;").repeated(wide));
+    marks.SetMark(QStringLiteral("spacer_small"), QStringLiteral("&nbsp;").repeated(narrow));
+}
+
+QString RowStart(bool hidden)
+{
+    return hidden ? QStringLiteral("<tr style='display: none'>\n") : QStringLiteral("<tr>\n");
+}
+
+QString RowEnd() { return QStringLiteral("</tr>\n"); }
+
+QString Cell(const QString& content)
+{
+    return QStringLiteral("<td class='textcenter'>") + content + QStringLiteral("</td>\n");
+}
+
+QString TextCell(const QString& value) { return HtmlTemplate::TextCell(value); }
+
+QString Input(const QString& name, const QString& value, const QString& extra)
+{
+    QString s = QStringLiteral("<input type='text' name='") + name + QStringLiteral("' value=\"") + HtmlEscape(value)
+        + QStringLiteral("\" def='") + name + u'\'';
+    if (!extra.isEmpty())
+        s += u' ' + extra;
+    return s + u'>';
+}
+
+QString TextArea(const QString& name, const QString& content, const QString& width, int rows)
+{
+    return QStringLiteral("<textarea name=") + name + QStringLiteral(" def='") + name + QStringLiteral("' rows=")
+        + QString::number(rows)
+        + QStringLiteral(" class='edit' onFocus='AreaOver(this)' onBlur='AreaOut(this)' style='width: ") + width
+        + QStringLiteral(";'>") + HtmlEscape(content) + QStringLiteral("</textarea>");
+}
+
+QString DateField(const QString& name, const QString& value)
+{
+    return QStringLiteral("<input type='text' name='") + name + QStringLiteral("' value=\"") + HtmlEscape(value)
+        + QStringLiteral("\" def='") + name + QStringLiteral("' size=8 class='edit'>")
+        + QStringLiteral("<input type='submit' name='_date_") + name
+        + QStringLiteral("' class='cal' value='&#9660;'>");
+}
+
+QString Radio(const QString& name, const QString& value, bool checked)
+{
+    return QStringLiteral("<input type='radio' name='") + name + QStringLiteral("' value='") + HtmlEscape(value)
+        + (checked ? QStringLiteral("' CHECKED>") : QStringLiteral("'>"));
+}
+
+// --- numbers -------------------------------------------------------------------------
+
+int WholeValue(const QString& text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+QString SavedFolder(const QString& programFolder)
+{
+    return DocumentFiles::StoredFolder(programFolder) + u'/';
+}
+
+} // namespace DocKit

@@ -1,0 +1,96 @@
+#pragma once
+#include "TemplateEngine.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+// What the generators of the document classes share. A generator computes
+// the marks of one tab from the saved copies of the proceeding's tabs; it
+// needs no window, so tests call it directly.
+namespace DocKit {
+
+// The result of preparing a tab: the marks, or the saved copy that exists
+// but could not be read (then the document is not opened: a save would
+// write over the user's work).
+struct Prepared {
+    HtmlTemplate::MarkList marks;
+    QString unreadable; // full path; empty when every copy read
+};
+
+// The working list of one generation: lines "name=value" in insertion
+// order; a lookup by name ignores case and gives the first line's value.
+class WorkList {
+public:
+    void append(const QStringList& lines);
+    void append(const QString& name, const QString& value);
+    // The first line's value, empty when there is none.
+    QString value(const QString& name) const;
+    // Entry k:c of row r: the value of "k_r_c".
+    QString entry(const QString& tab, int row, int column) const;
+    QString entry(const QString& tab, int row, const QString& column) const;
+    const QStringList& lines() const { return m_lines; }
+    int count() const { return int(m_lines.size()); }
+    // Every line becomes a mark of its name, escaped for HTML: a fixed
+    // field of the template shows what was saved in it. Everything after
+    // the first "=" is the value; an empty value never replaces a mark.
+    void restore(HtmlTemplate::MarkList& marks) const;
+
+private:
+    QStringList m_lines;
+    QHash<QString, qsizetype> m_first; // lower-case name -> first line
+};
+
+// The saved copies of one proceeding under the folder of saved documents.
+class Sources {
+public:
+    Sources(const QString& folder, int idPst);
+    // prefix + "_tab" + tab + "_" + idPst [+ "_" + fileSig] + ".htm" in the folder.
+    QString copy(const QString& prefix, const QString& tab, int fileSig = 0) const;
+    // The rows of the copy's table of controls controlPrefix<col>_<row>,
+    // as lines "tab_row_col" (tab taken from the file name); the number of
+    // rows. A missing copy adds nothing and gives 0.
+    int rows(const QString& path, const QString& controlPrefix, WorkList& list);
+    // The copy's controls, as lines "name=value".
+    void form(const QString& path, WorkList& list);
+    // The first copy that exists but could not be read.
+    const QString& unreadable() const { return m_unreadable; }
+    const QString& folder() const { return m_folder; }
+    int idPst() const { return m_idPst; }
+
+private:
+    bool readable(const QString& path);
+    QString m_folder;
+    int m_idPst;
+    QString m_unreadable;
+};
+
+// "spacer" (wide blanks) and "spacer_small" (narrow ones).
+void SetSpacers(HtmlTemplate::MarkList& marks, int wide = 23, int narrow = 14);
+
+// --- the pieces of generated rows ------------------------------------------
+// "<tr>\n", or with display none when hidden.
+QString RowStart(bool hidden = false);
+QString RowEnd(); // "</tr>\n"
+// "<td class='textcenter'>" + content + "</td>\n"; content as given.
+QString Cell(const QString& content);
+// A saved value as cell text: escaped, line feeds as "<br>".
+QString TextCell(const QString& value);
+// <input type='text' name='n' value="v" def='n' [extra]>, value escaped.
+QString Input(const QString& name, const QString& value, const QString& extra = QString());
+// The frame's text area, content escaped.
+QString TextArea(const QString& name, const QString& content, const QString& width = QStringLiteral("98%"),
+                 int rows = 8);
+// The frame's date field with its picker button.
+QString DateField(const QString& name, const QString& value);
+// <input type='radio' name='n' value='v' [CHECKED]>, no def.
+QString Radio(const QString& name, const QString& value, bool checked);
+
+// --- numbers in saved copies -------------------------------------------------
+// A whole number as typed, else 0 ("2.5", "x" and "" give 0).
+int WholeValue(const QString& text);
+
+// The folder of saved documents of the program folder, with a trailing "/".
+QString SavedFolder(const QString& programFolder);
+
+} // namespace DocKit

@@ -1,0 +1,280 @@
+#include "DocumentShell.h"
+
+#include "CorruptionRisk.h"
+#include "CorruptionSurveys.h"
+#include "DocumentKit.h"
+#include "PageRegistry.h"
+#include "ProductInfo.h"
+#include "Uapphelper.h"
+#include "ui/Ui.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+
+namespace DocumentShell {
+
+namespace {
+
+QList<int> range(int from, int to)
+{
+    QList<int> r;
+    for (int t = from; t <= to; ++t)
+        r.append(t);
+    return r;
+}
+
+const QString kCorruptionCaption = QStringLiteral("Zarządzanie ryzykiem korupcji i nadużyć");
+
+QList<DocumentClass> makeClasses()
+{
+    QList<DocumentClass> c;
+    c.append({QStringLiteral("CHtmlDocZarzadzanieRyzykiemKorupcji"), QStringLiteral("zrk"), kCorruptionCaption, 4,
+              {1}, {}, {}, &CorruptionRisk::PrepareTab, &CorruptionRisk::Marks});
+    c.append({QStringLiteral("CHtmlDocAnkietyKorupcji"), QStringLiteral("ak"), kCorruptionCaption, 7, {1}, {2, 4},
+              {}, &CorruptionSurveys::PrepareTab, &CorruptionSurveys::Marks});
+    c.append({QStringLiteral("CHtmlOchronaDanychOsobowych"), QStringLiteral("odo"),
+              QStringLiteral("Ochrona danych osobowych"), 12, {1, 2, 8, 9, 10, 11}, {12}, {{4, 3}, {5, 3}, {6, 3}},
+              {}, {}});
+    c.append({QStringLiteral("CHtmlDocBudzetZadaniowy"), QStringLiteral("bz"), QStringLiteral("Budżet zadaniowy"), 10,
+              range(1, 5), {}, {}, {}, {}});
+    c.append({QStringLiteral("CHtmlCentrumUslugWspolnych"), QStringLiteral("cuw"),
+              QStringLiteral("CENTRUM USŁUG WSPÓLNYCH"), 9, {1}, {}, {}, {}, {}});
+    c.append({QStringLiteral("CHtmlDocKontrolaFinansowa"), QStringLiteral("kf"), QStringLiteral("Kontrola finansowa"),
+              7, {1, 2, 4, 7}, {}, {}, {}, {}});
+    c.append({QStringLiteral("CHtmlDocKontrolaKsiegowa"), QStringLiteral("kk"), QStringLiteral("Kontrola księgowa"), 9,
+              {1, 3, 4, 6, 8}, {}, {}, {}, {}});
+    c.append({QStringLiteral("CHtmlDocInwentaryzacja"), QStringLiteral("inw"), QStringLiteral("Inwentaryzacja"), 5,
+              {4, 5}, {}, {}, {}, {}});
+    return c;
+}
+
+// The tab's number as the table lists it; 0 when the text is no number.
+int tabNumber(const QString& tab)
+{
+    bool ok = false;
+    const int n = tab.toInt(&ok);
+    return ok ? n : 0;
+}
+
+bool isFileSigTab(const DocumentClass& c, const QString& tab)
+{
+    // Compared as text: "04" is no survey tab.
+    for (int t : c.fileSigTabs) {
+        if (tab == QString::number(t))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+const QList<DocumentClass>& Classes()
+{
+    static const QList<DocumentClass> classes = makeClasses();
+    return classes;
+}
+
+const DocumentClass* Find(const QString& name)
+{
+    for (const DocumentClass& c : Classes()) {
+        if (c.name == name)
+            return &c;
+    }
+    return nullptr;
+}
+
+QString TabFileSuffix(const DocumentClass& c, const QString& tab, int idPst, int fileSig, QString* error)
+{
+    if (isFileSigTab(c, tab))
+        return DocumentFiles::SeveralDocumentsSuffix(tab, idPst, fileSig, error);
+    return DocumentFiles::TabSuffix(tab, idPst);
+}
+
+QString SavedCopyPath(const QString& programFolder, const DocumentClass& c, const QString& tab, int idPst,
+                      int fileSig)
+{
+    const QString suffix = TabFileSuffix(c, tab, idPst, fileSig);
+    if (suffix.isEmpty())
+        return {};
+    return DocumentFiles::StoredCopyPath(programFolder, c.prefix, suffix);
+}
+
+QString TemplatePath(const QString& programFolder, const DocumentClass& c, const QString& tab)
+{
+    QString own = tab;
+    for (const auto& [from, to] : c.sharedTemplates) {
+        if (tab == QString::number(from))
+            own = QString::number(to);
+    }
+    return DocumentFiles::TemplatePath(programFolder, c.prefix, own);
+}
+
+DocumentFiles::TabFile TabFile(const QString& programFolder, const DocumentClass& c, const QString& tab, int idPst,
+                               int fileSig)
+{
+    const QString templatePath = TemplatePath(programFolder, c, tab);
+    const QString saved = SavedCopyPath(programFolder, c, tab, idPst, fileSig);
+    if (saved.isEmpty())
+        return {templatePath, true};
+    return DocumentFiles::ChooseTabFile(saved, templatePath, !c.savedCopyTabs.contains(tabNumber(tab)));
+}
+
+} // namespace DocumentShell
+
+// --- the window ------------------------------------------------------------------------
+
+namespace {
+
+QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
+
+} // namespace
+
+CHtmlDocShell::CHtmlDocShell(QWidget* owner, const DocumentShell::DocumentClass& documentClass)
+    : TSysFormHtmlDoc(owner), m_class(documentClass)
+{
+    StripUnsetMarks = true;
+    btnSave->setVisible(true);
+    connect(btnSave, &QPushButton::clicked, this, [this] { SaveTabFile(); });
+    SetSaver([this](Done done) { SaveTabFile(std::move(done)); });
+    // Also over a saved copy, which is loaded without the fill step.
+    SetDocumentTitle(m_class.caption);
+}
+
+bool CHtmlDocShell::PrepareTab()
+{
+    if (!m_class.prepare)
+        return true;
+    DocKit::Prepared p = m_class.prepare(DocKit::SavedFolder(ProgramFolder()), TabNo, IdPst, FileSig);
+    if (!p.unreadable.isEmpty()) {
+        // Nothing read from it would show: a save would replace the user's work.
+        AppHelper::ShowWarning(QStringLiteral("Nie można odczytać pliku %1. Dokument nie został otwarty.")
+                                   .arg(fileName(p.unreadable)));
+        return false;
+    }
+    Marks = std::move(p.marks);
+    return true;
+}
+
+QString CHtmlDocShell::GetTabFileSuffix()
+{
+    return DocumentShell::TabFileSuffix(m_class, TabNo, IdPst, FileSig);
+}
+
+QString CHtmlDocShell::GetTabFileName()
+{
+    const QString folder = ProgramFolder();
+    if (GetTabFileSuffix().isEmpty()) {
+        // A document without a number would be saved as number 0, which no
+        // list shows.
+        AppHelper::ShowWarning(
+            QStringLiteral("Dokument nie ma numeru (zakładka %1). Dokument nie został otwarty.").arg(TabNo));
+        return {};
+    }
+    const QString saved = DocumentShell::SavedCopyPath(folder, m_class, TabNo, IdPst, FileSig);
+    if (QFileInfo::exists(saved)) {
+        QFile f(saved);
+        if (!QFileInfo(saved).isFile() || !f.open(QIODevice::ReadOnly)) {
+            AppHelper::ShowWarning(QStringLiteral("Nie można odczytać pliku %1. Dokument nie został otwarty.")
+                                       .arg(fileName(saved)));
+            return {};
+        }
+    }
+    const DocumentFiles::TabFile file = DocumentShell::TabFile(folder, m_class, TabNo, IdPst, FileSig);
+    const QString templatePath = DocumentShell::TemplatePath(folder, m_class, TabNo);
+    auto templateMissing = [&] {
+        if (QFileInfo(templatePath).isFile())
+            return false;
+        // An empty page saved with "Zapisz" would replace the saved copy.
+        AppHelper::ShowWarning(QStringLiteral("Brak wzoru dokumentu %1. Dokument nie został otwarty.")
+                                   .arg(fileName(templatePath)));
+        return true;
+    };
+    if (file.path != saved) {
+        if (templateMissing())
+            return {};
+        FillOnLoad = file.fillOnLoad;
+        return file.path;
+    }
+    const QString damage = DocumentFiles::StoredCopyDamage(saved);
+    if (!damage.isEmpty()) {
+        // What is left of the user's work is never written over: it is moved
+        // aside once the empty template is wanted instead.
+        if (templateMissing())
+            return {};
+        const QString kept = fileName(saved) + QStringLiteral(".uszkodzony");
+        if (ui().askYesNo(Product::Title,
+                          QStringLiteral("Zapisany dokument %1 jest uszkodzony (%2).\n\n"
+                                         "Czy otworzyć pusty wzór dokumentu?\n"
+                                         "Uszkodzony plik zostanie zachowany obok pod nazwą %3.")
+                              .arg(fileName(saved), damage, kept),
+                          Ui::Warning) != Ui::Yes)
+            return {};
+        QString error;
+        if (!DocumentFiles::KeepDamaged(saved, nullptr, &error)) {
+            AppHelper::ShowWarning(error);
+            return {};
+        }
+        FillOnLoad = true;
+        return templatePath;
+    }
+    FillOnLoad = false;
+    return saved;
+}
+
+void CHtmlDocShell::SaveTabFile(Done done)
+{
+    const QString path = DocumentShell::SavedCopyPath(ProgramFolder(), m_class, TabNo, IdPst, FileSig);
+    if (path.isEmpty()) {
+        QString why;
+        DocumentShell::TabFileSuffix(m_class, TabNo, IdPst, FileSig, &why);
+        AppHelper::ShowWarning(why);
+        if (done)
+            done(false);
+        return;
+    }
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    SaveDocument(path, QStringLiteral("htm"), false, std::move(done));
+}
+
+void CHtmlDocShell::FillDocumentValues()
+{
+    TSysFormHtmlDoc::FillDocumentValues();
+    SetDocumentTitle(m_class.caption);
+}
+
+// --- registration ----------------------------------------------------------------------
+
+namespace {
+
+QVariant param(const MVar& params, const char* name)
+{
+    const auto it = params.find(QString::fromLatin1(name));
+    return it == params.end() ? QVariant() : it->second;
+}
+
+} // namespace
+
+void RegisterGeneratedDocuments()
+{
+    for (const DocumentShell::DocumentClass& c : DocumentShell::Classes()) {
+        if (!c.prepare)
+            continue; // its documents come with a later version
+        const DocumentShell::DocumentClass* cls = &c;
+        PageRegistry::RegisterDocument(c.name, [cls](int idPst, const MVar& params, QWidget* owner) {
+            CHtmlDocShell doc(owner, *cls);
+            doc.TabNo = param(params, "TabNo").toString();
+            const QVariant id = param(params, "IdPst");
+            doc.IdPst = id.isValid() ? id.toInt() : idPst;
+            doc.FileSig = param(params, "FileSig").toInt();
+            if (!doc.PrepareTab())
+                return;
+            const QString file = doc.GetTabFileName();
+            if (file.isEmpty())
+                return;
+            doc.LoadTemplate(file);
+            ui().exec(doc);
+        });
+    }
+}

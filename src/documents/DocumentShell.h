@@ -1,0 +1,81 @@
+#pragma once
+#include "DocumentFiles.h"
+#include "DocumentKit.h"
+#include "SysFormHtmlDoc.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The generated documents: eight classes, each serving one group of tree
+// nodes, told apart by one table. A node names a tab; the class shows some
+// tabs from their saved copy and rebuilds the others from the saved copies
+// of the earlier tabs at every opening.
+namespace DocumentShell {
+
+using Prepare = std::function<DocKit::Prepared(const QString& folder, const QString& tab, int idPst, int fileSig)>;
+
+struct DocumentClass {
+    QString name;    // "CHtmlDocZarzadzanieRyzykiemKorupcji", as the tree names it
+    QString prefix;  // "zrk"
+    QString caption; // the window's title
+    int tabs = 0;
+    QList<int> savedCopyTabs; // shown from their saved copy once it exists
+    QList<int> fileSigTabs;   // several documents, numbered by FileSig
+    // Tabs loading another tab's template (odo 4-6 load tab 3's).
+    QList<QPair<int, int>> sharedTemplates;
+    // The marks of a tab; none for a class not built yet.
+    Prepare prepare;
+    // The marks a generator may set on a tab, for the template check.
+    std::function<QStringList(int tab)> marks;
+};
+
+// The eight classes.
+const QList<DocumentClass>& Classes();
+const DocumentClass* Find(const QString& name);
+
+// --- files, without a window -------------------------------------------------
+// "<tab>_<idPst>", with "_<fileSig>" on a tab of several documents; empty
+// (with the reason) for such a tab without a number.
+QString TabFileSuffix(const DocumentClass& c, const QString& tab, int idPst, int fileSig, QString* error = nullptr);
+QString SavedCopyPath(const QString& programFolder, const DocumentClass& c, const QString& tab, int idPst,
+                      int fileSig);
+QString TemplatePath(const QString& programFolder, const DocumentClass& c, const QString& tab);
+// The saved copy for a saved-copy tab that has one, else the template; and
+// whether the fields are filled after loading (no saved copy).
+DocumentFiles::TabFile TabFile(const QString& programFolder, const DocumentClass& c, const QString& tab, int idPst,
+                               int fileSig);
+
+} // namespace DocumentShell
+
+// The window of a generated document.
+class CHtmlDocShell : public TSysFormHtmlDoc {
+    Q_OBJECT
+public:
+    CHtmlDocShell(QWidget* owner, const DocumentShell::DocumentClass& documentClass);
+
+    QString TabNo;
+    int IdPst = 0;
+    int FileSig = 0;
+
+    // The tab's marks; false (after saying why) when a saved copy could not
+    // be read: the document is then not shown.
+    bool PrepareTab();
+    QString GetTabFileSuffix();
+    // The file to load, FillOnLoad set; empty (after saying why) when the
+    // template is missing, the tab's saved copy cannot be read or the
+    // document has no number.
+    QString GetTabFileName();
+    void SaveTabFile(Done done = {});
+    void FillDocumentValues() override;
+
+    const DocumentShell::DocumentClass& Class() const { return m_class; }
+
+private:
+    const DocumentShell::DocumentClass& m_class;
+};
+
+// Registers every class that has a generator with the page registry, under
+// its name; called at start.
+void RegisterGeneratedDocuments();

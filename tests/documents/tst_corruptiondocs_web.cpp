@@ -1,0 +1,302 @@
+// The corruption-risk and survey documents in the browser, opened as the
+// tree opens them: through their registered classes.
+#include "../docengine/DocumentTestHelpers.h"
+#include "CorruptionRisk.h"
+#include "CorruptionSurveys.h"
+#include "DocumentKit.h"
+#include "DocumentShell.h"
+#include "HtmlReaders.h"
+#include "PageRegistry.h"
+#include "ProgramFolder.h"
+#include "RecordingUi.h"
+#include "SavedDocuments.h"
+#include "TestMain.h"
+#include "text/TextFile.h"
+
+#include <QDir>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+using namespace DocTest;
+
+constexpr int kPst = 17;
+
+QString stagedTemplates()
+{
+    const QString staged = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../tarvisto/htmldoc"));
+    if (QFileInfo::exists(staged + QStringLiteral("/htmldoc.js")))
+        return staged;
+    return QStringLiteral(TV_TESTS_DIR "/../dist/htmldoc");
+}
+
+// A value that breaks pages written without escaping.
+const QString kAwkward = QStringLiteral("</textarea> & \"cudzysłów\" <b>=1");
+
+QString js(const QString& text)
+{
+    QString out = text;
+    out.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'")).replace(u'\n', QStringLiteral("\\n"));
+    return u'\'' + out + u'\'';
+}
+
+// Opens a tab through the registered class; while the window is shown,
+// work runs on it (after the page is ready).
+bool openTab(RecordingUi& rui, const QString& className, const QString& tab, int fileSig,
+             const std::function<void(TSysFormHtmlDoc&)>& work)
+{
+    bool ran = false;
+    rui.dialogs.append([&](QDialog& d) {
+        auto* doc = qobject_cast<TSysFormHtmlDoc*>(&d);
+        if (!doc)
+            return int(QDialog::Rejected);
+        QSignalSpy ready(doc, &TSysFormHtmlDoc::documentReady);
+        doc->show();
+        if (!waitReady(ready))
+            return int(QDialog::Rejected);
+        ran = true;
+        work(*doc);
+        return int(QDialog::Accepted);
+    });
+    const auto open = PageRegistry::Document(className);
+    if (!open)
+        return false;
+    open(kPst, {{QStringLiteral("TabNo"), tab}, {QStringLiteral("IdPst"), kPst}, {QStringLiteral("FileSig"), fileSig}},
+         nullptr);
+    return ran;
+}
+
+bool save(TSysFormHtmlDoc& doc)
+{
+    QSignalSpy saved(&doc, &TSysFormHtmlDoc::saveFinished);
+    doc.btnSave->click();
+    return saved.wait(15000) && saved.first().at(1).toBool();
+}
+
+void setField(TSysFormHtmlDoc& doc, const QString& name, const QString& value)
+{
+    eval(doc, QStringLiteral("document.getElementsByName('%1')[0].value = %2; true").arg(name, js(value)));
+}
+
+QString cellText(TSysFormHtmlDoc& doc, const QString& id)
+{
+    return eval(doc, QStringLiteral("document.getElementById('%1').textContent").arg(id)).toString();
+}
+
+} // namespace
+
+class TstCorruptionDocsWeb : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ProgramFolder> m_folder;
+    QString saved(const QString& name) const { return m_folder->file(QStringLiteral("attach/htmldoc/") + name); }
+    QString savedFolder() const { return DocKit::SavedFolder(m_folder->path()); }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterGeneratedDocuments();
+        TSysFormHtmlDoc::SetCataloguePicker(QStringLiteral("RYZYKAKORUPCJIOPIS"),
+                                            [](QWidget*, const QString&) { return QStringLiteral("Opis z katalogu"); });
+    }
+
+    void init()
+    {
+        m_folder = std::make_unique<ProgramFolder>(ProgramFolder::NoDatabase);
+        QVERIFY(m_folder->isValid());
+        QDir().mkpath(m_folder->file(QStringLiteral("htmldoc")));
+        QDir().mkpath(m_folder->file(QStringLiteral("attach/htmldoc")));
+        const QDir dist(stagedTemplates());
+        for (const QString& f : dist.entryList(QDir::Files))
+            QVERIFY(QFile::copy(dist.filePath(f), m_folder->file(QStringLiteral("htmldoc/") + f)));
+    }
+
+    void cleanup() { m_folder.reset(); }
+
+    // The risk list over a saved list of two tasks: the level cell follows
+    // the scores at load and while typing, the catalogue button adds to its
+    // field, and awkward text comes back as typed after saving, also on the
+    // annual report.
+    void riskList()
+    {
+        RecordingUi rui;
+        QVERIFY(TextFile::write(saved(QStringLiteral("zrk_tab1_17.htm")),
+                                QString::fromUtf8("<html><head><meta charset=\"utf-8\"></head><body><form>"
+                                                  "<textarea name='table1_namex1_1'>Zamówienia publiczne</textarea>"
+                                                  "<textarea name='table1_namex2_1'>Referat zamówień</textarea>"
+                                                  "<textarea name='table1_namex1_2'>Dotacje &quot;celowe&quot;</textarea>"
+                                                  "<textarea name='table1_namex2_2'>Skarbnik</textarea>"
+                                                  "</form></body></html>")));
+        QVERIFY(TextFile::write(saved(QStringLiteral("zrk_tab2_17.htm")),
+                                "<html><body><form><input name=x4_1 value=\"3\"><input name=x5_1 value=\"4\">"
+                                "</form></body></html>"));
+        const QString zrk = QStringLiteral("CHtmlDocZarzadzanieRyzykiemKorupcji");
+        PageCommandInfo command;
+        QString picked, afterLoad1, afterLoad2, typed;
+        bool savedOk = false;
+        QVERIFY(openTab(rui, zrk, QStringLiteral("2"), 0, [&](TSysFormHtmlDoc& doc) {
+            afterLoad1 = cellText(doc, QStringLiteral("x6_1"));
+            afterLoad2 = cellText(doc, QStringLiteral("x6_2"));
+            setField(doc, QStringLiteral("x4_2"), QStringLiteral("2"));
+            setField(doc, QStringLiteral("x5_2"), QStringLiteral("3"));
+            eval(doc, "document.getElementById('x5_2').dispatchEvent(new KeyboardEvent('keyup')); true");
+            typed = cellText(doc, QStringLiteral("x6_2"));
+            setField(doc, QStringLiteral("x3_1"), QStringLiteral("Własny opis"));
+            QSignalSpy commands(&doc, &TSysFormHtmlDoc::pageCommand);
+            eval(doc, "document.getElementsByName('_RYZYKAKORUPCJIOPIS_x3_1')[0].click(); true");
+            if (QTest::qWaitFor([&] { return !commands.isEmpty(); }, 10000))
+                command = commands.first().first().value<PageCommandInfo>();
+            (void)QTest::qWaitFor([&] { return field(doc, QStringLiteral("x3_1")) != QStringLiteral("Własny opis"); }, 10000);
+            picked = field(doc, QStringLiteral("x3_1"));
+            setField(doc, QStringLiteral("x7_1"), kAwkward + QStringLiteral("\ndruga linia"));
+            setField(doc, QStringLiteral("x9_1"), kAwkward);
+            savedOk = save(doc);
+        }));
+        QVERIFY(afterLoad1.startsWith(QStringLiteral("7")));
+        QVERIFY(afterLoad2.startsWith(QStringLiteral("0")));
+        QVERIFY2(typed.startsWith(QStringLiteral("5")), qPrintable(typed));
+        QCOMPARE(int(command.kind), int(PageCommandInfo::Catalogue));
+        QCOMPARE(command.action, QStringLiteral("RYZYKAKORUPCJIOPIS"));
+        QCOMPARE(command.field, QStringLiteral("x3_1"));
+        QCOMPARE(picked, QString::fromUtf8("Własny opis\nOpis z katalogu"));
+        QVERIFY(savedOk);
+
+        QString x3, x7, x9, x4;
+        QVERIFY(openTab(rui, zrk, QStringLiteral("2"), 0, [&](TSysFormHtmlDoc& doc) {
+            x3 = field(doc, QStringLiteral("x3_1"));
+            x7 = field(doc, QStringLiteral("x7_1"));
+            x9 = field(doc, QStringLiteral("x9_1"));
+            x4 = field(doc, QStringLiteral("x4_2"));
+        }));
+        QCOMPARE(x3, picked);
+        QCOMPARE(x7, kAwkward + QStringLiteral("\ndruga linia"));
+        QCOMPARE(x9, kAwkward);
+        QCOMPARE(x4, QStringLiteral("2"));
+
+        // The annual report shows the risk as typed, in lines.
+        QString risk;
+        QVERIFY(openTab(rui, zrk, QStringLiteral("3"), 0, [&](TSysFormHtmlDoc& doc) {
+            risk = eval(doc, "Array.from(document.querySelectorAll('td')).map(function (c) { return c.innerText; })"
+                             ".filter(function (t) { return t.indexOf('Opis z katalogu') >= 0; }).join('|')")
+                       .toString();
+        }));
+        QCOMPARE(risk, picked);
+        QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
+    }
+
+    // "Dodaj ankietę" opens survey 1 of the proceeding; once saved, the
+    // tree's list and the summary of the managers' surveys count it.
+    void addedSurveyIsCounted()
+    {
+        RecordingUi rui;
+        bool savedOk = false;
+        QVERIFY(openTab(rui, QStringLiteral("CHtmlDocAnkietyKorupcji"), QStringLiteral("2"), 1, [&](TSysFormHtmlDoc& doc) {
+            setField(doc, QStringLiteral("symb_kom"), QStringLiteral("WF-1"));
+            eval(doc, "document.querySelector(\"[name='x2_1'][value='0']\").checked = true;"
+                      "document.querySelector(\"[name='x2_2'][value='2']\").checked = true; true");
+            setField(doc, QStringLiteral("x5_1"), kAwkward);
+            savedOk = save(doc);
+        }));
+        QVERIFY(savedOk);
+        QVERIFY(QFileInfo(saved(QStringLiteral("ak_tab2_17_1.htm"))).isFile());
+        const auto listed = SavedDocumentList(savedFolder(), QStringLiteral("ak_tab2_"), kPst);
+        QCOMPARE(listed.size(), 1);
+        QCOMPARE(listed.first().number, 1);
+
+        const auto summary = CorruptionSurveys::PrepareTab(savedFolder(), QStringLiteral("3"), kPst, 0);
+        QVERIFY(summary.unreadable.isEmpty());
+        QCOMPARE(summary.marks.Value(QStringLiteral("total_ank_qnt")), QStringLiteral("1"));
+        QCOMPARE(summary.marks.Value(QStringLiteral("total_0")), QStringLiteral("1"));
+        QCOMPARE(summary.marks.Value(QStringLiteral("total_2")), QStringLiteral("1"));
+        QCOMPARE(summary.marks.Value(QStringLiteral("total_qnt")), QStringLiteral("2"));
+
+        // The survey opens again as saved.
+        QString symbol, comment;
+        bool first = false;
+        QVERIFY(openTab(rui, QStringLiteral("CHtmlDocAnkietyKorupcji"), QStringLiteral("2"), 1, [&](TSysFormHtmlDoc& doc) {
+            symbol = field(doc, QStringLiteral("symb_kom"));
+            comment = field(doc, QStringLiteral("x5_1"));
+            first = eval(doc, "document.querySelector(\"[name='x2_1'][value='0']\").checked").toBool();
+        }));
+        QCOMPARE(symbol, QStringLiteral("WF-1"));
+        QCOMPARE(comment, kAwkward);
+        QVERIFY(first);
+        QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
+    }
+
+    // The list of sensitive tasks, without a prototype row: an added row is
+    // a cleared copy of the last one, its catalogue button renamed with it.
+    void taskRows()
+    {
+        RecordingUi rui;
+        int before = 0;
+        QString first, names, numbers, added;
+        bool savedOk = false;
+        QVERIFY(openTab(rui, QStringLiteral("CHtmlDocZarzadzanieRyzykiemKorupcji"), QStringLiteral("1"), 0,
+                        [&](TSysFormHtmlDoc& doc) {
+            const QString rows = "Array.from(document.getElementById('table1').tBodies[0].rows)";
+            before = eval(doc, rows + ".length").toInt();
+            const QString second = field(doc, QStringLiteral("table1_namex1_2"));
+            eval(doc, rows + "[0].querySelector('button').click(); true");
+            first = field(doc, QStringLiteral("table1_namex1_1")) == second ? QStringLiteral("moved up") : QString();
+            eval(doc, "document.querySelector('button[data-table]').click(); true");
+            names = eval(doc, rows + ".map(function (r) { return r.id + ':' + "
+                                     "Array.from(r.querySelectorAll('[name]')).map(function (e) { return e.name; })"
+                                     ".join(' '); }).pop()").toString();
+            numbers = eval(doc, rows + ".map(function (r) { return r.cells[0].textContent.trim(); }).join(',')")
+                          .toString();
+            added = eval(doc, rows + ".pop().querySelectorAll('textarea')[0].value").toString();
+            setField(doc, QStringLiteral("table1_namex1_%1").arg(before), kAwkward);
+            savedOk = save(doc);
+        }));
+        QVERIFY(before >= 12);
+        QCOMPARE(first, QStringLiteral("moved up"));
+        const QString n = QString::number(before);
+        QCOMPARE(names, QStringLiteral("table1_tr_%1:table1_namex1_%1 _RYZYKAKORUPCJIZADANIE_table1_namex1_%1 "
+                                       "table1_namex2_%1 table1_namex3_%1").arg(n));
+        QStringList expected;
+        for (int i = 1; i <= before; ++i)
+            expected << QString::number(i);
+        QCOMPARE(numbers, expected.join(u','));
+        QCOMPARE(added, QString());
+        QVERIFY(savedOk);
+        QStringList rows;
+        QCOMPARE(CollectTabRows(saved(QStringLiteral("zrk_tab1_17.htm")), QStringLiteral("table1_namex"), rows), before);
+        QCOMPARE(NameValue::Value(rows, QStringLiteral("1_%1_1").arg(before)), kAwkward);
+        QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
+    }
+
+    // The question list: a deleted row closes its gap, an added row comes
+    // empty under the next number; the saved list reads back in that order.
+    void questionRows()
+    {
+        RecordingUi rui;
+        QString names, numbers, second, added;
+        bool savedOk = false;
+        QVERIFY(openTab(rui, QStringLiteral("CHtmlDocAnkietyKorupcji"), QStringLiteral("1"), 0, [&](TSysFormHtmlDoc& doc) {
+            eval(doc, "document.getElementsByName('table1_del_row_x1_2')[0].click(); true");
+            const QString rows = "Array.from(document.querySelectorAll(\"textarea[name^='x1_']\"))"
+                                 ".filter(function (t) { return t.closest('tr').className.indexOf('prototype') < 0; })";
+            names = eval(doc, rows + ".map(function (t) { return t.name + ':' + t.getAttribute('def'); }).join(',')").toString();
+            numbers = eval(doc, rows + ".map(function (t) { return t.closest('tr').cells[0].textContent.trim(); }).join(',')").toString();
+            second = field(doc, QStringLiteral("x1_2"));
+            eval(doc, "document.querySelector('input[data-table]').click(); true");
+            added = eval(doc, "var t = document.getElementsByName('x1_6')[0]; t ? t.closest('tr').cells[0].textContent.trim() + ':' + t.value : ''")
+                        .toString();
+            setField(doc, QStringLiteral("x1_6"), kAwkward);
+            savedOk = save(doc);
+        }));
+        QCOMPARE(names, QStringLiteral("x1_1:x1_1,x1_2:x1_2,x1_3:x1_3,x1_4:x1_4,x1_5:x1_5"));
+        QCOMPARE(numbers, QStringLiteral("2,3,4,5,6"));
+        QCOMPARE(second, QString::fromUtf8("Czy uczestniczył Pan(i) w  szkoleniach antykorupcyjnych?"));
+        QCOMPARE(added, QStringLiteral("7:"));
+        QVERIFY(savedOk);
+        QStringList rows;
+        QCOMPARE(CollectTabRows(saved(QStringLiteral("ak_tab1_17.htm")), QStringLiteral("x"), rows), 6);
+        QCOMPARE(NameValue::Value(rows, QStringLiteral("1_6_1")), kAwkward);
+        QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
+    }
+};
+
+TV_TEST_MAIN(TstCorruptionDocsWeb)
+#include "tst_corruptiondocs_web.moc"
