@@ -185,3 +185,25 @@ function AddRowTable(ref) {
   if (first && first.focus) first.focus();
   return tr;
 }
+
+/* A survey's sums under its table (cells sum_0 .. sum_2) follow the answers
+   (radio groups x2_<n> valued 0, 1, 2) as they are marked. */
+function CountAnswers() {
+  var totals = [0, 0, 0];
+  var radios = document.querySelectorAll('input[type=radio]');
+  for (var i = 0; i < radios.length; i++) {
+    if (!radios[i].checked || !/^x2_\d+$/.test(radios[i].name)) continue;
+    var v = parseInt(radios[i].value, 10);
+    if (v >= 0 && v <= 2) totals[v]++;
+  }
+  for (var k = 0; k <= 2; k++) {
+    var el = document.getElementById('sum_' + k);
+    if (el) el.textContent = String(totals[k]);
+  }
+}
+
+function FollowAnswers() {
+  document.addEventListener('change', function (e) {
+    if (e.target && /^x2_\d+$/.test(e.target.name || '')) CountAnswers();
+  });
+}

@@ -8,8 +8,14 @@
 QList<SavedDocument> SavedDocumentList(const QString& folder, const QString& prefix, int idPst)
 {
     QList<SavedDocument> docs;
-    QStringList names;
-    ListFolder(folder, &names, true, false, false); // files only
+    // Only the names that may be documents of the tab are read and sorted:
+    // the folder holds every saved document of every proceeding.
+    QDir listing(folder);
+    listing.setNameFilters({prefix + QString::number(idPst) + QStringLiteral("_*")}); // any letter case
+    QStringList names = listing.exists()
+        ? listing.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted)
+        : QStringList();
+    SortAsListed(names);
     const QRegularExpression re(QStringLiteral("^") + QRegularExpression::escape(prefix) + QString::number(idPst)
                                     + QStringLiteral("_([0-9]+)\\.htm$"),
                                 QRegularExpression::CaseInsensitiveOption);

@@ -275,6 +275,23 @@ QString FormatDecimals(double x, int digits)
 // ---------------------------------------------------------------------------
 // Files and system
 
+void SortAsListed(QStringList& names)
+{
+    // Linux returns entries in no useful order; sort them case-insensitively
+    // by the upper-case form (as the Windows file system did), so saved
+    // documents keep the order users know. Each name is raised once.
+    QList<std::pair<QString, QString>> keyed;
+    keyed.reserve(names.size());
+    for (const QString& n : std::as_const(names))
+        keyed.append({n.toUpper(), n});
+    std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        const int c = a.first.compare(b.first);
+        return c != 0 ? c < 0 : a.second < b.second;
+    });
+    for (qsizetype i = 0; i < keyed.size(); ++i)
+        names[i] = keyed.at(i).second;
+}
+
 int ListFolder(const QString& folder, QStringList* out, bool clear,
                bool withPath, bool withDirs)
 {
@@ -288,13 +305,7 @@ int ListFolder(const QString& folder, QStringList* out, bool clear,
     if (withDirs)
         filters |= QDir::Dirs;
     QStringList names = dir.entryList(filters, QDir::Unsorted);
-    // Linux returns entries in no useful order; sort them case-insensitively
-    // by the upper-case form (as the Windows file system did), so saved
-    // documents keep the order users know.
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        const int c = a.toUpper().compare(b.toUpper());
-        return c != 0 ? c < 0 : a < b;
-    });
+    SortAsListed(names);
 
     if (!out)
         return int(names.size());

@@ -74,6 +74,8 @@ QString FormatDecimals(double x, int digits);
 int WholeNumber(const QString& text);
 
 // --- files and system ---
+// Names in the order ListFolder gives them: by their upper-case form.
+void SortAsListed(QStringList& names);
 int ListFolder(const QString& folder, QStringList* out, bool clear,
                bool withPath, bool withDirs);
 QString GetTempDir();

@@ -4,6 +4,7 @@
 #include "HtmlReaders.h"
 
 #include <QFile>
+#include <cmath>
 #include <QFileInfo>
 
 namespace DocKit {
@@ -183,6 +184,53 @@ int WholeValue(const QString& text)
     bool ok = false;
     const int v = text.trimmed().toInt(&ok);
     return ok ? v : 0;
+}
+
+double DecimalValue(const QString& text)
+{
+    QString t = text.trimmed();
+    t.replace(u',', u'.');
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+QString GeneralNumber(double x)
+{
+    if (!std::isfinite(x))
+        return QStringLiteral("0");
+    if (x == 0)
+        return QStringLiteral("0");
+    const double magnitude = std::fabs(x);
+    QString out;
+    if (magnitude >= 1e15 || magnitude < 1e-4) {
+        // "1.5e-05" from C's %g, then the mantissa's zeros and the
+        // exponent's sign and zeros dropped.
+        QString e = QString::asprintf("%.14e", x);
+        QString mantissa = e.section(u'e', 0, 0);
+        int exponent = e.section(u'e', 1).toInt();
+        if (mantissa.contains(u'.')) {
+            while (mantissa.endsWith(u'0'))
+                mantissa.chop(1);
+            if (mantissa.endsWith(u'.'))
+                mantissa.chop(1);
+        }
+        out = mantissa + u'E' + QString::number(exponent);
+    } else {
+        // 15 significant digits, counted from the first that is not zero.
+        const int exponent = int(std::floor(std::log10(magnitude)));
+        out = QString::number(x, 'f', qMax(0, 14 - exponent));
+        if (out.contains(u'.')) {
+            while (out.endsWith(u'0'))
+                out.chop(1);
+            if (out.endsWith(u'.'))
+                out.chop(1);
+        }
+        if (out == QLatin1String("-0"))
+            out = QStringLiteral("0");
+    }
+    out.replace(u'.', u',');
+    return out;
 }
 
 QString SavedFolder(const QString& programFolder)

@@ -89,6 +89,14 @@ QString Radio(const QString& name, const QString& value, bool checked);
 // --- numbers in saved copies -------------------------------------------------
 // A whole number as typed, else 0 ("2.5", "x" and "" give 0).
 int WholeValue(const QString& text);
+// A decimal number as typed, with a comma or a point ("1,5" and "1.5"
+// alike), else 0.
+double DecimalValue(const QString& text);
+// A number written without a fixed count of decimals: at most 15
+// significant digits, a decimal comma, no grouping, no trailing zeros
+// (1234,5; 1200). Scientific only when the integer part needs more than 15
+// digits or a non-zero number is below 0,0001 in magnitude (1E15, 1,5E-5).
+QString GeneralNumber(double x);
 
 // The folder of saved documents of the program folder, with a trailing "/".
 QString SavedFolder(const QString& programFolder);

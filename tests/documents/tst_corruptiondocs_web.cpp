@@ -190,14 +190,19 @@ private slots:
     {
         RecordingUi rui;
         bool savedOk = false;
+        QString sums;
         QVERIFY(openTab(rui, QStringLiteral("CHtmlDocAnkietyKorupcji"), QStringLiteral("2"), 1, [&](TSysFormHtmlDoc& doc) {
             setField(doc, QStringLiteral("symb_kom"), QStringLiteral("WF-1"));
-            eval(doc, "document.querySelector(\"[name='x2_1'][value='0']\").checked = true;"
-                      "document.querySelector(\"[name='x2_2'][value='2']\").checked = true; true");
+            // Marked as a user marks them: the sums under the table follow.
+            eval(doc, "document.querySelector(\"[name='x2_1'][value='0']\").click();"
+                      "document.querySelector(\"[name='x2_2'][value='2']\").click(); true");
+            sums = cellText(doc, QStringLiteral("sum_0")) + u'/' + cellText(doc, QStringLiteral("sum_1")) + u'/' +
+                cellText(doc, QStringLiteral("sum_2"));
             setField(doc, QStringLiteral("x5_1"), kAwkward);
             savedOk = save(doc);
         }));
         QVERIFY(savedOk);
+        QCOMPARE(sums, QStringLiteral("1/0/1"));
         QVERIFY(QFileInfo(saved(QStringLiteral("ak_tab2_17_1.htm"))).isFile());
         const auto listed = SavedDocumentList(savedFolder(), QStringLiteral("ak_tab2_"), kPst);
         QCOMPARE(listed.size(), 1);

@@ -451,6 +451,34 @@ private slots:
         QCOMPARE(DocKit::WholeValue(text), value);
     }
 
+    // Decimals typed with either separator, and the general form they are
+    // written back in.
+    void decimals_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("point") << "1.5" << "1,5";
+        QTest::newRow("comma") << "1,5" << "1,5";
+        QTest::newRow("whole") << "12" << "12";
+        QTest::newRow("trailing zeros") << "3.50" << "3,5";
+        QTest::newRow("negative") << "-0.25" << "-0,25";
+        QTest::newRow("word") << "x" << "0";
+        QTest::newRow("empty") << "" << "0";
+        QTest::newRow("grouping") << "1234.5" << "1234,5";
+        QTest::newRow("hundreds") << "1200" << "1200";
+        QTest::newRow("smallest plain") << "0.0001" << "0,0001";
+        QTest::newRow("small") << "0.000015" << "1,5E-5";
+        QTest::newRow("large") << "1000000000000000" << "1E15";
+        QTest::newRow("fifteen digits") << "123456789012345" << "123456789012345";
+        QTest::newRow("significant") << "0.1234567890123456789" << "0,123456789012346";
+    }
+    void decimals()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QCOMPARE(DocKit::GeneralNumber(DocKit::DecimalValue(typed)), written);
+    }
+
     // --- the window -------------------------------------------------------------------------
     void windowCaptionAndFiles()
     {
