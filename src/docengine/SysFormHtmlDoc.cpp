@@ -349,6 +349,11 @@ void TSysFormHtmlDoc::SetControlValue(const QString& name, const QString& value,
     const QJsonArray arr{QJsonArray{name, value, append}};
     wb->runScript(QString::fromLatin1(kFillScript)
                       .arg(QString::fromUtf8(QJsonDocument(arr).toJson(QJsonDocument::Compact))));
+    // A picked value is a change like a typed one: the page's handlers follow.
+    const QString quotedName = QString::fromUtf8(QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact));
+    wb->runScript(QStringLiteral("(function (n) { var e = document.getElementsByName(n[0])[0];"
+                                 " if (e) e.dispatchEvent(new Event('change', {bubbles: true})); return true; })(%1)")
+                      .arg(quotedName));
 }
 
 void TSysFormHtmlDoc::setBusy(bool busy)

@@ -2,6 +2,7 @@
 
 #include "CorruptionRisk.h"
 #include "CorruptionSurveys.h"
+#include "DataProtection.h"
 #include "DocumentKit.h"
 #include "PageRegistry.h"
 #include "ProductInfo.h"
@@ -36,7 +37,7 @@ QList<DocumentClass> makeClasses()
               {}, &CorruptionSurveys::PrepareTab, &CorruptionSurveys::Marks});
     c.append({QStringLiteral("CHtmlOchronaDanychOsobowych"), QStringLiteral("odo"),
               QStringLiteral("Ochrona danych osobowych"), 12, {1, 2, 8, 9, 10, 11}, {12}, {{4, 3}, {5, 3}, {6, 3}},
-              {}, {}});
+              &DataProtection::PrepareTab, &DataProtection::Marks});
     c.append({QStringLiteral("CHtmlDocBudzetZadaniowy"), QStringLiteral("bz"), QStringLiteral("Budżet zadaniowy"), 10,
               range(1, 5), {}, {}, {}, {}});
     c.append({QStringLiteral("CHtmlCentrumUslugWspolnych"), QStringLiteral("cuw"),

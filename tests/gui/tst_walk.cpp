@@ -42,9 +42,13 @@ class TstWalk : public QObject, protected SeededProceeding {
         return (kind >= 32 && kind <= 35) || kind == 37 || kind == 39 || kind == 40 || (kind >= 42 && kind <= 45);
     }
 
+    // The data-protection tabs (68-78) and its numbered reports (80).
+    static bool isDataProtectionDocument(int kind) { return (kind >= 68 && kind <= 78) || kind == 80; }
+
     // The shipped templates, and the saved documents a unit has after a
-    // while: the list of sensitive tasks and one survey of each kind (the
-    // tree lists the surveys as nodes of their own).
+    // while: the list of sensitive tasks, one survey of each kind and one
+    // data-protection report (the tree lists them as nodes of their own),
+    // the risk questionnaire and the resources the reports follow.
     void seedDocuments(int proceeding)
     {
         QString staged = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../tarvisto/htmldoc"));
@@ -70,6 +74,22 @@ class TstWalk : public QObject, protected SeededProceeding {
                                                           "<input type='radio' name='x2_1' value='0' checked>"
                                                           "<textarea name='x5_1'>Uwaga</textarea>") + foot));
         }
+        QVERIFY(TextFile::write(saved + QStringLiteral("odo_tab2_%1.htm").arg(proceeding),
+                                head + QString::fromUtf8("<textarea name='x2_1'>Wysłanie pisma do błędnego adresata</textarea>"
+                                                         "<input name='x3_1' value='3'><input name='x4_1' value='4'>"
+                                                         "<select name='x5_1'><option value='iloczyn' selected>iloczyn</option></select>"
+                                                         "<textarea name='x6_1'>Kontrola adresu &lt;dwie osoby&gt;</textarea>"
+                                                         "<input name='x9_1' value='Sekretarz'>"
+                                                         "<textarea name='x2_2'>Ransomware</textarea>"
+                                                         "<input name='x3_2' value='1,5'><input name='x4_2' value='5'>") + foot));
+        QVERIFY(TextFile::write(saved + QStringLiteral("odo_tab9_%1.htm").arg(proceeding),
+                                head + QString::fromUtf8("<textarea name='x2_1'>Rejestr czynności przetwarzania</textarea>"
+                                                         "<input name='x3_1' value='1'><input name='x5_1' value='31.03.2026'>"
+                                                         "<textarea name='x2_2'>Niszczarki</textarea>"
+                                                         "<input name='x3_2' value='0'>") + foot));
+        QVERIFY(TextFile::write(saved + QStringLiteral("odo_tab12_%1_1.htm").arg(proceeding),
+                                head + QStringLiteral("<input type='radio' name='x3_1' value='1' checked>"
+                                                      "<input type='text' name='x6_1' value='02.04.2026'>") + foot));
     }
 
     QList<TTreeNode*> nodes()
@@ -122,7 +142,7 @@ private slots:
         const QList<TTreeNode*> all = nodes();
         QVERIFY(all.size() >= 131);
         int pages = 0, documents = 0, questionnaires = 0, reports = 0, goals = 0, checklists = 0, selfAssessment = 0;
-        QSet<int> corruptionKinds;
+        QSet<int> corruptionKinds, dataProtectionKinds;
         for (TTreeNode* n : all) {
             const QString where = QStringLiteral("kind %1 \"%2\"").arg(n->Object.NodeKind).arg(n->text(0));
             rec->clear();
@@ -137,6 +157,11 @@ private slots:
                 QCOMPARE(rec->shown.size(), 1);
                 QCOMPARE(rec->shown.first().caption, QString::fromUtf8("Zarządzanie ryzykiem korupcji i nadużyć"));
                 corruptionKinds.insert(n->Object.NodeKind);
+            }
+            if (isDataProtectionDocument(n->Object.NodeKind)) {
+                QCOMPARE(rec->shown.size(), 1);
+                QCOMPARE(rec->shown.first().caption, QString::fromUtf8("Ochrona danych osobowych"));
+                dataProtectionKinds.insert(n->Object.NodeKind);
             }
             QWidget* page = main->HostFrame->Content();
             // The organisation structure is a page of its own, with the seeded employee.
@@ -211,6 +236,7 @@ private slots:
         QCOMPARE(selfAssessment, unitType == 5 ? 6 : 7);
         QVERIFY(documents > 0);
         QCOMPARE(corruptionKinds.size(), 11); // the seeded surveys are nodes 39 and 42
+        QCOMPARE(dataProtectionKinds.size(), 12); // the seeded report is node 80
     }
 
     // "Przejdź do kolejnego kroku" from the first page reaches the last page

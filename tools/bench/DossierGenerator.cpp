@@ -328,12 +328,8 @@ int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierS
             TextFile::write(QDir(dir).filePath(QStringLiteral("%1%2.htm").arg(QLatin1String(prefix)).arg(size.firstEmployeeNumber + i)),
                             QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>Pracownik Nr %1: "
                                            "opis stanowiska pracy</body></html>").arg(i + 1));
-    for (int i = 0; i < size.savedDocuments; ++i) {
-        const QString name = QStringLiteral("odo_tab12_%1_%2.htm").arg(pst).arg(i + 1);
-        TextFile::write(QDir(dir).filePath(name),
-                        QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body>dokument</body></html>"));
-    }
     WriteCorruptionDocuments(programDir, pst, size);
+    WriteDataProtectionDocuments(programDir, pst, size);
     return pst;
 }
 
@@ -442,6 +438,107 @@ void WriteCorruptionDocuments(const QString& programDir, int pst, const DossierS
         survey(QStringLiteral("2"), i, (i - 1) % cellsUsed);
     for (int i = 1; i <= size.employeeSurveys; ++i)
         survey(QStringLiteral("4"), i, (i * 3) % cellsUsed);
+}
+
+void WriteDataProtectionDocuments(const QString& programDir, int pst, const DossierSize& size)
+{
+    const QDir dir(QDir(programDir).filePath(QStringLiteral("attach/htmldoc")));
+    QDir().mkpath(dir.path());
+    const auto write = [&](const QString& name, const QString& title, const QString& form) {
+        TextFile::write(dir.filePath(name), savedPage(title, form));
+    };
+    const auto select = [](const QString& name, const QStringList& values, const QString& chosen) {
+        QString options;
+        for (const QString& v : values)
+            options += QStringLiteral("<option value=\"%1\"%2>%1</option>").arg(v, v == chosen ? QStringLiteral(" selected") : QString());
+        return QStringLiteral("<select name=\"%1\">%2</select>").arg(name, options);
+    };
+    const auto table = [](const QString& rows) { return QStringLiteral("<table class=\"grid\"><tbody>\n%1</tbody></table>\n").arg(rows); };
+    static const char* const risks[] = {
+        "Nieuprawniony dostęp do danych w systemie dziedzinowym",
+        "Wysłanie korespondencji z danymi osobowymi do błędnego adresata",
+        "Utrata nieszyfrowanego nośnika (pendrive, laptop) z danymi",
+        "Zaszyfrowanie danych przez oprogramowanie ransomware",
+        "Ujawnienie haseł w wyniku phishingu",
+        "Brak aktualnej kopii zapasowej danych",
+        "Wyrzucenie dokumentów z danymi bez zniszczenia",
+        "Publikacja nadmiarowych danych osobowych w BIP",
+        "Nagrania monitoringu przechowywane dłużej niż 3 miesiące",
+        "Przetwarzanie danych przez podmiot bez umowy powierzenia",
+        "Realizacja żądania osoby po terminie miesiąca",
+        "Przechowywanie danych po upływie okresu retencji",
+        "Przekazanie danych do usługi chmurowej poza EOG"};
+    constexpr int kRisks = int(sizeof(risks) / sizeof(risks[0]));
+    QString questionnaire;
+    QString quarters[3];
+    for (int r = 1; r <= size.dataProtectionRisks; ++r) {
+        questionnaire += QStringLiteral("<tr><td>%1</td><td>%2%3%4%5%6%7</td></tr>\n")
+                             .arg(r + 1)
+                             .arg(area(QStringLiteral("x2_%1").arg(r),
+                                       QStringLiteral("%1 (obszar %2)").arg(QString::fromUtf8(risks[(r - 1) % kRisks])).arg(r)),
+                                  input(QStringLiteral("x3_%1").arg(r), r % 7 ? QString::number(1 + r % 5) : QStringLiteral("2,5")),
+                                  input(QStringLiteral("x4_%1").arg(r), QString::number(1 + (r * 3) % 5)),
+                                  select(QStringLiteral("x5_%1").arg(r), {QStringLiteral("suma"), QStringLiteral("iloczyn")},
+                                         r % 2 ? QStringLiteral("iloczyn") : QStringLiteral("suma")),
+                                  area(QStringLiteral("x6_%1").arg(r), QStringLiteral("Szyfrowanie, kontrola dostępu &lt;role&gt;, szkolenia")),
+                                  input(QStringLiteral("x9_%1").arg(r), QStringLiteral("Kierownik komórki")));
+        for (int q = 0; q < 3; ++q) {
+            quarters[q] += QStringLiteral("<tr><td>%1</td><td>%2%3%4%5%6%7</td></tr>\n")
+                               .arg(r + 1)
+                               .arg(q == 0 ? input(QStringLiteral("x4_%1").arg(r), QStringLiteral("8")) : QString(),
+                                    input(QStringLiteral("x5_%1").arg(r), QString::number(4 + (r + q) % 8)),
+                                    area(QStringLiteral("x7_%1").arg(r), QStringLiteral("Brak naruszeń w kwartale; zabezpieczenia skuteczne")),
+                                    input(QStringLiteral("x8_%1").arg(r), QStringLiteral("%1.0%2.2026").arg(28).arg(3 * q + 3)),
+                                    input(QStringLiteral("x9_%1").arg(r), QStringLiteral("ograniczanie")),
+                                    area(QStringLiteral("x11_%1").arg(r), QStringLiteral("Przegląd uprawnień do końca kwartału")));
+        }
+    }
+    write(QStringLiteral("odo_tab2_%1.htm").arg(pst), QStringLiteral("Kwestionariusz Identyfikacji i Oceny Ryzyka"),
+          table(questionnaire));
+    for (int q = 0; q < 3; ++q)
+        write(QStringLiteral("odo_tab%1_%2.htm").arg(q + 3).arg(pst), QStringLiteral("Kwartalny raport z przeglądu ryzyka"),
+              input(QStringLiteral("kwartal_rok"), QStringLiteral("%1 kwartał 2026").arg(QStringLiteral("I").repeated(q + 1)))
+                  + table(quarters[q]));
+
+    static const char* const resources[] = {
+        "Wyznaczenie inspektora ochrony danych", "Rejestr czynności przetwarzania", "Polityka ochrony danych",
+        "Upoważnienia do przetwarzania danych", "Szkolenia pracowników", "Klauzule informacyjne",
+        "Umowy powierzenia przetwarzania", "Procedura postępowania z naruszeniami", "Procedura realizacji żądań osób",
+        "Szyfrowanie nośników przenośnych", "Kopie zapasowe i testy odtwarzania", "Kontrola dostępu do pomieszczeń",
+        "Niszczarki dokumentów", "Audyt zgodności z RODO"};
+    constexpr int kResources = int(sizeof(resources) / sizeof(resources[0]));
+    QString resourceRows;
+    for (int r = 1; r <= size.dataProtectionResources; ++r)
+        resourceRows += QStringLiteral("<tr><td>%1</td><td>%2%3%4%5%6</td></tr>\n")
+                            .arg(r + 1)
+                            .arg(area(QStringLiteral("x2_%1").arg(r),
+                                      QStringLiteral("%1 (etap %2)").arg(QString::fromUtf8(resources[(r - 1) % kResources])).arg(r)),
+                                 select(QStringLiteral("x3_%1").arg(r), {QStringLiteral("1"), QStringLiteral("0")},
+                                        r % 4 ? QStringLiteral("1") : QStringLiteral("0")),
+                                 input(QStringLiteral("x5_%1").arg(r), QStringLiteral("%1.06.2026").arg(1 + r % 28, 2, 10, QLatin1Char('0'))),
+                                 input(QStringLiteral("x6_%1").arg(r), QStringLiteral("Inspektor ochrony danych")),
+                                 area(QStringLiteral("x7_%1").arg(r), QStringLiteral("Zarządzenie kierownika jednostki")));
+    write(QStringLiteral("odo_tab9_%1.htm").arg(pst), QStringLiteral("Zasoby niezbędne do funkcjonowania RODO"),
+          table(resourceRows));
+
+    for (int n = 1; n <= size.savedDocuments; ++n) {
+        QString rows;
+        for (int r = 1; r <= size.dataProtectionResources; ++r) {
+            rows += QStringLiteral("<tr><td>%1</td>").arg(r + 1);
+            for (int v = 0; v < 2; ++v)
+                rows += QStringLiteral("<td><input type=\"radio\" name=\"x3_%1\" value=\"%2\"%3></td>")
+                            .arg(r)
+                            .arg(v)
+                            .arg((r + n) % 2 == v ? QStringLiteral(" checked=\"\"") : QString());
+            rows += QStringLiteral("<td>%1%2%3%4</td></tr>\n")
+                        .arg(input(QStringLiteral("x6_%1").arg(r), (r + n) % 2 ? QStringLiteral("15.07.2026") : QString()),
+                             input(QStringLiteral("x8_%1").arg(r), QStringLiteral("31.07.2026")),
+                             input(QStringLiteral("x10_%1").arg(r), n % 3 ? QString() : QStringLiteral("Wdrożono zarządzeniem")),
+                             area(QStringLiteral("x11_%1").arg(r), QStringLiteral("Protokół w aktach IOD")));
+        }
+        write(QStringLiteral("odo_tab12_%1_%2.htm").arg(pst).arg(n), QStringLiteral("Raport z realizacji wdrażania RODO"),
+              input(QStringLiteral("okres"), QStringLiteral("Raport %1").arg(n)) + table(rows));
+    }
 }
 
 int GenerateCellSelfAssessment(Db::Connection& c, int employeeSurveys)

@@ -21,8 +21,11 @@ struct DossierSize {
     int checklistsPerVerification = 6;
     // Subordinate units whose managers answered the self-assessment survey.
     int surveyedUnits = 100;
-    // Numbered data-protection reports saved on disk.
+    // Numbered data-protection reports saved on disk, over the risk
+    // questionnaire (with three quarterly reviews) and the resources.
     int savedDocuments = 100;
+    int dataProtectionRisks = 150;
+    int dataProtectionResources = 60;
     // The corruption-risk documents: sensitive tasks with their risks, the
     // question list and the surveys of managers and employees over cells.
     int sensitiveTasks = 150;
@@ -38,6 +41,9 @@ struct DossierSize {
 // a proceeding, as the document windows save them, in the folder of saved
 // documents of programDir.
 void WriteCorruptionDocuments(const QString& programDir, int pst, const DossierSize& size);
+// The saved data-protection tabs 2-5 and 9 and the numbered reports of a
+// proceeding, as the document window saves them.
+void WriteDataProtectionDocuments(const QString& programDir, int pst, const DossierSize& size);
 // Returns the new proceeding's ID; throws Db::Error when the database refuses.
 int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierSize& size);
 // A small proceeding of a budget unit whose self-assessment has a cell's

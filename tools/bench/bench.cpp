@@ -652,12 +652,16 @@ int main(int argc, char** argv)
     }
     line("slowest document ready", slowestDocument, "< 700 ms");
     // The generated documents that read most saved copies: the annual
-    // corruption-risk report (150 tasks with their risks) and the survey
-    // summaries (100 + 100 surveys over 40 cells).
+    // corruption-risk report (150 tasks with their risks), the survey
+    // summaries (100 + 100 surveys over 40 cells), the fourth quarterly
+    // data-protection review (150 risks, five copies read) and a report
+    // over 60 resources.
     static const std::pair<int, const char*> generated[] = {
         {34, "annual corruption-risk report (34)"},
         {43, "employees' survey summary (43)"},
-        {45, "anti-corruption report per cell (45)"}};
+        {45, "anti-corruption report per cell (45)"},
+        {73, "data-protection quarter IV (73)"},
+        {80, "data-protection report (80)"}};
     for (const auto& [kind, name] : generated) {
         const auto it = documentByKind.find(kind);
         line(name, it == documentByKind.end() ? -1 : it->second, "< 700 ms");

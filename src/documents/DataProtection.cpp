@@ -1,0 +1,230 @@
+#include "DataProtection.h"
+
+#include "HtmlReaders.h"
+#include "TextUtils.h"
+
+#include <QRegularExpression>
+
+namespace DataProtection {
+
+namespace {
+
+using DocKit::Cell;
+using DocKit::TextCell;
+using DocKit::WorkList;
+
+const QString kPrefix = QStringLiteral("odo");
+const QString kRows = QStringLiteral("x");
+const QString kRisks = QStringLiteral("2");     // the risk questionnaire
+const QString kResources = QStringLiteral("9"); // the resources the reports follow
+
+QString num(int n) { return QString::number(n); }
+
+QString name(int column, int row) { return QStringLiteral("x%1_%2").arg(column).arg(row); }
+
+QString numberCell(int shown)
+{
+    return QStringLiteral("<td class='textcenter' style='width:30px'>%1</td>\n").arg(shown);
+}
+
+QString textCell(const WorkList& list, const QString& tab, int row, int column)
+{
+    return Cell(TextCell(list.entry(tab, row, column)));
+}
+
+QString inputCell(const WorkList& list, const QString& tab, int row, int column)
+{
+    return Cell(DocKit::Input(name(column, row), list.entry(tab, row, column),
+                              QStringLiteral("style='WIDTH: 99%' class='edit'")));
+}
+
+QString areaCell(const WorkList& list, const QString& tab, int row, int column)
+{
+    return Cell(DocKit::TextArea(name(column, row), list.entry(tab, row, column)));
+}
+
+QString dateCell(const WorkList& list, const QString& tab, int row, int column)
+{
+    return Cell(DocKit::DateField(name(column, row), list.entry(tab, row, column)));
+}
+
+// The risk's level: both scores as decimals (either separator), their
+// product only for exactly "iloczyn", any other method sums.
+QString level(const WorkList& list, int row)
+{
+    const double a = DocKit::DecimalValue(list.entry(kRisks, row, 3));
+    const double b = DocKit::DecimalValue(list.entry(kRisks, row, 4));
+    const bool product = list.entry(kRisks, row, 5) == QLatin1String("iloczyn");
+    return DocKit::GeneralNumber(double(RoundDecimals(product ? a * b : a + b, 1)));
+}
+
+QString methodCell(const WorkList& list, int row)
+{
+    return Cell(TextCell(list.entry(kRisks, row, 5)) + QStringLiteral(": ") + level(list, row));
+}
+
+// Quarter T shows, read-only, what the previous quarter saved in column 5.
+QString quarterRow(const WorkList& list, const QString& tab, int r)
+{
+    const int quarter = tab.toInt();
+    QString row = DocKit::RowStart();
+    row += numberCell(r + 1);
+    row += textCell(list, kRisks, r, 2);
+    row += methodCell(list, r);
+    row += quarter == 3 ? inputCell(list, tab, r, 4) : textCell(list, num(quarter - 1), r, 5);
+    row += inputCell(list, tab, r, 5);
+    row += textCell(list, kRisks, r, 6);
+    row += areaCell(list, tab, r, 7);
+    row += dateCell(list, tab, r, 8);
+    row += inputCell(list, tab, r, 9);
+    row += textCell(list, kRisks, r, 9);
+    row += areaCell(list, tab, r, 11);
+    row += DocKit::RowEnd();
+    return row;
+}
+
+QString annualRow(const WorkList& list, const QString& tab, int r)
+{
+    QString row = DocKit::RowStart();
+    row += numberCell(r + 1);
+    row += textCell(list, kRisks, r, 2);
+    row += methodCell(list, r);
+    row += inputCell(list, tab, r, 4);
+    row += textCell(list, kRisks, r, 6);
+    row += textCell(list, kRisks, r, 9);
+    row += areaCell(list, tab, r, 7);
+    row += dateCell(list, tab, r, 8);
+    row += inputCell(list, tab, r, 9);
+    row += areaCell(list, tab, r, 10);
+    row += DocKit::RowEnd();
+    return row;
+}
+
+// Every row of tab 9 is written, so that the hidden rows' answers are saved
+// with the report; "shown" is the number the next visible row gets.
+QString reportRow(const WorkList& list, int r, int shown, bool hidden)
+{
+    const QString own = QStringLiteral("12");
+    const QString x6 = name(6, r);
+    QString planned = list.entry(own, r, 10);
+    if (planned.isEmpty())
+        planned = list.entry(kResources, r, 7);
+    const QString answer = list.entry(own, r, 3);
+
+    QString row = DocKit::RowStart(hidden);
+    row += numberCell(shown);
+    row += textCell(list, kResources, r, 2);
+    row += Cell(DocKit::Radio(name(3, r), QStringLiteral("0"), answer == QLatin1String("0")));
+    row += Cell(DocKit::Radio(name(3, r), QStringLiteral("1"), answer == QLatin1String("1")));
+    row += QStringLiteral("<td class='textcenter' id='%1'>").arg(name(5, r)) + TextCell(list.entry(kResources, r, 5))
+        + QStringLiteral("</td>\n");
+    row += Cell(QStringLiteral("<input type='text' id='") + x6 + QStringLiteral("' name='") + x6
+                + QStringLiteral("' value=\"") + HtmlEscape(list.entry(own, r, 6)) + QStringLiteral("\" def='") + x6
+                + QStringLiteral("' size=8 class='edit' onChange='x7change(this);'><input type='submit' name='_date_")
+                + x6 + QStringLiteral("' class='cal' value='&#9660;'>"));
+    row += QStringLiteral("<td class='textcenter' id='%1'></td>\n").arg(name(7, r));
+    row += dateCell(list, own, r, 8);
+    row += textCell(list, kResources, r, 6);
+    // No def: the planned way is not a field the window fills.
+    row += Cell(QStringLiteral("<input style='WIDTH: 99%' class='edit' name=") + name(10, r) + QStringLiteral(" value=\"")
+                + HtmlEscape(planned) + QStringLiteral("\">"));
+    row += areaCell(list, own, r, 11);
+    row += DocKit::RowEnd();
+    return row;
+}
+
+// A saved "program_dir:" stays text: the expansion would make it a link.
+QString keepProgramDir(QString items)
+{
+    static const QRegularExpression programDir(QStringLiteral("(program_dir):"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    return items.replace(programDir, QStringLiteral("\\1&#58;"));
+}
+
+bool isQuarter(const QString& tab)
+{
+    return tab == QLatin1String("3") || tab == QLatin1String("4") || tab == QLatin1String("5")
+        || tab == QLatin1String("6");
+}
+
+bool isSpacersOnly(const QString& tab)
+{
+    static const QStringList tabs = {QStringLiteral("1"), QStringLiteral("2"),  QStringLiteral("8"),
+                                     QStringLiteral("9"), QStringLiteral("10"), QStringLiteral("11")};
+    return tabs.contains(tab); // exact text: "01" is no tab
+}
+
+} // namespace
+
+DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig)
+{
+    DocKit::Prepared result;
+    if (isSpacersOnly(tab)) {
+        DocKit::SetSpacers(result.marks);
+        return result;
+    }
+    const bool quarter = isQuarter(tab);
+    const bool annual = tab == QLatin1String("7");
+    const bool report = tab == QLatin1String("12");
+    if (!quarter && !annual && !report)
+        return result;
+
+    DocKit::Sources sources(folder, idPst);
+    WorkList list;
+    int rows = 0;
+    if (report) {
+        rows = sources.rows(sources.copy(kPrefix, kResources), kRows, list);
+        // A report without a number has no copy of its own: number 0 is
+        // never read (and the shell never saves it).
+        if (fileSig > 0) {
+            const QString own = sources.copy(kPrefix, tab, fileSig);
+            sources.rows(own, kRows, list);
+            sources.form(own, list);
+        }
+    } else {
+        rows = sources.rows(sources.copy(kPrefix, kRisks), kRows, list);
+        if (quarter) {
+            for (const char* t : {"3", "4", "5", "6"})
+                sources.rows(sources.copy(kPrefix, QString::fromLatin1(t)), kRows, list);
+        } else {
+            sources.rows(sources.copy(kPrefix, tab), kRows, list);
+        }
+        sources.form(sources.copy(kPrefix, tab), list);
+    }
+    if (!sources.unreadable().isEmpty()) {
+        result.unreadable = sources.unreadable();
+        return result;
+    }
+
+    list.restore(result.marks);
+
+    QString items;
+    int shown = 2;
+    for (int r = 1; r <= rows; ++r) {
+        if (quarter) {
+            items += quarterRow(list, tab, r);
+        } else if (annual) {
+            items += annualRow(list, tab, r);
+        } else {
+            const bool hidden = list.entry(kResources, r, 3) != QLatin1String("1");
+            items += reportRow(list, r, shown, hidden);
+            if (!hidden)
+                ++shown;
+        }
+    }
+    result.marks.SetMark(QStringLiteral("items"), keepProgramDir(items));
+    DocKit::SetSpacers(result.marks);
+    return result;
+}
+
+QStringList Marks(int tab)
+{
+    const QStringList spacers = {QStringLiteral("spacer"), QStringLiteral("spacer_small")};
+    if (tab == 1 || tab == 2 || (tab >= 8 && tab <= 11))
+        return spacers;
+    if ((tab >= 3 && tab <= 7) || tab == 12)
+        return QStringList{QStringLiteral("items")} + spacers;
+    return {};
+}
+
+} // namespace DataProtection

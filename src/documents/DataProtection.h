@@ -1,0 +1,13 @@
+#pragma once
+#include "DocumentKit.h"
+
+// Personal-data protection ("odo"): the checklists and lists kept as saved
+// copies (tabs 1, 2, 8-11), the quarterly risk reviews (3-6), the annual
+// risk report (7) and the implementation reports (12, several, numbered).
+namespace DataProtection {
+
+DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig);
+// The marks PrepareTab may set on a tab.
+QStringList Marks(int tab);
+
+} // namespace DataProtection
