@@ -86,20 +86,20 @@ qsizetype FindNextControl(const QString& text, QString& open, QString& close, qs
                                     QStringLiteral("<select")};
     static const QString closes[] = {QStringLiteral(">"), QStringLiteral("/textarea>"),
                                      QStringLiteral("/select>")};
-    qsizetype best = -1;
-    for (int k = 0; k < 3; ++k) {
-        const qsizetype at = text.indexOf(opens[k], from, CI);
-        if (at >= 0 && (best < 0 || at < best)) {
-            best = at;
-            open = opens[k];
-            close = closes[k];
+    // Tag by tag: searching each name to the end of the page made a scan of
+    // a long generated page quadratic.
+    for (qsizetype at = text.indexOf(u'<', from); at >= 0; at = text.indexOf(u'<', at + 1)) {
+        for (int k = 0; k < 3; ++k) {
+            if (QStringView(text).mid(at, opens[k].size()).compare(opens[k], CI) == 0) {
+                open = opens[k];
+                close = closes[k];
+                return at;
+            }
         }
     }
-    if (best < 0) {
-        open.clear();
-        close.clear();
-    }
-    return best;
+    open.clear();
+    close.clear();
+    return -1;
 }
 
 qsizetype TagEnd(const QString& text, qsizetype pos)

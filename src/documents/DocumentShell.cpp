@@ -1,11 +1,16 @@
 #include "DocumentShell.h"
 
+#include "AccountingControl.h"
 #include "CorruptionRisk.h"
 #include "CorruptionSurveys.h"
 #include "DataProtection.h"
 #include "DocumentKit.h"
+#include "FinancialControl.h"
+#include "Inventory.h"
 #include "PageRegistry.h"
 #include "ProductInfo.h"
+#include "SharedServices.h"
+#include "TaskBudget.h"
 #include "Uapphelper.h"
 #include "ui/Ui.h"
 
@@ -39,15 +44,16 @@ QList<DocumentClass> makeClasses()
               QStringLiteral("Ochrona danych osobowych"), 12, {1, 2, 8, 9, 10, 11}, {12}, {{4, 3}, {5, 3}, {6, 3}},
               &DataProtection::PrepareTab, &DataProtection::Marks});
     c.append({QStringLiteral("CHtmlDocBudzetZadaniowy"), QStringLiteral("bz"), QStringLiteral("Budżet zadaniowy"), 10,
-              range(1, 5), {}, {}, {}, {}});
+              range(1, 5), {}, {}, &TaskBudget::PrepareTab, &TaskBudget::Marks});
     c.append({QStringLiteral("CHtmlCentrumUslugWspolnych"), QStringLiteral("cuw"),
-              QStringLiteral("CENTRUM USŁUG WSPÓLNYCH"), 9, {1}, {}, {}, {}, {}});
+              QStringLiteral("CENTRUM USŁUG WSPÓLNYCH"), 9, {1}, {}, {}, &SharedServices::PrepareTab,
+              &SharedServices::Marks});
     c.append({QStringLiteral("CHtmlDocKontrolaFinansowa"), QStringLiteral("kf"), QStringLiteral("Kontrola finansowa"),
-              7, {1, 2, 4, 7}, {}, {}, {}, {}});
+              7, {1, 2, 4, 7}, {}, {}, &FinancialControl::PrepareTab, &FinancialControl::Marks});
     c.append({QStringLiteral("CHtmlDocKontrolaKsiegowa"), QStringLiteral("kk"), QStringLiteral("Kontrola księgowa"), 9,
-              {1, 3, 4, 6, 8}, {}, {}, {}, {}});
+              {1, 3, 4, 6, 8}, {}, {}, &AccountingControl::PrepareTab, &AccountingControl::Marks});
     c.append({QStringLiteral("CHtmlDocInwentaryzacja"), QStringLiteral("inw"), QStringLiteral("Inwentaryzacja"), 5,
-              {4, 5}, {}, {}, {}, {}});
+              {4, 5}, {}, {}, &Inventory::PrepareTab, &Inventory::Marks});
     return c;
 }
 
@@ -262,20 +268,30 @@ void RegisterGeneratedDocuments()
     for (const DocumentShell::DocumentClass& c : DocumentShell::Classes()) {
         if (!c.prepare)
             continue; // its documents come with a later version
-        const DocumentShell::DocumentClass* cls = &c;
-        PageRegistry::RegisterDocument(c.name, [cls](int idPst, const MVar& params, QWidget* owner) {
-            CHtmlDocShell doc(owner, *cls);
-            doc.TabNo = param(params, "TabNo").toString();
+        const QString name = c.name;
+        PageRegistry::RegisterDocument(c.name, [name](int idPst, const MVar& params, QWidget* owner) {
             const QVariant id = param(params, "IdPst");
-            doc.IdPst = id.isValid() ? id.toInt() : idPst;
-            doc.FileSig = param(params, "FileSig").toInt();
-            if (!doc.PrepareTab())
-                return;
-            const QString file = doc.GetTabFileName();
-            if (file.isEmpty())
-                return;
-            doc.LoadTemplate(file);
-            ui().exec(doc);
+            DocumentShell::OpenGeneratedDocument(name, owner, param(params, "TabNo").toString(),
+                                                 id.isValid() ? id.toInt() : idPst, param(params, "FileSig").toInt());
         });
     }
+}
+
+void DocumentShell::OpenGeneratedDocument(const QString& className, QWidget* owner, const QString& tab, int idPst,
+                                          int fileSig)
+{
+    const DocumentClass* cls = Find(className);
+    if (!cls || !cls->prepare)
+        return;
+    CHtmlDocShell doc(owner, *cls);
+    doc.TabNo = tab;
+    doc.IdPst = idPst;
+    doc.FileSig = fileSig;
+    if (!doc.PrepareTab())
+        return;
+    const QString file = doc.GetTabFileName();
+    if (file.isEmpty())
+        return;
+    doc.LoadTemplate(file);
+    ui().exec(doc);
 }

@@ -47,6 +47,10 @@ QString TemplatePath(const QString& programFolder, const DocumentClass& c, const
 DocumentFiles::TabFile TabFile(const QString& programFolder, const DocumentClass& c, const QString& tab, int idPst,
                                int fileSig);
 
+// Opens a tab of a class modally (the tree's nodes and ShowKontrolaKsiegowa);
+// nothing for a class without a generator.
+void OpenGeneratedDocument(const QString& className, QWidget* owner, const QString& tab, int idPst, int fileSig);
+
 } // namespace DocumentShell
 
 // The window of a generated document.

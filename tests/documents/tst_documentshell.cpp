@@ -82,7 +82,7 @@ private slots:
         // Only the classes with a generator open; the others are for later.
         QVERIFY(PageRegistry::Document(QStringLiteral("CHtmlDocZarzadzanieRyzykiemKorupcji")));
         QVERIFY(PageRegistry::Document(QStringLiteral("CHtmlDocAnkietyKorupcji")));
-        QVERIFY(!PageRegistry::Document(QStringLiteral("CHtmlDocInwentaryzacja")));
+        QVERIFY(PageRegistry::Document(QStringLiteral("CHtmlDocInwentaryzacja")));
     }
 
     void tabFile_data()

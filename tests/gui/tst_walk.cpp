@@ -45,6 +45,22 @@ class TstWalk : public QObject, protected SeededProceeding {
     // The data-protection tabs (68-78) and its numbered reports (80).
     static bool isDataProtectionDocument(int kind) { return (kind >= 68 && kind <= 78) || kind == 80; }
 
+    // The finance sections' tabs and their window captions; empty for other kinds.
+    static QString financeCaption(int kind)
+    {
+        if (kind >= 97 && kind <= 106)
+            return QString::fromUtf8("Budżet zadaniowy");
+        if (kind >= 109 && kind <= 117)
+            return QString::fromUtf8("CENTRUM USŁUG WSPÓLNYCH");
+        if (kind >= 119 && kind <= 125)
+            return QString::fromUtf8("Kontrola finansowa");
+        if (kind >= 127 && kind <= 135)
+            return QString::fromUtf8("Kontrola księgowa");
+        if (kind >= 137 && kind <= 141)
+            return QString::fromUtf8("Inwentaryzacja");
+        return QString();
+    }
+
     // The shipped templates, and the saved documents a unit has after a
     // while: the list of sensitive tasks, one survey of each kind and one
     // data-protection report (the tree lists them as nodes of their own),
@@ -142,7 +158,7 @@ private slots:
         const QList<TTreeNode*> all = nodes();
         QVERIFY(all.size() >= 131);
         int pages = 0, documents = 0, questionnaires = 0, reports = 0, goals = 0, checklists = 0, selfAssessment = 0;
-        QSet<int> corruptionKinds, dataProtectionKinds;
+        QSet<int> corruptionKinds, dataProtectionKinds, financeKinds;
         for (TTreeNode* n : all) {
             const QString where = QStringLiteral("kind %1 \"%2\"").arg(n->Object.NodeKind).arg(n->text(0));
             rec->clear();
@@ -163,7 +179,14 @@ private slots:
                 QCOMPARE(rec->shown.first().caption, QString::fromUtf8("Ochrona danych osobowych"));
                 dataProtectionKinds.insert(n->Object.NodeKind);
             }
+            if (const QString caption = financeCaption(n->Object.NodeKind); !caption.isEmpty()) {
+                QCOMPARE(rec->shown.size(), 1);
+                QCOMPARE(rec->shown.first().caption, caption);
+                financeKinds.insert(n->Object.NodeKind);
+            }
             QWidget* page = main->HostFrame->Content();
+            // Every node has what it needs now: none says it is missing.
+            QVERIFY2(!page || page->objectName() != QLatin1String("fmNotAvailable"), qPrintable(where));
             // The organisation structure is a page of its own, with the seeded employee.
             if (n->Object.NodeKind == 2) {
                 auto* list = qobject_cast<TxfmBaseLst*>(page);
@@ -237,6 +260,7 @@ private slots:
         QVERIFY(documents > 0);
         QCOMPARE(corruptionKinds.size(), 11); // the seeded surveys are nodes 39 and 42
         QCOMPARE(dataProtectionKinds.size(), 12); // the seeded report is node 80
+        QCOMPARE(financeKinds.size(), 10 + 9 + 7 + 9 + 5);
     }
 
     // "Przejdź do kolejnego kroku" from the first page reaches the last page

@@ -1,0 +1,190 @@
+#include "FinancialControl.h"
+
+#include "TextUtils.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace FinancialControl {
+
+namespace {
+
+using DocKit::Cell;
+using DocKit::WorkList;
+
+const QString kPrefix = QStringLiteral("kf");
+const QString kRows = QStringLiteral("x");
+
+QString name(int column, int row) { return QStringLiteral("x%1_%2").arg(column).arg(row); }
+
+QString numberCell(int r) { return QStringLiteral("<td class='textcenter' style='width:30px'>%1</td>\n").arg(r + 1); }
+
+// Values of the user's tables reach the reports as text, never as markup.
+QString valueCell(const QString& value) { return Cell(DocKit::TextCell(value)); }
+
+// "[X]" under "nie" for "0" and under "tak" for "1"; anything else marks neither.
+QString answerPair(const QString& value)
+{
+    const QString x = QStringLiteral("[X]");
+    return Cell(value == QLatin1String("0") ? x : QString()) + Cell(value == QLatin1String("1") ? x : QString());
+}
+
+QString dateCell(int column, int r, const QString& value) { return Cell(DocKit::DateField(name(column, r), value)); }
+
+QString textFieldCell(int column, int r, const QString& value)
+{
+    return Cell(DocKit::Input(name(column, r), value, QStringLiteral("class='edit'")));
+}
+
+QString totalCell(double total) { return QStringLiteral("<td class='textcenter'><b>%1</b></td>\n").arg(DocKit::GeneralNumber(total)); }
+
+QString blanks(const QString& cell, int times)
+{
+    QString out;
+    for (int i = 0; i < times; ++i)
+        out += cell + u'\n';
+    return out;
+}
+
+QString processRow(const WorkList& list, int r)
+{
+    const QString src = QStringLiteral("2");
+    QString row = DocKit::RowStart() + numberCell(r) + valueCell(list.entry(src, r, 2));
+    for (int c : {3, 5, 7, 9, 11})
+        row += answerPair(list.entry(src, r, c));
+    row += valueCell(list.entry(src, r, 13));
+    row += dateCell(14, r, list.entry(QStringLiteral("3"), r, 14));
+    row += dateCell(15, r, list.entry(QStringLiteral("3"), r, 15));
+    return row + DocKit::RowEnd();
+}
+
+QString functionalityRow(const WorkList& list, int r)
+{
+    const QString f = QStringLiteral("4"), own = QStringLiteral("5");
+    QString row = DocKit::RowStart() + numberCell(r) + valueCell(list.entry(f, r, 2));
+    for (int c : {3, 5, 7})
+        row += answerPair(list.entry(f, r, c));
+    row += valueCell(list.entry(f, r, 9));
+    row += dateCell(10, r, list.entry(own, r, 10));
+    row += dateCell(11, r, list.entry(own, r, 11));
+    row += valueCell(list.entry(f, r, 10));
+    row += textFieldCell(13, r, list.entry(own, r, 13));
+    return row + DocKit::RowEnd();
+}
+
+QString adaptationRow(const WorkList& list, int r)
+{
+    const QString f = QStringLiteral("4"), second = QStringLiteral("5"), own = QStringLiteral("6");
+    QString row = DocKit::RowStart() + numberCell(r) + valueCell(list.entry(f, r, 2));
+    for (int c : {5, 7})
+        row += answerPair(list.entry(f, r, c));
+    row += valueCell(list.entry(f, r, 9));
+    row += valueCell(list.entry(second, r, 10));
+    row += valueCell(list.entry(f, r, 10));
+    row += valueCell(list.entry(second, r, 13));
+    row += dateCell(11, r, list.entry(own, r, 11));
+    row += textFieldCell(12, r, list.entry(own, r, 12));
+    return row + DocKit::RowEnd();
+}
+
+QString totalsRow(bool fifth, double costs, double spent)
+{
+    QString row = DocKit::RowStart() + QStringLiteral("<td></td>\n<td><b>RAZEM</b></td>\n")
+                  + blanks(QStringLiteral("<td class='textcenter'><b></b></td>"), 6);
+    if (fifth)
+        row += blanks(QStringLiteral("<td></td>"), 3) + totalCell(double(RoundDecimals(costs, 2)))
+               + totalCell(double(RoundDecimals(spent, 2)));
+    else
+        row += totalCell(costs) + totalCell(spent) + blanks(QStringLiteral("<td></td>"), 2);
+    return row + DocKit::RowEnd();
+}
+
+// A saved text naming the program folder stays text: the engine would
+// rewrite the link.
+QString keepProgramDir(QString items)
+{
+    static const QRegularExpression programDir(QStringLiteral("(program_dir):"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    return items.replace(programDir, QStringLiteral("\\1&#58;"));
+}
+
+} // namespace
+
+double Amount(const QString& text)
+{
+    QString t;
+    t.reserve(text.size());
+    for (const QChar c : text) {
+        // Blanks group digits (a space, a no-break or a thin space).
+        if (c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009))
+            continue;
+        t += c == u',' ? QChar(u'.') : c;
+    }
+    if (t.isEmpty())
+        return 0.0;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int)
+{
+    DocKit::Prepared result;
+    if (tab == QLatin1String("1") || tab == QLatin1String("2") || tab == QLatin1String("4")) {
+        DocKit::SetSpacers(result.marks);
+        return result;
+    }
+    const bool processes = tab == QLatin1String("3");
+    const bool fifth = tab == QLatin1String("5");
+    const bool sixth = tab == QLatin1String("6");
+    if (!processes && !fifth && !sixth)
+        return result; // exact text: tab 7 and "03" set nothing
+
+    DocKit::Sources sources(folder, idPst);
+    WorkList list;
+    int rows = 0;
+    if (processes) {
+        rows = sources.rows(sources.copy(kPrefix, QStringLiteral("2")), kRows, list);
+    } else {
+        rows = sources.rows(sources.copy(kPrefix, QStringLiteral("4")), kRows, list);
+        if (sixth)
+            sources.rows(sources.copy(kPrefix, QStringLiteral("5")), kRows, list);
+    }
+    const QString own = sources.copy(kPrefix, tab);
+    sources.rows(own, kRows, list);
+    sources.form(own, list);
+    if (!sources.unreadable().isEmpty()) {
+        result.unreadable = sources.unreadable();
+        return result;
+    }
+
+    list.restore(result.marks);
+
+    QString items;
+    double costs = 0, spent = 0;
+    for (int r = 1; r <= rows; ++r) {
+        if (processes) {
+            items += processRow(list, r);
+            continue;
+        }
+        costs += Amount(list.entry(QStringLiteral("4"), r, 10));
+        spent += Amount(list.entry(QStringLiteral("5"), r, 13));
+        items += fifth ? functionalityRow(list, r) : adaptationRow(list, r);
+    }
+    if (!processes)
+        items += totalsRow(fifth, costs, spent);
+    result.marks.SetMark(QStringLiteral("items"), keepProgramDir(items));
+    return result;
+}
+
+QStringList Marks(int tab)
+{
+    if (tab == 1 || tab == 2 || tab == 4)
+        return {QStringLiteral("spacer"), QStringLiteral("spacer_small")};
+    if (tab == 3 || tab == 5 || tab == 6)
+        return {QStringLiteral("items")};
+    return {};
+}
+
+} // namespace FinancialControl

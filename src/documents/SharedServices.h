@@ -1,0 +1,17 @@
+#pragma once
+#include "DocumentKit.h"
+
+// The shared services centre ("cuw"): the risk list (tab 1), the questionnaires (2-4), the risk registers (5, 6) and the risk reports (7-9).
+namespace SharedServices {
+
+DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig);
+// The marks PrepareTab may set on a tab.
+QStringList Marks(int tab);
+
+// The risk level of row r: the two whole-number scores of tab 1 added, or
+// multiplied when tab 2 chose "iloczyn".
+qint64 Level(const DocKit::WorkList& list, int row);
+// The categories a register (tab 5 or 6) offers, in order.
+QStringList Categories(int tab);
+
+} // namespace SharedServices

@@ -1,0 +1,11 @@
+#pragma once
+#include "DocumentKit.h"
+
+// The task budget ("bz"): the tasks, their half-year reports, measures and risks (tabs 1-5, kept as saved copies) and the five information tabs built from them (6-10).
+namespace TaskBudget {
+
+DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig);
+// The marks PrepareTab may set on a tab.
+QStringList Marks(int tab);
+
+} // namespace TaskBudget
