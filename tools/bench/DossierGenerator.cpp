@@ -6,8 +6,9 @@
 #include "uHelper.h"
 
 #include <QDate>
-#include <algorithm>
 #include <QDir>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -330,6 +331,7 @@ int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierS
                                            "opis stanowiska pracy</body></html>").arg(i + 1));
     WriteCorruptionDocuments(programDir, pst, size);
     WriteDataProtectionDocuments(programDir, pst, size);
+    WriteFinanceDocuments(programDir, pst);
     return pst;
 }
 
@@ -539,6 +541,72 @@ void WriteDataProtectionDocuments(const QString& programDir, int pst, const Doss
         write(QStringLiteral("odo_tab12_%1_%2.htm").arg(pst).arg(n), QStringLiteral("Raport z realizacji wdrażania RODO"),
               input(QStringLiteral("okres"), QStringLiteral("Raport %1").arg(n)) + table(rows));
     }
+}
+
+void WriteFinanceDocuments(const QString& programDir, int pst)
+{
+    const QDir dir(QDir(programDir).filePath(QStringLiteral("attach/htmldoc")));
+    QDir().mkpath(dir.path());
+    // A saved table of rows whose controls are prefix<column>_<row>, each
+    // column's value given by value(column, row).
+    const auto write = [&](const QString& prefixTab, const QString& title, int rows, const QString& prefix,
+                           const QList<int>& columns, const std::function<QString(int, int)>& value) {
+        QString body;
+        for (int r = 1; r <= rows; ++r) {
+            body += QStringLiteral("<tr><td>%1</td><td>").arg(r + 1);
+            for (int c : columns)
+                body += area(prefix + QStringLiteral("%1_%2").arg(c).arg(r), value(c, r));
+            body += QStringLiteral("</td></tr>\n");
+        }
+        TextFile::write(dir.filePath(QStringLiteral("%1_%2.htm").arg(prefixTab).arg(pst)),
+                        savedPage(title, QStringLiteral("<table class=\"grid\"><tbody>\n%1</tbody></table>\n").arg(body)));
+    };
+    const auto text = [](const char* what) {
+        return [what](int c, int r) { return QStringLiteral("%1 %2, kolumna %3").arg(QString::fromUtf8(what)).arg(r).arg(c); };
+    };
+    const QString namex = QStringLiteral("table1_namex");
+    write(QStringLiteral("bz_tab1"), QStringLiteral("Realizowane zadania"), 300, namex,
+          {1, 2, 3, 5, 7, 8, 9, 10, 11, 12, 13}, [](int c, int r) {
+              if (c == 5 || c == 7)
+                  return QString::number(r % 2);
+              if (c >= 9 && c <= 12)
+                  return QString::number(1000 + r * 10 + c);
+              return QStringLiteral("Zadanie %1.%2").arg(r).arg(c);
+          });
+    write(QStringLiteral("bz_tab4"), QStringLiteral("Zestawienie mierników"), 300, namex, {1}, text("Miernik"));
+    write(QStringLiteral("bz_tab5"), QStringLiteral("Kluczowe ryzyka realizacji zadań"), 300, namex, {2, 4},
+          text("Ryzyko"));
+    write(QStringLiteral("cuw_tab1"), QStringLiteral("Kwestionariusz"), 200, QStringLiteral("x"), {2, 3, 4, 5, 6, 7, 8},
+          [](int c, int r) {
+              return c == 3 || c == 4 ? QString::number(1 + (r * c) % 5) : QStringLiteral("Ryzyko obsługi %1.%2").arg(r).arg(c);
+          });
+    write(QStringLiteral("cuw_tab2"), QStringLiteral("Kwestionariusz"), 200, QStringLiteral("x"), {6},
+          [](int, int r) { return r % 2 ? QStringLiteral("iloczyn") : QStringLiteral("suma"); });
+    write(QStringLiteral("cuw_tab3"), QStringLiteral("Kwestionariusz"), 200, QStringLiteral("x"), {1, 8, 9, 10, 11},
+          [](int c, int r) {
+              if (c == 10)
+                  return r % 3 ? QStringLiteral("operacyjne") : QStringLiteral("strategiczne");
+              return c == 8 ? QStringLiteral("30.06.2026") : QStringLiteral("Jednostka obsługiwana %1").arg(r);
+          });
+    write(QStringLiteral("kf_tab2"), QStringLiteral("Rodzaje procesów"), 200, QStringLiteral("x"), {2, 3, 5, 7, 9, 11, 13},
+          [](int c, int r) { return c == 2 || c == 13 ? QStringLiteral("Proces %1").arg(r) : QString::number((r + c) % 2); });
+    write(QStringLiteral("kf_tab4"), QStringLiteral("Funkcjonalność"), 200, QStringLiteral("x"), {2, 3, 5, 7, 9, 10},
+          [](int c, int r) {
+              if (c == 10)
+                  return QStringLiteral("%1,50").arg(100 + r);
+              return c == 2 || c == 9 ? QStringLiteral("Funkcja %1").arg(r) : QString::number((r + c) % 2);
+          });
+    for (int tab : {1, 4, 6, 8})
+        write(QStringLiteral("kk_tab%1").arg(tab), QStringLiteral("Lista kontrolna"), 150, QStringLiteral("x"), {2, 3, 6, 7},
+              [](int c, int r) {
+                  if (c == 3)
+                      return QString::number(r % 3 == 0 ? 1 : 0);
+                  return QStringLiteral("Pozycja %1, kolumna %2").arg(r).arg(c);
+              });
+    write(QStringLiteral("inw_tab1"), QStringLiteral("Organizacja inwentaryzacji"), 18, QStringLiteral("x"), {3, 4, 6, 7},
+          text("Czynność"));
+    write(QStringLiteral("inw_tab2"), QStringLiteral("Spis z natury"), 13, QStringLiteral("x"), {3, 6, 7}, text("Krok"));
+    write(QStringLiteral("inw_tab3"), QStringLiteral("Rozliczenie"), 10, QStringLiteral("x"), {3, 6, 7}, text("Krok"));
 }
 
 int GenerateCellSelfAssessment(Db::Connection& c, int employeeSurveys)

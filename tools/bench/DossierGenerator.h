@@ -44,6 +44,12 @@ void WriteCorruptionDocuments(const QString& programDir, int pst, const DossierS
 // The saved data-protection tabs 2-5 and 9 and the numbered reports of a
 // proceeding, as the document window saves them.
 void WriteDataProtectionDocuments(const QString& programDir, int pst, const DossierSize& size);
+// The finance documents' leading tables: the task budget's tasks, measures
+// and risks (300 rows), the shared services centre's risks with their
+// questionnaires (200), the financial control's processes and functions
+// (200), the accounting control's four checklists (150 items each) and the
+// inventory's three linked tabs.
+void WriteFinanceDocuments(const QString& programDir, int pst);
 // Returns the new proceeding's ID; throws Db::Error when the database refuses.
 int GenerateDossier(Db::Connection& c, const QString& programDir, const DossierSize& size);
 // A small proceeding of a budget unit whose self-assessment has a cell's

@@ -661,7 +661,12 @@ int main(int argc, char** argv)
         {43, "employees' survey summary (43)"},
         {45, "anti-corruption report per cell (45)"},
         {73, "data-protection quarter IV (73)"},
-        {80, "data-protection report (80)"}};
+        {80, "data-protection report (80)"},
+        {106, "task budget tab 10 (106)"},
+        {117, "shared services centre tab 9 (117)"},
+        {124, "financial control tab 6 (124)"},
+        {135, "accounting control tab 9 (135)"},
+        {137, "inventory tab 1 (137)"}};
     for (const auto& [kind, name] : generated) {
         const auto it = documentByKind.find(kind);
         line(name, it == documentByKind.end() ? -1 : it->second, "< 700 ms");
