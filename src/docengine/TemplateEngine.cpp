@@ -278,10 +278,14 @@ QString TextCell(const QString& text)
     QString s = text;
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(u'\r', u'\n');
-    s = HtmlEscape(s).replace(u'\n', QStringLiteral("<br>"));
+    return KeepProgramDirText(HtmlEscape(s).replace(u'\n', QStringLiteral("<br>")));
+}
+
+QString KeepProgramDirText(QString html)
+{
     static const QRegularExpression programDir(QStringLiteral("(program_dir):"),
                                                QRegularExpression::CaseInsensitiveOption);
-    return s.replace(programDir, QStringLiteral("\\1&#58;"));
+    return html.replace(programDir, QStringLiteral("\\1&#58;"));
 }
 
 QString ExpandFile(const QString& path, const MarkList& marks,

@@ -69,6 +69,10 @@ QString ExpandPlaceholders(const QString& text, const MarkList& marks,
 // and a "program_dir:" in it kept as written (the expansion would otherwise
 // turn it into the program folder's address).
 QString TextCell(const QString& text);
+// HTML put into a mark with every "program_dir:" written so that the
+// expansion keeps it as text instead of making it a link to the program
+// folder (a user's text may name it).
+QString KeepProgramDirText(QString html);
 // The whole load-time expansion of a file: includes, blocks, placeholders.
 QString ExpandFile(const QString& path, const MarkList& marks,
                    const QString& programFolder, bool stripUnsetMarks);

@@ -36,13 +36,8 @@ int LoadQuestions(DocKit::Sources& sources, DocKit::WorkList& list)
 QString Question(const DocKit::WorkList& list, int n) { return list.entry(QStringLiteral("1"), n, 1); }
 
 // A saved value as the content of a text area: escaped, and a
-// "program_dir:" kept as typed (the expansion would turn it into a link).
-QString AreaText(const QString& value)
-{
-    static const QRegularExpression programDir(QStringLiteral("(program_dir):"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    return HtmlEscape(value).replace(programDir, QStringLiteral("\\1&#58;"));
-}
+// "program_dir:" kept as typed.
+QString AreaText(const QString& value) { return HtmlTemplate::KeepProgramDirText(HtmlEscape(value)); }
 
 // The comment area of a generated row; the content is a saved value.
 QString CommentArea(const QString& name, const QString& content)

@@ -3,7 +3,6 @@
 #include "HtmlReaders.h"
 #include "TextUtils.h"
 
-#include <QRegularExpression>
 
 namespace DataProtection {
 
@@ -133,14 +132,6 @@ QString reportRow(const WorkList& list, int r, int shown, bool hidden)
     return row;
 }
 
-// A saved "program_dir:" stays text: the expansion would make it a link.
-QString keepProgramDir(QString items)
-{
-    static const QRegularExpression programDir(QStringLiteral("(program_dir):"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    return items.replace(programDir, QStringLiteral("\\1&#58;"));
-}
-
 bool isQuarter(const QString& tab)
 {
     return tab == QLatin1String("3") || tab == QLatin1String("4") || tab == QLatin1String("5")
@@ -212,7 +203,7 @@ DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst
                 ++shown;
         }
     }
-    result.marks.SetMark(QStringLiteral("items"), keepProgramDir(items));
+    result.marks.SetMark(QStringLiteral("items"), HtmlTemplate::KeepProgramDirText(items));
     DocKit::SetSpacers(result.marks);
     return result;
 }

@@ -2,7 +2,6 @@
 
 #include "TextUtils.h"
 
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -100,15 +99,6 @@ QString totalsRow(bool fifth, double costs, double spent)
     return row + DocKit::RowEnd();
 }
 
-// A saved text naming the program folder stays text: the engine would
-// rewrite the link.
-QString keepProgramDir(QString items)
-{
-    static const QRegularExpression programDir(QStringLiteral("(program_dir):"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    return items.replace(programDir, QStringLiteral("\\1&#58;"));
-}
-
 } // namespace
 
 double Amount(const QString& text)
@@ -174,7 +164,7 @@ DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst
     }
     if (!processes)
         items += totalsRow(fifth, costs, spent);
-    result.marks.SetMark(QStringLiteral("items"), keepProgramDir(items));
+    result.marks.SetMark(QStringLiteral("items"), HtmlTemplate::KeepProgramDirText(items));
     return result;
 }
 

@@ -44,14 +44,6 @@ QStringList presetMarks(int tab)
     return out;
 }
 
-// A saved "program_dir:" stays text: the expansion would make it a link.
-QString keepProgramDir(QString html)
-{
-    static const QRegularExpression programDir(QStringLiteral("(program_dir):"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    return html.replace(programDir, QStringLiteral("\\1&#58;"));
-}
-
 } // namespace
 
 QString ScriptString(const QString& value)
@@ -132,7 +124,7 @@ DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst
     for (const QString& mark : presets) {
         const QString v = result.marks.Value(mark);
         if (v.contains(QLatin1String("program_dir:"), Qt::CaseInsensitive))
-            result.marks.SetMark(mark, keepProgramDir(v));
+            result.marks.SetMark(mark, HtmlTemplate::KeepProgramDirText(v));
     }
 
     // The own table comes back by the rows it was saved with (a row without
