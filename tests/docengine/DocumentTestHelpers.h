@@ -3,6 +3,10 @@
 #include "DocumentView.h"
 #include "SysFormHtmlDoc.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -39,6 +43,37 @@ inline bool openAndWait(TSysFormHtmlDoc& doc, const QString& path)
     doc.LoadTemplate(path);
     doc.show();
     return waitReady(ready);
+}
+
+// The shipped templates: staged beside the tests when built, else the source.
+inline QString stagedTemplates()
+{
+    const QString staged = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../tarvisto/htmldoc"));
+    if (QFileInfo::exists(staged + QStringLiteral("/htmldoc.js")))
+        return staged;
+    return QStringLiteral(TV_TESTS_DIR "/../dist/htmldoc");
+}
+
+// A text as a single-quoted script literal.
+inline QString js(const QString& text)
+{
+    QString out = text;
+    out.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'")).replace(u'\n', QStringLiteral("\\n"));
+    return u'\'' + out + u'\'';
+}
+
+// "Zapisz", and whether the page was written.
+inline bool save(TSysFormHtmlDoc& doc)
+{
+    QSignalSpy saved(&doc, &TSysFormHtmlDoc::saveFinished);
+    doc.btnSave->click();
+    return saved.wait(15000) && saved.first().at(1).toBool();
+}
+
+// A field's value set in the page (no events fire).
+inline void setField(TSysFormHtmlDoc& doc, const QString& name, const QString& value)
+{
+    eval(doc, QStringLiteral("document.getElementsByName('%1')[0].value = %2; true").arg(name, js(value)));
 }
 
 } // namespace DocTest

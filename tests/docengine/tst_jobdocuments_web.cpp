@@ -52,18 +52,6 @@ Doc newDoc(Kind kind, Variant variant, bool replaceStored = false)
                                      : newDoc<CHtmlDocCzynnosciPracownika>(variant, replaceStored);
 }
 
-QString js(const QString& text)
-{
-    QString s = text;
-    s.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'")).replace(u'\n', QStringLiteral("\\n"));
-    return u'\'' + s + u'\'';
-}
-
-void setField(TSysFormHtmlDoc& doc, const QString& name, const QString& value)
-{
-    eval(doc, QStringLiteral("document.getElementsByName('%1')[0].value = %2; true").arg(name, js(value)));
-}
-
 QString readText(const QString& path)
 {
     QString text;

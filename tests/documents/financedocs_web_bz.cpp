@@ -21,20 +21,7 @@ constexpr int kPst = 17;
 // Single-line: the entries of these tabs are inputs.
 const QString kAwkward = QStringLiteral("</textarea> & \"cudzysłów\" <b>=1 'a'");
 
-QString stagedTemplates()
-{
-    const QString staged = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../tarvisto/htmldoc"));
-    if (QFileInfo::exists(staged + QStringLiteral("/htmldoc.js")))
-        return staged;
-    return QStringLiteral(TV_TESTS_DIR "/../dist/htmldoc");
-}
 
-QString js(const QString& text)
-{
-    QString out = text;
-    out.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'")).replace(u'\n', QStringLiteral("\\n"));
-    return u'\'' + out + u'\'';
-}
 
 bool openTab(RecordingUi& rui, const QString& tab, const std::function<void(TSysFormHtmlDoc&)>& work)
 {
@@ -58,17 +45,7 @@ bool openTab(RecordingUi& rui, const QString& tab, const std::function<void(TSys
     return ran;
 }
 
-bool save(TSysFormHtmlDoc& doc)
-{
-    QSignalSpy saved(&doc, &TSysFormHtmlDoc::saveFinished);
-    doc.btnSave->click();
-    return saved.wait(15000) && saved.first().at(1).toBool();
-}
 
-void setField(TSysFormHtmlDoc& doc, const QString& name, const QString& value)
-{
-    eval(doc, QStringLiteral("document.getElementsByName('%1')[0].value = %2; true").arg(name, js(value)));
-}
 
 // Typed as a user types: the key-up handler runs.
 void type(TSysFormHtmlDoc& doc, const QString& name, const QString& value)

@@ -23,20 +23,7 @@ constexpr int kPst = 17;
 const QString kClass = QStringLiteral("CHtmlCentrumUslugWspolnych");
 const QString kAwkward = QStringLiteral("</textarea> & \"cudzysłów\" <b>=1\ndruga linia");
 
-QString stagedTemplates()
-{
-    const QString staged = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../tarvisto/htmldoc"));
-    if (QFileInfo::exists(staged + QStringLiteral("/htmldoc.js")))
-        return staged;
-    return QStringLiteral(TV_TESTS_DIR "/../dist/htmldoc");
-}
 
-QString js(const QString& text)
-{
-    QString out = text;
-    out.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'")).replace(u'\n', QStringLiteral("\\n"));
-    return u'\'' + out + u'\'';
-}
 
 bool openTab(RecordingUi& rui, const QString& tab, const std::function<void(TSysFormHtmlDoc&)>& work)
 {
@@ -61,12 +48,6 @@ bool openTab(RecordingUi& rui, const QString& tab, const std::function<void(TSys
     return ran;
 }
 
-bool save(TSysFormHtmlDoc& doc)
-{
-    QSignalSpy saved(&doc, &TSysFormHtmlDoc::saveFinished);
-    doc.btnSave->click();
-    return saved.wait(15000) && saved.first().at(1).toBool();
-}
 
 QString text(TSysFormHtmlDoc& doc, const QString& id)
 {

@@ -23,23 +23,10 @@ using namespace DocTest;
 
 constexpr int kPst = 17;
 
-QString stagedTemplates()
-{
-    const QString staged = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../tarvisto/htmldoc"));
-    if (QFileInfo::exists(staged + QStringLiteral("/htmldoc.js")))
-        return staged;
-    return QStringLiteral(TV_TESTS_DIR "/../dist/htmldoc");
-}
 
 // A value that breaks pages written without escaping.
 const QString kAwkward = QStringLiteral("</textarea> & \"cudzysłów\" <b>=1");
 
-QString js(const QString& text)
-{
-    QString out = text;
-    out.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'")).replace(u'\n', QStringLiteral("\\n"));
-    return u'\'' + out + u'\'';
-}
 
 // Opens a tab through the registered class; while the window is shown,
 // work runs on it (after the page is ready).
@@ -67,17 +54,7 @@ bool openTab(RecordingUi& rui, const QString& className, const QString& tab, int
     return ran;
 }
 
-bool save(TSysFormHtmlDoc& doc)
-{
-    QSignalSpy saved(&doc, &TSysFormHtmlDoc::saveFinished);
-    doc.btnSave->click();
-    return saved.wait(15000) && saved.first().at(1).toBool();
-}
 
-void setField(TSysFormHtmlDoc& doc, const QString& name, const QString& value)
-{
-    eval(doc, QStringLiteral("document.getElementsByName('%1')[0].value = %2; true").arg(name, js(value)));
-}
 
 QString cellText(TSysFormHtmlDoc& doc, const QString& id)
 {

@@ -23,23 +23,10 @@ using namespace DocTest;
 constexpr int kPst = 17;
 const QString kOdo = QStringLiteral("CHtmlOchronaDanychOsobowych");
 
-QString stagedTemplates()
-{
-    const QString staged = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../tarvisto/htmldoc"));
-    if (QFileInfo::exists(staged + QStringLiteral("/htmldoc.js")))
-        return staged;
-    return QStringLiteral(TV_TESTS_DIR "/../dist/htmldoc");
-}
 
 // A value that breaks pages written without escaping.
 const QString kAwkward = QStringLiteral("</textarea> & \"cudzysłów\" <b>=1");
 
-QString js(const QString& text)
-{
-    QString out = text;
-    out.replace(u'\\', QStringLiteral("\\\\")).replace(u'\'', QStringLiteral("\\'")).replace(u'\n', QStringLiteral("\\n"));
-    return u'\'' + out + u'\'';
-}
 
 bool openReport(RecordingUi& rui, int fileSig, const std::function<void(TSysFormHtmlDoc&)>& work)
 {
@@ -66,17 +53,7 @@ bool openReport(RecordingUi& rui, int fileSig, const std::function<void(TSysForm
     return ran;
 }
 
-bool save(TSysFormHtmlDoc& doc)
-{
-    QSignalSpy saved(&doc, &TSysFormHtmlDoc::saveFinished);
-    doc.btnSave->click();
-    return saved.wait(15000) && saved.first().at(1).toBool();
-}
 
-void setField(TSysFormHtmlDoc& doc, const QString& name, const QString& value)
-{
-    eval(doc, QStringLiteral("document.getElementsByName('%1')[0].value = %2; true").arg(name, js(value)));
-}
 
 // Typed as a user types: the field's change handler runs.
 void typeDate(TSysFormHtmlDoc& doc, const QString& name, const QString& value)
