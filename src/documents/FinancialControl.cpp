@@ -103,19 +103,10 @@ QString totalsRow(bool fifth, double costs, double spent)
 
 double Amount(const QString& text)
 {
-    QString t;
-    t.reserve(text.size());
-    for (const QChar c : text) {
-        // Blanks group digits (a space, a no-break or a thin space).
-        if (c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009))
-            continue;
-        t += c == u',' ? QChar(u'.') : c;
-    }
-    if (t.isEmpty())
-        return 0.0;
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    // Blanks group digits (a space, a no-break or a thin space).
+    QString t = text;
+    t.removeIf([](QChar c) { return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009); });
+    return DocKit::DecimalValue(t);
 }
 
 DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int)
