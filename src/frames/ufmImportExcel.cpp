@@ -1,4 +1,5 @@
 #include "ufmImportExcel.h"
+#include "ImportWorkbook.h"
 #include "Uapphelper.h"
 #include "db/DbError.h"
 #include "db/DbQuery.h"
@@ -178,13 +179,9 @@ int NextGeneratorValue(const QString& table)
 
 std::unique_ptr<Excel::WorkbookReader> OpenExcelConnection(const QString& fileName)
 {
-    QString error;
-    auto reader = Excel::OpenWorkbook(fileName, &error);
-    if (!reader) {
-        // The reader names the file itself for damaged workbooks; the file
-        // is named once.
-        const QString head = QStringLiteral("Uszkodzony plik danych: ") + fileName;
-        AppHelper::ShowWarning(error.startsWith(head) ? error : head + QLatin1Char('\n') + error);
-    }
+    QString reason;
+    auto reader = Excel::OpenForImport(fileName, &reason);
+    if (!reader)
+        AppHelper::ShowWarning(QStringLiteral("Uszkodzony plik danych: ") + fileName + QLatin1Char('\n') + reason);
     return reader;
 }

@@ -30,6 +30,9 @@ enum Field { CellName, CellSymbol, CellType, Position, PositionSymbol, Person, F
 // narrower than the employee's copies of them.
 constexpr std::array<int, FieldCount> MaxLength = {100, 100, 50, 255, 255, 255};
 
+// Fields that may hold numbers, even computed ones: the symbols.
+constexpr std::array<bool, FieldCount> NumbersAllowed = {false, true, false, false, true, false};
+
 // The cell types of the register, in the spelling its editor offers.
 const QStringList KnownTypes = {QStringLiteral("merytoryczny"), QStringLiteral("administracji i obsługi")};
 
@@ -62,15 +65,30 @@ QVariant TextOrNull(const QString& text)
     return text.isEmpty() ? QVariant() : QVariant(text);
 }
 
-// Why a row cannot be written, or "" when it can.
-QString RowProblems(const std::array<QString, FieldCount>& v)
+// Why a row cannot be written, or "" when it can. A text column whose
+// formula stored no text is named as such: a workbook saved without
+// recalculating keeps 0 for ="Referat "&"Oświaty", and that "0" would
+// become a cell of the shared register.
+QString RowProblems(const Excel::SheetData& sheet, int row, const std::array<int, FieldCount>& column,
+                    const std::array<QString, FieldCount>& v)
 {
     QStringList problems;
-    if (v[CellName].isEmpty())
+    std::array<bool, FieldCount> formula{};
+    for (int f = 0; f < FieldCount; ++f) {
+        formula[f] = Excel::FormulaLostItsText(sheet, row, column[f], NumbersAllowed[f]);
+        if (!formula[f])
+            continue;
+        problems << QStringLiteral("%1 (kolumna %2) %3")
+                        .arg(TextFit::Quoted(StructureImporter::Columns[f]), Excel::ColumnName(column[f]),
+                             Excel::FormulaWithoutTextProblem(v[f]));
+    }
+    if (v[CellName].isEmpty() && !formula[CellName])
         problems << QStringLiteral("brak nazwy komórki organizacyjnej");
-    if (v[Person].isEmpty())
+    if (v[Person].isEmpty() && !formula[Person])
         problems << QStringLiteral("brak imienia i nazwiska");
     for (int f = 0; f < FieldCount; ++f) {
+        if (formula[f])
+            continue;
         const QString bad = Cp1250::firstUnencodable(v[f]);
         if (!bad.isEmpty())
             problems << QStringLiteral("%1 zawiera znak %2, którego baza danych nie może zapisać")
@@ -201,7 +219,7 @@ private:
                 bool empty = true;
                 for (int f = 0; f < FieldCount; ++f) {
                     v[f] = CellValue(sheet.rows[r].value(column[f]));
-                    empty = empty && v[f].isEmpty();
+                    empty = empty && v[f].isEmpty() && !sheet.formulaWithoutText(r, column[f]);
                 }
                 if (empty)
                     continue;
@@ -209,7 +227,8 @@ private:
                     if (v[CellType].compare(type, Qt::CaseInsensitive) == 0)
                         v[CellType] = type;
                 }
-                const QString problems = RowProblems(v);
+                // Checked before the register is touched: a skipped row adds no cell.
+                const QString problems = RowProblems(sheet, r, column, v);
                 if (!problems.isEmpty()) {
                     m_report.skipped.append({sheetRow, problems});
                     continue;

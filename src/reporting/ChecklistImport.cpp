@@ -29,6 +29,8 @@ const std::array<QString, FieldCount> Columns = {QStringLiteral("Numer"), QStrin
                                                  QStringLiteral("Odpowiedź"), QStringLiteral("Uwagi")};
 // Room in LKP_WYNIKI; the answer is stored as its code.
 const std::array<int, FieldCount> Room = {100, 500, 0, 500};
+// A question's number may be a number, even a computed one.
+constexpr std::array<bool, FieldCount> NumbersAllowed = {true, false, false, false};
 
 struct AnswerRow {
     QString number;
@@ -36,12 +38,6 @@ struct AnswerRow {
     int answer = 0;
     QString remarks;
 };
-
-QString ColumnLetter(int column)
-{
-    return column < 26 ? QString(QChar(u'A' + column))
-                       : QString(QChar(u'A' + column / 26 - 1)) + QChar(u'A' + column % 26);
-}
 
 QVariant TextOrNull(const QString& text)
 {
@@ -107,21 +103,25 @@ private:
             for (int f = 0; f < FieldCount; ++f) {
                 // As typed: whole numbers without ".0", line breaks kept.
                 v[f] = Excel::CellText(sheet.rows[r].value(column[f]));
-                empty = empty && v[f].trimmed().isEmpty();
+                empty = empty && v[f].trimmed().isEmpty() && !sheet.formulaWithoutText(r, column[f]);
             }
             // Formatted but blank rows come with many sheets.
             if (empty)
                 continue;
             const int sheetRow = r + 2;
             for (int f = 0; f < FieldCount; ++f) {
-                if (Room[f] == 0)
-                    continue;
-                const QString problem = TextFit::Problem(v[f], Room[f]);
+                QString problem;
+                // A workbook saved without recalculating keeps 0 for a formula
+                // that makes a text: the question would read "0", the answer none.
+                if (Excel::FormulaLostItsText(sheet, r, column[f], NumbersAllowed[f]))
+                    problem = Excel::FormulaWithoutTextProblem(v[f]);
+                else if (Room[f] > 0)
+                    problem = TextFit::Problem(v[f], Room[f]);
                 if (!problem.isEmpty()) {
                     m_reason = QStringLiteral("Arkusz %1, wiersz %2, kolumna %3 (%4): %5.")
                                    .arg(TextFit::Quoted(sheetName))
                                    .arg(sheetRow)
-                                   .arg(ColumnLetter(column[f]), TextFit::Quoted(Columns[f]), problem);
+                                   .arg(Excel::ColumnName(column[f]), TextFit::Quoted(Columns[f]), problem);
                     return false;
                 }
             }

@@ -1,5 +1,6 @@
 #include "ImportListKontrolnych.h"
 
+#include "ImportWorkbook.h"
 #include "WorkbookReader.h"
 #include "WorkbookTable.h"
 #include "text/Cp1250.h"
@@ -26,11 +27,6 @@ QString SqlText(const QString& text)
     return out;
 }
 
-QString ColumnLetter(int column)
-{
-    return QString(QChar(u'A' + column));
-}
-
 } // namespace
 
 ImportListKontrolnych::ImportListKontrolnych() = default;
@@ -41,9 +37,12 @@ bool ImportListKontrolnych::Convert(const QString& workbookPath, const QString& 
     m_outputPath = outputPath;
     m_warnings.clear();
     m_error.clear();
-    m_workbook = Excel::OpenWorkbook(workbookPath, &m_error);
-    if (!m_workbook)
+    QString reason;
+    m_workbook = Excel::OpenForImport(workbookPath, &reason);
+    if (!m_workbook) {
+        m_error = QStringLiteral("Nie można otworzyć pliku %1.\n%2").arg(QDir::toNativeSeparators(workbookPath), reason);
         return false;
+    }
     const bool ok = WriteScript();
     m_workbook.reset();
     return ok;
@@ -88,7 +87,7 @@ bool ImportListKontrolnych::WriteScript()
         const QString title = sheet.headers.value(1);
         QString problem = TextFit::Problem(title, NameRoom);
         if (!problem.isEmpty())
-            return fail(1, ColumnLetter(1), problem);
+            return fail(1, Excel::ColumnName(1), problem);
         problem = TextFit::Problem(code, CodeRoom);
         if (!problem.isEmpty()) {
             m_error = QStringLiteral("Nazwa arkusza %1: %2.").arg(TextFit::Quoted(name), problem);
@@ -100,15 +99,22 @@ bool ImportListKontrolnych::WriteScript()
             const QString number = Excel::CellText(sheet.rows[r].value(0));
             const QString text = Excel::CellText(sheet.rows[r].value(1));
             // A row with neither number nor question is a gap in the sheet.
-            if (number.trimmed().isEmpty() && text.trimmed().isEmpty())
+            if (number.trimmed().isEmpty() && text.trimmed().isEmpty() && !sheet.formulaWithoutText(r, 0) &&
+                !sheet.formulaWithoutText(r, 1))
                 continue;
             const int sheetRow = r + 2;
-            problem = TextFit::Problem(number, NumberRoom);
+            // A workbook saved without recalculating keeps 0 for a formula
+            // that makes a text.
+            problem = Excel::FormulaLostItsText(sheet, r, 0, true)
+                          ? Excel::FormulaWithoutTextProblem(number)
+                          : TextFit::Problem(number, NumberRoom);
             if (!problem.isEmpty())
-                return fail(sheetRow, ColumnLetter(0), problem);
-            problem = TextFit::Problem(text, QuestionRoom);
+                return fail(sheetRow, Excel::ColumnName(0), problem);
+            problem = Excel::FormulaLostItsText(sheet, r, 1, false)
+                          ? Excel::FormulaWithoutTextProblem(text)
+                          : TextFit::Problem(text, QuestionRoom);
             if (!problem.isEmpty())
-                return fail(sheetRow, ColumnLetter(1), problem);
+                return fail(sheetRow, Excel::ColumnName(1), problem);
             // The texts are cast to the columns' types: the union would
             // otherwise pad every literal to its longest one with blanks,
             // and store "1" as "1" followed by blanks.

@@ -38,6 +38,8 @@ const QStringList kAnswers = {
     "4|Czy inwentaryzację przeprowadzono w terminie?|0|",
 };
 
+// A text starting with "=" is a formula, stored as libxlsxwriter stores one:
+// with 0 as its result until a spreadsheet program recalculates it.
 bool WriteWorkbook(const QString& path, const QList<QStringList>& rows)
 {
     lxw_workbook* wb = workbook_new(QFile::encodeName(path).constData());
@@ -45,8 +47,13 @@ bool WriteWorkbook(const QString& path, const QList<QStringList>& rows)
         return false;
     lxw_worksheet* ws = workbook_add_worksheet(wb, "Lista kontrolna");
     for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
-            worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), rows[r][c].toUtf8().constData(), nullptr);
+        for (int c = 0; c < rows[r].size(); ++c) {
+            const QByteArray text = rows[r][c].toUtf8();
+            if (text.startsWith('='))
+                worksheet_write_formula(ws, lxw_row_t(r), lxw_col_t(c), text.constData(), nullptr);
+            else
+                worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), text.constData(), nullptr);
+        }
     return workbook_close(wb) == LXW_NO_ERROR;
 }
 
@@ -257,6 +264,18 @@ private slots:
         QTest::newRow("outside code page 1250")
             << "" << QList<QStringList>{header, {"1", "Czy?", "tak", ""}, {"2", "Czy?", "nie", "ключ"}} << false
             << QStringList{"wiersz 3, kolumna D („Uwagi”)", "„к”"};
+        // Saved without recalculating: the question would read "0", the answer none.
+        QTest::newRow("question from a formula without its text")
+            << "" << QList<QStringList>{header, {"1", "Czy?", "tak", ""}, {"2", "=\"Czy \"&\"działa?\"", "nie", ""}}
+            << false
+            << QStringList{"wiersz 3, kolumna B („Pytanie”): zawiera formułę, której zapisany wynik („0”) nie jest "
+                           "tekstem – przelicz skoroszyt i zapisz go ponownie."};
+        QTest::newRow("answer from a formula without its text")
+            << "" << QList<QStringList>{header, {"1", "Czy?", "=IF(1>0,\"tak\",\"nie\")", ""}} << false
+            << QStringList{"wiersz 2, kolumna C („Odpowiedź”): zawiera formułę"};
+        QTest::newRow("number from a formula without its result")
+            << "" << QList<QStringList>{header, {"=\"1.\"&\"2\"", "Czy?", "tak", ""}} << false
+            << QStringList{"wiersz 2, kolumna A („Numer”): zawiera formułę"};
         QTest::newRow("no catalogue list") << "answers.xlsx" << none << true
                                            << QStringList{"Brak listy kontrolnej dla rodzaju jednostki i standardu: "};
     }

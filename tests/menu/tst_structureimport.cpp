@@ -5,6 +5,7 @@
 #include "../gui/ListRows.h"
 #include "TestMain.h"
 
+#include "Converters.h"
 #include "EmployeeNumbers.h"
 #include "ListTemplates.h"
 #include "StructureImport.h"
@@ -26,6 +27,7 @@
 namespace {
 
 const QString kFixtures = QStringLiteral(TV_TESTS_DIR "/menu/fixtures/structure/");
+const QString kXlsFixtures = QStringLiteral(TV_TESTS_DIR "/menu/fixtures/xls/");
 
 // One employee as the list shows it, with the cell it points at.
 QString Line(const QString& cell, const QString& cellSymbol, const QString& type, const QString& position,
@@ -45,7 +47,9 @@ const QStringList kImported = {
     Line("Dział 'Kadry'", "KD", "<NULL>", "Kadrowa", "", "Iwona Duże"),
 };
 
-// A workbook written on the spot: sheets of rows, row 1 the headers.
+// A workbook written on the spot: sheets of rows, row 1 the headers. A text
+// starting with "=" is a formula, stored as libxlsxwriter stores one: with
+// 0 as its result until a spreadsheet program recalculates it.
 using Sheet = QPair<QString, QList<QStringList>>;
 bool WriteWorkbook(const QString& path, const QList<Sheet>& sheets)
 {
@@ -55,10 +59,13 @@ bool WriteWorkbook(const QString& path, const QList<Sheet>& sheets)
     for (const auto& sheet : sheets) {
         lxw_worksheet* ws = workbook_add_worksheet(wb, sheet.first.toUtf8().constData());
         for (int r = 0; r < sheet.second.size(); ++r)
-            for (int c = 0; c < sheet.second[r].size(); ++c)
-                if (!sheet.second[r][c].isEmpty())
-                    worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), sheet.second[r][c].toUtf8().constData(),
-                                           nullptr);
+            for (int c = 0; c < sheet.second[r].size(); ++c) {
+                const QByteArray text = sheet.second[r][c].toUtf8();
+                if (text.startsWith('='))
+                    worksheet_write_formula(ws, lxw_row_t(r), lxw_col_t(c), text.constData(), nullptr);
+                else if (!text.isEmpty())
+                    worksheet_write_string(ws, lxw_row_t(r), lxw_col_t(c), text.constData(), nullptr);
+            }
     }
     return workbook_close(wb) == LXW_NO_ERROR;
 }
@@ -162,6 +169,7 @@ private slots:
     void cleanup()
     {
         EmployeeNumbers::SetSource({});
+        Converters::setToolPath(Converters::Tool::Soffice, QString());
         tearDown();
     }
 
@@ -293,6 +301,13 @@ private slots:
         QTest::newRow("password-protected xls") << "haslo.xls" << "filepass" << "chroniony hasłem";
         QTest::newRow("password-protected xlsx") << "haslo.xlsx" << "encrypted package" << "chroniony hasłem";
         QTest::newRow("HTML named xls") << "eksport.xls" << "html" << "stroną HTML";
+        QTest::newRow("empty xls") << "pusty.xls" << "empty" << "Plik nie jest skoroszytem Excela (.xls ani .xlsx).";
+        QTest::newRow("compound file of something else")
+            << "dokument.xls" << "no workbook" << "Plik nie jest poprawnym skoroszytem Excela 97-2003.";
+        QTest::newRow("xls freexl cannot read, no LibreOffice")
+            << "calc.xls" << "no soffice"
+            << "Nie udało się odczytać tego skoroszytu Excela 97-2003 (.xls) ani przekształcić go programem "
+               "LibreOffice: Nie można uruchomić programu LibreOffice";
         QTest::newRow("sheet missing")
             << "arkusze.xlsx" << "sheets"
             << "W pliku nie ma arkusza „Struktura jednostki”. Arkusze w pliku: „Arkusz1”, „Pracownicy”.";
@@ -327,6 +342,20 @@ private slots:
             for (char c : QByteArrayLiteral("EncryptedPackage"))
                 bytes.append(c).append('\0');
             QVERIFY(WriteAll(path, bytes + QByteArray(2048, '\0')));
+        } else if (make == QLatin1String("empty")) {
+            QVERIFY(WriteAll(path, QByteArray()));
+        } else if (make == QLatin1String("no workbook")) {
+            // The workbook's directory entry renamed: a compound file, but
+            // of another program.
+            QByteArray bytes = ReadAll(kFixtures + QStringLiteral("libreoffice97.xls"));
+            const QByteArray name("W\0o\0r\0k\0b\0o\0o\0k\0", 16);
+            const qsizetype at = bytes.indexOf(name);
+            QVERIFY(at > 0);
+            bytes.replace(at, name.size(), QByteArray("D\0o\0k\0u\0m\0e\0n\0t\0", 16));
+            QVERIFY(WriteAll(path, bytes));
+        } else if (make == QLatin1String("no soffice")) {
+            QVERIFY(WriteAll(path, ReadAll(kXlsFixtures + QStringLiteral("calc_pusty_tekst.xls"))));
+            Converters::setToolPath(Converters::Tool::Soffice, temp(QStringLiteral("brak/soffice")));
         } else if (make == QLatin1String("html")) {
             QVERIFY(WriteAll(path, "\xEF\xBB\xBF<html><body><table><tr><td>Komórka organizacyjna</td></tr></table>"
                                    "</body></html>"));
@@ -357,6 +386,86 @@ private slots:
         QVERIFY(said[0].endsWith(QStringLiteral("\nNie zaimportowano żadnych danych.")));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PRACOWNICY")), employeesBefore);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM KOMORKA_ORGANIZACYJNA")), cellsBefore);
+    }
+
+    // A formula that makes a text, stored without its text (an .xls saved
+    // by way of .xlsx without recalculating keeps 0; libxlsxwriter writes 0
+    // until a program recalculates): in a text column the row is skipped
+    // and listed with its row and column, and no cell "0" enters the
+    // register. A symbol may be a computed number, but not a computed 0.
+    void formulaWithoutText_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("skipped");
+        QTest::addColumn<QStringList>("imported");
+        const QString recalc = QStringLiteral(" – przelicz skoroszyt i zapisz go ponownie");
+        QTest::newRow(".xls saved without recalculating")
+            << kXlsFixtures + "formula_bez_przeliczenia.xls"
+            << QStringList{"3: „Komórka organizacyjna” (kolumna B) zawiera formułę, której zapisany wynik („0”) nie "
+                           "jest tekstem" + recalc,
+                           "4: „Imię i nazwisko” (kolumna G) zawiera formułę, której zapisany wynik („0”) nie jest "
+                           "tekstem" + recalc}
+            << QStringList{Line("Wydział Finansowy", "WF", "merytoryczny", "Referent", "", "Jan Kowalski"),
+                           Line("Wydział Finansowy", "WF", "merytoryczny", "Księgowa", "13", "Maria Łęcka")};
+        QTest::newRow(".xlsx of libxlsxwriter")
+            << QString()
+            << QStringList{"3: „Komórka organizacyjna” (kolumna A) zawiera formułę, której zapisany wynik („0”) nie "
+                           "jest tekstem" + recalc,
+                           "4: „Typ komórki” (kolumna C) zawiera formułę, której zapisany wynik („0”) nie jest "
+                           "tekstem" + recalc + "; „Stanowisko pracy” (kolumna D) zawiera formułę, której zapisany "
+                           "wynik („0”) nie jest tekstem" + recalc,
+                           "5: „Symbol stanowiska pracy” (kolumna E) zawiera formułę, której zapisany wynik („0”) nie "
+                           "jest tekstem" + recalc}
+            << QStringList{Line("Wydział Finansowy", "WF", "merytoryczny", "Referent", "", "Jan Kowalski")};
+    }
+    void formulaWithoutText()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, skipped);
+        QFETCH(QStringList, imported);
+        if (file.isEmpty()) {
+            file = temp(QStringLiteral("formuly.xlsx"));
+            QVERIFY(WriteWorkbook(
+                file, {{QStringLiteral("Struktura jednostki"),
+                        {kHeaders,
+                         {"Wydział Finansowy", "WF", "merytoryczny", "Referent", "", "Jan Kowalski"},
+                         {"=\"Referat \"&\"Oświaty\"", "RO", "merytoryczny", "Inspektor", "", "Ewa Nowak"},
+                         {"Wydział Finansowy", "WF", "=LOWER(\"MERYTORYCZNY\")", "=\"Kierownik\"", "", "Anna Zając"},
+                         {"Wydział Finansowy", "WF", "merytoryczny", "Księgowa", "=\"S\"&\"1\"", "Maria Łęcka"}}}}));
+        }
+        const int cellsBefore = count(QStringLiteral("SELECT COUNT(*) FROM KOMORKA_ORGANIZACYJNA"));
+
+        const StructureImportReport report = StructureImporter().run(file, pst);
+        QVERIFY2(report.ok, qPrintable(report.message));
+        QStringList told;
+        for (const auto& s : report.skipped)
+            told << QStringLiteral("%1: %2").arg(s.sheetRow).arg(s.reason);
+        QCOMPARE(told, skipped);
+        QCOMPARE(employees(pst), imported);
+        QCOMPARE(report.cellsCreated, 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM KOMORKA_ORGANIZACYJNA")), cellsBefore + 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM KOMORKA_ORGANIZACYJNA WHERE KOD IN ('0', 'Referat Oświaty') "
+                                      "OR STATUS = '0'")),
+                 0);
+        QVERIFY(report.summary().contains(QStringLiteral("\nwiersz 3: „Komórka organizacyjna” (kolumna ")));
+    }
+
+    // A one-sheet .xls of LibreOffice Calc 7.4 that freexl cannot open is
+    // read through LibreOffice: line breaks become blanks, quotes stay.
+    void readsWhatFreexlCannot()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+            QSKIP("soffice is not installed");
+        const StructureImportReport report =
+            StructureImporter().run(kXlsFixtures + QStringLiteral("calc_pusty_tekst.xls"), pst);
+        QVERIFY2(report.ok, qPrintable(report.message));
+        QCOMPARE(employees(pst),
+                 (QStringList{Line("Wydział „Finansowy”", "WF", "merytoryczny", "Główna księgowa", "GK", "Anna O’Brien"),
+                              Line("Referat „Oświaty” i Sportu", "RO", "merytoryczny", "Inspektor ds. „szkół”", "",
+                                   "Jan “Janek” Nowak"),
+                              Line("Sekretariat", "SK", "administracji i obsługi", "Sekretarka", "3", "Zofia Żółć")}));
+        QCOMPARE(report.cellsCreated, 2);
+        QVERIFY(report.skipped.isEmpty());
     }
 
     // A database failure on a late row takes back the rows and cells before it.

@@ -4,6 +4,8 @@
 // the same workbook saved by LibreOffice Calc as Excel 97-2003). Hostile
 // files are built here too: each is read in a child process that reports its
 // outcome and how far its peak memory grew.
+#include "Converters.h"
+#include "ImportWorkbook.h"
 #include "WorkbookReader.h"
 #include "WorkbookTable.h"
 #include "XlsxReader.h"
@@ -744,6 +746,228 @@ private slots:
         QVERIFY2(got.message.startsWith(QStringLiteral("Uszkodzony plik danych: ") + path + QLatin1Char('\n')),
                  qPrintable(got.message));
         QVERIFY2(got.message.contains(message), qPrintable(got.message));
+    }
+
+    // A sheet past the limits is told by the farthest row and column it
+    // reaches, also when a single far cell sets them.
+    void tooLargeNamesTheFarthestCell_data()
+    {
+        QTest::addColumn<QByteArray>("rows");
+        QTest::addColumn<QString>("reaches");
+        const QByteArray one = R"(<row r="1"><c r="A1"><v>1</v></c></row>)";
+        QTest::newRow("one far cell in a far row")
+            << one + R"(<row r="1048576"><c r="XFD1048576"><v>2</v></c></row>)"
+            << QStringLiteral("sięga wiersza 1\u00A0048\u00A0576 i kolumny 16\u00A0384,");
+        QTest::newRow("far column in the first row")
+            << QByteArray(R"(<row r="1"><c r="A1"><v>1</v></c><c r="XFD1"><v>2</v></c></row>)")
+            << QStringLiteral("sięga wiersza 1 i kolumny 16\u00A0384,");
+        QTest::newRow("far row, near column")
+            << one + R"(<row r="70000"><c r="B70000"><v>2</v></c></row>)"
+            << QStringLiteral("sięga wiersza 70\u00A0000 i kolumny 2,");
+        QTest::newRow("the farthest row and column of several cells")
+            << one + R"(<row r="70000"><c r="C70000"><v>2</v></c></row><row r="80000"><c r="A80000"><v>3</v></c>)"
+                     R"(</row><row r="80001"><c r="IZ80001"><v>4</v></c></row>)"
+            << QStringLiteral("sięga wiersza 80\u00A0001 i kolumny 260,");
+        QTest::newRow("a far empty row") << one + R"(<row r="65537"/>)"
+                                         << QStringLiteral("sięga wiersza 65\u00A0537 i kolumny 1,");
+    }
+    void tooLargeNamesTheFarthestCell()
+    {
+        QFETCH(QByteArray, rows);
+        QFETCH(QString, reaches);
+        const QString path = write(QStringLiteral("daleko.xlsx"), Workbook({{QStringLiteral("Dane"), rows}}, {}));
+        QString error;
+        auto book = Excel::OpenWorkbook(path, &error);
+        QVERIFY2(book, qPrintable(error));
+        SheetData data;
+        QVERIFY(!book->readSheet(QStringLiteral("Dane"), &data, &error));
+        QVERIFY2(error.startsWith(QStringLiteral("Arkusz jest zbyt duży do importu: „Dane” ") + reaches),
+                 qPrintable(error));
+        QVERIFY(data.rows.isEmpty());
+    }
+
+    // Formula cells read as their stored results; those whose result is
+    // not a text are marked, so that an import can tell a text column's
+    // "0" from a text.
+    void formulaResults_data()
+    {
+        QTest::addColumn<QByteArray>("cell");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("withoutText");
+        QTest::newRow("text formula, number stored") << QByteArray(R"(<c r="A2"><f>"Referat "&amp;"Oświaty"</f><v>0</v></c>)")
+                                                     << QStringLiteral("0") << true;
+        QTest::newRow("text formula, text stored")
+            << QByteArray(R"(<c r="A2" t="str"><f>"Referat "&amp;"Oświaty"</f><v>Referat Oświaty</v></c>)")
+            << QStringLiteral("Referat Oświaty") << false;
+        QTest::newRow("empty text stored") << QByteArray(R"(<c r="A2" t="str"><f>""</f><v></v></c>)") << QString() << false;
+        QTest::newRow("number formula") << QByteArray(R"(<c r="A2"><f>10+3</f><v>13</v></c>)") << QStringLiteral("13")
+                                        << true;
+        QTest::newRow("error") << QByteArray(R"(<c r="A2" t="e"><f>1/0</f><v>#DIV/0!</v></c>)") << QString() << true;
+        QTest::newRow("nothing stored") << QByteArray(R"(<c r="A2"><f>A1</f></c>)") << QString() << true;
+        QTest::newRow("truth value") << QByteArray(R"(<c r="A2" t="b"><f>TRUE()</f><v>1</v></c>)") << QStringLiteral("TRUE")
+                                     << true;
+        QTest::newRow("plain number") << QByteArray(R"(<c r="A2"><v>0</v></c>)") << QStringLiteral("0") << false;
+    }
+    void formulaResults()
+    {
+        QFETCH(QByteArray, cell);
+        QFETCH(QString, value);
+        QFETCH(bool, withoutText);
+        // B2 keeps the row, whatever A2 reads as.
+        const QByteArray rows = R"(<row r="1"><c r="A1" t="inlineStr"><is><t>Komórka</t></is></c></row><row r="2">)" +
+                                cell + R"(<c r="B2" t="inlineStr"><is><t>x</t></is></c></row>)";
+        const QString path = write(QStringLiteral("formuly.xlsx"), Workbook({{QStringLiteral("Dane"), rows}}, {}));
+        QString error;
+        auto book = Excel::OpenWorkbook(path, &error);
+        QVERIFY2(book, qPrintable(error));
+        SheetData data;
+        QVERIFY2(book->readSheet(QStringLiteral("Dane"), &data, &error), qPrintable(error));
+        QCOMPARE(data.rows.size(), 1);
+        QCOMPARE(Excel::CellText(data.rows[0].value(0)), value);
+        QCOMPARE(data.formulaWithoutText(0, 0), withoutText);
+        QCOMPARE(data.formulasWithoutText.size(), withoutText ? 1 : 0);
+    }
+
+    // An .xls saved by way of .xlsx without recalculating (LibreOffice's
+    // default) keeps 0 for ="Referat "&"Oświaty": the same marks.
+    void oldWorkbookFormulaResults()
+    {
+        QString error;
+        auto book = Excel::OpenWorkbook(QStringLiteral(TV_TESTS_DIR "/menu/fixtures/xls/formula_bez_przeliczenia.xls"),
+                                        &error);
+        QVERIFY2(book, qPrintable(error));
+        SheetData data;
+        QVERIFY2(book->readSheet(QStringLiteral("Struktura jednostki"), &data, &error), qPrintable(error));
+        const int name = data.columnIndex(QStringLiteral("Komórka organizacyjna"));
+        const int person = data.columnIndex(QStringLiteral("Imię i nazwisko"));
+        const int symbol = data.columnIndex(QStringLiteral("Symbol stanowiska pracy"));
+        QVERIFY(name >= 0 && person >= 0 && symbol >= 0);
+        QCOMPARE(Excel::CellText(data.rows[1].value(name)), QStringLiteral("0"));
+        QCOMPARE(Excel::CellText(data.rows[2].value(person)), QStringLiteral("0"));
+        QCOMPARE(Excel::CellText(data.rows[3].value(symbol)), QStringLiteral("13"));
+        QCOMPARE(data.formulasWithoutText, (Excel::CellSet{{1, name}, {2, person}, {3, symbol}}));
+    }
+
+    void columnNames_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("A") << 0 << QStringLiteral("A");
+        QTest::newRow("Z") << 25 << QStringLiteral("Z");
+        QTest::newRow("AA") << 26 << QStringLiteral("AA");
+        QTest::newRow("IV") << 255 << QStringLiteral("IV");
+        QTest::newRow("ZZ") << 701 << QStringLiteral("ZZ");
+        QTest::newRow("AAA") << 702 << QStringLiteral("AAA");
+        QTest::newRow("XFD") << 16383 << QStringLiteral("XFD");
+    }
+    void columnNames()
+    {
+        QFETCH(int, column);
+        QFETCH(QString, name);
+        QCOMPARE(Excel::ColumnName(column), name);
+    }
+
+    // The odd files a user may choose for an import: each is read or gives
+    // one Polish reason; only a whole .xls that the .xls library cannot read
+    // is handed to LibreOffice (here a stand-in that notes its call and
+    // fails, as when LibreOffice is missing or cannot read the file).
+    void oddFilesForImport_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("make");
+        QTest::addColumn<bool>("reads");
+        QTest::addColumn<bool>("converted");
+        QTest::addColumn<QString>("reason");
+        const QString structure = QStringLiteral(TV_TESTS_DIR "/menu/fixtures/structure/");
+        const QString xls = QStringLiteral(TV_TESTS_DIR "/menu/fixtures/xls/");
+        QTest::newRow("Excel 95 by Gnumeric") << structure + "gnumeric95.xls" << "copy" << true << false << QString();
+        QTest::newRow("Excel 97 by LibreOffice") << structure + "libreoffice97.xls" << "copy" << true << false << QString();
+        QTest::newRow("HTML named .xls") << QString() << "html" << false << false << QStringLiteral("stroną HTML");
+        QTest::newRow("empty file") << QString() << "empty" << false << false
+                                    << QStringLiteral("Plik nie jest skoroszytem Excela (.xls ani .xlsx).");
+        QTest::newRow("compound file cut short") << structure + "libreoffice97.xls" << "cut" << false << false
+                                                 << QStringLiteral("Plik nie jest poprawnym skoroszytem Excela 97-2003.");
+        QTest::newRow("compound file without a workbook")
+            << structure + "libreoffice97.xls" << "no workbook" << false << false
+            << QStringLiteral("Plik nie jest poprawnym skoroszytem Excela 97-2003.");
+        QTest::newRow("unreadable .xls, its last record torn") << xls + "calc_pusty_tekst.xls" << "torn" << false
+                                                               << false
+                                                               << QStringLiteral("Plik nie jest poprawnym skoroszytem "
+                                                                                 "Excela 97-2003.");
+        QTest::newRow("whole .xls that freexl cannot read")
+            << xls + "calc_pusty_tekst.xls" << "copy" << false << true
+            << QStringLiteral("Nie udało się odczytać tego skoroszytu Excela 97-2003 (.xls) ani przekształcić go "
+                              "programem LibreOffice: Program LibreOffice zakończył pracę z błędem (kod 1). Otwórz "
+                              "plik w arkuszu kalkulacyjnym i zapisz go jako skoroszyt Excela (.xlsx).");
+    }
+    void oddFilesForImport()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, make);
+        QFETCH(bool, reads);
+        QFETCH(bool, converted);
+        QFETCH(QString, reason);
+        QByteArray bytes;
+        if (!source.isEmpty()) {
+            QFile f(source);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            bytes = f.readAll();
+        }
+        if (make == QLatin1String("html")) {
+            bytes = "<html><body><table><tr><td>Komórka organizacyjna</td></tr></table></body></html>";
+        } else if (make == QLatin1String("cut")) {
+            bytes.truncate(3000);
+        } else if (make == QLatin1String("no workbook")) {
+            // The directory entry renamed: a compound file of something else.
+            const QByteArray name = QByteArray("W\0o\0r\0k\0b\0o\0o\0k\0", 16);
+            const qsizetype at = bytes.indexOf(name);
+            QVERIFY(at > 0);
+            bytes.replace(at, name.size(), QByteArray("D\0o\0k\0u\0m\0e\0n\0t\0", 16));
+        } else if (make == QLatin1String("torn")) {
+            // The last sheet's EOF record (found by walking its records;
+            // LibreOffice writes the stream in one piece) made to claim
+            // more bytes than the stream holds.
+            qsizetype at = bytes.lastIndexOf(QByteArray("\x09\x08\x10\x00\x00\x06\x10\x00", 8));
+            QVERIFY(at > 0);
+            for (int hops = 0; at + 4 <= bytes.size() && qFromLittleEndian<quint16>(bytes.constData() + at) != 0x000A;
+                 ++hops) {
+                QVERIFY(hops < 1000);
+                at += 4 + qFromLittleEndian<quint16>(bytes.constData() + at + 2);
+            }
+            QVERIFY(at + 4 <= bytes.size());
+            qToLittleEndian<quint16>(0x7FFF, bytes.data() + at + 2);
+        }
+        const QString path = m_dir.filePath(QStringLiteral("wybrany.xls"));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+        out.close();
+
+        const QString calls = m_dir.filePath(QStringLiteral("soffice-wywolania.txt"));
+        QFile::remove(calls);
+        const QString fake = m_dir.filePath(QStringLiteral("soffice"));
+        QFile script(fake);
+        QVERIFY(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        script.write(QStringLiteral("#!/bin/sh\necho \"$@\" >> '%1'\nexit 1\n").arg(calls).toUtf8());
+        script.close();
+        script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        Converters::setToolPath(Converters::Tool::Soffice, fake);
+
+        QString why;
+        auto book = Excel::OpenForImport(path, &why);
+        Converters::setToolPath(Converters::Tool::Soffice, QString());
+        QCOMPARE(QFile::exists(calls), converted);
+        QCOMPARE(bool(book), reads);
+        if (reads) {
+            SheetData data;
+            QString error;
+            QVERIFY2(book->readSheet(QStringLiteral("Struktura jednostki"), &data, &error), qPrintable(error));
+            QVERIFY(data.rows.size() > 5);
+            return;
+        }
+        QVERIFY2(why.contains(reason), qPrintable(why));
+        QVERIFY2(!why.contains(QLatin1String("Uszkodzony plik danych")), qPrintable(why));
+        QCOMPARE(why.count(QLatin1Char('\n')), 0);
     }
 
     void missingFile()

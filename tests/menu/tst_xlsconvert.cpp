@@ -1,7 +1,11 @@
 // Workbooks saved by LibreOffice in the old .xls format read through our
-// reader: the generated template and a filled checklist sheet.
+// reader: the generated template and a filled checklist sheet; and an .xls
+// that the .xls library cannot open, read by way of LibreOffice.
 #include "TestMain.h"
+#include "ImportWorkbook.h"
+#include "PrivateTemp.h"
 #include "WorkbookReader.h"
+#include "WorkbookTable.h"
 
 #include <xlsxwriter.h>
 
@@ -111,6 +115,46 @@ private slots:
         QVERIFY2(date.typeId() == QMetaType::QDate || date.typeId() == QMetaType::QDateTime,
                  date.typeName());
         QCOMPARE(date.toDate(), QDate(2024, 3, 15));
+    }
+
+    // A one-sheet .xls of LibreOffice Calc 7.4 with multi-line cells,
+    // typographic quotes and a cell holding an empty text: freexl gives up
+    // on it, the import reads it from LibreOffice's .xlsx of it, and the
+    // converted copy goes when the reader closes.
+    void readsWhatFreexlCannot()
+    {
+        const QString file = QStringLiteral(TV_TESTS_DIR "/menu/fixtures/xls/calc_pusty_tekst.xls");
+        QString error;
+        bool convertible = false;
+        QVERIFY(!Excel::OpenWorkbook(file, &error, &convertible));
+        QVERIFY(convertible);
+
+        auto book = Excel::OpenForImport(file, &error);
+        QVERIFY2(book, qPrintable(error));
+        QCOMPARE(book->fileName(), file);
+        QCOMPARE(book->sheetNames(), (QStringList{QStringLiteral("Inne"), QStringLiteral("Struktura jednostki")}));
+        QCOMPARE(QDir(PrivateTemp::dir()).entryList({QStringLiteral("xls-*")}, QDir::Dirs).size(), 1);
+        Excel::SheetData data;
+        QVERIFY2(book->readSheet(QStringLiteral("Struktura jednostki"), &data, &error), qPrintable(error));
+        QCOMPARE(data.rows.size(), 3);
+        QStringList rows;
+        for (int r = 0; r < data.rows.size(); ++r) {
+            QStringList cells;
+            for (const QString& column : {QStringLiteral("Komórka organizacyjna"), QStringLiteral("Symbol komórki"),
+                                          QStringLiteral("Typ komórki"), QStringLiteral("Stanowisko pracy"),
+                                          QStringLiteral("Symbol stanowiska pracy"), QStringLiteral("Imię i nazwisko")})
+                cells << Excel::CellText(data.value(r, column));
+            rows << cells.join(QLatin1Char('|'));
+        }
+        QCOMPARE(rows, (QStringList{
+                           QStringLiteral("Wydział „Finansowy”|WF|merytoryczny|Główna\nksięgowa|GK|Anna O’Brien"),
+                           QStringLiteral("Referat „Oświaty”\ni Sportu|RO|merytoryczny|Inspektor\nds. „szkół”||"
+                                          "Jan “Janek” Nowak"),
+                           QStringLiteral("Sekretariat|SK|administracji i obsługi|Sekretarka|3|Zofia Żółć"),
+                       }));
+        QVERIFY(data.formulasWithoutText.isEmpty());
+        book.reset();
+        QCOMPARE(QDir(PrivateTemp::dir()).entryList({QStringLiteral("xls-*")}, QDir::Dirs), QStringList());
     }
 };
 

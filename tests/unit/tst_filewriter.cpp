@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 namespace {
@@ -112,6 +114,69 @@ private slots:
         QVERIFY(!FileWriter::copy(dir.filePath(QStringLiteral("brak.txt")), dir.filePath(QStringLiteral("cel.txt")), &reason));
         QVERIFY(reason.startsWith(QStringLiteral("Nie można odczytać pliku źródłowego")));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("cel.txt"))));
+    }
+
+    // Whatever the system said, the user reads Polish: errno when it tells,
+    // else the system's text inside Qt's message (errno is often gone by
+    // then), else the kind of error; the English text never shows.
+    void reasonsArePolish_data()
+    {
+        QTest::addColumn<int>("err");
+        QTest::addColumn<QString>("deviceText");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("expected");
+        const auto sys = [](int e) { return QString::fromLocal8Bit(std::strerror(e)); };
+        const int unspecified = QFileDevice::UnspecifiedError;
+        QTest::newRow("read-only file system, errno lost")
+            << 0 << QStringLiteral("Cannot open destination file: ") + sys(EROFS) << int(QFileDevice::OpenError)
+            << QStringLiteral("Nośnik jest tylko do odczytu.");
+        QTest::newRow("errno overwritten after the failing call")
+            << ENOENT << QStringLiteral("Cannot open destination file: ") + sys(EROFS) << int(QFileDevice::OpenError)
+            << QStringLiteral("Nośnik jest tylko do odczytu.");
+        QTest::newRow("read-only file system, errno") << EROFS << QString() << unspecified
+                                                      << QStringLiteral("Nośnik jest tylko do odczytu.");
+        QTest::newRow("disk full") << ENOSPC << sys(ENOSPC) << int(QFileDevice::WriteError)
+                                   << QStringLiteral("Na dysku zabrakło miejsca.");
+        QTest::newRow("no permission in text") << 0 << QStringLiteral("Cannot create /x/y for output: ") + sys(EACCES)
+                                               << int(QFileDevice::OpenError)
+                                               << QStringLiteral("Brak uprawnień do zapisu w tym miejscu.");
+        QTest::newRow("name too long") << ENAMETOOLONG << sys(ENAMETOOLONG) << int(QFileDevice::OpenError)
+                                       << QStringLiteral("Nazwa pliku lub ścieżka jest zbyt długa.");
+        QTest::newRow("folder in the way") << EISDIR << QString() << unspecified
+                                           << QStringLiteral("Pod tą nazwą jest folder.");
+        QTest::newRow("file in use") << ETXTBSY << QString() << unspecified
+                                     << QStringLiteral("Plik jest używany przez inny program.");
+        QTest::newRow("rename failed, nothing known") << 0 << QStringLiteral("Rename failed") << int(QFileDevice::RenameError)
+                                                      << QStringLiteral("Nie można zastąpić pliku nowym.");
+        QTest::newRow("open failed, unknown errno") << EOVERFLOW << QStringLiteral("Something odd happened")
+                                                    << int(QFileDevice::OpenError)
+                                                    << QStringLiteral("Nie można otworzyć pliku (kod błędu systemu %1).")
+                                                           .arg(EOVERFLOW);
+        QTest::newRow("nothing known at all") << 0 << QStringLiteral("Unknown error") << unspecified
+                                              << QStringLiteral("Błąd zapisu.");
+    }
+    void reasonsArePolish()
+    {
+        QFETCH(int, err);
+        QFETCH(QString, deviceText);
+        QFETCH(int, kind);
+        QFETCH(QString, expected);
+        const QString got = FileWriter::reason(err, deviceText, QFileDevice::FileError(kind));
+        QCOMPARE(got, expected);
+        if (!deviceText.isEmpty())
+            QVERIFY2(!got.contains(deviceText), qPrintable(got));
+    }
+
+    // A device that failed to open is told by its own error.
+    void failedDeviceIsTold()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("brak/plik.txt")));
+        errno = 0;
+        QVERIFY(!file.open(QIODevice::WriteOnly));
+        const QString got = FileWriter::reason(file, errno);
+        QCOMPARE(got, QStringLiteral("Folder nie istnieje."));
+        QVERIFY(!got.contains(file.errorString()));
     }
 
     void decodesTheEncodingsOfOldLists_data()

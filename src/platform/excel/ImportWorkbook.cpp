@@ -1,5 +1,12 @@
 #include "ImportWorkbook.h"
+#include "WorkbookTable.h"
+#include "XlsxReader.h"
 
+#include "Converters.h"
+#include "PrivateTemp.h"
+
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -25,6 +32,32 @@ QString Quoted(const QString& text)
     return QStringLiteral("„%1”").arg(text);
 }
 
+// An Excel 97-2003 workbook that the .xls library cannot read, read from
+// the .xlsx that LibreOffice makes of it. Null with the reason when that
+// fails too.
+std::unique_ptr<WorkbookReader> OpenConverted(const QString& fileName, QString* reason)
+{
+    QString why = QStringLiteral("Nie można utworzyć folderu tymczasowego.");
+    const QString folder = PrivateTemp::dir().isEmpty() ? QString() : PrivateTemp::newDir(QStringLiteral("xls"));
+    QString xlsx;
+    if (!folder.isEmpty())
+        xlsx = Converters::spreadsheetToXlsx(fileName, folder, QCoreApplication::applicationDirPath(), &why);
+    std::unique_ptr<WorkbookReader> book;
+    if (!xlsx.isEmpty())
+        book = OpenXlsx(xlsx, &why);
+    if (!book) {
+        if (!folder.isEmpty())
+            QDir(folder).removeRecursively();
+        *reason = QStringLiteral("Nie udało się odczytać tego skoroszytu Excela 97-2003 (.xls) ani przekształcić go "
+                                 "programem LibreOffice: %1 Otwórz plik w arkuszu kalkulacyjnym i zapisz go jako "
+                                 "skoroszyt Excela (.xlsx).")
+                      .arg(why.endsWith(QLatin1Char('.')) ? why : why + QLatin1Char('.'));
+        return nullptr;
+    }
+    book->readsCopyOf(fileName, folder);
+    return book;
+}
+
 } // namespace
 
 QString NameKey(const QString& name)
@@ -39,9 +72,12 @@ std::unique_ptr<WorkbookReader> OpenForImport(const QString& fileName, QString* 
         return nullptr;
     }
     QString error;
-    auto book = OpenWorkbook(fileName, &error);
+    bool convertible = false;
+    auto book = OpenWorkbook(fileName, &error, &convertible);
     if (book)
         return book;
+    if (convertible)
+        return OpenConverted(fileName, reason);
     // The reader's message names the file, which the import's does already.
     const QString head = QStringLiteral("Uszkodzony plik danych: ") + fileName + QLatin1Char('\n');
     if (error.startsWith(head))
@@ -51,6 +87,26 @@ std::unique_ptr<WorkbookReader> OpenForImport(const QString& fileName, QString* 
                                    "w Excelu lub LibreOffice i zapisz jako skoroszyt Excela (.xlsx).")
                   : error;
     return nullptr;
+}
+
+bool FormulaLostItsText(const SheetData& sheet, int row, int column, bool numbersAllowed)
+{
+    if (!sheet.formulaWithoutText(row, column))
+        return false;
+    if (!numbersAllowed)
+        return true;
+    const QString text = CellText(sheet.rows.value(row).value(column)).trimmed();
+    return text.isEmpty() || text == QLatin1String("0");
+}
+
+QString FormulaWithoutTextProblem(const QString& stored)
+{
+    const QString shown = stored.simplified();
+    const QString fix = QStringLiteral(" – przelicz skoroszyt i zapisz go ponownie");
+    if (shown.isEmpty())
+        return QStringLiteral("zawiera formułę bez zapisanego wyniku") + fix;
+    return QStringLiteral("zawiera formułę, której zapisany wynik (%1) nie jest tekstem").arg(Quoted(shown.left(40))) +
+           fix;
 }
 
 int FindSheet(const WorkbookReader& book, const QString& name, QString* reason)

@@ -4,6 +4,7 @@
 #include "XlsReader.h"
 #include "XlsxReader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -55,6 +56,24 @@ QVariant SheetData::value(int row, const QString& column) const
     return rows[row].value(c);
 }
 
+bool SheetData::formulaWithoutText(int row, int column) const
+{
+    return formulasWithoutText.contains({row, column});
+}
+
+WorkbookReader::~WorkbookReader()
+{
+    // The reader of the copy closed its file before this runs.
+    if (!m_copyFolder.isEmpty())
+        QDir(m_copyFolder).removeRecursively();
+}
+
+void WorkbookReader::readsCopyOf(const QString& fileName, const QString& folder)
+{
+    m_fileName = fileName;
+    m_copyFolder = folder;
+}
+
 bool WorkbookReader::readSheet(const QString& name, SheetData* out, QString* error)
 {
     QString wanted = name.trimmed();
@@ -92,12 +111,13 @@ bool WorkbookReader::readSheetAt(int index, SheetData* out, QString* error)
     QString err;
     try {
         QVector<QVector<QVariant>> cells;
-        if (!readRawSheet(index, &cells, &err)) {
+        CellSet formulas;
+        if (!readRawSheet(index, &cells, &formulas, &err)) {
             if (error)
                 *error = QStringLiteral("Nie można odczytać arkusza \"%1\": %2").arg(names[index], err);
             return false;
         }
-        SheetData data = BuildSheetData(std::move(cells));
+        SheetData data = BuildSheetData(std::move(cells), formulas);
         if (out)
             *out = std::move(data);
         return true;
@@ -111,8 +131,10 @@ bool WorkbookReader::readSheetAt(int index, SheetData* out, QString* error)
     return false;
 }
 
-std::unique_ptr<WorkbookReader> OpenWorkbook(const QString& fileName, QString* error)
+std::unique_ptr<WorkbookReader> OpenWorkbook(const QString& fileName, QString* error, bool* convertible)
 {
+    if (convertible)
+        *convertible = false;
     QString err;
     QFile file(fileName);
     if (!QFileInfo(fileName).isFile() || !file.open(QIODevice::ReadOnly)) {
@@ -127,13 +149,15 @@ std::unique_ptr<WorkbookReader> OpenWorkbook(const QString& fileName, QString* e
     static const QByteArray ole2("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     try {
         if (head == ole2)
-            reader = OpenXls(fileName, &err);
+            reader = OpenXls(fileName, &err, convertible);
         else if (head.startsWith(QByteArrayLiteral("PK\x03\x04")))
             reader = OpenXlsx(fileName, &err);
         else
             err = QStringLiteral("Plik nie jest skoroszytem Excela (.xls ani .xlsx).");
     } catch (const std::bad_alloc&) {
         reader.reset();
+        if (convertible)
+            *convertible = false;
         err = QStringLiteral("Za mało pamięci, by otworzyć skoroszyt.");
     }
 

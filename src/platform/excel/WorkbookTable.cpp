@@ -78,7 +78,15 @@ QVariant DateFromSerial(double serial, bool date1904, bool withTime)
     return QVariant(QDateTime(date, QTime(0, 0).addSecs(secs)));
 }
 
-SheetData BuildSheetData(QVector<QVector<QVariant>> cells)
+QString ColumnName(int column)
+{
+    QString name;
+    for (int c = column + 1; c > 0; c = (c - 1) / 26)
+        name.prepend(QChar(u'A' + (c - 1) % 26));
+    return name;
+}
+
+SheetData BuildSheetData(QVector<QVector<QVariant>> cells, const CellSet& formulasWithoutText)
 {
     SheetData out;
     int width = 0;
@@ -93,6 +101,11 @@ SheetData BuildSheetData(QVector<QVector<QVariant>> cells)
             }
         }
     }
+    // A formula without a stored result is still a cell the user filled.
+    for (const auto& cell : formulasWithoutText) {
+        width = qMax(width, cell.second + 1);
+        height = qMax(height, cell.first + 1);
+    }
     for (int c = 0; c < width; ++c) {
         const QVariant h = cells.isEmpty() ? QVariant() : std::as_const(cells)[0].value(c);
         out.headers << CellText(h);
@@ -105,7 +118,7 @@ SheetData BuildSheetData(QVector<QVector<QVariant>> cells)
     const QVector<QVariant> emptyRow(width);
     out.rows.reserve(qMax(0, height - 1));
     for (int r = 1; r < height; ++r) {
-        QVector<QVariant> row = std::move(cells[r]);
+        QVector<QVariant> row = r < cells.size() ? std::move(cells[r]) : QVector<QVariant>();
         bool any = false;
         for (const QVariant& v : std::as_const(row)) {
             if (KindOf(v) != Kind::Empty) {
@@ -125,6 +138,11 @@ SheetData BuildSheetData(QVector<QVector<QVariant>> cells)
         out.rows << std::move(row);
     }
     cells.clear();
+    // Row 1 holds the headers.
+    for (const auto& cell : formulasWithoutText) {
+        if (cell.first >= 1 && cell.second >= 0)
+            out.formulasWithoutText.insert({cell.first - 1, cell.second});
+    }
     // A column with cells of more than one kind reads as text. Reads go
     // through const references so the shared empty rows stay shared.
     for (int c = 0; c < width; ++c) {

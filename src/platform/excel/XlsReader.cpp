@@ -13,19 +13,29 @@ namespace {
 
 class XlsWorkbook : public WorkbookReader {
 public:
+    // handle is an open workbook of freexl, never null.
     XlsWorkbook(const QString& fileName, const void* handle, QStringList names,
                 QHash<QString, QVector<XlsFormulaResult>> formulas)
         : m_handle(handle), m_names(std::move(names)), m_formulas(std::move(formulas))
     {
         m_fileName = fileName;
     }
-    ~XlsWorkbook() override { freexl_close(m_handle); }
+    ~XlsWorkbook() override
+    {
+        if (m_handle)
+            freexl_close(m_handle);
+    }
 
     QStringList sheetNames() const override { return m_names; }
 
 protected:
-    bool readRawSheet(int index, QVector<QVector<QVariant>>* cells, QString* error) override
+    bool readRawSheet(int index, QVector<QVector<QVariant>>* cells, CellSet* formulasWithoutText,
+                      QString* error) override
     {
+        if (!m_handle) {
+            *error = QStringLiteral("skoroszyt nie jest otwarty.");
+            return false;
+        }
         if (freexl_select_active_worksheet(m_handle, static_cast<unsigned short>(index)) != FREEXL_OK) {
             *error = QStringLiteral("nie można wybrać arkusza.");
             return false;
@@ -55,11 +65,14 @@ protected:
             if (last >= 0)
                 (*cells)[static_cast<int>(r)] = row.mid(0, last + 1);
         }
-        // Formula cells read as their stored results.
+        // Formula cells read as their stored results; those whose result
+        // is not a text are marked.
         for (const XlsFormulaResult& f : m_formulas.value(m_names.value(index))) {
             if (f.row >= int(rows) || f.column >= int(columns))
                 continue;
-            if (f.value.typeId() == QMetaType::QString && f.value.toString().isEmpty())
+            if (!f.text)
+                formulasWithoutText->insert({f.row, f.column});
+            if (!f.value.isValid() || (f.text && f.value.toString().isEmpty()))
                 continue;
             QVector<QVariant>& dst = (*cells)[f.row];
             if (dst.size() <= f.column)
@@ -170,19 +183,37 @@ bool CheckExtent(const QString& fileName, XlsExtent* extentOut, QString* error)
 
 } // namespace
 
-std::unique_ptr<WorkbookReader> OpenXls(const QString& fileName, QString* error)
+std::unique_ptr<WorkbookReader> OpenXls(const QString& fileName, QString* error, bool* convertible)
 {
+    if (convertible)
+        *convertible = false;
     XlsExtent extent;
     if (!CheckExtent(fileName, &extent, error))
         return nullptr;
-    const void* handle = nullptr;
-    const QByteArray path = QFile::encodeName(fileName);
-    if (freexl_open(path.constData(), &handle) != FREEXL_OK) {
+    // What freexl cannot read of a whole workbook.
+    const auto unreadable = [&](const void* handle) -> std::unique_ptr<WorkbookReader> {
         if (handle)
             freexl_close(handle);
-        *error = IsEncryptedPackage(fileName) ? QStringLiteral("Skoroszyt jest chroniony hasłem.")
-                                              : QStringLiteral("Plik nie jest poprawnym skoroszytem Excela 97-2003.");
+        if (convertible)
+            *convertible = extent.complete;
+        *error = extent.complete ? QStringLiteral("Biblioteka odczytu plików Excela 97-2003 nie potrafi odczytać "
+                                                  "tego skoroszytu.")
+                                 : QStringLiteral("Plik nie jest poprawnym skoroszytem Excela 97-2003.");
         return nullptr;
+    };
+    const void* handle = nullptr;
+    const QByteArray path = QFile::encodeName(fileName);
+    // freexl 1.0.6 gives up on some texts that LibreOffice writes (an empty
+    // text, a text over several records) and then answers FREEXL_OK with no
+    // workbook: the handle is what tells.
+    if (freexl_open(path.constData(), &handle) != FREEXL_OK || !handle) {
+        if (IsEncryptedPackage(fileName)) {
+            if (handle)
+                freexl_close(handle);
+            *error = QStringLiteral("Skoroszyt jest chroniony hasłem.");
+            return nullptr;
+        }
+        return unreadable(handle);
     }
     unsigned int info = 0;
     if (freexl_get_info(handle, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED) {
@@ -191,11 +222,8 @@ std::unique_ptr<WorkbookReader> OpenXls(const QString& fileName, QString* error)
         return nullptr;
     }
     unsigned int count = 0;
-    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) {
-        freexl_close(handle);
-        *error = QStringLiteral("Nie można odczytać listy arkuszy.");
-        return nullptr;
-    }
+    if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK)
+        return unreadable(handle);
     QStringList names;
     for (unsigned int i = 0; i < count; ++i) {
         const char* name = nullptr;

@@ -296,12 +296,20 @@ bool ScanBiff(const QByteArray& s, XlsExtent* out)
         inSheet = false;
     };
     qint64 pos = 0;
+    int open = 0;
+    bool torn = false;
     while (pos + 4 <= s.size()) {
         const quint16 type = U16(s, pos);
         const int len = U16(s, pos + 2);
         const qint64 data = pos + 4;
-        if (data + len > s.size())
+        if (data + len > s.size()) {
+            torn = true;
             break;
+        }
+        if (type == 0x0809)
+            ++open;
+        else if (type == 0x000A)
+            --open;
         switch (type) {
         case 0x0809: // BOF
             if (!seenGlobals) {
@@ -316,6 +324,7 @@ bool ScanBiff(const QByteArray& s, XlsExtent* out)
             break;
         case 0x002F: // FILEPASS
             out->encrypted = true;
+            out->complete = false;
             return true;
         case 0x000A: // EOF
             finish();
@@ -334,8 +343,6 @@ bool ScanBiff(const QByteArray& s, XlsExtent* out)
                 formulas[pendingText].value = biff8 ? Biff8Text(s, data + 2, count, data + len)
                                                     : DecodeCodepage(QByteArray(s.constData() + data + 2,
                                                                                 std::min(count, len - 2)), codepage);
-                if (formulas[pendingText].value.toString().isEmpty())
-                    formulas.removeAt(pendingText);
             }
             pendingText = -1;
             break;
@@ -371,7 +378,9 @@ bool ScanBiff(const QByteArray& s, XlsExtent* out)
             if (type == 0x0006 && inSheet && len >= 20 && formulasKept < MaxSheetCells) {
                 // The result: a double, or in its first byte the kind of a
                 // result that is not a number (0 text, 1 boolean, 2 error,
-                // 3 empty text) when its last two bytes are 0xFFFF.
+                // 3 empty text) when its last two bytes are 0xFFFF. Every
+                // formula is kept: one without a text result is marked as
+                // such even when it has no value to show.
                 XlsFormulaResult f;
                 f.row = U16(s, data);
                 f.column = U16(s, data + 2);
@@ -383,14 +392,16 @@ bool ScanBiff(const QByteArray& s, XlsExtent* out)
                         f.value = number;
                 } else if (s.at(data + 6) == 0) {
                     pendingText = int(formulas.size());
+                    f.text = true;
                     f.value = QString();
                 } else if (s.at(data + 6) == 1) {
                     f.value = s.at(data + 8) != 0;
+                } else if (s.at(data + 6) == 3) {
+                    f.text = true;
+                    f.value = QString();
                 }
-                if (f.value.isValid()) {
-                    formulas << f;
-                    ++formulasKept;
-                }
+                formulas << f;
+                ++formulasKept;
             }
             if (inSheet && len >= 4) {
                 current.lastRow = std::max<qint64>(current.lastRow, U16(s, data));
@@ -410,6 +421,7 @@ bool ScanBiff(const QByteArray& s, XlsExtent* out)
         pos = data + len;
     }
     finish();
+    out->complete = out->complete && seenGlobals && !torn && open == 0 && !out->sheets.isEmpty();
     return seenGlobals;
 }
 
@@ -423,6 +435,7 @@ bool ScanXls(const QByteArray& file, XlsExtent* out)
         return false;
     // Every stream freexl could take for the workbook is looked at.
     bool found = false;
+    out->complete = true;
     for (const auto& e : compound.entries()) {
         if (e.type != 2)
             continue;
@@ -434,6 +447,7 @@ bool ScanXls(const QByteArray& file, XlsExtent* out)
             return false;
         found = true;
     }
+    out->complete = out->complete && found;
     return found;
 }
 

@@ -17,7 +17,8 @@ namespace Excel {
 struct XlsFormulaResult {
     int row = 0;
     int column = 0;
-    QVariant value; // a double, a bool or a QString
+    bool text = false; // the result is a text (value a QString, maybe empty)
+    QVariant value;    // a double, a bool or a QString; null for an error
 };
 
 struct XlsSheetExtent {
@@ -32,6 +33,10 @@ struct XlsExtent {
     qint64 cellsTotal = 0;  // over every DIMENSION record of every sheet
     qint64 sharedTexts = 0; // the largest count a SST record states
     bool encrypted = false; // FILEPASS: the records past it are not readable
+    // Every substream closed by its EOF and no record cut short: the file
+    // is whole, and what the .xls library cannot read of it another reader
+    // may.
+    bool complete = false;
 };
 
 // Walks the compound file and the workbook stream in it. False when that

@@ -215,6 +215,22 @@ bool ParseRowNumber(QStringView text, qint64* row)
     return true;
 }
 
+// What is wrong with an XML part, in Polish: the parser's own text is
+// English and means nothing to the user; where it stopped helps support.
+QString XmlProblem(const QXmlStreamReader& r)
+{
+    const QString where = QStringLiteral("wiersz %1, znak %2 części XML").arg(r.lineNumber()).arg(r.columnNumber());
+    switch (r.error()) {
+    case QXmlStreamReader::PrematureEndOfDocumentError:
+        return QStringLiteral("dane urywają się przed końcem (%1)").arg(where);
+    case QXmlStreamReader::NotWellFormedError:
+    case QXmlStreamReader::UnexpectedElementError:
+        return QStringLiteral("dane są uszkodzone (%1)").arg(where);
+    default:
+        return QStringLiteral("nie można odczytać danych (%1)").arg(where);
+    }
+}
+
 // A bounded echo of a damaged attribute for the message.
 QString Quoted(QStringView text)
 {
@@ -276,7 +292,8 @@ public:
     QStringList sheetNames() const override { return m_names; }
 
 protected:
-    bool readRawSheet(int index, QVector<QVector<QVariant>>* cells, QString* error) override;
+    bool readRawSheet(int index, QVector<QVector<QVariant>>* cells, CellSet* formulasWithoutText,
+                      QString* error) override;
 
 private:
     // False with a reason when the cell cannot be read (a text number past
@@ -335,7 +352,7 @@ bool XlsxWorkbook::load(const QString& fileName, QString* error)
         }
     }
     if (r.hasError()) {
-        *error = QStringLiteral("Błąd w opisie skoroszytu: %1.").arg(r.errorString());
+        *error = QStringLiteral("Błąd w opisie skoroszytu: %1.").arg(XmlProblem(r));
         return false;
     }
 
@@ -359,7 +376,7 @@ bool XlsxWorkbook::load(const QString& fileName, QString* error)
             state = PartState::TooLarge;
         else if (s.hasError() || part->failed()) {
             *error = QStringLiteral("Błąd w tekstach skoroszytu: %1.")
-                         .arg(s.hasError() ? s.errorString() : QStringLiteral("nie można rozpakować części"));
+                         .arg(s.hasError() ? XmlProblem(s) : QStringLiteral("nie można rozpakować części"));
             return false;
         }
         m_haveShared = true;
@@ -394,7 +411,7 @@ bool XlsxWorkbook::load(const QString& fileName, QString* error)
             }
         }
         if (s.hasError()) {
-            *error = QStringLiteral("Błąd w stylach skoroszytu: %1.").arg(s.errorString());
+            *error = QStringLiteral("Błąd w stylach skoroszytu: %1.").arg(XmlProblem(s));
             return false;
         }
     }
@@ -458,7 +475,8 @@ bool XlsxWorkbook::cellValue(const QString& type, int style, const QString& v, c
     return true;
 }
 
-bool XlsxWorkbook::readRawSheet(int index, QVector<QVector<QVariant>>* cells, QString* error)
+bool XlsxWorkbook::readRawSheet(int index, QVector<QVector<QVariant>>* cells, CellSet* formulasWithoutText,
+                                QString* error)
 {
     PartState state = PartState::Missing;
     std::unique_ptr<ZipPartDevice> part;
@@ -474,8 +492,22 @@ bool XlsxWorkbook::readRawSheet(int index, QVector<QVector<QVariant>>* cells, QS
     QXmlStreamReader r(part.get());
     qint64 row = -1;
     qint64 col = -1;
+    // How far the sheet reaches. Once a row or cell lies past the limits
+    // nothing more is kept, but the rest of the part (itself bounded) is
+    // still walked, so that the message names the farthest row and column
+    // and not the first one that crossed.
+    qint64 farRow = -1;
+    qint64 farCol = -1;
+    bool past = false;
+    const auto reach = [&](qint64 atRow, qint64 atCol) {
+        farRow = std::max(farRow, atRow);
+        farCol = std::max(farCol, atCol);
+        if (atRow >= MaxSheetRows || atCol >= MaxSheetColumns)
+            past = true;
+    };
     auto fail = [&](const QString& why) {
         cells->clear();
+        formulasWithoutText->clear();
         *error = why;
         return false;
     };
@@ -501,7 +533,9 @@ bool XlsxWorkbook::readRawSheet(int index, QVector<QVector<QVariant>>* cells, QS
             } else {
                 ++row;
             }
-            CheckBounds(row, 0);
+            farRow = std::max(farRow, row);
+            if (row >= MaxSheetRows)
+                past = true;
             col = -1;
         } else if (r.name() == QLatin1String("c")) {
             const auto a = r.attributes();
@@ -513,7 +547,11 @@ bool XlsxWorkbook::readRawSheet(int index, QVector<QVector<QVariant>>* cells, QS
             } else {
                 ++col;
             }
-            CheckBounds(std::max<qint64>(cellRow, 0), col);
+            reach(std::max<qint64>(cellRow, 0), col);
+            if (past) {
+                r.skipCurrentElement();
+                continue;
+            }
             const QString type = a.value(QLatin1String("t")).toString();
             bool ok = false;
             int style = a.value(QLatin1String("s")).toInt(&ok);
@@ -521,31 +559,44 @@ bool XlsxWorkbook::readRawSheet(int index, QVector<QVector<QVariant>>* cells, QS
                 style = 0;
             QString v;
             QString inlineText;
+            bool formula = false;
             while (!r.atEnd()) {
                 const auto token = r.readNext();
                 if (token == QXmlStreamReader::EndElement && r.name() == QLatin1String("c"))
                     break;
                 if (token != QXmlStreamReader::StartElement)
                     continue;
-                if (r.name() == QLatin1String("v"))
+                if (r.name() == QLatin1String("v")) {
                     v = r.readElementText();
-                else if (r.name() == QLatin1String("is"))
+                } else if (r.name() == QLatin1String("is")) {
                     inlineText = ReadRichText(r);
-                else
+                } else {
+                    formula = formula || r.name() == QLatin1String("f");
                     r.skipCurrentElement();
+                }
             }
             QVariant value;
             QString why;
             if (!cellValue(type, style, v, inlineText, &value, &why))
                 return fail(why);
-            if (!value.isNull() && cellRow >= 0)
+            // A formula's result is a text when the file says so or when
+            // what it stored reads as one.
+            const bool withoutText = formula && type != QLatin1String("str") && type != QLatin1String("s") &&
+                                     type != QLatin1String("inlineStr") && value.typeId() != QMetaType::QString;
+            if (cellRow < 0)
+                continue;
+            if (!value.isNull() || withoutText)
                 sink.put(cellRow, col, value);
+            if (withoutText)
+                formulasWithoutText->insert({int(cellRow), int(col)});
         }
     }
+    if (past)
+        throw SheetTooLarge{farRow + 1, std::max<qint64>(farCol, 0) + 1, 0};
     if (part->overLimit())
         throw SheetTooLarge{0, 0, MaxSheetPartBytes};
     if (r.hasError())
-        return fail(QStringLiteral("błąd w danych arkusza: %1.").arg(r.errorString()));
+        return fail(QStringLiteral("błąd w danych arkusza: %1.").arg(XmlProblem(r)));
     if (part->failed())
         return fail(QStringLiteral("nie można rozpakować danych arkusza."));
     return true;

@@ -44,6 +44,25 @@ QString failure(const QString& what, const RunResult& r, const QString& tool)
     return QStringLiteral("Program %1 zakończył pracę z błędem (kod %2).").arg(what).arg(r.exitCode);
 }
 
+// LibreOffice headless converting source into outDir with a profile of its
+// own under work (so that a running LibreOffice of the user is neither
+// used nor disturbed): the produced file, or "" with the run's result.
+QString soffice(const QString& source, const QString& work, const QString& outDir, const QStringList& filterArgs,
+                const QString& programFolder, int timeoutMs, RunResult* result)
+{
+    const QString profile = QUrl::fromLocalFile(work + QStringLiteral("/profile")).toString();
+    QDir().mkpath(outDir);
+    QStringList args = {QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--nologo"),
+                        QStringLiteral("--nolockcheck"), QStringLiteral("-env:UserInstallation=") + profile};
+    args << filterArgs << QStringLiteral("--outdir") << outDir << source;
+    *result = run(toolPath(Tool::Soffice, programFolder), args, timeoutMs);
+    const QStringList produced = QDir(outDir).entryList(QDir::Files);
+    if (!result->started || result->timedOut || result->exitCode != 0 || produced.size() != 1)
+        return QString();
+    const QString path = QDir(outDir).filePath(produced.first());
+    return QFileInfo(path).size() > 0 ? path : QString();
+}
+
 } // namespace
 
 QString toolPath(Tool tool, const QString& programFolder)
@@ -124,23 +143,15 @@ bool htmlToDoc(const QString& sourceHtml, const QString& target, const QString& 
                QString* error, int timeoutMs)
 {
     const QString work = PrivateTemp::newDir(QStringLiteral("word"));
-    const QString profile = QUrl::fromLocalFile(work + QStringLiteral("/profile")).toString();
-    const QString outDir = work + QStringLiteral("/out");
-    QDir().mkpath(outDir);
-    const QStringList args = {QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                              QStringLiteral("--nologo"), QStringLiteral("--nolockcheck"),
-                              QStringLiteral("-env:UserInstallation=") + profile,
-                              QStringLiteral("--infilter=HTML (StarWriter)"),
-                              QStringLiteral("--convert-to"), QStringLiteral("doc:MS Word 97"),
-                              QStringLiteral("--outdir"), outDir, sourceHtml};
-    const QString tool = toolPath(Tool::Soffice, programFolder);
-    const RunResult r = run(tool, args, timeoutMs);
-    const QString produced = outDir + u'/' + QFileInfo(sourceHtml).completeBaseName() + QStringLiteral(".doc");
-    const bool ok = r.started && !r.timedOut && r.exitCode == 0 && QFileInfo(produced).size() > 0;
-    if (!ok) {
+    RunResult r;
+    const QString produced = soffice(sourceHtml, work, work + QStringLiteral("/out"),
+                                     {QStringLiteral("--infilter=HTML (StarWriter)"), QStringLiteral("--convert-to"),
+                                      QStringLiteral("doc:MS Word 97")},
+                                     programFolder, timeoutMs, &r);
+    if (produced.isEmpty()) {
         if (error)
             *error = !r.started || r.timedOut || r.exitCode != 0
-                ? failure(QStringLiteral("LibreOffice"), r, tool)
+                ? failure(QStringLiteral("LibreOffice"), r, toolPath(Tool::Soffice, programFolder))
                 : QStringLiteral("Program LibreOffice nie utworzył dokumentu Word.");
         QDir(work).removeRecursively();
         return false;
@@ -148,6 +159,32 @@ bool htmlToDoc(const QString& sourceHtml, const QString& target, const QString& 
     const bool replaced = replaceTarget(produced, target, error);
     QDir(work).removeRecursively();
     return replaced;
+}
+
+QString spreadsheetToXlsx(const QString& source, const QString& folder, const QString& programFolder,
+                          QString* error, int timeoutMs)
+{
+    // A plain name in a folder of its own: LibreOffice writes its lock file
+    // beside what it opens and names the result after it.
+    const QString suffix = QFileInfo(source).suffix().toLower();
+    const QString input = folder + QStringLiteral("/in/skoroszyt") + (suffix.isEmpty() ? QString() : u'.' + suffix);
+    QDir().mkpath(folder + QStringLiteral("/in"));
+    QString reason;
+    if (!FileWriter::copy(source, input, &reason)) {
+        if (error)
+            *error = reason;
+        return QString();
+    }
+    RunResult r;
+    const QString produced = soffice(input, folder, folder + QStringLiteral("/out"),
+                                     {QStringLiteral("--convert-to"), QStringLiteral("xlsx:Calc MS Excel 2007 XML")},
+                                     programFolder, timeoutMs, &r);
+    QFile::remove(input);
+    if (produced.isEmpty() && error)
+        *error = !r.started || r.timedOut || r.exitCode != 0
+            ? failure(QStringLiteral("LibreOffice"), r, toolPath(Tool::Soffice, programFolder))
+            : QStringLiteral("Program LibreOffice nie odczytał tego pliku.");
+    return produced;
 }
 
 } // namespace Converters

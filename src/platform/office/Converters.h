@@ -38,4 +38,11 @@ bool htmlToPdf(const QString& sourceHtml, const QString& target, const QString& 
 bool htmlToDoc(const QString& sourceHtml, const QString& target, const QString& programFolder,
                QString* error, int timeoutMs = 180000);
 
+// A spreadsheet converted by LibreOffice to an Excel 2007+ workbook in
+// folder (a private folder the caller owns and removes): the .xlsx's path,
+// or "" with a Polish reason. The source is converted from a copy, so that
+// LibreOffice leaves nothing beside the user's file.
+QString spreadsheetToXlsx(const QString& source, const QString& folder, const QString& programFolder,
+                          QString* error, int timeoutMs = 90000);
+
 } // namespace Converters

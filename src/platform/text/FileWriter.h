@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QFileDevice>
 #include <QString>
 
 class QIODevice;
@@ -21,8 +22,14 @@ bool copy(const QString& source, const QString& target, QString* error = nullptr
 // first short or failed write.
 bool writeAll(QIODevice& device, const QByteArray& bytes);
 
-// The Polish reason for a failed file operation (from errno when it
-// tells one, else the device's own text).
-QString reason(int errnoValue, const QString& deviceText);
+// The Polish reason for a failed file operation: from errno when it tells
+// one; else from the system's text that Qt put into the device's message
+// ("Cannot open destination file: Read-only file system"), since errno is
+// often overwritten by then; else from the kind of the device's error.
+// The system's own (English) text never reaches the user.
+QString reason(int errnoValue, const QString& deviceText,
+               QFileDevice::FileError kind = QFileDevice::UnspecifiedError);
+// The same for a device that failed, read right after the failure.
+QString reason(const QFileDevice& device, int errnoValue);
 
 } // namespace FileWriter
