@@ -5,6 +5,7 @@
 
 #include "ui/Ui.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 void AppHelper::ShowWarning(const QString& text)
@@ -20,6 +21,27 @@ void AppHelper::ShowAlert(const QString& text)
 int AppHelper::AskYesNo(const QString& text)
 {
     return ui().askYesNo(Product::Title, text, Ui::Question) == Ui::Yes ? Ui::Yes : Ui::No;
+}
+
+int AppHelper::AskYesNoDefaultNo(const QString& text)
+{
+    return ui().askYesNoDefaultNo(Product::Title, text, Ui::Question) == Ui::Yes ? Ui::Yes : Ui::No;
+}
+
+int AppHelper::AskYesNoCancel(const QString& text)
+{
+    const int answer = ui().askYesNoCancel(Product::Title, text, Ui::Question);
+    return answer == Ui::Yes || answer == Ui::No ? answer : Ui::Cancel;
+}
+
+bool AppHelper::OpenFile(const QString& path)
+{
+    if (ui().shellOpen(path))
+        return true;
+    ShowWarning(QStringLiteral("Nie udało się otworzyć pliku:\n%1\n\nSprawdź, czy w systemie jest zainstalowany "
+                               "program do otwierania plików tego rodzaju.")
+                    .arg(QDir::toNativeSeparators(path)));
+    return false;
 }
 
 void AppHelper::ShowMessage(const QString& text)

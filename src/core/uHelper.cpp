@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QWidget>
 #include <cmath>
 
@@ -355,22 +356,36 @@ std::unique_ptr<Db::Query> Helper::NewQuery(const QString& sql)
     return q;
 }
 
-void Helper::FillCombo(QComboBox* combo, const QString& sql)
+void Helper::FillCombo(QComboBox* combo, const QString& sql, const MVar& params)
 {
+    // The rows are read whole, through a query of their own, before the list
+    // changes: a change handler that asks the database (through the shared
+    // query, say) would otherwise end the reading after the first row.
+    QList<std::pair<QString, int>> rows;
     try {
-        Db::Query& q = sharedQuery();
-        q.close();
+        if (!g_connection)
+            throw Db::Error(QStringLiteral("Brak połączenia z bazą danych."));
+        Db::Query q(*g_connection);
         q.setSql(sql);
+        bindMap(q, params);
         q.open();
-        combo->clear();
-        for (q.first(); !q.eof(); q.next()) {
+        for (q.first(); !q.eof(); q.next())
             // Items show what the code page can hold, as the columns do.
-            const QString text = Cp1250::decode(Cp1250::encode(Var::ToText(q.value(1))));
-            combo->addItem(text, QVariant::fromValue(TId{Var::ToInt(q.value(0))}));
-        }
+            rows.append({Cp1250::decode(Cp1250::encode(Var::ToText(q.value(1)))), Var::ToInt(q.value(0))});
     } catch (const Db::Error&) {
         AppHelper::ShowMessage(QStringLiteral("Error Helper::FillCombo"));
+        return;
     }
+    const int before = combo->currentIndex();
+    {
+        const QSignalBlocker quiet(combo);
+        combo->clear();
+        for (const auto& [text, id] : std::as_const(rows))
+            combo->addItem(text, QVariant::fromValue(TId{id}));
+    }
+    // The handlers hear of the new choice once, after the list is whole.
+    if (before != -1 || combo->currentIndex() != -1)
+        emit combo->currentIndexChanged(combo->currentIndex());
 }
 
 void Helper::SelectComboById(QComboBox* combo, const QVariant& id)

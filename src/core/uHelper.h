@@ -58,7 +58,9 @@ public:
     // A new, opened query of its own; throws Db::Error when it cannot open.
     static std::unique_ptr<Db::Query> NewQuery(const QString& sql);
 
-    static void FillCombo(QComboBox* combo, const QString& sql);
+    // Fills a drop-down with the rows (ID, text) of a query; params are bound
+    // to its named parameters.
+    static void FillCombo(QComboBox* combo, const QString& sql, const MVar& params = {});
     static void SelectComboById(QComboBox* combo, const QVariant& id);
     static QVariant GetComboId(QComboBox* combo);
 

@@ -1,6 +1,7 @@
 #include "uxfmBaseEdit.h"
 #include "NullableDateEdit.h"
 #include "RadioGroup.h"
+#include "uxfmBaseLst.h"
 
 #include "Uapphelper.h"
 #include "db/DbError.h"
@@ -225,6 +226,22 @@ int TxfmBaseEdit::Cancel()
     return 0;
 }
 
+QString TxfmBaseEdit::DiscardQuestion()
+{
+    if (!IsNew || !AutoInsert || RecordId < 1)
+        return {};
+    for (TxfmBaseLst* list : findChildren<TxfmBaseLst*>())
+        if (list->MasterFrame == this && list->HasRecords())
+            return QStringLiteral("Do tego wpisu zapisano już pozycje. Czy usunąć go razem z nimi?");
+    return {};
+}
+
+void TxfmBaseEdit::KeepInserted()
+{
+    if (IsNew && AutoInsert && RecordId > 0)
+        SavedId = RecordId;
+}
+
 bool TxfmBaseEdit::IsModified()
 {
     for (const auto& [column, value] : OrigValues)
@@ -278,6 +295,16 @@ void TxfmBaseEdit::CheckStoredValues()
             continue;
         }
         const auto kind = ControlTypes.find(column);
+        if (kind != ControlTypes.end() && kind->second == CT_DATE) {
+            if (auto* date = qobject_cast<NullableDateEdit*>(editor); date && date->hasInvalidText())
+                AddMessage(column,
+                           QStringLiteral("Pole „%1” musi zawierać poprawną datę (np. 2026-03-31 albo 31.03.2026); "
+                                          "wpisano „%2”.")
+                               .arg(FieldCaption(column), date->text().trimmed()),
+                           0);
+            toSave.erase(column);
+            continue;
+        }
         if (kind != ControlTypes.end() && kind->second == CT_DECIMAL) {
             if (auto* edit = qobject_cast<QLineEdit*>(editor)) {
                 const QString text = edit->text().trimmed();
@@ -621,8 +648,13 @@ QVariant TxfmBaseEdit::GetValueFromControl(const QString& column)
         }
         break;
     case CT_DATE:
-        if (auto* d = qobject_cast<NullableDateEdit*>(editor))
-            return d->isNull() ? QVariant() : QVariant(d->dateValue());
+        if (auto* d = qobject_cast<NullableDateEdit*>(editor)) {
+            if (d->isNull())
+                return {};
+            // A text that is no date stays what it is: the page sees a
+            // change, and the check before saving refuses it.
+            return d->hasInvalidText() ? QVariant(d->text()) : QVariant(d->dateValue());
+        }
         break;
     case CT_CHECK:
         if (auto* c = qobject_cast<QCheckBox*>(editor))

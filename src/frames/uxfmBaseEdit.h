@@ -48,6 +48,13 @@ public:
     int Cancel();
     // True when some editor differs from what was loaded or last saved.
     bool IsModified();
+    // A new row inserted while loading under which rows have already been
+    // written (answers, questions): the question to ask before Cancel
+    // deletes them with it; empty when Cancel loses nothing written.
+    virtual QString DiscardQuestion();
+    // Keeps a row inserted while loading: the window's result is then its
+    // identifier, as after a save.
+    void KeepInserted();
 
     int GetRecordId() const;
     int GetSavedId() const;

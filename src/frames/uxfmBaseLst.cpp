@@ -111,6 +111,11 @@ TxfmBaseLst::TxfmBaseLst(QWidget* owner, MVar params)
     });
     // Only the view on show answers: the banded one once the grid has bands.
     connect(grMain, &GridView::doubleClicked, this, [this] {
+        if (m_picking) {
+            if (HasRecords())
+                emit RowChosen();
+            return;
+        }
         if (grMain->isBanded())
             tvbMainDblClick();
         else
@@ -405,6 +410,14 @@ void TxfmBaseLst::btDeleteClick()
         if (DeleteRecord(GetCurrentId()) > 0)
             Reload(0);
     });
+}
+
+void TxfmBaseLst::SetPicking(bool keepDelete)
+{
+    m_picking = true;
+    btEdit->hide();
+    if (!keepDelete)
+        btDelete->hide();
 }
 
 void TxfmBaseLst::tvMainDblClick()

@@ -143,9 +143,17 @@ public:
     // whatever table the list names.
     bool EditOnly = false;
 
+    // Shown in the list picker: the list offers rows to choose, so "Edytuj"
+    // and "Usuń" go (the delete stays where it is the list's own purpose),
+    // and a double click chooses the row.
+    void SetPicking(bool keepDelete);
+    bool IsPicking() const { return m_picking; }
+
 signals:
     // The current row changed (also after a reload).
     void CurrentRecordChanged();
+    // A row was double-clicked in the picker.
+    void RowChosen();
 
 protected:
     // Runs a button or grid action; a database error is shown instead of
@@ -185,4 +193,5 @@ private:
 
     QPointer<TxfmBaseLst> m_masterList;
     bool m_reloading = false;
+    bool m_picking = false;
 };

@@ -1,4 +1,6 @@
 #include "uxfrBaseEdit.h"
+#include "Uapphelper.h"
+#include "ui/Ui.h"
 #include "uHelper.h"
 #include "uxfmBaseEdit.h"
 
@@ -61,16 +63,34 @@ int TxfrBaseEdit::ConfirmEdit()
 
 int TxfrBaseEdit::CancelEdit()
 {
-    if (EditFrame)
+    if (EditFrame) {
+        // A new row with answers or questions already written under it is
+        // deleted with them only when the user says so; the default keeps it.
+        const QString question = EditFrame->DiscardQuestion();
+        if (!question.isEmpty() && AppHelper::AskYesNoDefaultNo(question) != Ui::Yes) {
+            EditFrame->KeepInserted();
+            QDialog::done(QDialog::Rejected);
+            return GetResultId();
+        }
         EditFrame->Cancel();
+    }
     QDialog::done(QDialog::Rejected);
     return 0;
 }
 
 void TxfrBaseEdit::reject()
 {
-    // Esc and the title-bar button: without Cancel an automatically inserted
-    // row would stay behind, and a failed insert's -1 would reach the caller.
+    // Esc and the title-bar button: typed entries are saved, dropped or
+    // kept on screen as the user answers; nothing goes without a question.
+    if (EditFrame && EditFrame->IsModified()) {
+        const int answer = AppHelper::AskYesNoCancel(QStringLiteral("Czy zapisać wprowadzone zmiany?"));
+        if (answer == Ui::Cancel)
+            return;
+        if (answer == Ui::Yes) {
+            ConfirmEdit();
+            return;
+        }
+    }
     CancelEdit();
 }
 

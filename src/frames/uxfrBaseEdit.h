@@ -6,7 +6,8 @@ class TxfmBaseEdit;
 
 // The modal window in which a record is edited: the edit frame above,
 // "Zatwierdź" and "Anuluj" below. Closing it any other way (Esc, the title
-// bar) counts as "Anuluj".
+// bar) asks first whether to save typed entries (Tak / Nie / Anuluj), then
+// goes as "Anuluj" does.
 class TxfrBaseEdit : public QDialog {
     Q_OBJECT
 public:
@@ -15,7 +16,8 @@ public:
     // Saves through the frame; the window closes only when the save gave an
     // identifier. Returns the frame's saved id.
     int ConfirmEdit();
-    // Cancels the frame (an automatically inserted row goes) and closes.
+    // Cancels the frame and closes. An automatically inserted row goes,
+    // unless rows were written under it and the user keeps it.
     int CancelEdit();
     // Called just before the window is shown.
     virtual void BeforeShowModal();

@@ -50,6 +50,7 @@ void TxfrListaWyboru::SetList(TxfmBaseLst* list)
     list->setParent(paMain);
     paMain->layout()->addWidget(list);
     list->show();
+    connect(list, &TxfmBaseLst::RowChosen, this, [this] { ConfirmChoice(); });
 }
 
 void TxfrListaWyboru::ConfirmChoice()

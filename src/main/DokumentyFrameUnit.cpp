@@ -1,7 +1,7 @@
 #include "DokumentyFrameUnit.h"
+#include "Uapphelper.h"
 #include "text/TextFile.h"
 #include "uHelper.h"
-#include "ui/Ui.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -230,7 +230,7 @@ void TDokumentyFrame::sbWordClick()
         return;
     const QString file = ResolveProgramFile(doc.Path);
     if (!file.isEmpty())
-        ui().shellOpen(file);
+        AppHelper::OpenFile(file);
 }
 
 void TDokumentyFrame::tvDokumentyDblClick()

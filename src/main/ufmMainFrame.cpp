@@ -132,9 +132,18 @@ bool TfmMainFrame::SaveIfModified(const QString& question)
     TxfmBaseEdit* edit = EditContent();
     if (!edit || !edit->IsModified())
         return true;
-    if (AppHelper::AskYesNo(question) != Ui::Yes)
-        return false;
-    return edit->Save() > 0;
+    // Tak saves and goes on only when the save succeeded; Nie drops the
+    // edits and goes on; Anuluj stays on the page with them.
+    switch (AppHelper::AskYesNoCancel(question)) {
+    case Ui::Yes: return edit->Save() > 0;
+    case Ui::No: return true;
+    default: return false;
+    }
+}
+
+bool TfmMainFrame::ConfirmLeave()
+{
+    return SaveIfModified(kLeaveQuestion);
 }
 
 void TfmMainFrame::btSaveClick()

@@ -44,6 +44,10 @@ public:
     QPushButton* btDodaj = nullptr;
     QPushButton* btPrint = nullptr;
 
+    // The save question before the page is left (Tak / Nie / Anuluj); false
+    // when the user stays on the page.
+    bool ConfirmLeave();
+
 private:
     // The save question of the navigation buttons; false when the move must not happen.
     bool SaveIfModified(const QString& question);

@@ -495,7 +495,7 @@ void TfmMojeDokumenty::OpenDocument()
         return;
     const QString file = MyDocAbsolutePath(doc.Path);
     if (QFileInfo(file).isFile())
-        ui().shellOpen(file);
+        AppHelper::OpenFile(file);
     else
         AppHelper::ShowMessage(QStringLiteral("Nie znaleziono dokumentu: ") + QDir::toNativeSeparators(doc.Path));
 }

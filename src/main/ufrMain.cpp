@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QSplitter>
 #include <QTreeWidget>
@@ -37,6 +38,26 @@ namespace {
 // The tree's selection model asks before the selection moves, whether the
 // move comes from the mouse, the keyboard or code: a refused move never
 // happens, so the page and the selection stay as they were.
+// Calls back on each mouse press of the watched widget.
+class PressWatcher : public QObject {
+public:
+    PressWatcher(QObject* parent, std::function<void(QMouseEvent*)> onPress)
+        : QObject(parent), m_onPress(std::move(onPress))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_onPress(static_cast<QMouseEvent*>(event));
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void(QMouseEvent*)> m_onPress;
+};
+
 class VetoSelectionModel : public QItemSelectionModel {
 public:
     using Veto = std::function<bool(const QModelIndex&)>;
@@ -116,6 +137,20 @@ TfrMain::TfrMain(QWidget* parent) : QMainWindow(parent)
     }
     connect(trvMain->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& current) { trvMainChange(asNode(trvMain->itemFromIndex(current))); });
+    // A document opens as a window over the page and leaves its node
+    // selected: a click on that node opens it again.
+    trvMain->viewport()->installEventFilter(new PressWatcher(this, [this](QMouseEvent* e) {
+        QTreeWidgetItem* item = trvMain->itemAt(e->position().toPoint());
+        m_pressOnCurrent = item && item == trvMain->currentItem() && e->button() == Qt::LeftButton;
+    }));
+    connect(trvMain, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        const bool again = m_pressOnCurrent;
+        m_pressOnCurrent = false;
+        TTreeNode* node = asNode(item);
+        if (again && node && CurrentProceedingId > 0 &&
+            NodeKinds::Info(node->Object.NodeKind).Page == NodeKinds::PageForm::Document)
+            ShowNodePage(node->Object);
+    });
     connect(trvMain, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { trvMainDblClick(asNode(item)); });
     connect(trvMain, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
@@ -374,7 +409,8 @@ void TfrMain::Otw1Click()
         AppHelper::ShowMessage(PageDispatcher::NotAvailableText());
         return;
     }
-    const int chosen = picker(MVar(), this);
+    // The list of proceedings is also where a proceeding is deleted.
+    const int chosen = picker({{QStringLiteral("USUN#"), 1}}, this);
 
     // The picker may have deleted the open proceeding: then no page may keep
     // editing its rows and no tree may show it.
@@ -511,14 +547,7 @@ TxfmBaseEdit* TfrMain::CurrentEditPage() const { return HostFrame ? HostFrame->E
 
 bool TfrMain::ConfirmLeavePage()
 {
-    bool allow = true;
-    TxfmBaseEdit* edit = CurrentEditPage();
-    if (AskOnChange && edit && edit->IsModified()) {
-        if (AppHelper::AskYesNo(QStringLiteral("Czy chcesz zapisać wprowadzone zmiany i przejść dalej? ")) != Ui::Yes)
-            allow = false;
-        else
-            allow = edit->Save() > 0;
-    }
+    const bool allow = !AskOnChange || !HostFrame || HostFrame->ConfirmLeave();
     AskOnChange = true;
     return allow;
 }

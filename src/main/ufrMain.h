@@ -165,6 +165,8 @@ private:
     QWidget* m_rightPane = nullptr;
     QSplitter* m_splitter = nullptr;
     bool m_started = false;
+    // The last mouse press fell on the node already selected.
+    bool m_pressOnCurrent = false;
 };
 
 // Whole days between two times, negative when a is earlier than b.

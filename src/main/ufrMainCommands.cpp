@@ -4,15 +4,18 @@
 #include "Uapphelper.h"
 #include "ufmMainFrame.h"
 #include "ufrMain.h"
+#include "text/FileWriter.h"
 #include "uHelper.h"
 
 #include "ui/Ui.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTreeWidget>
+#include <cerrno>
 #include <initializer_list>
 
 namespace {
@@ -177,9 +180,11 @@ void deleteSavedDocument(TfrMain& w, const SavedDocKind& doc, const QString& que
         if (!m.hasMatch() || m.captured(1).toInt(&ok) != node->Object.RecordId || !ok)
             continue;
         QFile file(folder + QLatin1Char('/') + name);
+        errno = 0;
         if (!file.remove())
-            AppHelper::ShowMessage(QStringLiteral("Nie udało się usunąć pliku ") + file.fileName() +
-                                   QStringLiteral(".\n\n") + file.errorString());
+            AppHelper::ShowMessage(QStringLiteral("Nie udało się usunąć pliku ") +
+                                   QDir::toNativeSeparators(file.fileName()) + QStringLiteral(".\n\n") +
+                                   FileWriter::reason(file, errno));
     }
     w.RefreshChildNodes(0, doc.groupKind, true);
 }

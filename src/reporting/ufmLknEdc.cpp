@@ -99,3 +99,10 @@ void TfmLknEdc::conFK_OKN_LKNPropertiesChange()
     if (Initialised)
         FillStandards();
 }
+
+QString TfmLknEdc::DiscardQuestion()
+{
+    if (TxfmBaseEdit::DiscardQuestion().isEmpty())
+        return {};
+    return QStringLiteral("Lista kontrolna ma zapisane pytania. Czy usunąć ją razem z pytaniami?");
+}

@@ -12,6 +12,7 @@ class TfmLkpLst;
 class TfmLknEdc : public TxfmBaseEdit {
     Q_OBJECT
 public:
+    QString DiscardQuestion() override;
     TfmLknEdc(QWidget* owner, int recordId, MVar params);
 
     QComboBox* conFK_RJD_LKN = nullptr;

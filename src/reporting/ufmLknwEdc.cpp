@@ -50,3 +50,19 @@ void TfmLknwEdc::AfterLoad()
     AnswerList = CreateListFrame<TfmLkpwLst>(params, paBottom, this);
     PlaceDetailList(AnswerList);
 }
+
+QString TfmLknwEdc::DiscardQuestion()
+{
+    // The answer rows are made with the list; only an answer or a remark
+    // given by the user counts as written.
+    if (TxfmBaseEdit::DiscardQuestion().isEmpty())
+        return {};
+    MVar row;
+    Helper::SelRec(row, QStringLiteral("SELECT COUNT(*) AS N FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = ") +
+                            QString::number(GetRecordId()) +
+                            QStringLiteral(" AND (ODPOWIEDZ <> 0 OR COALESCE(TRIM(UWAGI), '') <> '' "
+                                           "OR TERMIN IS NOT NULL OR COALESCE(ZROBIONE, 0) <> 0)"));
+    if (Var::ToInt(Helper::MapGet(row, QStringLiteral("N"))) == 0)
+        return {};
+    return QStringLiteral("Lista kontrolna ma zapisane odpowiedzi. Czy usunąć ją razem z odpowiedziami?");
+}

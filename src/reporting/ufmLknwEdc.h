@@ -11,6 +11,7 @@ class TfmLkpwLst;
 class TfmLknwEdc : public TxfmBaseEdit {
     Q_OBJECT
 public:
+    QString DiscardQuestion() override;
     TfmLknwEdc(QWidget* owner, int recordId, MVar params);
 
     QWidget* paTop = nullptr;

@@ -175,6 +175,49 @@ private slots:
         QCOMPARE(combo.count(), 3); // unchanged after a failure
         QCOMPARE(rec->texts(), QStringList{"Error Helper::FillCombo"});
     }
+
+    // A change handler that asks the database through the helpers while the
+    // list fills must not cut the list short; it hears of the choice once.
+    void comboWhoseHandlerQueriesGetsEveryRow_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("none") << 0;
+        QTest::newRow("one") << 1;
+        QTest::newRow("seven") << 7;
+        QTest::newRow("two thousand") << 2000;
+    }
+    void comboWhoseHandlerQueriesGetsEveryRow()
+    {
+        QFETCH(int, rows);
+        {
+            Db::Query ins(AppDM->icMain);
+            ins.setSql("INSERT INTO PRACOWNICY (ID, NAZWISKO, FK_PST_PRC) VALUES (:ID, :NAZWISKO, :PST)");
+            for (int i = 1; i <= rows; ++i) {
+                ins.setParam("ID", i);
+                ins.setParam("NAZWISKO", QStringLiteral("Pracownik %1").arg(i, 4, 10, QLatin1Char('0')));
+                ins.setParam("PST", 3);
+                ins.execute();
+            }
+        }
+        QComboBox combo;
+        QStringList seen;
+        QObject::connect(&combo, &QComboBox::currentIndexChanged, &combo, [&](int index) {
+            MVar row;
+            Helper::SelRec(row, "SELECT NAZWISKO FROM PRACOWNICY WHERE ID = " +
+                                    QString::number(Helper::GetComboId(&combo).toInt()));
+            seen << QString::number(index) + ":" + Helper::MapGetString(row, "NAZWISKO");
+        });
+        Helper::FillCombo(&combo, "SELECT ID, NAZWISKO FROM PRACOWNICY WHERE FK_PST_PRC = :PST ORDER BY NAZWISKO",
+                          {{"PST", 3}});
+        QCOMPARE(combo.count(), rows);
+        if (rows > 0) {
+            QCOMPARE(combo.itemText(rows - 1), QStringLiteral("Pracownik %1").arg(rows, 4, 10, QLatin1Char('0')));
+            QCOMPARE(seen, QStringList{"0:Pracownik 0001"});
+        } else {
+            QVERIFY(seen.isEmpty());
+        }
+        QVERIFY(rec->shown.isEmpty());
+    }
 };
 
 TV_TEST_MAIN(TstHelperDb)

@@ -178,6 +178,8 @@ private slots:
             shownQuestions = column(f->QuestionList, "PYTANIE");
             questionOwner = Var::ToInt(scalar("select max(FK_LKN_LKP) from LISTY_KONTROLNE_POZYCJE where PYTANIE = '" +
                                               questions.at(0) + "'"));
+            // The typed question goes with the list only when the user says so.
+            rec->answers << Ui::Yes;
             d.findChild<QPushButton*>("btAnuluj")->click();
             return d.result();
         };
@@ -190,7 +192,8 @@ private slots:
         QCOMPARE(questionOwner, id);
         QCOMPARE(count("LISTY_KONTROLNE", "1 = 1"), before);
         QCOMPARE(count("LISTY_KONTROLNE_POZYCJE", "FK_LKN_LKP = " + QString::number(id)), 0);
-        QVERIFY(rec->said().isEmpty());
+        QCOMPARE(rec->said(),
+                 QStringList{QStringLiteral("Lista kontrolna ma zapisane pytania. Czy usunąć ją razem z pytaniami?")});
     }
 
     // Another area empties the standard and offers only that area's; a save
@@ -460,6 +463,60 @@ private slots:
         QCOMPARE(shownRows, storedRows);
         QCOMPARE(count("LK_WYNIKI", "ID = " + QString::number(id)), 0);
         QVERIFY(rec->said().isEmpty());
+    }
+
+    // A new filled checklist whose answers were written at each click is
+    // not deleted with them by Esc, the close box or "Anuluj" without a
+    // question; "Nie" (the default) keeps the list and its answers.
+    void newFilledWithAnswersLeft_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("answer");
+        for (const char* how : {"Esc", "close box", "Anuluj"}) {
+            QTest::addRow("%s, Nie keeps", how) << how << int(Ui::No);
+            QTest::addRow("%s, Tak deletes", how) << how << int(Ui::Yes);
+        }
+    }
+    void newFilledWithAnswersLeft()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, answer);
+        const int list = addList("Z.7", 1, 1, 0, questions);
+        int id = 0;
+        rec->dialogs << [&](QDialog& d) {
+            auto* f = d.findChild<TfmLknwEdc*>();
+            if (!f)
+                return int(QDialog::Rejected);
+            d.resize(1000, 600);
+            d.show();
+            id = f->GetRecordId();
+            const QList<int> answers = answerIds(id);
+            clickAnswer(f->AnswerList, answers.at(0), 1);
+            clickAnswer(f->AnswerList, answers.at(2), 2);
+            rec->answers << answer;
+            if (how == QLatin1String("Esc"))
+                QTest::keyClick(&d, Qt::Key_Escape);
+            else if (how == QLatin1String("close box"))
+                d.close();
+            else
+                d.findChild<QPushButton*>("btAnuluj")->click();
+            return d.result();
+        };
+        const int result = PageRegistry::Window("TfmLknwEdc")(0, {{"VAL#FK_LKN_LKWN", list}}, nullptr);
+        QVERIFY(id > 0);
+        QCOMPARE(rec->said(),
+                 QStringList{QStringLiteral("Lista kontrolna ma zapisane odpowiedzi. Czy usunąć ją razem z odpowiedziami?")});
+        if (answer == Ui::Yes) {
+            QCOMPARE(result, 0);
+            QCOMPARE(count("LK_WYNIKI", "ID = " + QString::number(id)), 0);
+            QCOMPARE(count("LKP_WYNIKI", "FK_LKWN_LKPW = " + QString::number(id)), 0);
+        } else {
+            QCOMPARE(result, id);
+            const QList<int> answers = answerIds(id);
+            QCOMPARE(answers.size(), questions.size());
+            QCOMPARE(answerOf(answers.at(0)), 1);
+            QCOMPARE(answerOf(answers.at(2)), 2);
+        }
     }
 };
 

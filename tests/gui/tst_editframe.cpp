@@ -10,6 +10,7 @@
 
 #include "ufrDebugWindow.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -402,6 +403,82 @@ private slots:
         QVERIFY(!d.dateValue().isValid());
         QTest::keyClick(&d, Qt::Key_Up);
         QCOMPARE(d.dateValue(), QDate::currentDate());
+    }
+
+    // What a clerk types into the date field, empty or holding a date, and
+    // what is stored; a text that is no date is refused by name, never
+    // turned into another date.
+    void typedDates_data()
+    {
+        QTest::addColumn<QDate>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("stored");
+        QTest::addColumn<bool>("refused");
+        const QDate none;
+        const QDate filled(2025, 5, 5);
+        QTest::newRow("ISO into empty") << none << "2026-01-01" << QDate(2026, 1, 1) << false;
+        QTest::newRow("ISO, end of June") << none << "2026-06-30" << QDate(2026, 6, 30) << false;
+        QTest::newRow("ISO into filled") << filled << "2026-03-31" << QDate(2026, 3, 31) << false;
+        QTest::newRow("dotted into filled") << filled << "31.03.2026" << QDate(2026, 3, 31) << false;
+        QTest::newRow("dotted, end of year") << none << "31.12.2026" << QDate(2026, 12, 31) << false;
+        QTest::newRow("short day and month") << none << "1.1.2026" << QDate(2026, 1, 1) << false;
+        QTest::newRow("digits, year first") << none << "20260331" << QDate(2026, 3, 31) << false;
+        QTest::newRow("digits, day first") << filled << "31032026" << QDate(2026, 3, 31) << false;
+        QTest::newRow("no such day") << none << "2026-02-30" << none << true;
+        QTest::newRow("no such day over a date") << filled << "30.02.2026" << none << true;
+        QTest::newRow("letters are not taken") << none << "abc" << none << false;
+        QTest::newRow("emptied") << filled << "" << none << false;
+    }
+    void typedDates()
+    {
+        QFETCH(QDate, before);
+        QFETCH(QString, typed);
+        QFETCH(QDate, stored);
+        QFETCH(bool, refused);
+        const int id = insertGoal();
+        auto f = open(id);
+        QVERIFY(f);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        auto* date = f->ed<NullableDateEdit>(QStringLiteral("TERMIN_REALIZACJI"));
+        date->setDateValue(before);
+        f->ed<QLineEdit>(QStringLiteral("CEL"))->setFocus();
+        // Entering the field selects what it holds: the typed date replaces it.
+        date->setFocus();
+        QTRY_COMPARE(date->selectedText(), date->text());
+        if (typed.isEmpty())
+            QTest::keyClick(date, Qt::Key_Delete);
+        QTest::keyClicks(date, typed);
+        f->ed<QLineEdit>(QStringLiteral("CEL"))->setFocus();
+        QCOMPARE(date->hasInvalidText(), refused);
+        rec->clear();
+        const int saved = f->Save();
+        if (refused) {
+            QCOMPARE(saved, 0);
+            QCOMPARE(warnings().size(), 1);
+            QVERIFY2(warnings().first().contains(QStringLiteral("„Termin realizacji” musi zawierać poprawną datę")),
+                     qPrintable(warnings().first()));
+            QCOMPARE(date->text(), typed);
+            return;
+        }
+        QCOMPARE(saved, id);
+        QCOMPARE(row(id).at(QStringLiteral("TERMIN_REALIZACJI")).toDate(), stored);
+        QCOMPARE(date->text(), stored.isValid() ? stored.toString(Qt::ISODate) : QString());
+    }
+
+    // The calendar of an empty field opens on today's month.
+    void calendarOfEmptyFieldOpensToday()
+    {
+        NullableDateEdit d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QTest::keyClick(&d, Qt::Key_F4);
+        auto* calendar = d.findChild<QCalendarWidget*>();
+        QVERIFY(calendar);
+        QCOMPARE(calendar->yearShown(), QDate::currentDate().year());
+        QCOMPARE(calendar->monthShown(), QDate::currentDate().month());
+        calendar->clicked(QDate(2026, 3, 31));
+        QCOMPARE(d.dateValue(), QDate(2026, 3, 31));
     }
 
     void newRecordIsInsertedOnceThenUpdated()
@@ -815,6 +892,45 @@ private slots:
         } else {
             QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(u'|')));
         }
+    }
+
+    // Esc or the close box over typed entries asks Tak / Nie / Anuluj.
+    void leavingTypedEntries_data()
+    {
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("goalsAfter");
+        for (bool closeBox : {false, true}) {
+            const char* how = closeBox ? "close box" : "Esc";
+            QTest::addRow("%s, Tak saves", how) << closeBox << int(Ui::Yes) << 1;
+            QTest::addRow("%s, Nie drops", how) << closeBox << int(Ui::No) << 0;
+            QTest::addRow("%s, Anuluj stays", how) << closeBox << int(Ui::Cancel) << 0;
+        }
+    }
+    void leavingTypedEntries()
+    {
+        QFETCH(bool, closeBox);
+        QFETCH(int, answer);
+        QFETCH(int, goalsAfter);
+        bool stayed = false;
+        rec->answers << answer;
+        rec->dialogs << [&](QDialog& d) {
+            d.show();
+            d.findChild<TfmCelEdc*>()->ed<QLineEdit>(QStringLiteral("CEL"))->setText(QStringLiteral("Wpisane"));
+            if (closeBox)
+                d.close();
+            else
+                QTest::keyClick(&d, Qt::Key_Escape);
+            stayed = d.isVisible();
+            if (stayed)
+                button(d, "btAnuluj")->click();
+            return d.result();
+        };
+        const int result = EditInWindow<TfmCelEdc>(0, newGoal(), nullptr);
+        QCOMPARE(rec->said(), QStringList{QStringLiteral("Czy zapisać wprowadzone zmiany?")});
+        QCOMPARE(stayed, answer == Ui::Cancel);
+        QCOMPARE(goalCount(), goalsAfter);
+        QCOMPARE(result > 0, goalsAfter > 0);
     }
 
     void windowIsNotShownWhenTheFrameFails()

@@ -478,6 +478,40 @@ private slots:
         QVERIFY(owner.findChildren<TxfmBaseLst*>().isEmpty());
     }
 
+    // A list shown to choose from offers no "Edytuj" or "Usuń" (unless
+    // deleting is what it is opened for), and a double click chooses.
+    void pickerOffersChoosingOnly_data()
+    {
+        QTest::addColumn<bool>("keepDelete");
+        QTest::newRow("choosing") << false;
+        QTest::newRow("the proceedings to open or delete") << true;
+    }
+    void pickerOffersChoosingOnly()
+    {
+        QFETCH(bool, keepDelete);
+        bool editShown = true, deleteShown = !keepDelete, addShown = false;
+        rec->dialogs.append([&](QDialog& d) {
+            auto& picker = static_cast<TxfrListaWyboru&>(d);
+            picker.show();
+            editShown = picker.ListFrame->btEdit->isVisible();
+            deleteShown = picker.ListFrame->btDelete->isVisible();
+            addShown = picker.ListFrame->btAdd->isVisible();
+            GridView* grid = picker.ListFrame->grMain;
+            grid->setCurrentSourceRow(1);
+            const QModelIndex cell = grid->view()->currentIndex();
+            QTest::mouseDClick(grid->view()->viewport(), Qt::LeftButton, {}, grid->view()->visualRect(cell).center());
+            return picker.result();
+        });
+        MVar params;
+        if (keepDelete)
+            params["USUN#"] = 1;
+        QCOMPARE(PickFromList<TfmCellLst>(params, &owner), ids[1]);
+        QVERIFY(!editShown);
+        QCOMPARE(deleteShown, keepDelete);
+        QVERIFY(addShown);
+        QVERIFY(rec->said().isEmpty());
+    }
+
     void pickerOnAnEmptyListStaysOpen()
     {
         bool stayedOpen = false;

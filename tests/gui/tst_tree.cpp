@@ -393,7 +393,7 @@ private slots:
         main->OpenProceeding(newProceeding());
         QCOMPARE(selectedKind(), 1);
         userPage()->conIMIE->setText(QStringLiteral("Anna"));
-        rec->answers << Ui::No;
+        rec->answers << Ui::Cancel;
         main->HostFrame->btNext->click();
         QCOMPARE(selectedKind(), 1);
         QCOMPARE(userPage()->conIMIE->text(), QStringLiteral("Anna"));
@@ -413,10 +413,12 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("moves");
+        QTest::addColumn<bool>("saved");
         for (const char* how : {"code", "mouse", "keyboard"}) {
-            QTest::addRow("%s, No", how) << how << Ui::No << "Anna" << false;
-            QTest::addRow("%s, Yes", how) << how << Ui::Yes << "Anna" << true;
-            QTest::addRow("%s, Yes, invalid", how) << how << Ui::Yes << "?" << false;
+            QTest::addRow("%s, Anuluj stays", how) << how << Ui::Cancel << "Anna" << false << false;
+            QTest::addRow("%s, Nie drops the edit", how) << how << Ui::No << "Anna" << true << false;
+            QTest::addRow("%s, Tak saves", how) << how << Ui::Yes << "Anna" << true << true;
+            QTest::addRow("%s, Tak, invalid", how) << how << Ui::Yes << "?" << false << false;
         }
     }
     void vetoOnLeavingModifiedPage()
@@ -425,6 +427,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QString, name);
         QFETCH(bool, moves);
+        QFETCH(bool, saved);
         main = std::make_unique<TfrMain>();
         main->show();
         QVERIFY(QTest::qWaitForWindowExposed(main.get()));
@@ -451,22 +454,55 @@ private slots:
         const auto selected = main->trvMain->selectedItems();
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.first(), main->trvMain->currentItem());
+        const QString stored =
+            Helper::FieldById(QStringLiteral("UZYTKOWNICY"), QStringLiteral("ID"), userId, QStringLiteral("IMIE"))
+                .toString();
+        QCOMPARE(stored == name, saved);
         if (moves) {
             QVERIFY(!userPage());
-            QCOMPARE(Helper::FieldById(QStringLiteral("UZYTKOWNICY"), QStringLiteral("ID"), userId,
-                                       QStringLiteral("IMIE"))
-                         .toString(),
-                     name);
         } else {
             QCOMPARE(userPage(), page);
             QCOMPARE(page->conIMIE->text(), name);
             // Trying again asks again.
             rec->clear();
-            rec->answers << Ui::No;
+            rec->answers << Ui::Cancel;
             main->SelectTreeNode(target);
             QCOMPARE(rec->shown.size(), 1);
             QCOMPARE(selectedKind(), 1);
         }
+    }
+
+    // A document opens as a window and leaves its node selected: a click
+    // on that node opens it again; a click on a page's node does not rebuild it.
+    void clickOnSelectedDocumentNodeOpensItAgain()
+    {
+        int opened = 0;
+        PageRegistry::RegisterDocument(QStringLiteral("CHtmlDocZarzadzanieRyzykiemKorupcji"),
+                                       [&opened](int, const MVar&, QWidget*) { ++opened; });
+        main = std::make_unique<TfrMain>();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main.get()));
+        main->OpenProceeding(newProceeding());
+        const auto click = [this](int kind) {
+            TTreeNode* n = node(kind);
+            main->trvMain->scrollToItem(n);
+            QTest::mouseClick(main->trvMain->viewport(), Qt::LeftButton, {},
+                              main->trvMain->visualItemRect(n).center());
+        };
+        click(32);
+        QCOMPARE(selectedKind(), 32);
+        QCOMPARE(opened, 1);
+        click(32);
+        QCOMPARE(opened, 2);
+        QWidget* page = main->HostFrame->Content();
+        click(1);
+        QCOMPARE(selectedKind(), 1);
+        QWidget* userPageShown = main->HostFrame->Content();
+        QVERIFY(userPageShown != page || page == nullptr);
+        click(1);
+        QCOMPARE(main->HostFrame->Content(), userPageShown);
+        QCOMPARE(opened, 2);
+        PageRegistry::RegisterDocument(QStringLiteral("CHtmlDocZarzadzanieRyzykiemKorupcji"), {});
     }
 
     void noQuestionWithoutChanges()
@@ -489,7 +525,7 @@ private slots:
         PageRegistry::RegisterPicker(QStringLiteral("TfmPstLst"), [second](const MVar&, QWidget*) { return second; });
         main->OpenProceeding(first);
         userPage()->conIMIE->setText(QStringLiteral("Jan"));
-        rec->answers << Ui::No;
+        rec->answers << Ui::Cancel;
         main->acWyszukajDostepne->trigger();
         QCOMPARE(main->CurrentProceedingId, first);
         QCOMPARE(userPage()->conIMIE->text(), QStringLiteral("Jan"));
@@ -558,6 +594,38 @@ private slots:
         QTest::newRow("Nie keeps running") << false << Ui::No << false << 1;
         QTest::newRow("Tak closes") << false << Ui::Yes << true << 1;
         QTest::newRow("after restore, no question") << true << Ui::No << true << 0;
+    }
+
+    // Quitting with an unsaved page: its save question has a way out both
+    // ways, and Anuluj keeps the program and the entry.
+    void quittingWithEdits_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Tak saves and quits") << int(Ui::Yes) << true << true;
+        QTest::newRow("Nie quits without saving") << int(Ui::No) << true << false;
+        QTest::newRow("Anuluj stays") << int(Ui::Cancel) << false << false;
+    }
+    void quittingWithEdits()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, closes);
+        QFETCH(bool, saved);
+        main = std::make_unique<TfrMain>();
+        main->show();
+        main->OpenProceeding(newProceeding());
+        const int userId = userPage()->GetRecordId();
+        userPage()->conIMIE->setText(QStringLiteral("Zofia"));
+        rec->answers << Ui::Yes << answer;
+        QCOMPARE(main->close(), closes);
+        QCOMPARE(rec->said(), QStringList({QStringLiteral("Czy na pewno chcesz opuścić program?"),
+                                           QStringLiteral("Czy chcesz zapisać wprowadzone zmiany i przejść dalej? ")}));
+        QCOMPARE(Helper::FieldById(QStringLiteral("UZYTKOWNICY"), QStringLiteral("ID"), userId, QStringLiteral("IMIE"))
+                         .toString() == QStringLiteral("Zofia"),
+                 saved);
+        if (!closes)
+            QCOMPARE(userPage()->conIMIE->text(), QStringLiteral("Zofia"));
     }
     void closingAsks()
     {

@@ -23,6 +23,19 @@ QMessageBox::Icon toQt(Ui::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+int yesNo(const QString& caption, const QString& text, Ui::Icon icon, int defaultAnswer)
+{
+    QMessageBox box(toQt(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+    QPushButton* yes = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
+    box.setDefaultButton(defaultAnswer == Ui::No ? no : yes);
+    // The box has no way out but its two buttons: Escape and the close
+    // button answer "Nie".
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes ? Ui::Yes : Ui::No;
+}
+
 } // namespace
 
 void QtUi::message(const QString& caption, const QString& text, Icon icon)
@@ -34,15 +47,12 @@ void QtUi::message(const QString& caption, const QString& text, Icon icon)
 
 int QtUi::askYesNo(const QString& caption, const QString& text, Icon icon)
 {
-    QMessageBox box(toQt(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
-    QPushButton* yes = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
-    box.setDefaultButton(yes);
-    // The box has no way out but its two buttons: Escape and the close
-    // button answer "Nie".
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes ? Yes : No;
+    return yesNo(caption, text, icon, Yes);
+}
+
+int QtUi::askYesNoDefaultNo(const QString& caption, const QString& text, Icon icon)
+{
+    return yesNo(caption, text, icon, No);
 }
 
 int QtUi::askYesNoCancel(const QString& caption, const QString& text, Icon icon)

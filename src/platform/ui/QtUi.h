@@ -6,6 +6,7 @@ class QtUi : public Ui {
 public:
     void message(const QString& caption, const QString& text, Icon icon) override;
     int askYesNo(const QString& caption, const QString& text, Icon icon) override;
+    int askYesNoDefaultNo(const QString& caption, const QString& text, Icon icon) override;
     int askYesNoCancel(const QString& caption, const QString& text, Icon icon) override;
     int exec(QDialog& dialog) override;
     bool shellOpen(const QString& target) override;

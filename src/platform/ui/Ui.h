@@ -23,6 +23,12 @@ public:
     virtual void message(const QString& caption, const QString& text, Icon icon) = 0;
     // A Yes/No question under the given caption; returns Yes or No.
     virtual int askYesNo(const QString& caption, const QString& text, Icon icon) = 0;
+    // A Yes/No question whose default (Enter) is "Nie": asked before a step
+    // that cannot be undone. Without a box of its own it is the plain question.
+    virtual int askYesNoDefaultNo(const QString& caption, const QString& text, Icon icon)
+    {
+        return askYesNo(caption, text, icon);
+    }
     // A Yes/No/Cancel question; returns Yes, No or Cancel (also when the
     // box is closed without an answer).
     virtual int askYesNoCancel(const QString& caption, const QString& text, Icon icon) = 0;
