@@ -1,14 +1,15 @@
 // Makes the database files of a program folder at build time.
-//   tarvisto-dbtool working <db.fdb> <base.sql>
-//     creates the working database when it is absent; an existing file (a
-//     user's data) is never touched.
+//   tarvisto-dbtool working <db.fdb> <dbuss2.zym> <base.sql>
+//     the working database of a new program folder, already brought up to
+//     date by the program's own updater, so that a new user's first start
+//     has nothing to update. An existing file (a user's data) is never
+//     touched.
 //   tarvisto-dbtool update <dbuss2.zym> <scripts folder>
 //     writes the update database from the numbered script files; a script
 //     with a row that could never run (UpdateDatabase::ManyCommandsFault)
 //     fails the build, naming the file.
 //   tarvisto-dbtool full <out.fdb> <dbuss2.zym> <base.sql>
-//     a new working database brought up to date by the program's own
-//     updater (the tests start from it).
+//     the same up-to-date database, made anew (the tests start from it).
 #include "DatabaseFiles.h"
 #include "Uaktualizator.h"
 #include "UpdateDatabase.h"
@@ -50,19 +51,6 @@ public:
     int messages = 0;
 };
 
-int working(const QString& target, const QString& baseScript)
-{
-    const QString path = QFileInfo(target).absoluteFilePath();
-    if (QFileInfo::exists(path))
-        return 0;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QString error;
-    if (!DatabaseFiles::CreateWorkingDatabase(path, baseScript, &error))
-        return fail(error);
-    std::printf("created %s\n", qPrintable(path));
-    return 0;
-}
-
 int update(const QString& target, const QString& scriptsDir)
 {
     QString error;
@@ -79,7 +67,11 @@ int update(const QString& target, const QString& scriptsDir)
     return 0;
 }
 
-int full(const QString& target, const QString& updateDb, const QString& baseScript)
+// A new working database brought up to date by the updater, in a folder of
+// its own; it reaches target only when whole, so that a broken run never
+// leaves a half-made file that later builds would keep. Without replace, a
+// file already at target stays as it is.
+int current(const QString& target, const QString& updateDb, const QString& baseScript, bool replace)
 {
     QTemporaryDir dir;
     QDir(dir.path()).mkpath(QStringLiteral("db"));
@@ -100,11 +92,31 @@ int full(const QString& target, const QString& updateDb, const QString& baseScri
     setUi(nullptr);
     if (!ok)
         return fail(QStringLiteral("the update of a new database failed"));
-    QDir().mkpath(QFileInfo(target).absolutePath());
-    QFile::remove(target);
-    if (!QFile::copy(db, target))
-        return fail(QStringLiteral("cannot write ") + target);
+    const QString path = QFileInfo(target).absoluteFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QString tmp = path + QStringLiteral(".new");
+    QFile::remove(tmp);
+    if (!QFile::copy(db, tmp))
+        return fail(QStringLiteral("cannot write ") + tmp);
+    if (replace)
+        QFile::remove(path);
+    if (!QFile::rename(tmp, path)) {
+        QFile::remove(tmp);
+        if (!replace && QFileInfo::exists(path))
+            return 0;
+        return fail(QStringLiteral("cannot write ") + path);
+    }
     return 0;
+}
+
+int working(const QString& target, const QString& updateDb, const QString& baseScript)
+{
+    if (QFileInfo::exists(target))
+        return 0;
+    const int result = current(target, updateDb, baseScript, false);
+    if (result == 0)
+        std::printf("created %s\n", qPrintable(QFileInfo(target).absoluteFilePath()));
+    return result;
 }
 
 } // namespace
@@ -113,12 +125,12 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (args.size() == 3 && args[0] == QLatin1String("working"))
-        return working(args[1], args[2]);
+    if (args.size() == 4 && args[0] == QLatin1String("working"))
+        return working(args[1], args[2], args[3]);
     if (args.size() == 3 && args[0] == QLatin1String("update"))
         return update(args[1], args[2]);
     if (args.size() == 4 && args[0] == QLatin1String("full"))
-        return full(args[1], args[2], args[3]);
-    return fail(QStringLiteral("usage: tarvisto-dbtool working <db.fdb> <base.sql> | "
+        return current(args[1], args[2], args[3], true);
+    return fail(QStringLiteral("usage: tarvisto-dbtool working <db.fdb> <dbuss2.zym> <base.sql> | "
                                "update <dbuss2.zym> <scripts> | full <out.fdb> <dbuss2.zym> <base.sql>"));
 }

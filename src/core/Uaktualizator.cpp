@@ -1,6 +1,7 @@
 #include "Uaktualizator.h"
 #include "DatabaseFiles.h"
 #include "ProductInfo.h"
+#include "ProgressWindow.h"
 #include "Uapphelper.h"
 #include "uAppDM.h"
 #include "uHelper.h"
@@ -30,6 +31,15 @@ QString versionOfKey(const QString& key)
 } // namespace
 
 TAktualizator::TAktualizator() = default;
+
+TAktualizator::~TAktualizator() = default;
+
+void TAktualizator::Tell(const QString& text)
+{
+    if (m_progress)
+        m_progress->hide();
+    AppHelper::ShowMessage(text);
+}
 
 QString TAktualizator::RowText(const QString& field) const
 {
@@ -122,6 +132,21 @@ bool TAktualizator::WorkingDatabaseIsCurrent()
     const DBVersion current(Var::ToText(MainQuery->value(0)));
     MainQuery->close();
     return !(current < DBVersion(Product::Version));
+}
+
+bool TAktualizator::HoldsData()
+{
+    // Anything of its own beyond WERSJA (a table, a view, a procedure of an
+    // interrupted first update) counts; so does a question that fails.
+    const QString sql = QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM RDB$RELATIONS WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 "
+        "AND RDB$RELATION_NAME <> 'WERSJA') + (SELECT COUNT(*) FROM RDB$PROCEDURES "
+        "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0) FROM RDB$DATABASE");
+    if (OpenQuery(sql, *MainQuery) <= 0)
+        return true;
+    const bool held = Var::ToInt(MainQuery->value(0)) > 0;
+    MainQuery->close();
+    return held;
 }
 
 bool TAktualizator::BackupDatabase(const QString& targetText)
@@ -238,7 +263,7 @@ bool TAktualizator::IsUpToDate(const QString& currentText, const QString& target
 bool TAktualizator::Run()
 {
     if (!AppDM->icMain.isOpen()) {
-        AppHelper::ShowMessage(QStringLiteral("Nie udało się połączyć z bazą aktualizatora"));
+        Tell(QStringLiteral("Nie udało się połączyć z bazą aktualizatora"));
         return false;
     }
     if (!Connect()) {
@@ -246,8 +271,8 @@ bool TAktualizator::Run()
         // needs none; one without its schema must not be opened.
         if (WorkingDatabaseIsCurrent())
             return true;
-        AppHelper::ShowMessage(m_updateProblem);
-        AppHelper::ShowMessage(QStringLiteral("Nie udało się połączyć z bazą aktualizatora"));
+        Tell(m_updateProblem);
+        Tell(QStringLiteral("Nie udało się połączyć z bazą aktualizatora"));
         return false;
     }
     QString targetText;
@@ -261,26 +286,34 @@ bool TAktualizator::Run()
         currentText = Var::ToText(MainQuery->value(QStringLiteral("WERSJA_PELNA")));
 
     if (!IsUpToDate(currentText, targetText, targetId)) {
-        if (!BackupDatabase(targetText)) {
+        m_progress = ProgressWindow::Open(QStringLiteral("Aktualizacja bazy danych do wersji %1…").arg(targetText));
+        // A new database has nothing to lose: no copy of it is kept.
+        const bool copy = HoldsData();
+        if (copy && m_progress)
+            m_progress->SetStep(QStringLiteral("Zapisywanie kopii bazy danych sprzed aktualizacji…"));
+        if (copy && !BackupDatabase(targetText)) {
             if (m_damaged) {
-                AppHelper::ShowMessage(DatabaseFiles::DamagedText(MainConnection->databaseName(), m_damagedDetail));
+                Tell(DatabaseFiles::DamagedText(MainConnection->databaseName(), m_damagedDetail));
                 return false;
             }
             QString text = QStringLiteral("Kopia bezpieczeństwa bazy nie mogła zostać wykonana poprawnie. "
                                           "Aktualizacja zostanie przerwana.");
             if (!LastError.isEmpty())
                 text += QStringLiteral("\n\n") + LastError;
-            AppHelper::ShowMessage(text);
+            Tell(text);
             return false;
         }
         const int lastScript = GetLastScriptNumber();
         const DBVersion current = GetDatabaseVersion();
         if (!RunScripts(current, lastScript)) {
-            AppHelper::ShowMessage(QStringLiteral("Aktualizacja bazy danych się nie powiodła...\n"
-                                                  "Wygenerowana została kopia bazy przed aktualizacją: ") +
-                                   BackupFileName + QStringLiteral("\n\n Aplikacja zostanie zamknięta."));
+            QString text = QStringLiteral("Aktualizacja bazy danych się nie powiodła...");
+            if (!BackupFileName.isEmpty())
+                text += QStringLiteral("\nWygenerowana została kopia bazy przed aktualizacją: ") + BackupFileName;
+            Tell(text + QStringLiteral("\n\n Aplikacja zostanie zamknięta."));
+            m_progress.reset();
             return false;
         }
+        m_progress.reset();
     }
     return true;
 }
@@ -293,8 +326,8 @@ bool TAktualizator::RunScripts(const DBVersion& current, int lastScript)
     Reconnect(*MainConnection);
 
     if (!FindCurrentScript(current, lastScript)) {
-        AppHelper::ShowMessage(QStringLiteral("Błąd aktualizacji bazy danych! W aktualizatorze nie odnaleziono "
-                                              "skryptów dla bieżącej wersji bazy danych."));
+        Tell(QStringLiteral("Błąd aktualizacji bazy danych! W aktualizatorze nie odnaleziono "
+                            "skryptów dla bieżącej wersji bazy danych."));
         return false;
     }
     QString version = versionOfKey(RowText(QStringLiteral("WERSJA")));
@@ -316,6 +349,8 @@ bool TAktualizator::RunScripts(const DBVersion& current, int lastScript)
             version = rowVersion;
         }
         const bool isLast = i + 1 == n;
+        if (m_progress)
+            m_progress->SetStep(QStringLiteral("Skrypt %1 z %2 (wersja %3)").arg(i + 1).arg(n).arg(rowVersion), i, n);
         QString text = RowText(QStringLiteral("ZAPYTANIE"));
         QStringList statements;
         if (text.startsWith(kManyCommands)) {
@@ -360,10 +395,10 @@ bool TAktualizator::RunScript(bool isLast, const QStringList& stmts)
     for (const QString& stmt : stmts) {
         if (!ExecuteSql(stmt)) {
             const QString e = QString(LastError).replace(QStringLiteral("\r"), QStringLiteral("\r\n"));
-            AppHelper::ShowMessage(QStringLiteral("Bład zapytania! \r\n Dla wersji: ") + version.AsString() +
-                                   QStringLiteral(" \r\n ID zapytania: ") + QString::number(id) + kLine +
-                                   QStringLiteral(" \r\n\r\n") + QStringLiteral("Treść zgłoszonego wyjątku: \r\n") + e +
-                                   kLine + QStringLiteral(" \r\n\r\n") + QStringLiteral("Zapytanie: \r\n\r\n") + stmt);
+            Tell(QStringLiteral("Bład zapytania! \r\n Dla wersji: ") + version.AsString() +
+                 QStringLiteral(" \r\n ID zapytania: ") + QString::number(id) + kLine + QStringLiteral(" \r\n\r\n") +
+                 QStringLiteral("Treść zgłoszonego wyjątku: \r\n") + e + kLine + QStringLiteral(" \r\n\r\n") +
+                 QStringLiteral("Zapytanie: \r\n\r\n") + stmt);
             try {
                 MainConnection->rollback();
             } catch (const Db::Error&) {
@@ -394,10 +429,9 @@ bool TAktualizator::RunScript(bool isLast, const QStringList& stmts)
     const QString head = progressOk ? QStringLiteral("Bład transakcji! \r\n Dla wersji: ")
                                     : QStringLiteral("Bład zapytania! \r\n Dla wersji: ");
     const QString e = QString(LastError).replace(QStringLiteral("\r"), QStringLiteral("\r\n"));
-    AppHelper::ShowMessage(head + version.AsString() + QStringLiteral(" \r\n Nieudane wykonanie skrytpu nr: ") +
-                           QString::number(seq) + kLine + QStringLiteral(" \r\n\r\n") +
-                           QStringLiteral("Treść zgłoszonego wyjątku: \r\n") + e + kLine + QStringLiteral(" \r\n\r\n") +
-                           QStringLiteral("Zapytanie: \r\n") + stmts.join(QStringLiteral(";\r\n")));
+    Tell(head + version.AsString() + QStringLiteral(" \r\n Nieudane wykonanie skrytpu nr: ") + QString::number(seq) +
+         kLine + QStringLiteral(" \r\n\r\n") + QStringLiteral("Treść zgłoszonego wyjątku: \r\n") + e + kLine +
+         QStringLiteral(" \r\n\r\n") + QStringLiteral("Zapytanie: \r\n") + stmts.join(QStringLiteral(";\r\n")));
     try {
         MainConnection->rollback();
     } catch (const Db::Error&) {

@@ -218,7 +218,7 @@ void ShowHelp()
 
 void ShowPresentation()
 {
-    ui().shellOpen(appFile(QStringLiteral("Prezentacja.pps")));
+    AppHelper::OpenFile(appFile(QStringLiteral("Prezentacja.pps")));
 }
 
 void ShowAbout(QWidget* owner)
@@ -442,11 +442,21 @@ void Backup(TfrMain& main)
     if (target.isEmpty())
         return;
     QString error;
-    if (Backups::MakeBackup(target, &error))
-        AppHelper::ShowMessage(QStringLiteral("Kopia bezpieczeństwa została zapisana w pliku:\n") +
-                               QDir::toNativeSeparators(target));
-    else
+    if (Backups::MakeBackup(target, &error)) {
+        QString text = QStringLiteral("Kopia bezpieczeństwa została zapisana w pliku:\n") + QDir::toNativeSeparators(target);
+        // The saved documents live as files beside the database, not in it:
+        // a user who keeps only this copy would lose them.
+        const QString attach = appFile(QStringLiteral("attach"));
+        if (QFileInfo(attach).isDir())
+            text += QStringLiteral("\n\nKopia obejmuje tylko bazę danych. Dokumenty zapisane w folderze attach "
+                                   "(dokumenty elektroniczne i „Moje dokumenty”) nie wchodzą w jej skład. "
+                                   "Aby je zachować, skopiuj także folder:\n%1\ndo folderu kopii:\n%2")
+                        .arg(QDir::toNativeSeparators(attach),
+                             QDir::toNativeSeparators(QFileInfo(target).absolutePath()));
+        AppHelper::ShowMessage(text);
+    } else {
         AppHelper::ShowWarning(QStringLiteral("Nie udało się wykonać kopii bezpieczeństwa.\n") + error);
+    }
 }
 
 void Restore(TfrMain& main)

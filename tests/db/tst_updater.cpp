@@ -72,6 +72,18 @@ class TstUpdater : public QObject, protected DbFixture {
         return QDir(folder->file("db")).entryList({"*_kopia_bazy_przed_aktualizacja*"}, QDir::Files);
     }
 
+    // Something of the user's in the working database, as every database
+    // in use has: the updater copies it before it runs a script.
+    void giveItData()
+    {
+        TAppDM dm;
+        Db::Query q(AppDM->icMain);
+        q.setSql("CREATE TABLE DANE_UZYTKOWNIKA (X INTEGER)");
+        q.execute();
+        q.setSql("INSERT INTO DANE_UZYTKOWNIKA VALUES (7)");
+        q.execute();
+    }
+
     void setVersion(const QString& full, int script)
     {
         TAppDM dm;
@@ -88,6 +100,7 @@ private slots:
 
     void newerUpdateRunsEveryScriptOnce()
     {
+        giveItData();
         writeUpdates({kStart, version(1, 0, {"CREATE TABLE A (X INTEGER)", "INSERT INTO A VALUES (1)",
                                              "UPDATE WERSJA SET WERSJA_PELNA = '1.0'"})});
         QVERIFY(runUpdater());
@@ -203,6 +216,7 @@ private slots:
     void failedScriptIsRolledBackAndRetriedAtTheNextStart()
     {
         const QString bad = "INSERT INTO BRAK VALUES (1)";
+        giveItData();
         writeUpdates({kStart, version(1, 0, {"CREATE TABLE A (X INTEGER)", bad, "INSERT INTO A VALUES (2)",
                                              "UPDATE WERSJA SET WERSJA_PELNA = '1.0'"})});
         QVERIFY(!runUpdater());
@@ -235,6 +249,53 @@ private slots:
         QCOMPARE(rows("SELECT X FROM A"), QStringList{"2"});
     }
 
+    // The copy before an update saves what the database holds; a new one,
+    // with only its version table, holds nothing and is not copied.
+    void onlyADatabaseWithContentIsCopied_data()
+    {
+        QTest::addColumn<QString>("content"); // SQL run on the new database first
+        QTest::addColumn<int>("copies");
+        QTest::newRow("only the version table") << "" << 0;
+        QTest::newRow("a table with rows") << "CREATE TABLE D (X INTEGER)|INSERT INTO D VALUES (1)" << 1;
+        QTest::newRow("an empty table") << "CREATE TABLE D (X INTEGER)" << 1;
+        QTest::newRow("a view") << "CREATE VIEW W (N) AS SELECT WERSJA_PELNA FROM WERSJA" << 1;
+    }
+
+    void onlyADatabaseWithContentIsCopied()
+    {
+        QFETCH(QString, content);
+        QFETCH(int, copies);
+        if (!content.isEmpty()) {
+            TAppDM dm;
+            Db::Query q(AppDM->icMain);
+            for (const QString& sql : content.split(u'|')) {
+                q.setSql(sql);
+                q.execute();
+            }
+        }
+        writeUpdates({kStart, version(1, 0, {"CREATE TABLE A (X INTEGER)", "UPDATE WERSJA SET WERSJA_PELNA = '1.0'"})});
+        QVERIFY(runUpdater());
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+        QCOMPARE(backups().size(), copies);
+        QCOMPARE(rows("SELECT WERSJA_PELNA, WERSJA_ZAPYTANIA, AKTUALIZACJA FROM WERSJA"), QStringList{"1.0|2|0"});
+    }
+
+    // A failed first update names no copy it did not make; what the failed
+    // run left behind is copied at the next start.
+    void failedUpdateOfANewDatabase()
+    {
+        writeUpdates({kStart, version(1, 0, {"CREATE TABLE A (X INTEGER)", "INSERT INTO BRAK VALUES (1)",
+                                             "UPDATE WERSJA SET WERSJA_PELNA = '1.0'"})});
+        QVERIFY(!runUpdater());
+        QVERIFY(backups().isEmpty());
+        QCOMPARE(rec->texts().value(1),
+                 QStringLiteral("Aktualizacja bazy danych się nie powiodła...\n\n Aplikacja zostanie zamknięta."));
+        rec->clear();
+        QVERIFY(!runUpdater());
+        QCOMPARE(backups().size(), 1);
+        QVERIFY(rec->texts().value(1).contains(backups()[0]));
+    }
+
     void manyCommandsRowRunsAsOne()
     {
         writeUpdates({kStart,
@@ -257,6 +318,7 @@ private slots:
         v.Scripts.append(Script{QString(), "RECONNECT", QString()});
         v.Scripts.append(Script{"INSERT INTO A VALUES (1)", QString(), QString()});
         v.Scripts.append(Script{QString(), "INNA", QString()});
+        giveItData();
         writeUpdates({kStart, v});
         QVERIFY(runUpdater());
         QVERIFY(rec->shown.isEmpty());
@@ -335,7 +397,8 @@ private slots:
         QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
         QCOMPARE(rows("SELECT WERSJA_PELNA, AKTUALIZACJA FROM WERSJA"), QStringList{Product::Version + "|0"});
         QCOMPARE(rows("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'POSTEPOWANIA'"), QStringList{"1"});
-        QFile::remove(folder->file("db/" + backups()[0]));
+        // A new database held nothing worth a copy.
+        QVERIFY(backups().isEmpty());
         QVERIFY(runUpdater());
         QVERIFY(backups().isEmpty());
     }

@@ -9,7 +9,9 @@
 #include "TestMain.h"
 #include "TestUserPage.h"
 
+#include "ProgressWindow.h"
 #include "Startup.h"
+#include "db/DbQuery.h"
 #include "uAppDM.h"
 #include "ufmMainFrame.h"
 #include "ufrMain.h"
@@ -22,7 +24,9 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSysInfo>
+#include <QTimer>
 
 namespace {
 
@@ -44,6 +48,61 @@ bool anyWindowVisible()
 {
     const auto windows = QApplication::topLevelWidgets();
     return std::any_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); });
+}
+
+QList<ProgressWindow*> progressWindows()
+{
+    QList<ProgressWindow*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<ProgressWindow*>(w))
+            found << p;
+    return found;
+}
+
+// What a user sees of the progress window while the program starts: the
+// timer looks whenever the start lets the event loop run.
+struct ProgressSeen {
+    QStringList headlines;
+    QStringList steps;
+    QStringList titles;
+    bool modal = false;
+
+    explicit ProgressSeen(QTimer& timer)
+    {
+        timer.setInterval(0);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            for (ProgressWindow* p : progressWindows()) {
+                if (!p->isVisible())
+                    continue;
+                if (headlines.isEmpty() || headlines.last() != p->Headline())
+                    headlines << p->Headline();
+                if (!p->Step().isEmpty() && (steps.isEmpty() || steps.last() != p->Step()))
+                    steps << p->Step();
+                if (!titles.contains(p->windowTitle()))
+                    titles << p->windowTitle();
+                modal = modal || p->isModal() || QApplication::activeModalWidget();
+            }
+        });
+        timer.start();
+    }
+};
+
+// A field of the working database's version record.
+QString versionRecord(const QString& field)
+{
+    Db::Query q(AppDM->icMain);
+    q.setSql(QStringLiteral("SELECT ") + field + QStringLiteral(" FROM WERSJA"));
+    q.open();
+    return q.eof() ? QString() : Var::ToText(q.value(0));
+}
+
+// The build's staging step for a program folder's database.
+int stageDatabase(const ProgramFolder& folder)
+{
+    return QProcess::execute(QStringLiteral(TV_DBTOOL),
+                             {QStringLiteral("working"), folder.databasePath(),
+                              folder.file(QStringLiteral("db/dbuss2.zym")),
+                              ProgramFolder::scriptsDir() + QStringLiteral("/base/wersja.sql")});
 }
 
 } // namespace
@@ -69,6 +128,72 @@ private slots:
         QCOMPARE(AppDM->icMain.databaseName(), folder.databasePath());
         QVERIFY(AppDM->icMain.isOpen());
         QVERIFY(rec.shown.isEmpty());
+    }
+
+    // A database of an older folder is updated at start; the window says
+    // so, with the version it reaches and the script it runs, and goes
+    // away by itself. A new database is not copied first.
+    void updateShowsItsProgress()
+    {
+        RecordingUi rec;
+        ProgramFolder folder(ProgramFolder::NewDatabase);
+        QVERIFY2(folder.isValid(), qPrintable(folder.error()));
+        QTimer timer;
+        ProgressSeen seen(timer);
+        Program program;
+        QVERIFY(program.Start());
+        timer.stop();
+        QVERIFY2(rec.shown.isEmpty(), qPrintable(rec.texts().join('\n')));
+        QCOMPARE(seen.headlines, QStringList{QStringLiteral("Aktualizacja bazy danych do wersji ") + Product::Version +
+                                             QStringLiteral("…")});
+        QCOMPARE(seen.titles, QStringList{Product::Title});
+        QVERIFY(!seen.modal);
+        QVERIFY2(seen.steps.size() > 2, qPrintable(seen.steps.join('\n')));
+        QVERIFY2(QRegularExpression(QStringLiteral("^Skrypt 1 z (\\d+) \\(wersja 3\\.6\\)$")).match(seen.steps.first()).hasMatch(),
+                 qPrintable(seen.steps.first()));
+        const auto last = QRegularExpression(QStringLiteral("^Skrypt (\\d+) z (\\d+) \\(wersja (.*)\\)$")).match(seen.steps.last());
+        QVERIFY2(last.hasMatch() && last.captured(1) == last.captured(2) && last.captured(3) == Product::Version,
+                 qPrintable(seen.steps.last()));
+        QVERIFY(progressWindows().isEmpty());
+        QCOMPARE(versionRecord(QStringLiteral("WERSJA_PELNA")), Product::Version);
+        QVERIFY(updateBackups(folder).isEmpty());
+    }
+
+    // The build stages a new program folder with a database at the
+    // program's version: the first start waits for nothing and copies
+    // nothing. A database already there is never replaced.
+    void stagedFolderStartsWithoutUpdate()
+    {
+        RecordingUi rec;
+        ProgramFolder folder(ProgramFolder::NoDatabase);
+        QVERIFY2(folder.isValid(), qPrintable(folder.error()));
+        QCOMPARE(stageDatabase(folder), 0);
+        const QByteArray staged = digest(folder.databasePath());
+        QVERIFY(!staged.isEmpty());
+        QCOMPARE(stageDatabase(folder), 0);
+        QCOMPARE(digest(folder.databasePath()), staged);
+        QVERIFY(!QFileInfo::exists(folder.databasePath() + QStringLiteral(".new")));
+        {
+            QTimer timer;
+            ProgressSeen seen(timer);
+            Program program;
+            QVERIFY(program.Start());
+            timer.stop();
+            QVERIFY2(rec.shown.isEmpty(), qPrintable(rec.texts().join('\n')));
+            QVERIFY2(seen.headlines.isEmpty(), qPrintable(seen.headlines.join('\n')));
+            QCOMPARE(versionRecord(QStringLiteral("WERSJA_PELNA")), Product::Version);
+            QCOMPARE(versionRecord(QStringLiteral("AKTUALIZACJA")), QStringLiteral("0"));
+        }
+        QVERIFY(updateBackups(folder).isEmpty());
+
+        // Any file in its place, a user's database or not, stays as it is.
+        ProgramFolder other(ProgramFolder::NoDatabase);
+        QFile mine(other.databasePath());
+        QVERIFY(mine.open(QIODevice::WriteOnly));
+        mine.write("dane użytkownika");
+        mine.close();
+        QCOMPARE(stageDatabase(other), 0);
+        QCOMPARE(digest(other.databasePath()), QCryptographicHash::hash("dane użytkownika", QCryptographicHash::Sha1));
     }
 
     void badDatabaseShowsOneMessageAndEnds_data()
@@ -184,7 +309,8 @@ private slots:
         QTest::addColumn<bool>("closes");
         QTest::addColumn<QString>("stored");
         QTest::newRow("stay") << QList<int>{Ui::No} << "Anna" << false << "";
-        QTest::newRow("keep the entries") << QList<int>{Ui::Yes, Ui::No} << "Anna" << false << "";
+        QTest::newRow("keep the entries") << QList<int>{Ui::Yes, Ui::Cancel} << "Anna" << false << "";
+        QTest::newRow("quit without saving") << QList<int>{Ui::Yes, Ui::No} << "Anna" << true << "";
         QTest::newRow("save and quit") << QList<int>{Ui::Yes, Ui::Yes} << "Anna" << true << "Anna";
         QTest::newRow("invalid entries") << QList<int>{Ui::Yes, Ui::Yes} << "?" << false << "";
     }

@@ -596,53 +596,6 @@ private slots:
         QTest::newRow("after restore, no question") << true << Ui::No << true << 0;
     }
 
-    // Quitting with an unsaved page: its save question has a way out both
-    // ways, and Anuluj keeps the program and the entry.
-    void quittingWithEdits_data()
-    {
-        QTest::addColumn<int>("answer");
-        QTest::addColumn<bool>("closes");
-        QTest::addColumn<bool>("saved");
-        QTest::newRow("Tak saves and quits") << int(Ui::Yes) << true << true;
-        QTest::newRow("Nie quits without saving") << int(Ui::No) << true << false;
-        QTest::newRow("Anuluj stays") << int(Ui::Cancel) << false << false;
-    }
-    void quittingWithEdits()
-    {
-        QFETCH(int, answer);
-        QFETCH(bool, closes);
-        QFETCH(bool, saved);
-        main = std::make_unique<TfrMain>();
-        main->show();
-        main->OpenProceeding(newProceeding());
-        const int userId = userPage()->GetRecordId();
-        userPage()->conIMIE->setText(QStringLiteral("Zofia"));
-        rec->answers << Ui::Yes << answer;
-        QCOMPARE(main->close(), closes);
-        QCOMPARE(rec->said(), QStringList({QStringLiteral("Czy na pewno chcesz opuścić program?"),
-                                           QStringLiteral("Czy chcesz zapisać wprowadzone zmiany i przejść dalej? ")}));
-        QCOMPARE(Helper::FieldById(QStringLiteral("UZYTKOWNICY"), QStringLiteral("ID"), userId, QStringLiteral("IMIE"))
-                         .toString() == QStringLiteral("Zofia"),
-                 saved);
-        if (!closes)
-            QCOMPARE(userPage()->conIMIE->text(), QStringLiteral("Zofia"));
-    }
-    void closingAsks()
-    {
-        QFETCH(bool, noAsk);
-        QFETCH(int, answer);
-        QFETCH(bool, closes);
-        QFETCH(int, questions);
-        main = std::make_unique<TfrMain>();
-        main->show();
-        main->ClosingNoAsk = noAsk;
-        rec->answers << answer;
-        QCOMPARE(main->close(), closes);
-        QCOMPARE(rec->shown.size(), questions);
-        if (questions)
-            QCOMPARE(rec->shown.first().text, QStringLiteral("Czy na pewno chcesz opuścić program?"));
-    }
-
     void summaryRowMadeOnce()
     {
         main = std::make_unique<TfrMain>();

@@ -108,15 +108,25 @@ private slots:
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
-        QTest::newRow("done") << "backup/TRV_a" << "message" << "Kopia bezpieczeństwa została zapisana";
-        QTest::newRow("failed") << "plik/TRV_a.fdb" << "message" << "Nie udało się wykonać kopii bezpieczeństwa.";
-        QTest::newRow("cancelled") << "" << "" << "";
+        QTest::addColumn<bool>("documents"); // saved documents under attach/
+        QTest::newRow("done") << "backup/TRV_a" << "message" << "Kopia bezpieczeństwa została zapisana" << false;
+        QTest::newRow("done, with documents")
+            << "backup/TRV_a" << "message" << "Kopia bezpieczeństwa została zapisana" << true;
+        QTest::newRow("failed") << "plik/TRV_a.fdb" << "message" << "Nie udało się wykonać kopii bezpieczeństwa." << true;
+        QTest::newRow("cancelled") << "" << "" << "" << true;
     }
     void backupCommand()
     {
         QFETCH(QString, target);
         QFETCH(QString, kind);
         QFETCH(QString, text);
+        QFETCH(bool, documents);
+        if (documents) {
+            QVERIFY(QDir().mkpath(folder->file(QStringLiteral("attach/htmldoc"))));
+            QFile doc(folder->file(QStringLiteral("attach/htmldoc/zrk_tab1_1.htm")));
+            QVERIFY(doc.open(QIODevice::WriteOnly));
+            doc.write("<html></html>");
+        }
         QFile blocker(folder->file(QStringLiteral("plik")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
@@ -140,6 +150,21 @@ private slots:
         QVERIFY2(rec->shown.last().text.startsWith(text), qPrintable(rec->shown.last().text));
         if (target.startsWith(QLatin1String("backup")))
             QVERIFY(Backups::IsFirebirdDatabaseFile(folder->file(target + QStringLiteral(".fdb"))));
+        // The saved documents are files beside the database: the closing
+        // message says the copy lacks them and which folder to copy where.
+        const QString said = rec->shown.last().text;
+        const bool done = target.startsWith(QLatin1String("backup"));
+        QCOMPARE(said.contains(QStringLiteral("attach")), done && documents);
+        if (done && documents) {
+            QVERIFY2(said.contains(QStringLiteral("Kopia obejmuje tylko bazę danych. Dokumenty zapisane w folderze "
+                                                  "attach")),
+                     qPrintable(said));
+            QVERIFY2(said.contains(QStringLiteral("skopiuj także folder:\n") +
+                                   QDir::toNativeSeparators(folder->file(QStringLiteral("attach"))) +
+                                   QStringLiteral("\ndo folderu kopii:\n") +
+                                   QDir::toNativeSeparators(folder->file(QStringLiteral("backup")))),
+                     qPrintable(said));
+        }
     }
 
     void restore_data()
