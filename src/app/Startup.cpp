@@ -70,6 +70,7 @@ bool Program::Start()
         m_dm.reset();
         return false;
     }
+    SweepUnfinishedDocumentCopies(); // what a copy cut off by a crash left under attach/htmldoc
     m_main = std::make_unique<TfrMain>();
     if (!m_main->Started()) {
         m_main.reset();

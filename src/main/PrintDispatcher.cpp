@@ -172,7 +172,7 @@ PrintFacts GatherFacts(TfrMain& main, const TTreeObject& node, bool batch)
         if (batch) {
             MVar row;
             if (Helper::SelRec(row, QStringLiteral("SELECT K.AKCEPTOWANE_RYZYKO, V.KOMORKA_ORGANIZACYJNA "
-                                                   "FROM KWESTIONARIUSZE K LEFT JOIN V_PRC_KMN V ON V.ID = K.FK_PRC_KWS "
+                                                   "FROM KWESTIONARIUSZE K LEFT JOIN V_KWR_PRC V ON V.ID = K.ID "
                                                    "WHERE K.ID = ") +
                                         QString::number(node.RecordId)) > 0) {
                 f.AcceptedRisk = Helper::MapGetString(row, QStringLiteral("AKCEPTOWANE_RYZYKO"));

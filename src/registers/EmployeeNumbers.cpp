@@ -35,10 +35,14 @@ void EmployeeNumbers::SetSource(Source s)
     source() = std::move(s);
 }
 
+QString EmployeeNumbers::DocumentFolder()
+{
+    return Helper::GetAppDir() + QStringLiteral("attach/htmldoc/");
+}
+
 QString EmployeeNumbers::DocumentPath(const QString& prefix, int number)
 {
-    return Helper::GetAppDir() + QStringLiteral("attach/htmldoc/") + prefix + QString::number(number) +
-           QStringLiteral(".htm");
+    return DocumentFolder() + prefix + QString::number(number) + QStringLiteral(".htm");
 }
 
 bool EmployeeNumbers::HasDocument(const QString& prefix, int number)

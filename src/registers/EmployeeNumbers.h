@@ -28,7 +28,9 @@ public:
     // call: one allocator serves one copy, import or edit window.
     int Next();
 
-    // The document of that number under the program folder.
+    // The folder of the job documents, with its closing slash, and the
+    // document of that number in it.
+    static QString DocumentFolder();
     static QString DocumentPath(const QString& prefix, int number);
     static bool HasDocument(const QString& prefix, int number);
 

@@ -35,8 +35,10 @@ QString TJobDocument::GetTabFileName()
 void TJobDocument::SaveTabFile(Done done)
 {
     JobDocs::Save(*this, m_kind, HdNum, [this, done](bool ok) {
-        if (ok)
+        if (ok) {
             ReplaceStored = false; // the new document is now the stored one
+            JobDocs::MarkStored(m_kind, HdNum, EmployeeId);
+        }
         if (done)
             done(ok);
     });

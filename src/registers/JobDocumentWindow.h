@@ -11,6 +11,9 @@ public:
     TJobDocument(JobDocs::Kind kind, QWidget* owner);
 
     int HdNum = 0;
+    // The employee row, marked as having the document once it is saved; 0
+    // for an employee not saved yet (its save marks it).
+    int EmployeeId = 0;
     bool ChiefAccountant = false;
     bool BipAdministrator = false;
     // A new document over a stored one: the template is shown, and the

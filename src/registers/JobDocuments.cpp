@@ -5,6 +5,9 @@
 #include "DocumentFiles.h"
 #include "ListTemplates.h"
 #include "Uapphelper.h"
+#include "db/DbConnection.h"
+#include "db/DbError.h"
+#include "db/DbQuery.h"
 #include "text/FileWriter.h"
 #include "ui/Ui.h"
 #include "ufmPrcEdc.h"
@@ -121,6 +124,29 @@ void Save(TSysFormHtmlDoc& doc, Kind kind, int hdNum, std::function<void(bool ok
                      std::move(done));
 }
 
+void MarkStored(Kind kind, int hdNum, int employeeId)
+{
+    Db::Connection* connection = Helper::Connection();
+    if (!connection || !connection->isOpen() || hdNum <= 0)
+        return;
+    const QString flag = kind == Kind::Description ? QStringLiteral("HD_STANOWISKO") : QStringLiteral("HD_CZYNNOSC");
+    try {
+        Db::Query q(*connection);
+        // An employee without a stored number keeps the one its document
+        // was saved under.
+        q.setSql(QStringLiteral("UPDATE PRACOWNICY SET %1 = 'Tak', HD_NUM = :N "
+                                "WHERE HD_NUM = :N OR (ID = :ID AND COALESCE(HD_NUM, 0) <= 0)")
+                     .arg(flag));
+        q.setParam(QStringLiteral("N"), hdNum);
+        q.setParam(QStringLiteral("ID"), employeeId);
+        q.execute();
+    } catch (const Db::Error& e) {
+        AppHelper::ShowWarning(QStringLiteral("Dokument został zapisany, ale nie udało się tego zaznaczyć "
+                                              "w strukturze organizacyjnej.\n") +
+                               e.message());
+    }
+}
+
 namespace {
 
 Window& window()
@@ -134,6 +160,7 @@ void showDocument(const Request& r, QWidget* owner)
 {
     Doc doc(owner);
     doc.HdNum = r.hdNum;
+    doc.EmployeeId = r.employeeId;
     doc.ChiefAccountant = r.chiefAccountant;
     doc.BipAdministrator = r.bipAdministrator;
     doc.ReplaceStored = r.replaceStored;
@@ -271,6 +298,8 @@ bool copyFromAnother(TfmPrcEdc* page, Kind kind, int hdNum, const QString& own)
                                    .arg(QDir::toNativeSeparators(own), error.isEmpty() ? QString() : u'\n' + error));
         return false;
     }
+    // The copy is the employee's document from now on.
+    MarkStored(kind, hdNum, page->GetRecordId());
     return true;
 }
 
@@ -305,6 +334,7 @@ void RunChooser(QWidget* widget, Kind kind)
     Request r;
     r.kind = kind;
     r.hdNum = hdNum;
+    r.employeeId = page->GetRecordId();
     if (clicked == QLatin1String("btn3")) {
         if (!copyFromAnother(page, kind, hdNum, own))
             return;

@@ -56,10 +56,19 @@ QStringList ChiefDuties();
 // done(true) only once the file is written (failures have been told).
 void Save(TSysFormHtmlDoc& doc, Kind kind, int hdNum, std::function<void(bool ok)> done);
 
+// Once a document of that number is stored: the employees of that number
+// (and the employee given, when it has no number yet) are marked as having
+// it (HD_STANOWISKO / HD_CZYNNOSC), so that the structure list shows it at
+// once and not only after the employee window is saved. Without a database
+// nothing is marked; a refusal is told.
+void MarkStored(Kind kind, int hdNum, int employeeId);
+
 // What the chooser asks the document window to show.
 struct Request {
     Kind kind = Kind::Description;
     int hdNum = 0;
+    // The employee row, 0 for an employee not saved yet.
+    int employeeId = 0;
     bool chiefAccountant = false;
     bool bipAdministrator = false;
     bool replaceStored = false;

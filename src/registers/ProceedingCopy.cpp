@@ -2,6 +2,7 @@
 
 #include "EmployeeNumbers.h"
 #include "ListTemplates.h"
+#include "QuestionnaireCell.h"
 #include "Uapphelper.h"
 #include "db/DbConnection.h"
 #include "db/DbError.h"
@@ -14,8 +15,10 @@
 #include "ufrMain.h"
 #include "ui/Ui.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -85,9 +88,12 @@ private:
     QSqlQuery m_q;
 };
 
+// A document copied to its temporary name (to) that becomes final once the
+// rows are committed.
 struct FileCopy {
     QString from;
     QString to;
+    QString final;
     QString error;
     bool ok = false;
 };
@@ -134,6 +140,8 @@ public:
     void goals();
     void structure();
     void risks();
+    void scales();
+    void methods();
 
     bool exists(int proceeding)
     {
@@ -143,8 +151,11 @@ public:
         return q.recordCount() > 0;
     }
 
-    // Files written by this run, removed again when the copy fails.
+    // Files written by this run under their temporary names, removed again
+    // when the copy fails.
     QStringList written;
+    // The same with their own names, given once the rows are committed.
+    QList<QPair<QString, QString>> finals;
     Result result;
 
 private:
@@ -174,8 +185,8 @@ private:
 
 void Copier::settings()
 {
-    Db::Query src = query(QStringLiteral(
-        "SELECT FK_RJD_PST, FK_PRJD_PST, ADMINISTRACJA, WERSJA, POZIOM FROM POSTEPOWANIA WHERE ID = :ID"));
+    Db::Query src = query(QStringLiteral("SELECT FK_RJD_PST, FK_PRJD_PST, ADMINISTRACJA, WERSJA, POZIOM, "
+                                         "METODA_SZACOWANIA FROM POSTEPOWANIA WHERE ID = :ID"));
     src.setParam(QStringLiteral("ID"), m_source);
     src.open();
     if (src.recordCount() == 0)
@@ -194,11 +205,16 @@ void Copier::settings()
     const QVariant ownSubtypeType = own.eof() ? QVariant() : own.value(0);
     const bool keepSubtype = !Var::IsNull(ownSubtypeType) && Var::ToInt(ownSubtypeType) == Var::ToInt(type);
 
+    // The estimation method goes with the settings: the risk levels of the
+    // copied assessments are worked out by it, and under another method
+    // levels of 20, 15 and 12 would read 9, 8 and 7.
     Db::Query upd = query(QStringLiteral("UPDATE POSTEPOWANIA SET FK_RJD_PST = :FK_RJD_PST, "
-                                         "ADMINISTRACJA = :ADMINISTRACJA, WERSJA = :WERSJA, POZIOM = :POZIOM") +
+                                         "ADMINISTRACJA = :ADMINISTRACJA, WERSJA = :WERSJA, POZIOM = :POZIOM, "
+                                         "METODA_SZACOWANIA = :METODA_SZACOWANIA") +
                           (keepSubtype ? QString() : QStringLiteral(", FK_PRJD_PST = :FK_PRJD_PST")) +
                           QStringLiteral(" WHERE ID = :ID"));
-    for (const char* column : {"FK_RJD_PST", "FK_PRJD_PST", "ADMINISTRACJA", "WERSJA", "POZIOM"}) {
+    for (const char* column :
+         {"FK_RJD_PST", "FK_PRJD_PST", "ADMINISTRACJA", "WERSJA", "POZIOM", "METODA_SZACOWANIA"}) {
         const QString name = QString::fromLatin1(column);
         if (name != QLatin1String("FK_PRJD_PST") || !keepSubtype)
             upd.setParam(name, src.value(name));
@@ -249,7 +265,10 @@ void Copier::structure()
         // that appeared since belongs to someone else.
         if (QFile::exists(target))
             throw Failure{QStringLiteral("Plik %1 już istnieje.").arg(target)};
-        documents.push_back({EmployeeNumbers::DocumentPath(prefix, from), target, QString(), false});
+        // Under a temporary name until the rows are committed: a copy that
+        // fails or is killed leaves no document that looks like one.
+        documents.push_back({EmployeeNumbers::DocumentPath(prefix, from), target + TemporarySuffix(), target,
+                             QString(), false});
     };
     for (src.first(); !src.eof(); src.next(), ++key) {
         const int from = Var::ToInt(src.value(1));
@@ -270,13 +289,18 @@ void Copier::structure()
     }
 
     // Documents only for rows that are in.
+    if (!documents.empty() && !QDir().mkpath(EmployeeNumbers::DocumentFolder()))
+        throw Failure{QStringLiteral("Nie można utworzyć folderu %1.")
+                          .arg(QDir::toNativeSeparators(EmployeeNumbers::DocumentFolder()))};
     copyFiles(documents);
     QString failed;
     for (const FileCopy& f : documents) {
-        if (f.ok)
+        if (f.ok) {
             written << f.to;
-        else if (failed.isEmpty())
-            failed = QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(f.to, f.error);
+            finals.append({f.to, f.final});
+        } else if (failed.isEmpty()) {
+            failed = QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(QDir::toNativeSeparators(f.final), f.error);
+        }
     }
     if (!failed.isEmpty())
         throw Failure{failed};
@@ -312,14 +336,14 @@ void Copier::risks()
         if (q.recordCount() > 0)
             unitLevel = Var::ToInt(q.value(0));
     }
-    // A questionnaire names a person of its own proceeding: the copy made
-    // now, else the target's only employee of the same name, position and
-    // cell, else nobody (the user chooses again).
+    // A work-position questionnaire names a person of its own proceeding:
+    // the copy made now, else the target's only employee of the same name,
+    // position and cell, else nobody (the user chooses again).
     QHash<int, QVariant> namesake;
     {
         Db::Query people = query(QStringLiteral(
             "SELECT DISTINCT P.ID, P.IMIE_NAZWISKO, P.STANOWISKO_PRACY, P.FK_PRC_KOR FROM KWESTIONARIUSZE K "
-            "JOIN PRACOWNICY P ON P.ID = K.FK_PRC_KWS WHERE K.FK_PST_KWS = :S"));
+            "JOIN PRACOWNICY P ON P.ID = K.FK_PRC_KWS WHERE K.FK_PST_KWS = :S AND K.TYP_KWS = 0"));
         people.setParam(QStringLiteral("S"), m_source);
         people.open();
         QHash<QString, QList<int>> wanted; // name, position and cell → source employees
@@ -345,13 +369,23 @@ void Copier::risks()
             }
         }
     }
-    const auto person = [&](const QVariant& sourcePerson) -> QVariant {
+    // A work-position questionnaire names a person; a cell questionnaire
+    // names its cell through one of the cell's employees, and is matched by
+    // the cell: any employee of that cell in the target stands for it.
+    QHash<int, int> cellStandIns; // source employee → target employee of the same cell
+    const auto person = [&](int type, const QVariant& sourcePerson) -> QVariant {
         if (Var::IsNull(sourcePerson))
             return {};
         const int id = Var::ToInt(sourcePerson);
         if (const auto it = m_employeeCopies.constFind(id); it != m_employeeCopies.constEnd())
             return *it;
-        return namesake.value(id);
+        if (type != 1)
+            return namesake.value(id);
+        auto it = cellStandIns.find(id);
+        if (it == cellStandIns.end())
+            it = cellStandIns.insert(
+                id, QuestionnaireCell::StandingEmployee(m_target, QuestionnaireCell::OfEmployee(id)));
+        return *it > 0 ? QVariant(*it) : QVariant();
     };
 
     int newOnes = 0;
@@ -390,13 +424,76 @@ void Copier::risks()
         if (questionnaire == 0) {
             questionnaire = key++;
             const int number = ++lastNumber[type];
-            const QVariant who = person(src.value(2));
+            const QVariant who = person(type, src.value(2));
             ins.run({questionnaire, number, Var::IsNull(who) ? nobody : who, src.value(0)});
             ++result.questionnaires;
+            if (Var::IsNull(who) && !Var::IsNull(src.value(2))) {
+                if (type == 1)
+                    ++result.withoutCell;
+                else
+                    ++result.withoutPerson;
+            }
             if (type == 2)
                 unitLevel = questionnaire;
         }
         assessments.run({questionnaire, src.value(0)});
+    }
+}
+
+// The points of the assessments mean what the source's scales say: a
+// target without a scale of its own takes the source's, so that its
+// assessment windows and its risk map have levels to show. A scale the
+// target already has is its own and stays.
+void Copier::scales()
+{
+    struct Scale {
+        const char* table;
+        const char* proceeding;
+        const char* name;
+        ScaleCopy& outcome;
+    };
+    for (const Scale& sc : {Scale{"PRAWDOPODOBIENSTWO", "FK_PST_PRW", "PRAWDOPODOBIENSTWO_WYSTAPIENIA", result.likelihood},
+                            Scale{"SKUTKI", "FK_PST_SKT", "SKUTEK_WYSTAPIENIA", result.impact}}) {
+        const QString table = QString::fromLatin1(sc.table);
+        const QString fk = QString::fromLatin1(sc.proceeding);
+        const auto levels = [&](int proceeding) {
+            Db::Query q = query(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = :P").arg(table, fk));
+            q.setParam(QStringLiteral("P"), proceeding);
+            q.open();
+            q.first();
+            return Var::ToInt(q.value(0));
+        };
+        if (levels(m_target) > 0) {
+            sc.outcome.state = ScaleCopy::TargetHasOwn;
+            continue;
+        }
+        sc.outcome.levels = levels(m_source);
+        if (sc.outcome.levels == 0) {
+            sc.outcome.state = ScaleCopy::SourceHasNone;
+            continue;
+        }
+        const QString columns = QString::fromLatin1(sc.name) + QStringLiteral(", PUNKTY, OPIS");
+        Db::Query ins = query(QStringLiteral("INSERT INTO %1 (ID, %2, %3) SELECT NEXT VALUE FOR G_%1_ID, %4, %3 "
+                                             "FROM %1 WHERE %2 = :S ORDER BY ID")
+                                  .arg(table, fk, columns, QString::number(m_target)));
+        ins.setParam(QStringLiteral("S"), m_source);
+        ins.execute();
+        sc.outcome.state = ScaleCopy::Copied;
+    }
+}
+
+void Copier::methods()
+{
+    Db::Query q = query(QStringLiteral("SELECT ID, METODA_SZACOWANIA FROM POSTEPOWANIA WHERE ID IN (:S, :T)"));
+    q.setParam(QStringLiteral("S"), m_source);
+    q.setParam(QStringLiteral("T"), m_target);
+    q.open();
+    for (q.first(); !q.eof(); q.next()) {
+        const int method = Var::ToInt(q.value(1)) == 1 ? 1 : 0;
+        if (Var::ToInt(q.value(0)) == m_source)
+            result.sourceMethod = method;
+        else
+            result.targetMethod = method;
     }
 }
 
@@ -476,7 +573,10 @@ Result Run(int source, int target, const Parts& parts, EmployeeNumbers& numbers)
         if (parts.risks) {
             part = QStringLiteral("czynniki ryzyka");
             copier.risks();
+            part = QStringLiteral("skale prawdopodobieństwa i skutków");
+            copier.scales();
         }
+        copier.methods();
         part = QStringLiteral("zatwierdzenie zmian w bazie danych");
         transaction.commit();
     } catch (const Db::Error& e) {
@@ -484,8 +584,145 @@ Result Run(int source, int target, const Parts& parts, EmployeeNumbers& numbers)
     } catch (const Failure& f) {
         return fail(f.text);
     }
+    // The rows are in: the documents become the employees'. One that cannot
+    // be renamed now keeps its temporary name, which the next start finishes.
+    for (const auto& [temporary, final] : std::as_const(copier.finals))
+        if (!QFile::rename(temporary, final))
+            copier.result.unfinished << final;
     copier.result.ok = true;
     return copier.result;
+}
+
+namespace {
+
+QString methodName(int method)
+{
+    return method == 1 ? QStringLiteral("iloczyn prawdopodobieństwa i skutku")
+                       : QStringLiteral("suma prawdopodobieństwa i skutku");
+}
+
+} // namespace
+
+QString Summary(const Parts& parts, const Result& r)
+{
+    const QString done = QStringLiteral("Kopiowanie danych z innego postępowania zostało zakończone.");
+    if (!parts.settings && !parts.goals && !parts.structure && !parts.risks)
+        return done + QStringLiteral("\n\nNie wybrano żadnej części danych: nic nie zostało skopiowane.");
+    QStringList copied, skipped, notes;
+    const QString notChosen = QStringLiteral(" (nie wybrano tej części)");
+    if (parts.settings)
+        copied << QStringLiteral("typ jednostki i ustawienia postępowania, w tym sposób szacowania ryzyka (%1)")
+                      .arg(methodName(r.targetMethod));
+    else
+        skipped << QStringLiteral("typu jednostki i ustawień postępowania, w tym sposobu szacowania ryzyka") + notChosen;
+    if (parts.goals)
+        copied << QStringLiteral("cele i mierniki (liczba celów: %1)").arg(r.goals);
+    else
+        skipped << QStringLiteral("celów i mierników") + notChosen;
+    if (parts.structure)
+        copied << QStringLiteral("strukturę organizacyjną (liczba pracowników: %1, liczba ich dokumentów: %2)")
+                      .arg(r.employees)
+                      .arg(r.files);
+    else
+        skipped << QStringLiteral("struktury organizacyjnej") + notChosen;
+    if (parts.risks) {
+        copied << QStringLiteral("czynniki ryzyka (liczba nowych kwestionariuszy: %1, liczba ocen ryzyka: %2)")
+                      .arg(r.questionnaires)
+                      .arg(r.assessments);
+        const auto scale = [&](const ScaleCopy& sc, const QString& accusative, const QString& genitive) {
+            switch (sc.state) {
+            case ScaleCopy::Copied:
+                copied << QStringLiteral("%1 (liczba poziomów: %2)").arg(accusative).arg(sc.levels);
+                break;
+            case ScaleCopy::TargetHasOwn:
+                skipped << genitive + QStringLiteral(" (to postępowanie ma już własną skalę, pozostała bez zmian)");
+                break;
+            case ScaleCopy::SourceHasNone:
+                skipped << genitive + QStringLiteral(" (postępowanie źródłowe jej nie ma)");
+                break;
+            case ScaleCopy::NotAsked:
+                break;
+            }
+        };
+        scale(r.likelihood, QStringLiteral("skalę prawdopodobieństwa"), QStringLiteral("skali prawdopodobieństwa"));
+        scale(r.impact, QStringLiteral("skalę skutków"), QStringLiteral("skali skutków"));
+        if (r.withoutPerson > 0)
+            notes << QStringLiteral("Kwestionariusze na poziomie stanowiska pracy bez pracownika w tym postępowaniu: "
+                                    "%1. Wybierz w nich stanowisko pracy/pracownika.")
+                         .arg(r.withoutPerson);
+        if (r.withoutCell > 0)
+            notes << QStringLiteral("Kwestionariusze na poziomie komórki organizacyjnej, których komórki nie ma "
+                                    "w strukturze tego postępowania: %1. Wybierz w nich komórkę organizacyjną.")
+                         .arg(r.withoutCell);
+        if (r.sourceMethod != r.targetMethod)
+            notes << QStringLiteral("Sposób szacowania ryzyka tego postępowania (%1) różni się od sposobu postępowania "
+                                    "źródłowego (%2): poziomy skopiowanych ryzyk są liczone sposobem tego postępowania "
+                                    "i mogą się różnić od poziomów w postępowaniu źródłowym.")
+                         .arg(methodName(r.targetMethod), methodName(r.sourceMethod));
+    } else {
+        skipped << QStringLiteral("czynników ryzyka ani skal prawdopodobieństwa i skutków") + notChosen;
+    }
+    if (!r.unfinished.isEmpty())
+        notes << QStringLiteral("Nie udało się nadać ostatecznych nazw %1 dokumentom pracowników; program uzupełni je "
+                                "przy następnym uruchomieniu.")
+                     .arg(r.unfinished.size());
+
+    const auto list = [](const QStringList& items) {
+        return QStringLiteral("– ") + items.join(QStringLiteral(";\n– ")) + u'.';
+    };
+    QString text = done;
+    if (!copied.isEmpty())
+        text += QStringLiteral("\n\nSkopiowano:\n") + list(copied);
+    if (!skipped.isEmpty())
+        text += QStringLiteral("\n\nNie skopiowano:\n") + list(skipped);
+    if (!notes.isEmpty())
+        text += QStringLiteral("\n\n") + notes.join(u'\n');
+    return text;
+}
+
+QString TemporarySuffix()
+{
+    return QStringLiteral(".kopiowanie");
+}
+
+int SweepLeftovers()
+{
+    Db::Connection* connection = Helper::Connection();
+    const QDir folder(EmployeeNumbers::DocumentFolder());
+    if (!connection || !folder.exists())
+        return 0;
+    // stanowisko_<n>.htm.kopiowanie is a whole copy; anything after that
+    // suffix is a file the copy was still writing.
+    static const QRegularExpression name(QStringLiteral("^(stanowisko_|czynnosc_)(\\d+)\\.htm") +
+                                         QRegularExpression::escape(TemporarySuffix()) + QStringLiteral("(.*)$"));
+    int dealt = 0;
+    for (const QString& file : folder.entryList({QStringLiteral("*") + TemporarySuffix() + u'*'}, QDir::Files)) {
+        const QRegularExpressionMatch m = name.match(file);
+        if (!m.hasMatch())
+            continue;
+        const QString path = folder.filePath(file);
+        const QString final = folder.filePath(m.captured(1) + m.captured(2) + QStringLiteral(".htm"));
+        bool committed = false;
+        if (m.captured(3).isEmpty() && !QFile::exists(final)) {
+            // The copy's rows were committed when an employee of that number
+            // has the document by its flag.
+            try {
+                Db::Query q(*connection);
+                q.setSql(QStringLiteral("SELECT COUNT(*) FROM PRACOWNICY WHERE HD_NUM = :N AND %1 = 'Tak'")
+                             .arg(m.captured(1) == QLatin1String("stanowisko_") ? QStringLiteral("HD_STANOWISKO")
+                                                                                 : QStringLiteral("HD_CZYNNOSC")));
+                q.setParam(QStringLiteral("N"), m.captured(2).toLongLong());
+                q.open();
+                q.first();
+                committed = Var::ToInt(q.value(0)) > 0;
+            } catch (const Db::Error&) {
+                continue; // decided at a later start
+            }
+        }
+        if (committed ? QFile::rename(path, final) : QFile::remove(path))
+            ++dealt;
+    }
+    return dealt;
 }
 
 } // namespace ProceedingCopy
@@ -519,6 +756,9 @@ void copyFromAnotherProceeding(QWidget* page)
         frMain->RefreshTreeKeepSelection();
     if (list)
         list->Reload(0);
+    // Told once the tree and the list show the result.
+    if (result.ok)
+        AppHelper::ShowMessage(ProceedingCopy::Summary(parts, result));
 }
 
 } // namespace

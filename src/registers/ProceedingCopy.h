@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class EmployeeNumbers;
 
@@ -18,6 +19,13 @@ struct Parts {
     static Parts all() { return {true, true, true, true}; }
 };
 
+// What became of one of the two scales (likelihood, impact).
+struct ScaleCopy {
+    enum State { NotAsked, Copied, TargetHasOwn, SourceHasNone };
+    State state = NotAsked;
+    int levels = 0;
+};
+
 struct Result {
     bool ok = false;
     // Why nothing was copied, in Polish, naming the part that failed.
@@ -27,6 +35,19 @@ struct Result {
     int files = 0;
     int questionnaires = 0;
     int assessments = 0;
+    // The risk estimation method (METODA_SZACOWANIA: 1 product, else sum)
+    // of both proceedings once the copy is done.
+    int sourceMethod = 0;
+    int targetMethod = 0;
+    ScaleCopy likelihood;
+    ScaleCopy impact;
+    // Copied questionnaires whose person (work position) or cell (cell
+    // level) the target proceeding does not have: the user chooses again.
+    int withoutPerson = 0;
+    int withoutCell = 0;
+    // Documents written under a temporary name whose final name could not
+    // be given after the commit; the next start completes them.
+    QStringList unfinished;
 };
 
 // The questions, in the order they are asked.
@@ -36,9 +57,24 @@ QString StructureQuestion();
 QString RisksQuestion();
 
 // The copy itself, without any window: all chosen parts in one transaction,
-// all or nothing. On failure the job documents written so far are removed
-// again. New employee numbers come from numbers.
+// all or nothing. The job documents are written under temporary names
+// before the commit and get their own names after it: a failed copy removes
+// them, and what a crash leaves behind is dealt with at the next start
+// (SweepLeftovers). New employee numbers come from numbers.
 Result Run(int source, int target, const Parts& parts, EmployeeNumbers& numbers);
+
+// What the user is told after a copy that went through: what was copied and
+// what was not, and why.
+QString Summary(const Parts& parts, const Result& result);
+
+// A job document copied under this suffix is not yet the employee's.
+QString TemporarySuffix();
+
+// Documents of a copy that a crash (or a lost disk) left under their
+// temporary names: those of a committed copy get their own names, the rest
+// are removed. Runs once at start, before anyone copies; returns how many
+// files it dealt with. Without a database nothing is touched.
+int SweepLeftovers();
 
 } // namespace ProceedingCopy
 

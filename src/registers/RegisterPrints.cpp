@@ -1,7 +1,7 @@
 #include "RegisterPrints.h"
 
 #include "PrintForms.h"
-#include "ReportRows.h"
+#include "QuestionnaireCell.h"
 #include "TablePrint.h"
 #include "ufmRrsEdc.h"
 
@@ -124,7 +124,8 @@ Description positionQuestionnaire(const QVariantList& a)
 }
 
 // Cell questionnaire (kind 18): (questionnaire, proceeding as text, accepted
-// level shown on the page (unused), cell shown on the page).
+// level shown on the page (unused), cell shown on the page (unused: the
+// cell is the questionnaire's stored one, which the page shows)).
 Description cellQuestionnaire(const QVariantList& a)
 {
     Description d;
@@ -132,34 +133,17 @@ Description cellQuestionnaire(const QVariantList& a)
     d.tableFontPt = 7;
     d.master = questionnaire(a.value(0));
     d.heading = {title(d.title), text(QStringLiteral("Komórka organizacyjna: {KOMORKA_ORGANIZACYJNA}"))};
-    // Its own risks and those of the work positions of the cell shown on the
-    // page. Within a questionnaire the running number follows the ID. The
-    // questionnaires are found first: a condition with OR reads the whole
-    // view for every cell, which the report over all pages repeats per cell.
-    QStringList questionnaires{QString::number(a.value(0).toInt())};
-    ReportRows::Rows positions(
-        QStringLiteral("SELECT KWS.ID FROM KWESTIONARIUSZE KWS "
-                       "LEFT JOIN PRACOWNICY PRC ON PRC.ID = KWS.FK_PRC_KWS "
-                       "LEFT JOIN KOMORKA_ORGANIZACYJNA KOR ON KOR.ID = PRC.FK_PRC_KOR "
-                       "WHERE KWS.FK_PST_KWS = :ID_PST AND KWS.TYP_KWS = 0 "
-                       "AND CAST(SUBSTRING(COALESCE(KOR.KOD, PRC.KOMORKA_ORGANIZACYJNA) FROM 1 FOR 100) AS VARCHAR(100)) "
-                       "= :KOMORKA"),
-        {{QStringLiteral("ID_PST"), a.value(1).toString().trimmed().toInt()},
-         {QStringLiteral("KOMORKA"), a.value(3).toString()}});
-    for (int i = 0; i < positions.count(); ++i)
-        questionnaires << QString::number(positions.value(i, QStringLiteral("ID")).toInt());
-    // The database takes at most 1500 values in a list.
-    const Query risks = questionnaires.size() <= 1000
-        ? Query{QStringLiteral("SELECT * FROM V_ORZ_KMN WHERE ID_KWS IN (%1) ORDER BY ID_KWS, ID")
-                    .arg(questionnaires.join(QLatin1Char(','))),
-                {}}
-        : Query{QStringLiteral("SELECT * FROM V_ORZ_KMN WHERE ID_KWS = :ID_KWS OR (ID_PST = :ID_PST AND TYP_KWS = 0 "
-                               "AND KOMORKA_ORGANIZACYJNA = :KOMORKA) ORDER BY ID_KWS, ID"),
-                {{QStringLiteral("ID_KWS"), a.value(0).toInt()},
-                 {QStringLiteral("ID_PST"), a.value(1).toString().trimmed().toInt()},
-                 {QStringLiteral("KOMORKA"), a.value(3).toString()}}};
+    // Its own risks and those of the work positions of its cell. Within a
+    // questionnaire the running number follows the ID. The questionnaires
+    // are found first: a condition with OR reads the whole view for every
+    // cell, which the report over all pages repeats per cell.
+    const int kws = a.value(0).toInt();
+    const QList<int> questionnaires = QList<int>{kws} + QuestionnaireCell::PositionQuestionnaires(kws);
     d.tables = {{{},
-                 risks,
+                 {QStringLiteral("SELECT * FROM V_ORZ_KMN WHERE") +
+                      QuestionnaireCell::IdCondition(QStringLiteral("ID_KWS"), questionnaires) +
+                      QStringLiteral("ORDER BY ID_KWS, ID"),
+                  {}},
                  {IdNumber, Describe,
                   points(QStringLiteral("Prawdopodobieństwo\nSkala 1 -5"), QStringLiteral("PRAWDOPODOBIENSTWO"), 31),
                   points(QStringLiteral("Skutek\nSkala 1 -5"), QStringLiteral("SKUTEK"), 13),

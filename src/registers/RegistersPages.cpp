@@ -59,3 +59,8 @@ void RegisterRegistersPages()
     RegisterStructureImport();
     RegisterJobDocuments();
 }
+
+void SweepUnfinishedDocumentCopies()
+{
+    ProceedingCopy::SweepLeftovers();
+}

@@ -3,7 +3,10 @@
 
 #include "ListTemplates.h"
 #include "NullableDateEdit.h"
+#include "QuestionnaireCell.h"
 #include "TextUtils.h"
+#include "Uapphelper.h"
+#include "db/DbError.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -44,15 +47,14 @@ bool TKwsPage::ValidLevel(const QString& text)
 
 QString TKwsPage::CellOfEmployee(const QVariant& employeeId)
 {
-    MVar row;
-    if (Var::IsNull(employeeId) ||
-        Helper::SelRec(row, QStringLiteral("SELECT COALESCE(KOR.KOD, PRC.KOMORKA_ORGANIZACYJNA) AS KOMORKA "
-                                           "FROM PRACOWNICY PRC "
-                                           "LEFT JOIN KOMORKA_ORGANIZACYJNA KOR ON KOR.ID = PRC.FK_PRC_KOR "
-                                           "WHERE PRC.ID = ") +
-                                QString::number(Var::ToInt(employeeId))) != 1)
+    if (Var::IsNull(employeeId))
         return QString();
-    return Helper::MapGetString(row, QStringLiteral("KOMORKA"));
+    try {
+        return QuestionnaireCell::OfEmployee(Var::ToInt(employeeId)).name;
+    } catch (const Db::Error& e) {
+        AppHelper::ShowWarning(e.message());
+        return QString();
+    }
 }
 
 QLineEdit* TKwsPage::AddLevelRow(const QString& column, const QString& caption)

@@ -2,6 +2,9 @@
 #include "ufmOrzKmnLst.h"
 
 #include "ListTemplates.h"
+#include "QuestionnaireCell.h"
+#include "Uapphelper.h"
+#include "db/DbError.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -27,10 +30,11 @@ void TfmKwsKmnEdc::InitTable()
 void TfmKwsKmnEdc::DefineFields()
 {
     // The cells of this proceeding's employees, each stood for by one of
-    // them, so that another proceeding's deletion cannot detach the cell.
+    // them, so that another proceeding's deletion cannot detach the cell;
+    // cells of the same name show their symbols.
     BindLookupField(QStringLiteral("FK_PRC_KWS"), conFK_PRC_KWS, QVariant(),
-                    QStringLiteral("V_PRC_KMN WHERE FK_PST_PRC = %1 ORDER BY 2").arg(Var::ToInt(ProceedingId())),
-                    QStringLiteral("KOMORKA_ORGANIZACYJNA"), CT_COMBO_ID);
+                    QuestionnaireCell::PickerTable(Var::ToInt(ProceedingId())), QuestionnaireCell::PickerField(),
+                    CT_COMBO_ID);
     BindFooter(true);
 }
 
@@ -61,18 +65,31 @@ void TfmKwsKmnEdc::conFK_PRC_KWSChange()
 
 void TfmKwsKmnEdc::AfterLoad()
 {
-    // The cell is stood for by its newest employee, so an employee added
-    // later takes that place: the stored one is then outside the list and
-    // would show as "(ID n)". It shows its cell's name instead, once.
-    const QString name = CellOfEmployee(Helper::GetComboId(conFK_PRC_KWS));
+    // The stored employee need not be the one the drop-down offers for its
+    // cell (an employee entered earlier joined the cell later, or a dossier
+    // of an older version): its item, kept by the base, shows the cell's
+    // own text, and the cell is not offered twice.
     const int current = conFK_PRC_KWS->currentIndex();
-    if (!name.isEmpty() && conFK_PRC_KWS->itemText(current) != name) {
-        const QSignalBlocker quiet(conFK_PRC_KWS);
-        conFK_PRC_KWS->setItemText(current, name);
-        conFK_PRC_KWS->setItemData(current, QVariant(), Qt::ToolTipRole);
-        for (int i = conFK_PRC_KWS->count() - 1; i >= 0; --i)
-            if (i != current && conFK_PRC_KWS->itemText(i) == name)
-                conFK_PRC_KWS->removeItem(i);
+    const int stored = Var::ToInt(Helper::GetComboId(conFK_PRC_KWS));
+    try {
+        const QuestionnaireCell::Cell cell = QuestionnaireCell::Of(GetRecordId());
+        const int standing =
+            cell.isNull() ? 0 : QuestionnaireCell::StandingEmployee(Var::ToInt(ProceedingId()), cell);
+        if (current >= 0 && stored > 0 && !cell.isNull() && standing != stored) {
+            const QSignalBlocker quiet(conFK_PRC_KWS);
+            QString text = cell.name;
+            for (int i = conFK_PRC_KWS->count() - 1; i >= 0; --i) {
+                if (i != current && Var::ToInt(conFK_PRC_KWS->itemData(i).value<TId>().Id) == standing) {
+                    text = conFK_PRC_KWS->itemText(i);
+                    conFK_PRC_KWS->removeItem(i);
+                }
+            }
+            const int kept = conFK_PRC_KWS->currentIndex();
+            conFK_PRC_KWS->setItemText(kept, text);
+            conFK_PRC_KWS->setItemData(kept, QVariant(), Qt::ToolTipRole);
+        }
+    } catch (const Db::Error& e) {
+        AppHelper::ShowWarning(e.message());
     }
     TKwsPage::AfterLoad();
 }
@@ -92,15 +109,12 @@ void TfmKwsKmnEdc::AfterSave()
 
 TxfmBaseLst* TfmKwsKmnEdc::CreateRiskList()
 {
+    // The list finds the cell's position questionnaires itself, from the
+    // stored cell, before every reload.
     const int kws = GetRecordId();
-    const QString cell = conFK_PRC_KWS->currentText();
     MVar m{{QStringLiteral("ID_KWS"), kws},
-           {QStringLiteral("DBCOND#WARUNEK_KWS"),
-            QStringLiteral(" ID_KWS = :ID_KWS OR( ID_PST = :ID_PST AND TYP_KWS = 0 AND "
-                           "KOMORKA_ORGANIZACYJNA = :KOMORKA_ORGANIZACYJNA )")},
-           {QStringLiteral("DBPAR#ID_KWS"), kws},
-           {QStringLiteral("DBPAR#ID_PST"), ProceedingId()},
-           {QStringLiteral("DBPAR#KOMORKA_ORGANIZACYJNA"), cell},
-           {QStringLiteral("KOMORKA_ORGANIZACYJNA"), cell}};
+           {QStringLiteral("ID_PST"), ProceedingId()},
+           {QStringLiteral("DBCOND#WARUNEK_KWS"), QStringLiteral(" ID_KWS = :ID_KWS ")},
+           {QStringLiteral("DBPAR#ID_KWS"), kws}};
     return CreateListFrame<TfmOrzKmnLst>(m, paBody, this);
 }

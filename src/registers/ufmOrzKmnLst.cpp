@@ -1,6 +1,7 @@
 #include "ufmOrzKmnLst.h"
 #include "ufmOrzLst.h"
 
+#include "QuestionnaireCell.h"
 #include "Uapphelper.h"
 #include "uxfmBaseEdit.h"
 
@@ -32,19 +33,23 @@ void TfmOrzKmnLst::InitTable()
     grMain->addColumn(QStringLiteral("UWAGI"), QStringLiteral("Uwagi"), 150)->setMemo(true);
 }
 
-void TfmOrzKmnLst::BuildConditions(MVar&, MVar&)
+void TfmOrzKmnLst::BuildConditions(MVar& conditions, MVar& queryParams)
 {
-    // The cell is named as the view names it: the cell's current name,
-    // else the text copied into the employee.
-    MVar row;
+    // The questionnaire's own risks and those of the work positions of its
+    // cell, the cell read again from the stored questionnaire: by the cell
+    // itself, so that two cells of the same name stay apart.
     const int kws = Var::ToInt(GetParam(QStringLiteral("ID_KWS")));
-    if (Helper::SelRec(row, QStringLiteral("SELECT COALESCE(KOR.KOD, PRC.KOMORKA_ORGANIZACYJNA) AS KOMORKA "
-                                           "FROM KWESTIONARIUSZE KWS "
-                                           "JOIN PRACOWNICY PRC ON PRC.ID = KWS.FK_PRC_KWS "
-                                           "LEFT JOIN KOMORKA_ORGANIZACYJNA KOR ON KOR.ID = PRC.FK_PRC_KOR "
-                                           "WHERE KWS.ID = ") +
-                                QString::number(kws)) == 1)
-        SetQueryParam(QStringLiteral("KOMORKA_ORGANIZACYJNA"), Helper::MapGet(row, QStringLiteral("KOMORKA")));
+    const QList<int> positions = QuestionnaireCell::PositionQuestionnaires(kws);
+    conditions[QStringLiteral("WARUNEK_KWS")] =
+        positions.isEmpty() ? QStringLiteral(" ID_KWS = :ID_KWS ")
+                            : QStringLiteral(" ( ID_KWS = :ID_KWS OR ") +
+                                  QuestionnaireCell::IdCondition(QStringLiteral("ID_KWS"), positions) +
+                                  QStringLiteral(") ");
+    // Only the questionnaire is a parameter now.
+    for (auto it = queryParams.begin(); it != queryParams.end();)
+        it = it->first.compare(QLatin1String("ID_KWS"), Qt::CaseInsensitive) == 0 ? std::next(it)
+                                                                                  : queryParams.erase(it);
+    queryParams[QStringLiteral("ID_KWS")] = kws;
 }
 
 int TfmOrzKmnLst::AddRecord()

@@ -3,6 +3,8 @@
 #include "ufmPrcLst.h"
 
 #include "ListTemplates.h"
+#include "QuestionnaireCell.h"
+#include "db/DbError.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -149,6 +151,26 @@ void TfmPrcEdc::BeforeSave()
     SetValue(QStringLiteral("HD_STANOWISKO"), flag("stanowisko_"));
     if (HdNum > 0)
         Values[QStringLiteral("HD_NUM")] = HdNum;
+}
+
+int TfmPrcEdc::SaveRecord()
+{
+    if (RecordId > 0) {
+        const QString stored = Var::ToText(Helper::FieldById(QStringLiteral("PRACOWNICY"), QStringLiteral("ID"),
+                                                             RecordId, QStringLiteral("FK_PRC_KOR")))
+                                   .trimmed();
+        if (stored != conFK_PRC_KOR->text().trimmed()) {
+            try {
+                const QString question = QuestionnaireCell::LeaveQuestion(RecordId, false);
+                if (!question.isEmpty() && AppHelper::AskYesNo(question) != Ui::Yes)
+                    return 0;
+            } catch (const Db::Error& e) {
+                AppHelper::ShowWarning(e.message());
+                return 0;
+            }
+        }
+    }
+    return TxfmBaseEdit::SaveRecord();
 }
 
 void TfmPrcEdc::btnZdefClick()

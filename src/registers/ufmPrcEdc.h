@@ -44,6 +44,9 @@ protected:
     void CheckValues() override;
     void AfterLoad() override;
     void BeforeSave() override;
+    // A move to another cell that would leave a cell questionnaire without
+    // its cell asks first; No saves nothing.
+    int SaveRecord() override;
 
 private:
     int HdNum = 0;

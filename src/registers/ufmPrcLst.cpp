@@ -2,6 +2,7 @@
 #include "ufmPrcEdc.h"
 
 #include "EditTemplates.h"
+#include "QuestionnaireCell.h"
 #include "db/DbError.h"
 
 #include <QHBoxLayout>
@@ -96,6 +97,19 @@ int TfmPrcLst::EditRecord(int id)
     // Whatever the window returned: the list shows the row as it now stands.
     Reload(id);
     return result;
+}
+
+int TfmPrcLst::DeleteRecord(int id)
+{
+    const QString question = QuestionnaireCell::LeaveQuestion(id, true);
+    if (question.isEmpty())
+        return TxfmBaseLst::DeleteRecord(id);
+    if (AppHelper::AskYesNo(question) != Ui::Yes)
+        return 0;
+    return Helper::DoQuery(QStringLiteral(" delete from ") + TableName + QStringLiteral(" where ID = ") +
+                           QString::number(id))
+               ? id
+               : -1;
 }
 
 void TfmPrcLst::btCopyClick()

@@ -33,6 +33,9 @@ public:
     void AfterInit() override;
     int AddRecord() override;
     int EditRecord(int id) override;
+    // The base question, unless the employee is the last of its cell for a
+    // cell questionnaire: then the question names the questionnaire.
+    int DeleteRecord(int id) override;
 
     void btCopyClick();
     void btImportClick();

@@ -257,6 +257,10 @@ private slots:
         QCOMPARE(first, QStringLiteral("wykonywanie dyspozycji środkami pieniężnymi"));
         QVERIFY(readText(JobDocs::StoredPath(folder->path(), Kind::Description, 55))
                     .contains(QStringLiteral("wykonywanie dyspozycji środkami pieniężnymi")));
+        // Marked at the save, with the employee window still open.
+        QCOMPARE(JoinedRows(QStringLiteral("select HD_STANOWISKO, HD_CZYNNOSC from PRACOWNICY where ID = ") +
+                            QString::number(id)),
+                 QStringList{QStringLiteral("Tak|")});
         QVERIFY2(rec->said().isEmpty(), qPrintable(rec->said().join(u'|')));
     }
 };

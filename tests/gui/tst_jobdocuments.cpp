@@ -9,6 +9,7 @@
 #include "CHtmlDocOpisStanowiskaPracy.h"
 #include "EditTemplates.h"
 #include "JobDocuments.h"
+#include "ListTemplates.h"
 #include "TemplateEngine.h"
 #include "ValueList.h"
 #include "text/TextFile.h"
@@ -283,6 +284,67 @@ private slots:
         else
             QCOMPARE(readText(ownPath), ownAfter == QLatin1String("own") ? kOwnText : kSourceText);
         QCOMPARE(readText(stored(kind, 202)), kSourceText);
+    }
+
+    // A document that comes to be stored marks its employees at once: the
+    // structure list shows it before the employee window is saved (or when
+    // it never is). Employees sharing the number share the document; one
+    // without a stored number keeps the number its document was stored under.
+    void flagsMarkedWhenStored_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("numbered"); // the employee has a stored number
+        QTest::newRow("description copied") << Kind::Description << true;
+        QTest::newRow("duties copied") << Kind::Duties << true;
+        QTest::newRow("employee without a number") << Kind::Description << false;
+    }
+    void flagsMarkedWhenStored()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(bool, numbered);
+        const QString flag = kind == Kind::Description ? QStringLiteral("HD_STANOWISKO") : QStringLiteral("HD_CZYNNOSC");
+        const QString otherFlag = kind == Kind::Description ? QStringLiteral("HD_CZYNNOSC") : QStringLiteral("HD_STANOWISKO");
+        if (!numbered)
+            exec(QStringLiteral("update PRACOWNICY set HD_NUM = null where ID in (%1, %2)").arg(self).arg(staff["twin"]));
+        write(stored(kind, 202), kSourceText);
+        std::unique_ptr<TfmPrcEdc> page(CreateEditFrame<TfmPrcEdc>(self, {{QStringLiteral("FK_PST_PRC"), pst}}, nullptr));
+        QVERIFY(page);
+        const int number = page->GetHdNum();
+        QCOMPARE(number == 101, numbered);
+        rec->dialogs << [](QDialog& d) {
+            d.findChild<QPushButton*>(QStringLiteral("btn3"))->click();
+            return d.result();
+        };
+        rec->dialogs << [this](QDialog& d) {
+            auto* picker = qobject_cast<TxfrListaWyboru*>(&d);
+            if (!picker)
+                return int(QDialog::Rejected);
+            selectRow(picker->ListFrame, staff.value(QStringLiteral("source")));
+            picker->btOk->click();
+            return d.result();
+        };
+        (kind == Kind::Description ? page->btnZdef : page->btnZdefCzynnosc)->click();
+        QVERIFY(rec->dialogs.isEmpty());
+        QCOMPARE(readText(stored(kind, number)), kSourceText);
+
+        // The page is not saved: the list of the structure shows the flag.
+        std::unique_ptr<TfmPrcLst> list(CreateListFrame<TfmPrcLst>(
+            {{QStringLiteral("EDIT"), QStringLiteral("YES")},
+             {QStringLiteral("DBCOND#WARUNEK_POSTEPOWANIA"), QStringLiteral(" FK_PST_PRC = :FK_PST_PRC ")},
+             {QStringLiteral("DBPAR#FK_PST_PRC"), pst},
+             {QStringLiteral("ID_PST"), pst}},
+            nullptr));
+        QStringList flagged;
+        for (const QList<QVariant>& r : QueryRows(QStringLiteral("select IMIE_NAZWISKO, HD_NUM, %1, %2 from PRACOWNICY "
+                                                                 "order by IMIE_NAZWISKO")
+                                                      .arg(flag, otherFlag)))
+            if (Var::ToText(r.value(2)) == QLatin1String("Tak"))
+                flagged << Var::ToText(r.value(0)) + u'/' + Var::ToText(r.value(1)) + u'/' + Var::ToText(r.value(3));
+        QCOMPARE(flagged, numbered ? (QStringList{"Adam Bliźniak/101/", "Ewa Kowalska/101/"})
+                                   : (QStringList{QStringLiteral("Ewa Kowalska/%1/").arg(number)}));
+        selectRow(list.get(), self);
+        QCOMPARE(Var::ToText(list->grMain->fieldValue(list->grMain->currentSourceRow(), flag)), QStringLiteral("Tak"));
+        QVERIFY(rec->said().isEmpty());
     }
 
     // The captions of both documents' choosers.

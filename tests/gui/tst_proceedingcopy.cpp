@@ -32,6 +32,7 @@ const QString kSettings = QStringLiteral("Czy skopiować dane o typie jednostki 
 const QString kGoals = QStringLiteral("Czy skopiować cele i mierniki?");
 const QString kStructure = QStringLiteral("Czy skopiować strukturę organizacyjną?");
 const QString kRisks = QStringLiteral("Czy skopiować czynniki ryzyka?");
+const QString kSummaryStart = QStringLiteral("Kopiowanie danych z innego postępowania zostało zakończone.");
 const QString kOpenRefused = QStringLiteral("Nie można kopiować danych z postępowania, które jest otwarte.\n"
                                             "Wybierz inne postępowanie.");
 
@@ -340,10 +341,17 @@ private slots:
             }
         });
         QVERIFY(reloaded);
-        QStringList asked;
-        for (int i = 0; i < runs; ++i)
-            asked << kSettings << kGoals << kStructure << kRisks;
-        QCOMPARE(rec->said(), asked);
+        // Each run: the four questions, then what was copied.
+        QStringList asked, said = rec->said();
+        for (int i = 0; i < runs; ++i) {
+            asked << kSettings << kGoals << kStructure << kRisks << kSummaryStart;
+            if (5 * i + 4 < said.size())
+                said[5 * i + 4] = said[5 * i + 4].left(kSummaryStart.size());
+        }
+        QCOMPARE(said, asked);
+        if (structurePart)
+            QVERIFY(rec->said().last().contains(
+                QStringLiteral("strukturę organizacyjną (liczba pracowników: 3, liczba ich dokumentów: 3)")));
 
         // Settings: the four values; the target's subtype 1 belongs to type 1,
         // so the source's subtype comes with type 3.
@@ -388,7 +396,9 @@ private slots:
         // the target's unit-level questionnaire reused.
         QStringList kwsAfter = before.questionnaires;
         const QString ewa = structurePart ? QStringLiteral("Ewa Kowalska@kopia") : QStringLiteral("Ewa Kowalska@cel");
-        const QString jan = structurePart ? QStringLiteral("Jan Nowak@kopia") : QStringLiteral("-");
+        // The cell questionnaire keeps its cell: through the copy of its
+        // employee, else through the target's first employee of that cell.
+        const QString jan = structurePart ? QStringLiteral("Jan Nowak@kopia") : QStringLiteral("Jan Nowak@cel");
         const QString risk = QStringLiteral("/3/2025-06-30");
         QStringList unitRisks;
         for (int i = 0; risksPart && i < runs; ++i) {
@@ -555,6 +565,261 @@ private slots:
         QCOMPARE(document(QStringLiteral("czynnosc_"), 777), QByteArray("zakres czynności Ewy"));
         QCOMPARE(document(QStringLiteral("stanowisko_"), 778), QByteArray("opis stanowiska Jana"));
         QVERIFY(!EmployeeNumbers::HasDocument(QStringLiteral("czynnosc_"), 778));
+    }
+
+    // ---- the estimation method, the scales and the risk levels ---------------
+
+private:
+    // Source: estimated by the product, five levels in each scale, one
+    // position questionnaire of a person the target does not have, with
+    // risks at the levels 20, 15, 15 and 12. Target: estimated by the sum.
+    struct Scales {
+        QStringList likelihood, impact;
+    };
+    Scales scalesOf(int pst)
+    {
+        const auto levels = [&](const QString& table, const QString& fk, const QString& name) {
+            QStringList out;
+            for (const MVar& r : rows(QStringLiteral("select * from %1 where %2 = %3 order by ID").arg(table, fk).arg(pst)))
+                out << q(r.at(name)) + u'|' + q(r.at("PUNKTY")) + u'|' + q(r.at("OPIS"));
+            return out;
+        };
+        return {levels(QStringLiteral("PRAWDOPODOBIENSTWO"), QStringLiteral("FK_PST_PRW"),
+                       QStringLiteral("PRAWDOPODOBIENSTWO_WYSTAPIENIA")),
+                levels(QStringLiteral("SKUTKI"), QStringLiteral("FK_PST_SKT"), QStringLiteral("SKUTEK_WYSTAPIENIA"))};
+    }
+    QList<int> levelsOf(int pst)
+    {
+        QList<int> out;
+        for (const MVar& r : rows(QStringLiteral("select POZIOM_RYZYKA from V_ORZ_JDM where ID_PST = %1 "
+                                                 "order by POZIOM_RYZYKA desc")
+                                      .arg(pst)))
+            out << Var::ToInt(r.at("POZIOM_RYZYKA"));
+        return out;
+    }
+    void seedLevels(bool targetScale)
+    {
+        src = addProceeding(QStringLiteral("Kontrola 2024"), 1, 1, 0, 0, 1);
+        dst = addProceeding(QStringLiteral("Kontrola 2025"), 1, 1, 0, 0, 1);
+        exec(QStringLiteral("update POSTEPOWANIA set METODA_SZACOWANIA = 1 where ID = ") + QString::number(src));
+        exec(QStringLiteral("update POSTEPOWANIA set METODA_SZACOWANIA = 0 where ID = ") + QString::number(dst));
+        const QStringList likelihood{"Rzadko", "Czasem", "Często", "Bardzo często", "Prawie pewne"};
+        const QStringList impact{"Nieznaczny", "Mały", "Średni", "Duży", "Katastrofalny"};
+        for (int i = 0; i < 5; ++i) {
+            insert(QStringLiteral("PRAWDOPODOBIENSTWO"), {{QStringLiteral("FK_PST_PRW"), src},
+                                                          {QStringLiteral("PRAWDOPODOBIENSTWO_WYSTAPIENIA"), likelihood[i]},
+                                                          {QStringLiteral("PUNKTY"), i + 1},
+                                                          {QStringLiteral("OPIS"), QStringLiteral("opis %1").arg(i + 1)}});
+            insert(QStringLiteral("SKUTKI"), {{QStringLiteral("FK_PST_SKT"), src},
+                                              {QStringLiteral("SKUTEK_WYSTAPIENIA"), impact[i]},
+                                              {QStringLiteral("PUNKTY"), i + 1}});
+        }
+        if (targetScale)
+            for (int i = 1; i <= 3; ++i)
+                insert(QStringLiteral("PRAWDOPODOBIENSTWO"), {{QStringLiteral("FK_PST_PRW"), dst},
+                                                              {QStringLiteral("PRAWDOPODOBIENSTWO_WYSTAPIENIA"),
+                                                               QStringLiteral("Własny %1").arg(i)},
+                                                              {QStringLiteral("PUNKTY"), i}});
+        cellA = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), QStringLiteral("Wydział Finansowy")},
+                                                                 {QStringLiteral("SYMBOL"), QStringLiteral("WF")}});
+        ewaS = addEmployee(src, QStringLiteral("Ewa Kowalska"), QStringLiteral("Referent"), cellA, 101);
+        const int kws = addQuestionnaire(src, 0, 1, QStringLiteral("A"), ewaS, {});
+        for (const auto& [p, s] : QList<QPair<int, int>>{{4, 5}, {3, 5}, {5, 3}, {3, 4}})
+            insert(QStringLiteral("OCENY_RYZYKA"), {{QStringLiteral("FK_KWS_ORZ"), kws},
+                                                    {QStringLiteral("OPIS"), QStringLiteral("ryzyko %1x%2").arg(p).arg(s)},
+                                                    {QStringLiteral("PRAWDOPODOBIENSTWO"), p},
+                                                    {QStringLiteral("SKUTEK"), s}});
+    }
+
+private slots:
+    void methodScalesAndLevels_data()
+    {
+        QTest::addColumn<bool>("settingsPart");
+        QTest::addColumn<bool>("targetScale");
+        QTest::addColumn<QList<int>>("levels");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("settings and risks")
+            << true << false << QList<int>{20, 15, 15, 12}
+            << "Kopiowanie danych z innego postępowania zostało zakończone.\n\n"
+               "Skopiowano:\n"
+               "– typ jednostki i ustawienia postępowania, w tym sposób szacowania ryzyka (iloczyn prawdopodobieństwa "
+               "i skutku);\n"
+               "– czynniki ryzyka (liczba nowych kwestionariuszy: 1, liczba ocen ryzyka: 4);\n"
+               "– skalę prawdopodobieństwa (liczba poziomów: 5);\n"
+               "– skalę skutków (liczba poziomów: 5).\n\n"
+               "Nie skopiowano:\n"
+               "– celów i mierników (nie wybrano tej części);\n"
+               "– struktury organizacyjnej (nie wybrano tej części).\n\n"
+               "Kwestionariusze na poziomie stanowiska pracy bez pracownika w tym postępowaniu: 1. Wybierz w nich "
+               "stanowisko pracy/pracownika.";
+        QTest::newRow("target with a likelihood scale of its own")
+            << true << true << QList<int>{20, 15, 15, 12}
+            << "– skali prawdopodobieństwa (to postępowanie ma już własną skalę, pozostała bez zmian)";
+        // Without the settings the target's sum gives other levels: the
+        // summary says so.
+        QTest::newRow("risks without the settings")
+            << false << false << QList<int>{9, 8, 8, 7}
+            << "Sposób szacowania ryzyka tego postępowania (suma prawdopodobieństwa i skutku) różni się od sposobu "
+               "postępowania źródłowego (iloczyn prawdopodobieństwa i skutku): poziomy skopiowanych ryzyk są liczone "
+               "sposobem tego postępowania i mogą się różnić od poziomów w postępowaniu źródłowym.";
+    }
+    void methodScalesAndLevels()
+    {
+        QFETCH(bool, settingsPart);
+        QFETCH(bool, targetScale);
+        QFETCH(QList<int>, levels);
+        QFETCH(QString, said);
+        seedLevels(targetScale);
+        const QList<int> before = levelsOf(src);
+        QCOMPARE(before, (QList<int>{20, 15, 15, 12}));
+        const Scales sourceScales = scalesOf(src);
+        const Scales ownScales = scalesOf(dst);
+
+        std::unique_ptr<TfmPrcLst> list(CreateListFrame<TfmPrcLst>(listParams(), nullptr));
+        pick(src);
+        runCommand(*list, {settingsPart ? Ui::Yes : Ui::No, Ui::No, Ui::No, Ui::Yes});
+        QCOMPARE(rec->said().size(), 5);
+        const QString summary = rec->said().last();
+        if (said.startsWith(kSummaryStart))
+            QCOMPARE(summary, said);
+        else
+            QVERIFY2(summary.contains(said), qPrintable(summary));
+        QVERIFY(rec->shown.last().icon != Ui::Warning);
+
+        QCOMPARE(levelsOf(dst), levels);
+        QCOMPARE(Var::ToInt(scalar(QStringLiteral("select METODA_SZACOWANIA from POSTEPOWANIA where ID = ") +
+                                   QString::number(dst))),
+                 settingsPart ? 1 : 0);
+        // A scale the target had stays its own; a missing one comes whole.
+        const Scales after = scalesOf(dst);
+        QCOMPARE(after.likelihood, targetScale ? ownScales.likelihood : sourceScales.likelihood);
+        QCOMPARE(after.impact, sourceScales.impact);
+        // The source's scales are read, never moved.
+        QCOMPARE(scalesOf(src).likelihood, sourceScales.likelihood);
+    }
+
+    // Without the structure a cell questionnaire is matched by its cell: any
+    // employee of that very cell in the target stands for it; a cell of the
+    // same name is another cell.
+    void cellQuestionnaireMatchedByCell_data()
+    {
+        QTest::addColumn<QString>("targetCell");
+        QTest::addColumn<QString>("person");
+        QTest::newRow("another employee of the cell") << "same" << "Zofia Lis@cel";
+        QTest::newRow("nobody in the cell") << "other" << "-";
+        QTest::newRow("a cell of the same name") << "namesake" << "-";
+    }
+    void cellQuestionnaireMatchedByCell()
+    {
+        QFETCH(QString, targetCell);
+        QFETCH(QString, person);
+        seed(false, false);
+        exec(QStringLiteral("delete from KWESTIONARIUSZE where TYP_KWS <> 1"));
+        exec(QStringLiteral("delete from PRACOWNICY where FK_PST_PRC = ") + QString::number(dst));
+        const int namesake =
+            insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), QStringLiteral("Referat Oświaty")},
+                                                             {QStringLiteral("SYMBOL"), QStringLiteral("RO2")}});
+        const int cell = targetCell == QLatin1String("same") ? cellB
+                         : targetCell == QLatin1String("other") ? cellA
+                                                                 : namesake;
+        targetBefore = {addEmployee(dst, QStringLiteral("Zofia Lis"), QStringLiteral("Kierownik"), cell, 301)};
+        EmployeeNumbers numbers;
+        ProceedingCopy::Parts parts;
+        parts.risks = true;
+        const ProceedingCopy::Result r = ProceedingCopy::Run(src, dst, parts, numbers);
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(questionnaires(dst), QStringList{QStringLiteral("1|1|1|B|6|2024-03-01|%1|r3/3/2025-06-30").arg(person)});
+        QCOMPARE(r.withoutCell, person == QLatin1String("-") ? 1 : 0);
+        QCOMPARE(ProceedingCopy::Summary(parts, r)
+                     .contains(QStringLiteral("Kwestionariusze na poziomie komórki organizacyjnej, których komórki nie "
+                                              "ma w strukturze tego postępowania: 1. Wybierz w nich komórkę "
+                                              "organizacyjną.")),
+                 person == QLatin1String("-"));
+    }
+
+    // ---- the job documents of a copy that does not go through ----------------
+
+    // The documents are written before the commit; a commit that fails
+    // takes them away again: neither a document nor a temporary file stays.
+    void commitFailureLeavesNoFile()
+    {
+        seed(true, false);
+        const State before = state();
+        exec(QStringLiteral("CREATE EXCEPTION E_TEST_COMMIT 'awaria przy zatwierdzaniu'"));
+        exec(QStringLiteral("CREATE TRIGGER T_TEST_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+                            "IF ((SELECT COUNT(*) FROM PRACOWNICY WHERE FK_PST_PRC = %1) > 3) THEN "
+                            "EXCEPTION E_TEST_COMMIT; END")
+                 .arg(dst));
+        EmployeeNumbers numbers;
+        const ProceedingCopy::Result r = ProceedingCopy::Run(src, dst, ProceedingCopy::Parts::all(), numbers);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.message.contains(QStringLiteral("„zatwierdzenie zmian w bazie danych”")) &&
+                     r.message.contains(QLatin1String("awaria przy zatwierdzaniu")),
+                 qPrintable(r.message));
+        QCOMPARE(files(), before.files);
+        compareStates(state(), before);
+    }
+
+    // At start, what a copy cut off by a crash left: a whole document of a
+    // committed copy gets its own name, everything else goes; other files
+    // stay as they are.
+    void sweepLeftovers_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("flags");  // the employee of number 901: "", "stanowisko", "czynnosc", "none"
+        QTest::addColumn<bool>("finalExists");
+        QTest::addColumn<QString>("outcome"); // "final", "gone", "kept"
+        QTest::newRow("committed copy") << "stanowisko_901.htm.kopiowanie" << "stanowisko" << false << "final";
+        QTest::newRow("committed duties") << "czynnosc_901.htm.kopiowanie" << "czynnosc" << false << "final";
+        QTest::newRow("rolled back: no employee") << "stanowisko_901.htm.kopiowanie" << "none" << false << "gone";
+        QTest::newRow("rolled back: employee without the flag")
+            << "czynnosc_901.htm.kopiowanie" << "stanowisko" << false << "gone";
+        QTest::newRow("written halfway") << "stanowisko_901.htm.kopiowanie.Ab12Cd" << "stanowisko" << false << "gone";
+        QTest::newRow("the document is there") << "stanowisko_901.htm.kopiowanie" << "stanowisko" << true << "gone";
+        QTest::newRow("not the copy's") << "notatka_901.htm.kopiowanie" << "stanowisko" << false << "kept";
+        QTest::newRow("a document") << "stanowisko_901.htm" << "none" << false << "kept";
+    }
+    void sweepLeftovers()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, flags);
+        QFETCH(bool, finalExists);
+        QFETCH(QString, outcome);
+        dst = addProceeding(QStringLiteral("Kontrola 2025"), 1, 1, 0, 0, 1);
+        if (flags != QLatin1String("none")) {
+            cellA = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), QStringLiteral("Kadry")}});
+            const int e = addEmployee(dst, QStringLiteral("Ewa Kowalska"), QStringLiteral("Referent"), cellA, 901);
+            exec(QStringLiteral("update PRACOWNICY set %1 = 'Tak' where ID = %2")
+                     .arg(flags == QLatin1String("stanowisko") ? QStringLiteral("HD_STANOWISKO")
+                                                                : QStringLiteral("HD_CZYNNOSC"))
+                     .arg(e));
+        }
+        const QDir dir(folder->file(QStringLiteral("attach/htmldoc")));
+        QVERIFY(QDir().mkpath(dir.path()));
+        const auto write = [&](const QString& name, const QByteArray& text) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(text);
+        };
+        write(file, "kopia dokumentu");
+        const QString final = file.section(QStringLiteral(".htm"), 0, 0) + QStringLiteral(".htm");
+        if (finalExists)
+            write(final, "dokument pracownika");
+        write(QStringLiteral("czynnosc_77.htm"), "inny dokument");
+
+        QCOMPARE(ProceedingCopy::SweepLeftovers(), outcome == QLatin1String("kept") ? 0 : 1);
+        QStringList expected{QStringLiteral("czynnosc_77.htm")};
+        if (outcome == QLatin1String("kept"))
+            expected << file;
+        if (outcome == QLatin1String("final") || finalExists)
+            expected << final;
+        expected.sort();
+        QCOMPARE(files().keys(), expected);
+        if (outcome == QLatin1String("final"))
+            QCOMPARE(files().value(final), QByteArray("kopia dokumentu"));
+        if (finalExists)
+            QCOMPARE(files().value(final), QByteArray("dokument pracownika"));
+        QCOMPARE(files().value(QStringLiteral("czynnosc_77.htm")), QByteArray("inny dokument"));
     }
 
     // Timing of a copy of a large proceeding; only when asked for

@@ -228,6 +228,82 @@ private slots:
         QVERIFY(rec->said().isEmpty());
     }
 
+    // The employee through whom the questionnaire knows its cell is deleted
+    // or moved to another cell: the questionnaire keeps its cell, the page
+    // shows it and its list the position risks of that cell.
+    void cellOutlivesItsEmployee_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("deleted") << true;
+        QTest::newRow("moved") << false;
+    }
+    void cellOutlivesItsEmployee()
+    {
+        QFETCH(bool, deleted);
+        const int kws = addQuestionnaire(p, 1, empA);
+        addRisk(kws, QStringLiteral("Własne"));
+        const int colleague = addEmployee(p, cellA, QStringLiteral("Kasjer"), QStringLiteral("Olga Nowa"));
+        addRisk(addQuestionnaire(p, 0, colleague), QStringLiteral("Stanowisko Olgi"));
+        addRisk(addQuestionnaire(p, 0, empB), QStringLiteral("Stanowisko B"));
+        if (deleted)
+            exec(QStringLiteral("DELETE FROM PRACOWNICY WHERE ID = %1").arg(empA));
+        else
+            exec(QStringLiteral("UPDATE PRACOWNICY SET FK_PRC_KOR = %1 WHERE ID = %2").arg(cellB).arg(empA));
+        QCOMPARE(Var::ToInt(stored(kws, QStringLiteral("FK_PRC_KWS"))), colleague);
+        auto pg = page<TfmKwsKmnEdc>(kws, p);
+        QVERIFY(pg);
+        QCOMPARE(pg->conFK_PRC_KWS->currentText(), QStringLiteral("Wydział Finansowy"));
+        QCOMPARE(sorted(column(pg->RiskList, "OPIS")), (QStringList{"Stanowisko Olgi", "Własne"}));
+        QVERIFY(!pg->IsModified());
+    }
+
+    // Two cells of the same name are two cells: the drop-down tells them
+    // apart by their symbols, and each brings its own position risks.
+    void cellsOfOneNameToldApart()
+    {
+        const int fk = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"),
+                              {{QStringLiteral("KOD"), QStringLiteral("Referat")}, {QStringLiteral("SYMBOL"), QStringLiteral("FK")}});
+        const int fk2 = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"),
+                               {{QStringLiteral("KOD"), QStringLiteral("Referat")}, {QStringLiteral("SYMBOL"), QStringLiteral("FK2")}});
+        const int inFk = addEmployee(p, fk, QStringLiteral("Referent"), QStringLiteral("Anna Bąk"));
+        const int inFk2 = addEmployee(p, fk2, QStringLiteral("Referent"), QStringLiteral("Piotr Żak"));
+        addRisk(addQuestionnaire(p, 0, inFk), QStringLiteral("Stanowisko FK"));
+        addRisk(addQuestionnaire(p, 0, inFk2), QStringLiteral("Stanowisko FK2"));
+        const int kws = addQuestionnaire(p, 1, inFk);
+        auto pg = page<TfmKwsKmnEdc>(kws, p);
+        QVERIFY(pg);
+        QStringList items;
+        for (int i = 0; i < pg->conFK_PRC_KWS->count(); ++i)
+            items << pg->conFK_PRC_KWS->itemText(i);
+        QCOMPARE(items, (QStringList{"Referat (FK)", "Referat (FK2)", "Wydział Finansowy", "Wydział Oświaty"}));
+        QCOMPARE(pg->conFK_PRC_KWS->currentText(), QStringLiteral("Referat (FK)"));
+        QCOMPARE(column(pg->RiskList, "OPIS"), QStringList{"Stanowisko FK"});
+
+        choose(pg->conFK_PRC_KWS, QStringLiteral("Referat (FK2)"));
+        QCOMPARE(Var::ToInt(stored(kws, QStringLiteral("FK_PRC_KWS"))), inFk2);
+        QCOMPARE(column(pg->RiskList, "OPIS"), QStringList{"Stanowisko FK2"});
+        QVERIFY(rec->said().isEmpty());
+    }
+
+    // Stored through an employee other than the one the drop-down offers for
+    // the cell (an older dossier): the cell shows once, by its own text, and
+    // nothing is changed.
+    void cellShownOnceThroughAnotherEmployee()
+    {
+        const int later = addEmployee(p, cellA, QStringLiteral("Kasjer"), QStringLiteral("Olga Nowa"));
+        const int kws = addQuestionnaire(p, 1, later);
+        auto pg = page<TfmKwsKmnEdc>(kws, p);
+        QVERIFY(pg);
+        QStringList items;
+        for (int i = 0; i < pg->conFK_PRC_KWS->count(); ++i)
+            items << pg->conFK_PRC_KWS->itemText(i);
+        QCOMPARE(sorted(items), (QStringList{"Wydział Finansowy", "Wydział Oświaty"}));
+        QCOMPARE(pg->conFK_PRC_KWS->currentText(), QStringLiteral("Wydział Finansowy"));
+        QVERIFY(!pg->IsModified());
+        QCOMPARE(pg->Save(), kws);
+        QCOMPARE(Var::ToInt(stored(kws, QStringLiteral("FK_PRC_KWS"))), later);
+    }
+
     // A failed update of the cell: its message, the stored cell back in the
     // drop-down, the list as it was.
     void failedCellUpdateChangesNothing()

@@ -146,8 +146,9 @@ private slots:
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QStringList>("buttons");
+        // Shown in the picker, a list edits and deletes nothing.
         QTest::newRow("page") << "YES"
-                              << QStringList{"Dodaj", "Edytuj", "Usuń", "Kopiuj dane z innego postępowania",
+                              << QStringList{"Dodaj", "Kopiuj dane z innego postępowania",
                                              "Importuj strukturę org. z Excela"};
         QTest::newRow("picker") << "NO" << QStringList{};
     }
@@ -333,8 +334,9 @@ private slots:
             return d.result();
         };
         page->cxButton1->click();
-        // The full register, with its own commands.
-        QCOMPARE(cellButtons, (QStringList{"Dodaj", "Edytuj", "Usuń"}));
+        // The full register, where a missing cell can be added; a picker
+        // edits and deletes nothing.
+        QCOMPARE(cellButtons, QStringList{"Dodaj"});
         const QStringList shown{page->conKOMORKA_ORGANIZACYJNA->text(), page->conSYMBOL_KO->text(),
                                 page->edStatus->text(), page->conFK_PRC_KOR->text()};
         if (choose)
@@ -443,6 +445,124 @@ private slots:
         QCOMPARE(r.at("HD_STANOWISKO").toString(), description ? QStringLiteral("Tak") : QString());
         QCOMPARE(r.at("HD_CZYNNOSC").toString(), duties ? QStringLiteral("Tak") : QString());
         QCOMPARE(Var::ToInt(r.at("HD_NUM")), 777);
+    }
+
+    // ---- the employee standing for a cell questionnaire's cell ----------------
+
+private:
+    // A cell questionnaire of the proceeding stood for by that employee, with
+    // one risk; its cell and risk number as the risk views give them.
+    int addCellQuestionnaire(int employee)
+    {
+        const int kws = insert(QStringLiteral("KWESTIONARIUSZE"), {{QStringLiteral("FK_PST_KWS"), pst},
+                                                                   {QStringLiteral("TYP_KWS"), 1},
+                                                                   {QStringLiteral("NUMER"), 1},
+                                                                   {QStringLiteral("VER"), 0},
+                                                                   {QStringLiteral("FK_PRC_KWS"), employee}});
+        insert(QStringLiteral("OCENY_RYZYKA"), {{QStringLiteral("FK_KWS_ORZ"), kws},
+                                                {QStringLiteral("OPIS"), QStringLiteral("Błąd w przelewie")},
+                                                {QStringLiteral("PRAWDOPODOBIENSTWO"), 2},
+                                                {QStringLiteral("SKUTEK"), 3}});
+        return kws;
+    }
+    QString cellShown(int kws)
+    {
+        return Var::ToText(scalar(QStringLiteral("select KOMORKA_ORGANIZACYJNA from V_KWR_PRC where ID = ") +
+                                  QString::number(kws))) +
+               u'|' +
+               Var::ToText(scalar(QStringLiteral("select NUMER from V_ORZ_JDM where ID_KWS = ") + QString::number(kws)));
+    }
+    static QString lastOfCellQuestion(const QString& action, const QString& ask)
+    {
+        return QStringLiteral("Kwestionariusz na poziomie komórki organizacyjnej „Kwestionariusz 1” dotyczy komórki "
+                              "„Wydział Finansowy”, w której w tym postępowaniu nie ma innego pracownika niż "
+                              "„Ewa Kowalska”.\nPo %1 tego pracownika%2 kwestionariusz straci komórkę organizacyjną i "
+                              "trzeba będzie wybrać ją ponownie.\n%3")
+            .arg(action, action == QStringLiteral("usunięciu") ? QString() : QStringLiteral(" do innej komórki"), ask);
+    }
+
+private slots:
+    // Deleting the employee through whom a cell questionnaire knows its cell:
+    // another employee of the cell takes its place; the last one of the cell
+    // is deleted only after a question that names the questionnaire. An
+    // employee of another proceeding in the same cell does not count.
+    void standingEmployeeDeleted_data()
+    {
+        QTest::addColumn<bool>("colleague");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("after"); // the questionnaire's cell and risk number
+        QTest::newRow("a colleague in the cell") << true << int(Ui::Yes) << "Wydział Finansowy|WF/K1.1";
+        QTest::newRow("the last one, Yes") << false << int(Ui::Yes) << "|K1.1";
+        QTest::newRow("the last one, No") << false << int(Ui::No) << "Wydział Finansowy|WF/K1.1";
+    }
+    void standingEmployeeDeleted()
+    {
+        QFETCH(bool, colleague);
+        QFETCH(int, answer);
+        QFETCH(QString, after);
+        const int ewa = addEmployee(pst, QStringLiteral("Ewa Kowalska"), cellA, 11);
+        addEmployee(pst, QStringLiteral("Jan Nowak"), cellB, 12);
+        addEmployee(otherPst, QStringLiteral("Obcy Pracownik"), cellA, 13);
+        const int olga = colleague ? addEmployee(pst, QStringLiteral("Olga Lis"), cellA, 14) : 0;
+        const int kws = addCellQuestionnaire(ewa);
+        QCOMPARE(cellShown(kws), QStringLiteral("Wydział Finansowy|WF/K1.1"));
+
+        std::unique_ptr<TfmPrcLst> list(CreateListFrame<TfmPrcLst>(listParams(QStringLiteral("YES")), nullptr));
+        selectRow(list.get(), ewa);
+        rec->answers = {answer};
+        list->btDelete->click();
+        QCOMPARE(rec->said(), QStringList{colleague ? QStringLiteral("Czy napewno chcesz usunąć wybrany rekord?")
+                                                    : lastOfCellQuestion(QStringLiteral("usunięciu"),
+                                                                         QStringLiteral("Czy na pewno usunąć pracownika?"))});
+        const bool deleted = answer == Ui::Yes;
+        QCOMPARE(employee(ewa).empty(), deleted);
+        QCOMPARE(column(list.get(), QStringLiteral("IMIE_NAZWISKO")).contains(QStringLiteral("Ewa Kowalska")), !deleted);
+        const QVariant standing = scalar(QStringLiteral("select FK_PRC_KWS from KWESTIONARIUSZE where ID = ") +
+                                         QString::number(kws));
+        QCOMPARE(Var::ToInt(standing), !deleted ? ewa : olga);
+        QCOMPARE(cellShown(kws), after);
+    }
+
+    // Moving that employee to another cell: the questionnaire stays with its
+    // cell; for the last one of the cell the move is asked about, and No
+    // saves nothing.
+    void standingEmployeeMoved_data()
+    {
+        QTest::addColumn<bool>("colleague");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("a colleague in the cell") << true << int(Ui::Yes) << "Wydział Finansowy|WF/K1.1";
+        QTest::newRow("the last one, Yes") << false << int(Ui::Yes) << "|K1.1";
+        QTest::newRow("the last one, No") << false << int(Ui::No) << "Wydział Finansowy|WF/K1.1";
+    }
+    void standingEmployeeMoved()
+    {
+        QFETCH(bool, colleague);
+        QFETCH(int, answer);
+        QFETCH(QString, after);
+        const int ewa = addEmployee(pst, QStringLiteral("Ewa Kowalska"), cellA, 11);
+        addEmployee(otherPst, QStringLiteral("Obcy Pracownik"), cellA, 13);
+        const int olga = colleague ? addEmployee(pst, QStringLiteral("Olga Lis"), cellA, 14) : 0;
+        const int kws = addCellQuestionnaire(ewa);
+
+        auto page = edit(ewa);
+        QVERIFY(page);
+        page->conFK_PRC_KOR->setText(QString::number(cellB));
+        page->conKOMORKA_ORGANIZACYJNA->setText(QStringLiteral("Referat Oświaty"));
+        page->conSYMBOL_KO->setText(QStringLiteral("RO"));
+        rec->answers = {answer};
+        const bool moved = answer == Ui::Yes;
+        QCOMPARE(page->Save(), moved ? ewa : 0);
+        QCOMPARE(rec->said(), colleague ? QStringList{}
+                                        : QStringList{lastOfCellQuestion(QStringLiteral("przeniesieniu"),
+                                                                         QStringLiteral("Czy zapisać zmianę komórki?"))});
+        QCOMPARE(Var::ToInt(employee(ewa).at("FK_PRC_KOR")), moved ? cellB : cellA);
+        // Not saved: the choice stays in the window, to be saved or undone.
+        QCOMPARE(page->IsModified(), !moved);
+        const QVariant standing = scalar(QStringLiteral("select FK_PRC_KWS from KWESTIONARIUSZE where ID = ") +
+                                         QString::number(kws));
+        QCOMPARE(Var::ToInt(standing), !moved ? ewa : olga);
+        QCOMPARE(cellShown(kws), after);
     }
 
     // ---- the commands that later parts provide -------------------------------

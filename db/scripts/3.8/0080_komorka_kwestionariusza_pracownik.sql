@@ -1,0 +1,47 @@
+-- A cell questionnaire knows its cell only through one employee of the cell
+-- (KWESTIONARIUSZE.FK_PRC_KWS). When that employee is deleted or moved to
+-- another cell, another employee of the same cell in the questionnaire's
+-- proceeding takes that place (the first one entered, as the cell list of
+-- the questionnaire page offers it); otherwise the questionnaire would lose
+-- its cell on deletion, or follow the employee into the new cell. With
+-- nobody left in the cell the questionnaire has no cell; the program asks
+-- before it lets that happen.
+--
+-- The same cell: the same row of the cell register, or for employees
+-- without one the same cell name copied into the employee.
+
+SET TERM ^ ;
+
+CREATE TRIGGER PRACOWNICY_KWS_KOMORKA_BD FOR PRACOWNICY
+ACTIVE BEFORE DELETE POSITION 20
+AS
+BEGIN
+    UPDATE KWESTIONARIUSZE K
+    SET FK_PRC_KWS = (
+        SELECT MIN(P.ID) FROM PRACOWNICY P
+        WHERE P.FK_PST_PRC = K.FK_PST_KWS AND P.ID <> OLD.ID
+          AND (P.FK_PRC_KOR = OLD.FK_PRC_KOR
+               OR (OLD.FK_PRC_KOR IS NULL AND P.FK_PRC_KOR IS NULL
+                   AND P.KOMORKA_ORGANIZACYJNA = OLD.KOMORKA_ORGANIZACYJNA)))
+    WHERE K.TYP_KWS = 1 AND K.FK_PRC_KWS = OLD.ID;
+END^
+
+CREATE TRIGGER PRACOWNICY_KWS_KOMORKA_AU FOR PRACOWNICY
+ACTIVE AFTER UPDATE POSITION 20
+AS
+BEGIN
+    IF (NEW.FK_PRC_KOR IS DISTINCT FROM OLD.FK_PRC_KOR
+        OR NEW.FK_PST_PRC IS DISTINCT FROM OLD.FK_PST_PRC
+        OR (NEW.FK_PRC_KOR IS NULL
+            AND NEW.KOMORKA_ORGANIZACYJNA IS DISTINCT FROM OLD.KOMORKA_ORGANIZACYJNA)) THEN
+        UPDATE KWESTIONARIUSZE K
+        SET FK_PRC_KWS = (
+            SELECT MIN(P.ID) FROM PRACOWNICY P
+            WHERE P.FK_PST_PRC = K.FK_PST_KWS AND P.ID <> OLD.ID
+              AND (P.FK_PRC_KOR = OLD.FK_PRC_KOR
+                   OR (OLD.FK_PRC_KOR IS NULL AND P.FK_PRC_KOR IS NULL
+                       AND P.KOMORKA_ORGANIZACYJNA = OLD.KOMORKA_ORGANIZACYJNA)))
+        WHERE K.TYP_KWS = 1 AND K.FK_PRC_KWS = OLD.ID;
+END^
+
+SET TERM ; ^

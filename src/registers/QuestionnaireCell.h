@@ -1,0 +1,66 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The organisational cell of a risk questionnaire. A questionnaire stores no
+// cell of its own: it names an employee (FK_PRC_KWS), the person assessed at
+// the work-position level and, at the cell level, one employee standing for
+// the cell. Everything that needs the cell of a questionnaire (the pages,
+// the prints, the copy from another proceeding) asks here, and reads it as
+// the risk views do: the cell from the register, else the text copied into
+// the employee. Functions throw Db::Error when the database cannot answer.
+namespace QuestionnaireCell {
+
+struct Cell {
+    // KOMORKA_ORGANIZACYJNA.ID; 0 for an employee that names its cell by
+    // text only (rows of old versions).
+    int id = 0;
+    QString name;
+    QString symbol;
+    // The employee through whom the cell is known.
+    int employee = 0;
+
+    bool isNull() const { return employee <= 0 || (id <= 0 && name.isEmpty()); }
+    bool sameAs(const Cell& other) const
+    {
+        return !isNull() && !other.isNull() && (id > 0 ? id == other.id : other.id <= 0 && name == other.name);
+    }
+};
+
+// The cell of a questionnaire: of a cell questionnaire the cell it assesses,
+// of a work-position questionnaire its employee's cell; none at the unit
+// level or when no employee is named.
+Cell Of(int questionnaire);
+// The cell of an employee.
+Cell OfEmployee(int employee);
+
+// The employee of a proceeding who stands for the cell (the first one
+// entered), leaving out one; 0 when the proceeding has nobody there.
+int StandingEmployee(int proceeding, const Cell& cell, int except = 0);
+
+// The work-position questionnaires of the questionnaire's proceeding whose
+// employee works in the questionnaire's cell.
+QList<int> PositionQuestionnaires(int questionnaire);
+
+// The cell questionnaires that would be left without a cell if that employee
+// left its cell: it stands for the cell and its questionnaire's proceeding
+// has nobody else there. Their names as the tree shows them.
+QStringList LeftWithoutCell(int employee);
+
+// The question asked before an employee leaves a cell for good (deleted, or
+// moved to another cell); empty when no questionnaire would lose its cell.
+QString LeaveQuestion(int employee, bool deleting);
+
+// The cells offered on a proceeding's cell questionnaire page, as a lookup
+// of the edit frame: each cell of the proceeding's employees once, its item
+// standing for the employee of StandingEmployee; cells that share a name
+// are told apart by their symbols.
+QString PickerTable(int proceeding);
+QString PickerField();
+
+// " (col IN (...) OR col IN (...)) " for any number of keys, in lists the
+// database accepts; a condition that matches nothing when there are none.
+QString IdCondition(const QString& column, const QList<int>& ids);
+
+} // namespace QuestionnaireCell
