@@ -2,6 +2,8 @@
 #include "PageDispatcher.h"
 #include "PageRegistration.h"
 #include "TestMain.h"
+
+#include <QPointer>
 #include "TestUserPage.h"
 #include "ufmMainFrame.h"
 #include "ufrMain.h"
@@ -494,13 +496,13 @@ private slots:
         QCOMPARE(opened, 1);
         click(32);
         QCOMPARE(opened, 2);
-        QWidget* page = main->HostFrame->Content();
         click(1);
         QCOMPARE(selectedKind(), 1);
-        QWidget* userPageShown = main->HostFrame->Content();
-        QVERIFY(userPageShown != page || page == nullptr);
+        const QPointer<QWidget> userPageShown = main->HostFrame->Content();
+        QVERIFY(userPageShown);
         click(1);
-        QCOMPARE(main->HostFrame->Content(), userPageShown);
+        QVERIFY(userPageShown);
+        QCOMPARE(main->HostFrame->Content(), userPageShown.data());
         QCOMPARE(opened, 2);
         PageRegistry::RegisterDocument(QStringLiteral("CHtmlDocZarzadzanieRyzykiemKorupcji"), {});
     }

@@ -877,7 +877,8 @@ private slots:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("deleted");
-        QTest::newRow("Nie keeps the page") << Ui::No << false;
+        QTest::newRow("Anuluj keeps the page") << Ui::Cancel << false;
+        QTest::newRow("Nie drops the entries, then deletes") << Ui::No << true;
         QTest::newRow("Tak saves, then deletes") << Ui::Yes << true;
     }
     void commandAsksBeforeDroppingEntries()
