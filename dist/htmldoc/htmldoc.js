@@ -207,3 +207,148 @@ function FollowAnswers() {
     if (e.target && /^x2_\d+$/.test(e.target.name || '')) CountAnswers();
   });
 }
+
+/* An amount (or any decimal) as the user types it, read as the program
+   reads it (Amount::Decimal): a decimal comma or point, thousands grouped
+   by blanks, apostrophes or dots ("1 000,50", "1.000,50"), a trailing
+   "zł" or "PLN", "100,-", an exponent on an ungrouped number. null when
+   nothing is typed, NaN when the text is no number. */
+function HtmlDocAmount(text) {
+  var t = String(text === undefined || text === null ? '' : text);
+  if (/^\s*$/.test(t)) return null;
+  var spaceGrouped = /\d[\s']+\d/.test(t);
+  var s = t.replace(/[\s']/g, '').replace(/(zł|zl|pln)\.?$/i, '');
+  if (/[,.]-$/.test(s)) s = s.slice(0, -2);
+  var negative = false;
+  if (s.charAt(0) === '-' || s.charAt(0) === '\u2212') {
+    negative = true;
+    s = s.slice(1);
+  } else if (s.charAt(0) === '+') {
+    s = s.slice(1);
+  }
+  var exponent = 0;
+  var m = /[eE]([+-]?\d{1,4})$/.exec(s);
+  if (m && !spaceGrouped) {
+    exponent = parseInt(m[1], 10);
+    s = s.slice(0, m.index);
+  }
+  if (!/^[0-9][0-9.,]*$/.test(s)) return NaN;
+  var commas = (s.match(/,/g) || []).length, dots = (s.match(/\./g) || []).length;
+  var decimal = '', group = '';
+  if (commas && dots) {
+    decimal = s.lastIndexOf(',') > s.lastIndexOf('.') ? ',' : '.';
+    group = decimal === ',' ? '.' : ',';
+    if ((decimal === ',' ? commas : dots) !== 1) return NaN;
+  } else if (commas === 1) {
+    decimal = ',';
+  } else if (dots === 1) {
+    /* "12.500" is twelve thousand five hundred; "12.50", "0.500" and
+       "1234.567" are decimal. */
+    var at = s.indexOf('.');
+    var thousands = !spaceGrouped && exponent === 0 && s.length - at - 1 === 3 && at <= 3 && s.charAt(0) !== '0';
+    if (thousands) group = '.'; else decimal = '.';
+  } else if (commas > 1) {
+    group = ',';
+  } else if (dots > 1) {
+    group = '.';
+  }
+  var whole = s, fraction = '';
+  if (decimal) {
+    var d = s.lastIndexOf(decimal);
+    whole = s.slice(0, d);
+    fraction = s.slice(d + 1);
+  }
+  if (group && whole.indexOf(group) >= 0) {
+    if (exponent !== 0) return NaN;
+    var parts = whole.split(group);
+    if (!parts[0].length || parts[0].length > 3) return NaN;
+    for (var i = 1; i < parts.length; i++) {
+      if (parts[i].length !== 3) return NaN;
+    }
+    whole = parts.join('');
+  }
+  if (!whole.length || /[.,]/.test(whole)) return NaN;
+  var v = parseFloat(whole + (fraction ? '.' + fraction : '') + (exponent ? 'e' + exponent : ''));
+  if (!isFinite(v)) return NaN;
+  return negative && v !== 0 ? -v : v;
+}
+
+/* Marks a field or cell whose amount cannot be read (or clears the mark):
+   the class amount_unreadable of htmldoc.css and a hint. */
+function HtmlDocMarkAmount(el, unreadable) {
+  if (!el || !el.classList) return;
+  var hint = 'Nie można odczytać tej kwoty. Wpisz ją cyframi, np. 1 000,50.';
+  if (unreadable) {
+    el.classList.add('amount_unreadable');
+    el.setAttribute('title', hint);
+  } else if (el.classList.contains('amount_unreadable')) {
+    el.classList.remove('amount_unreadable');
+    if (el.getAttribute('title') === hint) el.removeAttribute('title');
+  }
+}
+
+/* Reads the amount of a field or cell and marks it when it cannot be read:
+   the number, or null when nothing usable is there. */
+function HtmlDocReadAmount(el) {
+  if (!el) return null;
+  var v = HtmlDocAmount(el.tagName === 'INPUT' || el.tagName === 'TEXTAREA' ? el.value : el.textContent);
+  HtmlDocMarkAmount(el, v !== null && isNaN(v));
+  return v === null || isNaN(v) ? null : v;
+}
+
+/* Column totals: a cell with data-sum="x4_" shows the sum of the amounts
+   in the fields x4_1, x4_2 ... with two decimals; fields that cannot be
+   read are marked and left out, and the cell says how many. */
+function HtmlDocColumnSums() {
+  var cells = document.querySelectorAll('[data-sum]');
+  for (var c = 0; c < cells.length; c++) {
+    var prefix = cells[c].getAttribute('data-sum');
+    var sum = 0, unreadable = 0;
+    var els = document.querySelectorAll('input[name^="' + prefix + '"], textarea[name^="' + prefix + '"]');
+    for (var i = 0; i < els.length; i++) {
+      if (els[i].name.slice(prefix.length).search(/^\d+$/) < 0) continue;
+      var v = HtmlDocAmount(els[i].value);
+      var bad = v !== null && isNaN(v);
+      HtmlDocMarkAmount(els[i], bad);
+      if (bad) unreadable++;
+      else if (v !== null) sum += v;
+    }
+    var cell = cells[c];
+    cell.textContent = (Math.round(sum * 100) / 100).toFixed(2).replace('.', ',');
+    if (unreadable) {
+      cell.appendChild(document.createElement('br'));
+      var note = document.createElement('span');
+      note.className = 'amount_note';
+      note.textContent = 'Pominięto nieczytelne kwoty (zaznaczone): ' + unreadable;
+      cell.appendChild(note);
+    }
+  }
+}
+
+/* Once the page is there: totals follow what is typed (after any handler
+   of the page itself), and lists whose rows were numbered from 2 in copies
+   saved by older versions are numbered from 1 like every list. */
+document.addEventListener('DOMContentLoaded', function () {
+  /* Copies of the cost sheet saved by older versions: totals by id only. */
+  var old = document.querySelectorAll('td[id^="suma_"]');
+  for (var k = 0; k < old.length; k++) {
+    var n = /^suma_(\d+)$/.exec(old[k].id);
+    if (n && !old[k].getAttribute('data-sum')) old[k].setAttribute('data-sum', 'x' + n[1] + '_');
+  }
+  if (document.querySelector('[data-sum]')) {
+    var later = function () { setTimeout(HtmlDocColumnSums, 0); };
+    later();
+    document.addEventListener('input', later);
+    document.addEventListener('click', later);
+  }
+  var protos = document.querySelectorAll('tr.prototype[data-shift]');
+  for (var p = 0; p < protos.length; p++) {
+    if ((parseInt(protos[p].getAttribute('data-shift'), 10) || 0) === 0) continue;
+    protos[p].setAttribute('data-shift', '0');
+    var rows = HtmlDocNumberedRows(protos[p].parentNode);
+    for (var r = 0; r < rows.length; r++) {
+      var num = HtmlDocNumberCell(rows[r]);
+      if (num) num.cell.textContent = String(HtmlDocRowIndex(rows[r])) + num.dot;
+    }
+  }
+});

@@ -4,11 +4,7 @@
 #include "HtmlReaders.h"
 #include "Uapphelper.h"
 
-#include "ProductInfo.h"
-#include "ui/Ui.h"
-
 #include <QDir>
-#include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -162,17 +158,18 @@ QString CHtmlDocBase::SettlementRows(const QStringList& values, int rows)
     const QString difference = AmountDifferenceCell(amountAgreed, amountActual);
     const QString sep = QStringLiteral("</td>\n<td>");
 
-    QString r = QStringLiteral("<tr>\n<td style='width:30px'>2");
+    // The one settlement is row 1; the totals row has no number.
+    QString r = QStringLiteral("<tr>\n<td style='width:30px'>1");
     for (const QString& c : {cell(values, QStringLiteral("udzielajacy")), cell(values, QStringLiteral("przedmiot")),
                              TextCell(dateAgreed), TextCell(dateActual), DaysCell(dateAgreed, dateActual),
-                             TextCell(amountAgreed), TextCell(amountActual), difference,
+                             Amount::EntryHtml(amountAgreed), Amount::EntryHtml(amountActual), difference,
                              cell(values, QStringLiteral("odpowiedzialny"))})
         r += sep + c;
     r += QStringLiteral("</td>\n</tr>\n");
 
-    r += QStringLiteral("<tr>\n<td style='width:30px'>3</td>\n<td>Razem</td>\n<td></td>\n<td></td>\n<td></td>\n"
+    r += QStringLiteral("<tr>\n<td style='width:30px'></td>\n<td>Razem</td>\n<td></td>\n<td></td>\n<td></td>\n"
                         "<td></td>\n<td>")
-        + TextCell(amountAgreed) + sep + TextCell(amountActual) + sep + difference
+        + Amount::EntryHtml(amountAgreed) + sep + Amount::EntryHtml(amountActual) + sep + difference
         + QStringLiteral("</td>\n<td></td>\n</tr>\n");
     return r;
 }
@@ -208,18 +205,19 @@ QString CHtmlDocBase::TrancheTable(const QStringList& values)
     for (int c = 4; c <= 3 + 6 * k; ++c)
         r += td(QString::number(c));
 
-    r += QStringLiteral("</tr><tr><td>3</td>") + td(cell(values, QStringLiteral("udzielajacy")))
+    // The grant is row 1; the totals row has no number.
+    r += QStringLiteral("</tr><tr><td>1</td>") + td(cell(values, QStringLiteral("udzielajacy")))
         + td(cell(values, QStringLiteral("przedmiot")));
     for (int row = 1; row <= 2; ++row) {
         for (int t = 1; t <= k; ++t)
-            r += td(TextCell(date(row, t))) + td(TextCell(amount(row, t)));
+            r += td(TextCell(date(row, t))) + td(Amount::EntryHtml(amount(row, t)));
     }
     r += differences;
 
-    r += QStringLiteral("</tr><tr><td>4</td><td>Razem</td><td></td>");
+    r += QStringLiteral("</tr><tr><td></td><td>Razem</td><td></td>");
     for (int row = 1; row <= 2; ++row) {
         for (int t = 1; t <= k; ++t)
-            r += QStringLiteral("<td></td>") + td(TextCell(amount(row, t)));
+            r += QStringLiteral("<td></td>") + td(Amount::EntryHtml(amount(row, t)));
     }
     r += differences;
     r += QStringLiteral("</tr>");
@@ -283,20 +281,8 @@ QString CHtmlDocBase::GetTabFileName()
         if (!damage.isEmpty()) {
             // The user's work may still be in the file: it is never
             // overwritten, only moved aside once the template is wanted.
-            const QString kept = f->path + QStringLiteral(".uszkodzony");
-            if (ui().askYesNo(Product::Title,
-                              QStringLiteral("Zapisany dokument %1 jest uszkodzony (%2).\n\n"
-                                             "Czy otworzyć pusty wzór dokumentu?\n"
-                                             "Uszkodzony plik zostanie zachowany obok pod nazwą %3.")
-                                  .arg(QDir::toNativeSeparators(f->path), damage,
-                                       QFileInfo(kept).fileName()),
-                              Ui::Warning) != Ui::Yes)
+            if (!SetDamagedCopyAside(f->path, damage))
                 return {};
-            QString error;
-            if (!DocumentFiles::KeepDamaged(f->path, nullptr, &error)) {
-                AppHelper::ShowWarning(error);
-                return {};
-            }
             FillOnLoad = true;
             return DocumentFiles::TemplatePath(ProgramFolder(), Code, TabNo);
         }

@@ -57,10 +57,11 @@ QString Compose(const QString& templateText, const QString& body, bool freeze,
     QString text = head;
     if (freeze && !head.contains(QStringLiteral("<style><!-- cpp_css -->")))
         text += PrintStyle();
-    // A stored copy keeps working when the program folder moves.
+    // A stored copy keeps working when the program folder moves: the
+    // program's links name it again; a typed address stays as typed.
     QString b = body;
     if (!freeze && !programFolder.isEmpty())
-        b.replace(HtmlTemplate::ProgramDirUrl(programFolder), QStringLiteral("program_dir://"));
+        b = HtmlTemplate::RewriteLinks(b, HtmlTemplate::ProgramDirUrl(programFolder), QStringLiteral("program_dir://"));
     text += QStringLiteral("<body>") + b + QStringLiteral("\n\n</body>\n</html>\n");
     for (const char* t : {"<INPUT", "<TEXTAREA", "TEXTAREA>", "<SELECT", "SELECT>"}) {
         const QString s = QString::fromLatin1(t);

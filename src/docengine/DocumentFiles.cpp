@@ -1,11 +1,14 @@
 #include "DocumentFiles.h"
 
+#include "TemplateEngine.h"
 #include "text/TextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace DocumentFiles {
 
@@ -43,6 +46,15 @@ QString TemplatePath(const QString& programFolder, const QString& prefix, const 
                                                  + tabNo + QStringLiteral(".htm")));
 }
 
+bool IsStoredCopy(const QString& programFolder, const QString& path)
+{
+    const QFileInfo folder(StoredFolder(programFolder));
+    const QFileInfo file(QFileInfo(path).absolutePath());
+    if (folder.exists() && file.exists())
+        return folder.canonicalFilePath() == file.canonicalFilePath();
+    return QDir::cleanPath(folder.absoluteFilePath()) == QDir::cleanPath(file.absoluteFilePath());
+}
+
 TabFile ChooseTabFile(const QString& storedPath, const QString& templatePath, bool alwaysRebuilt)
 {
     TabFile f;
@@ -67,14 +79,31 @@ QString StoredCopyDamage(const QString& path)
     static const QRegularExpression form(QStringLiteral("<form\\b"), QRegularExpression::CaseInsensitiveOption);
     if (!form.match(text).hasMatch())
         return QStringLiteral("dokument nie zawiera formularza z polami");
+    // A copy cut short (a write that never finished, half a file copied)
+    // still opens, with fewer rows, and the next save would make that
+    // final: every form, table, body and html element it opens must close.
+    QHash<QString, int> open;
+    const bool ended = HtmlTemplate::ForEachTag(text, [&](qsizetype, qsizetype, const QString& name, bool closing) {
+        if (name == QLatin1String("form") || name == QLatin1String("table") || name == QLatin1String("body")
+            || name == QLatin1String("html"))
+            open[name] += closing ? -1 : 1;
+    });
+    if (!ended || std::any_of(open.cbegin(), open.cend(), [](int n) { return n > 0; }))
+        return QStringLiteral("plik urywa się przed końcem dokumentu");
     return {};
 }
 
-bool KeepDamaged(const QString& path, QString* keptAs, QString* error)
+QString DamagedName(const QString& path)
 {
     QString target = path + QStringLiteral(".uszkodzony");
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = path + QStringLiteral(".%1.uszkodzony").arg(n);
+    return target;
+}
+
+bool KeepDamaged(const QString& path, QString* keptAs, QString* error)
+{
+    const QString target = DamagedName(path);
     // A rename keeps the very bytes and cannot leave half a file behind.
     QFile f(path);
     if (!f.rename(target)) {

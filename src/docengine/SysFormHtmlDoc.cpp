@@ -1,6 +1,7 @@
 #include "SysFormHtmlDoc.h"
 
 #include "DocumentComposer.h"
+#include "DocumentFiles.h"
 #include "DocumentView.h"
 #include "PdfPrintPreview.h"
 #include "PrivateTemp.h"
@@ -181,6 +182,22 @@ QWidget* showWaitWindow(QWidget* owner, const QString& text)
     return w;
 }
 
+// Opens an exported file with the desktop's program for it; where none
+// opens it, the user learns where the file is.
+void showExported(const QString& target, const QString& kind)
+{
+    if (ui().shellOpen(target))
+        return;
+    const QString what = kind == QLatin1String("pdf")   ? QStringLiteral("PDF")
+                         : kind == QLatin1String("doc") ? QStringLiteral("Word")
+                                                        : QStringLiteral("HTML");
+    ui().message(caption(),
+                 QStringLiteral("Dokument został zapisany w pliku:\n%1\n\n"
+                                "Nie udało się go otworzyć: w systemie brak programu do wyświetlania plików %2.")
+                     .arg(QDir::toNativeSeparators(target), what),
+                 Ui::Information);
+}
+
 QPushButton* barButton(const QString& name, const QString& text, const QString& hint, QWidget* parent)
 {
     auto* b = new QPushButton(text, parent);
@@ -250,6 +267,24 @@ TSysFormHtmlDoc::~TSysFormHtmlDoc()
 
 QString TSysFormHtmlDoc::ProgramFolder() { return Helper::GetAppDir(); }
 
+bool TSysFormHtmlDoc::SetDamagedCopyAside(const QString& path, const QString& damage)
+{
+    const QString kept = QFileInfo(DocumentFiles::DamagedName(path)).fileName();
+    if (ui().askYesNo(Product::Title,
+                      QStringLiteral("Zapisany dokument %1 jest uszkodzony (%2).\n\n"
+                                     "Czy otworzyć pusty wzór dokumentu?\n"
+                                     "Uszkodzony plik zostanie zachowany obok pod nazwą %3.")
+                          .arg(QDir::toNativeSeparators(path), damage, kept),
+                      Ui::Warning) != Ui::Yes)
+        return false;
+    QString error;
+    if (!DocumentFiles::KeepDamaged(path, nullptr, &error)) {
+        ui().message(Product::Title, error, Ui::Warning);
+        return false;
+    }
+    return true;
+}
+
 void TSysFormHtmlDoc::SetCataloguePicker(const QString& action, CataloguePicker picker)
 {
     cataloguePickers().insert(action.toUpper(), std::move(picker));
@@ -283,10 +318,17 @@ void TSysFormHtmlDoc::FillDocumentValues()
 void TSysFormHtmlDoc::LoadTemplate(const QString& path)
 {
     TemplatePath = path;
-    m_templateText = HtmlTemplate::ExpandIncludes(path, ProgramFolder());
-    const QString withBlocks = HtmlTemplate::ExpandTemplateBlocks(m_templateText);
-    HtmlText = HtmlTemplate::ForceUtf8Charset(
-        HtmlTemplate::ExpandPlaceholders(withBlocks, Marks, ProgramFolder(), StripUnsetMarks));
+    if (DocumentFiles::IsStoredCopy(ProgramFolder(), path)) {
+        // The user's own document: what was typed in it is no template
+        // syntax, whatever it looks like.
+        TextFile::read(path, m_templateText);
+        HtmlText = HtmlTemplate::ForceUtf8Charset(HtmlTemplate::ExpandStoredCopy(m_templateText, ProgramFolder()));
+    } else {
+        m_templateText = HtmlTemplate::ExpandIncludes(path, ProgramFolder());
+        const QString withBlocks = HtmlTemplate::ExpandTemplateBlocks(m_templateText);
+        HtmlText = HtmlTemplate::ForceUtf8Charset(
+            HtmlTemplate::ExpandPlaceholders(withBlocks, Marks, ProgramFolder(), StripUnsetMarks));
+    }
     m_landscape = DocumentComposer::IsLandscape(m_templateText, ProgramFolder());
     if (m_pageFile.isEmpty())
         m_pageFile = PrivateTemp::newFile(QStringLiteral("document"), QStringLiteral("htm"));
@@ -504,10 +546,10 @@ void TSysFormHtmlDoc::ExportDocument(const QString& kind)
     QPointer<TSysFormHtmlDoc> self(this);
     QPointer<QWidget> wait = showWaitWindow(this, QStringLiteral("Trwa generowanie dokumentu. Proszę czekać ..."));
     if (kind == QLatin1String("htm")) {
-        SaveDocument(target, kind, true, [target, wait](bool ok) {
+        SaveDocument(target, kind, true, [target, kind, wait](bool ok) {
             delete wait.data();
             if (ok)
-                ui().shellOpen(target);
+                showExported(target, kind);
         });
         return;
     }
@@ -532,7 +574,7 @@ void TSysFormHtmlDoc::ExportDocument(const QString& kind)
             return;
         self->setBusy(false);
         if (converted)
-            ui().shellOpen(target);
+            showExported(target, kind);
         else
             ui().message(caption(), QStringLiteral("Nie udało się utworzyć dokumentu %1.\n%2")
                                         .arg(QDir::toNativeSeparators(target), error),

@@ -85,6 +85,13 @@ public:
     // The program folder, with a trailing "/".
     static QString ProgramFolder();
 
+    // A stored copy found damaged (damage says why, in Polish): the user is
+    // asked whether to open the document from its template instead; only
+    // then is the copy moved aside to "<name>.uszkodzony", so that nothing
+    // saved later writes over what is left of the work. True when it was
+    // moved aside (a failed move has been told).
+    static bool SetDamagedCopyAside(const QString& path, const QString& damage);
+
     // The export commands of the button bar ("pdf", "doc", "htm") and print.
     void ExportDocument(const QString& kind);
     void PrintDocument();

@@ -248,10 +248,9 @@ QString ExpandPlaceholders(const QString& text, const MarkList& marks,
         if (m.capturedStart(1) >= 0) {
             const QString name = m.captured(1);
             if (marks.Has(name)) {
-                // Program links in a value the program built itself are fine.
-                QString v = marks.Value(name);
-                v.replace(QStringLiteral("program_dir://"), dirUrl, CI);
-                out += v;
+                // As it stands: a value holds the user's text (a typed
+                // "program_dir://" among it), never links of the program.
+                out += marks.Value(name);
             } else {
                 out += stripUnsetMarks ? QStringLiteral("\n") : m.captured(0);
             }
@@ -278,14 +277,117 @@ QString TextCell(const QString& text)
     QString s = text;
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(u'\r', u'\n');
-    return KeepProgramDirText(HtmlEscape(s).replace(u'\n', QStringLiteral("<br>")));
+    return HtmlEscape(s).replace(u'\n', QStringLiteral("<br>"));
 }
 
-QString KeepProgramDirText(QString html)
+bool ForEachTag(const QString& html, const TagVisitor& visit)
 {
-    static const QRegularExpression programDir(QStringLiteral("(program_dir):"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    return html.replace(programDir, QStringLiteral("\\1&#58;"));
+    static const QString rawText[] = {QStringLiteral("script"), QStringLiteral("style"),
+                                      QStringLiteral("textarea"), QStringLiteral("title")};
+    const qsizetype n = html.size();
+    for (qsizetype at = html.indexOf(u'<'); at >= 0 && at < n; at = html.indexOf(u'<', at)) {
+        if (QStringView(html).mid(at, 4) == QLatin1String("<!--")) {
+            const qsizetype e = html.indexOf(QStringLiteral("-->"), at + 4);
+            if (e < 0)
+                return false;
+            at = e + 3;
+            continue;
+        }
+        const bool closing = at + 1 < n && html.at(at + 1) == u'/';
+        qsizetype p = at + (closing ? 2 : 1);
+        const qsizetype nameStart = p;
+        while (p < n && (html.at(p).isLetterOrNumber() || html.at(p) == u'-'))
+            ++p;
+        if (p == nameStart || !html.at(nameStart).isLetter()) {
+            ++at; // "<" as text, "<!DOCTYPE", "<?xml"
+            continue;
+        }
+        const qsizetype end = TagEnd(html, at);
+        if (end < 0)
+            return false;
+        const QString name = html.mid(nameStart, p - nameStart).toLower();
+        visit(at, end, name, closing);
+        at = end;
+        if (closing || html.at(end - 2) == u'/')
+            continue;
+        for (const QString& raw : rawText) {
+            if (name != raw)
+                continue;
+            const qsizetype close = html.indexOf(QStringLiteral("</") + raw, end, CI);
+            if (close < 0)
+                return false;
+            at = close;
+        }
+    }
+    return true;
+}
+
+QString RewriteLinks(const QString& html, const QString& from, const QString& to)
+{
+    if (!html.contains(from, CI))
+        return html;
+    QList<qsizetype> starts; // where an address to rewrite begins
+    ForEachTag(html, [&](qsizetype start, qsizetype end, const QString&, bool closing) {
+        if (closing)
+            return;
+        // Attribute by attribute, so that a value that merely holds the
+        // text "href=" is never taken for one.
+        qsizetype i = start + 1;
+        while (i < end && !html.at(i).isSpace() && html.at(i) != u'>')
+            ++i;
+        while (i < end) {
+            while (i < end && (html.at(i).isSpace() || html.at(i) == u'/'))
+                ++i;
+            const qsizetype nameStart = i;
+            while (i < end && !html.at(i).isSpace() && html.at(i) != u'=' && html.at(i) != u'>')
+                ++i;
+            const QStringView name = QStringView(html).mid(nameStart, i - nameStart);
+            if (name.isEmpty())
+                break;
+            while (i < end && html.at(i).isSpace())
+                ++i;
+            if (i >= end || html.at(i) != u'=')
+                continue;
+            ++i;
+            while (i < end && html.at(i).isSpace())
+                ++i;
+            qsizetype valueStart = i, valueEnd = i;
+            if (i < end && (html.at(i) == u'"' || html.at(i) == u'\'')) {
+                const QChar quote = html.at(i);
+                valueStart = i + 1;
+                valueEnd = html.indexOf(quote, valueStart);
+                if (valueEnd < 0 || valueEnd > end)
+                    valueEnd = end;
+                i = valueEnd + 1;
+            } else {
+                while (i < end && !html.at(i).isSpace() && html.at(i) != u'>')
+                    ++i;
+                valueEnd = i;
+            }
+            const bool link =
+                name.compare(QLatin1String("href"), CI) == 0 || name.compare(QLatin1String("src"), CI) == 0;
+            if (link && QStringView(html).mid(valueStart, valueEnd - valueStart).startsWith(from, CI))
+                starts.append(valueStart);
+        }
+    });
+    QString out = html;
+    for (qsizetype i = starts.size() - 1; i >= 0; --i)
+        out.replace(starts.at(i), from.size(), to);
+    return out;
+}
+
+QString ExpandStoredCopy(const QString& text, const QString& programFolder)
+{
+    static const QRegularExpression bodyTag(QStringLiteral("<body(?![a-z0-9-])"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const qsizetype at = text.indexOf(bodyTag);
+    const QString dirUrl = ProgramDirUrl(programFolder);
+    QString head = at < 0 ? QString() : text.left(at);
+    head.replace(QStringLiteral("program_dir://"), dirUrl, CI);
+    QString out = head + RewriteLinks(at < 0 ? text : text.mid(at), QStringLiteral("program_dir://"), dirUrl);
+    out.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    out.replace(u'\r', u'\n');
+    return out;
 }
 
 QString ExpandFile(const QString& path, const MarkList& marks,

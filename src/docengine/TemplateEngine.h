@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <functional>
 
 // Template language of the HTML documents and the text operations over it.
 // Pure text work: no browser, no window.
@@ -59,20 +60,32 @@ QString ExpandIncludesInText(const QString& text, const QString& programFolder);
 // Repeat blocks ("#TEMPLATE#" inside a comment) are removed.
 QString ExpandTemplateBlocks(QString text);
 // Marks, program-folder links and value pickers in one pass, so that a
-// value placed into the page is never read again as template syntax; with
+// value placed into the page is never read again as template syntax (a
+// typed "program_dir://" in it stays text); with
 // stripUnsetMarks a mark without a value becomes a line feed. Line ends are
 // normalised to LF (blank lines are kept).
 QString ExpandPlaceholders(const QString& text, const MarkList& marks,
                            const QString& programFolder, bool stripUnsetMarks);
 // A text of the user or the database as the content of a table cell put
-// into a mark: escaped, its line breaks (CRLF, CR or LF) shown as "<br>",
-// and a "program_dir:" in it kept as written (the expansion would otherwise
-// turn it into the program folder's address).
+// into a mark: escaped, its line breaks (CRLF, CR or LF) shown as "<br>".
 QString TextCell(const QString& text);
-// HTML put into a mark with every "program_dir:" written so that the
-// expansion keeps it as text instead of making it a link to the program
-// folder (a user's text may name it).
-QString KeepProgramDirText(QString html);
+// Calls visit for each tag of html in order (start and end of its text,
+// its lower-case name, whether it closes an element). Comments and the
+// contents of script, style, textarea and title elements are passed over
+// (their closing tag is visited). False when a tag or such an element does
+// not end: the text is cut short there.
+using TagVisitor = std::function<void(qsizetype start, qsizetype end, const QString& name, bool closing)>;
+bool ForEachTag(const QString& html, const TagVisitor& visit);
+// html with every href or src address that starts with from (any case)
+// starting with to instead; nothing else changes, so a user's text that
+// names such an address stays as typed.
+QString RewriteLinks(const QString& html, const QString& from, const QString& to);
+// A stored copy as the window shows it. A stored copy is never a template:
+// what the user typed in it ("#TEMPLATE#", "[MARK=...]", "[include_file=...]",
+// "program_dir://" ...) comes back as typed. Only the program's own links
+// point at the program folder: every "program_dir://" of its head (the
+// template's head) and the href and src addresses of its body.
+QString ExpandStoredCopy(const QString& text, const QString& programFolder);
 // The whole load-time expansion of a file: includes, blocks, placeholders.
 QString ExpandFile(const QString& path, const MarkList& marks,
                    const QString& programFolder, bool stripUnsetMarks);

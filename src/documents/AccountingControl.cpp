@@ -41,7 +41,7 @@ QString reportRow(const WorkList& list, const QString& p, const QString& q, int 
     const QString n = QString::number(r);
     const QString answer = list.entry(q, r, 3);
     QString row = DocKit::RowStart(hidden);
-    row += QStringLiteral("<td class='textcenter' style='width:30px'>%1</td>\n").arg(shown);
+    row += DocKit::NumberCell(shown);
     row += QStringLiteral("<td class=''>") + DocKit::TextCell(list.entry(p, r, 2)) + QStringLiteral("</td>\n");
     row += DocKit::Cell(DocKit::Radio(QStringLiteral("x3_") + n, QStringLiteral("0"), answer == QLatin1String("0")));
     row += DocKit::Cell(DocKit::Radio(QStringLiteral("x3_") + n, QStringLiteral("1"), answer == QLatin1String("1")));

@@ -19,12 +19,6 @@ QString name(int column, int row)
     return QStringLiteral("x%1_%2").arg(column).arg(row);
 }
 
-// The first cell shows the row's position plus one; its controls carry r.
-QString numberCell(int row)
-{
-    return QStringLiteral("<td class='textcenter' style='width:30px'>%1</td>\n").arg(row + 1);
-}
-
 QString textCell(const WorkList& list, const QString& tab, int row, int column)
 {
     return Cell(TextCell(list.entry(tab, row, column)));
@@ -59,7 +53,7 @@ QString riskRow(const WorkList& list, int r)
 {
     const QString t1 = QStringLiteral("1"), t2 = QStringLiteral("2");
     QString row = DocKit::RowStart();
-    row += numberCell(r);
+    row += DocKit::NumberCell(r);
     row += textCell(list, t1, r, 1);
     row += textCell(list, t1, r, 2);
     row += Cell(DocKit::TextArea(name(3, r), list.entry(t2, r, 3), QStringLiteral("85%"))
@@ -81,7 +75,7 @@ QString annualRow(const WorkList& list, int r)
 {
     const QString t1 = QStringLiteral("1"), t2 = QStringLiteral("2"), t3 = QStringLiteral("3");
     QString row = DocKit::RowStart();
-    row += numberCell(r);
+    row += DocKit::NumberCell(r);
     row += textCell(list, t1, r, 1);
     row += textCell(list, t1, r, 2);
     row += textCell(list, t2, r, 3);
@@ -98,7 +92,7 @@ QString periodicRow(const WorkList& list, int r)
 {
     const QString t1 = QStringLiteral("1"), t2 = QStringLiteral("2"), t4 = QStringLiteral("4");
     QString row = DocKit::RowStart();
-    row += numberCell(r);
+    row += DocKit::NumberCell(r);
     row += textCell(list, t1, r, 1);
     row += textCell(list, t1, r, 2);
     row += textCell(list, t2, r, 3);

@@ -35,15 +35,11 @@ int LoadQuestions(DocKit::Sources& sources, DocKit::WorkList& list)
 
 QString Question(const DocKit::WorkList& list, int n) { return list.entry(QStringLiteral("1"), n, 1); }
 
-// A saved value as the content of a text area: escaped, and a
-// "program_dir:" kept as typed.
-QString AreaText(const QString& value) { return HtmlTemplate::KeepProgramDirText(HtmlEscape(value)); }
-
 // The comment area of a generated row; the content is a saved value.
 QString CommentArea(const QString& name, const QString& content)
 {
     return QStringLiteral("<textarea name='") + name + QStringLiteral("' def='") + name
-        + QStringLiteral("' rows=4 class='edit'>") + AreaText(content) + QStringLiteral("</textarea>");
+        + QStringLiteral("' rows=4 class='edit'>") + HtmlEscape(content) + QStringLiteral("</textarea>");
 }
 
 QString Spacer() { return QStringLiteral("&nbsp;").repeated(23); }
@@ -66,10 +62,9 @@ DocKit::Prepared QuestionList(DocKit::Sources& sources)
     QString rows;
     for (int r = 1; r <= n; ++r) {
         const QString x = QStringLiteral("x1_") + num(r);
-        rows += QStringLiteral("<tr id='table1_tr_") + num(r)
-            + QStringLiteral("'>\n<td class='textcenter' style='width:30px'>") + num(r + 1)
-            + QStringLiteral("</td>\n<td><textarea name='") + x + QStringLiteral("' def='") + x
-            + QStringLiteral("' rows=4 class='edit' style='width: 91%;'>") + AreaText(Question(list, r))
+        rows += QStringLiteral("<tr id='table1_tr_") + num(r) + QStringLiteral("'>\n") + DocKit::NumberCell(r)
+            + QStringLiteral("<td><textarea name='") + x + QStringLiteral("' def='") + x
+            + QStringLiteral("' rows=4 class='edit' style='width: 91%;'>") + HtmlEscape(Question(list, r))
             + QStringLiteral("</textarea><input type='submit' name='table1_del_row_") + x
             + QStringLiteral("' class='cal' value='X' onclick=\" DelRowTable(this);\"></td></tr>\n");
     }
@@ -101,8 +96,8 @@ DocKit::Prepared Survey(DocKit::Sources& sources, const QString& tab, int fileSi
     for (int r = 1; r <= n; ++r) {
         const QString a = list.entry(tab, r, 2);
         const QString x2 = QStringLiteral("x2_") + num(r);
-        rows += QStringLiteral("<tr>\n<td class='textcenter' style='width:30px'>") + num(r + 1)
-            + QStringLiteral("</td>\n<td class=''>") + DocKit::TextCell(Question(list, r)) + QStringLiteral("</td>\n");
+        rows += QStringLiteral("<tr>\n") + DocKit::NumberCell(r) + QStringLiteral("<td class=''>")
+            + DocKit::TextCell(Question(list, r)) + QStringLiteral("</td>\n");
         for (int v = 0; v < 3; ++v) {
             const bool checked = a == num(v);
             if (checked)
@@ -152,8 +147,8 @@ DocKit::Prepared Summary(DocKit::Sources& sources, const QString& tab)
     int totals[3] = {0, 0, 0};
     QString rows;
     for (int r = 1; r <= n; ++r) {
-        rows += QStringLiteral("<tr>\n<td class='textcenter' style='width:30px'>") + num(r + 1)
-            + QStringLiteral("</td>\n<td class=''>") + DocKit::TextCell(Question(list, r)) + QStringLiteral("</td>\n");
+        rows += QStringLiteral("<tr>\n") + DocKit::NumberCell(r) + QStringLiteral("<td class=''>")
+            + DocKit::TextCell(Question(list, r)) + QStringLiteral("</td>\n");
         for (int v = 0; v < 3; ++v) {
             totals[v] += counts[r - 1][v];
             rows += QStringLiteral("<td class='textcenter'>") + num(counts[r - 1][v]) + QStringLiteral("</td>\n");

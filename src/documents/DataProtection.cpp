@@ -21,11 +21,6 @@ QString num(int n) { return QString::number(n); }
 
 QString name(int column, int row) { return QStringLiteral("x%1_%2").arg(column).arg(row); }
 
-QString numberCell(int shown)
-{
-    return QStringLiteral("<td class='textcenter' style='width:30px'>%1</td>\n").arg(shown);
-}
-
 QString textCell(const WorkList& list, const QString& tab, int row, int column)
 {
     return Cell(TextCell(list.entry(tab, row, column)));
@@ -67,7 +62,7 @@ QString quarterRow(const WorkList& list, const QString& tab, int r)
 {
     const int quarter = tab.toInt();
     QString row = DocKit::RowStart();
-    row += numberCell(r + 1);
+    row += DocKit::NumberCell(r);
     row += textCell(list, kRisks, r, 2);
     row += methodCell(list, r);
     row += quarter == 3 ? inputCell(list, tab, r, 4) : textCell(list, num(quarter - 1), r, 5);
@@ -85,7 +80,7 @@ QString quarterRow(const WorkList& list, const QString& tab, int r)
 QString annualRow(const WorkList& list, const QString& tab, int r)
 {
     QString row = DocKit::RowStart();
-    row += numberCell(r + 1);
+    row += DocKit::NumberCell(r);
     row += textCell(list, kRisks, r, 2);
     row += methodCell(list, r);
     row += inputCell(list, tab, r, 4);
@@ -111,7 +106,7 @@ QString reportRow(const WorkList& list, int r, int shown, bool hidden)
     const QString answer = list.entry(own, r, 3);
 
     QString row = DocKit::RowStart(hidden);
-    row += numberCell(shown);
+    row += DocKit::NumberCell(shown);
     row += textCell(list, kResources, r, 2);
     row += Cell(DocKit::Radio(name(3, r), QStringLiteral("0"), answer == QLatin1String("0")));
     row += Cell(DocKit::Radio(name(3, r), QStringLiteral("1"), answer == QLatin1String("1")));
@@ -190,7 +185,7 @@ DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst
     list.restore(result.marks);
 
     QString items;
-    int shown = 2;
+    int shown = 1;
     for (int r = 1; r <= rows; ++r) {
         if (quarter) {
             items += quarterRow(list, tab, r);
@@ -203,7 +198,7 @@ DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst
                 ++shown;
         }
     }
-    result.marks.SetMark(QStringLiteral("items"), HtmlTemplate::KeepProgramDirText(items));
+    result.marks.SetMark(QStringLiteral("items"), items);
     DocKit::SetSpacers(result.marks);
     return result;
 }

@@ -4,8 +4,8 @@
 #include "HtmlReaders.h"
 
 #include <QFile>
-#include <cmath>
 #include <QFileInfo>
+#include <cmath>
 
 namespace DocKit {
 
@@ -93,16 +93,17 @@ QString Sources::copy(const QString& prefix, const QString& tab, int fileSig) co
 
 bool Sources::readable(const QString& path)
 {
+    if (const auto it = m_readable.constFind(path); it != m_readable.cend())
+        return it.value();
     const QFileInfo fi(path);
     if (!fi.exists())
         return false; // not saved yet: nothing to read, nothing wrong
     QFile f(path);
-    if (!fi.isFile() || !f.open(QIODevice::ReadOnly)) {
-        if (m_unreadable.isEmpty())
-            m_unreadable = path;
-        return false;
-    }
-    return true;
+    const bool ok = fi.isFile() && f.open(QIODevice::ReadOnly) && DocumentFiles::StoredCopyDamage(path).isEmpty();
+    if (!ok && m_unreadable.isEmpty())
+        m_unreadable = path;
+    m_readable.insert(path, ok);
+    return ok;
 }
 
 int Sources::rows(const QString& path, const QString& controlPrefix, WorkList& list)
@@ -138,6 +139,11 @@ QString RowStart(bool hidden)
 }
 
 QString RowEnd() { return QStringLiteral("</tr>\n"); }
+
+QString NumberCell(int shown)
+{
+    return QStringLiteral("<td class='textcenter' style='width:30px'>%1</td>\n").arg(shown);
+}
 
 QString Cell(const QString& content)
 {
@@ -186,13 +192,22 @@ int WholeValue(const QString& text)
     return ok ? v : 0;
 }
 
-double DecimalValue(const QString& text)
+double DecimalValue(const QString& text) { return Amount::Decimal(text).value_or(0.0); }
+
+QString AmountCell(const QString& value) { return Cell(Amount::EntryHtml(value)); }
+
+QString AmountInput(const QString& name, const QString& value)
 {
-    QString t = text.trimmed();
-    t.replace(u',', u'.');
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0.0;
+    if (!Amount::IsUnreadable(value))
+        return Input(name, value, QStringLiteral("class='edit'"));
+    return Input(name, value,
+                 QStringLiteral("class='edit %1' title='%2'").arg(Amount::UnreadableClass(), Amount::UnreadableHint()));
+}
+
+QString TotalCell(const Amount::Total& total, const QString& shown)
+{
+    return QStringLiteral("<td class='textcenter'><b>") + shown + QStringLiteral("</b>")
+        + Amount::TotalNote(total.unreadable()) + QStringLiteral("</td>\n");
 }
 
 QString GeneralNumber(double x)

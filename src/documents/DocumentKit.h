@@ -1,4 +1,5 @@
 #pragma once
+#include "Amount.h"
 #include "TemplateEngine.h"
 
 #include <QHash>
@@ -11,8 +12,8 @@
 namespace DocKit {
 
 // The result of preparing a tab: the marks, or the saved copy that exists
-// but could not be read (then the document is not opened: a save would
-// write over the user's work).
+// but could not be read or is damaged (then the document is not opened as
+// it stands: a save would write over the user's work).
 struct Prepared {
     HtmlTemplate::MarkList marks;
     QString unreadable; // full path; empty when every copy read
@@ -53,7 +54,9 @@ public:
     int rows(const QString& path, const QString& controlPrefix, WorkList& list);
     // The copy's controls, as lines "name=value".
     void form(const QString& path, WorkList& list);
-    // The first copy that exists but could not be read.
+    // The first copy that exists but could not be read, or is damaged
+    // (DocumentFiles::StoredCopyDamage): nothing is taken from it, since
+    // rows missing from it would be missing from what is saved next.
     const QString& unreadable() const { return m_unreadable; }
     const QString& folder() const { return m_folder; }
     int idPst() const { return m_idPst; }
@@ -63,6 +66,7 @@ private:
     QString m_folder;
     int m_idPst;
     QString m_unreadable;
+    QHash<QString, bool> m_readable; // a copy read twice is checked once
 };
 
 // "spacer" (wide blanks) and "spacer_small" (narrow ones).
@@ -71,6 +75,9 @@ void SetSpacers(HtmlTemplate::MarkList& marks, int wide = 23, int narrow = 14);
 // --- the pieces of generated rows ------------------------------------------
 // "<tr>\n", or with display none when hidden.
 QString RowStart(bool hidden = false);
+// The first cell of a row that another tab's list gives: its number as the
+// user counts, from 1.
+QString NumberCell(int shown);
 QString RowEnd(); // "</tr>\n"
 // "<td class='textcenter'>" + content + "</td>\n"; content as given.
 QString Cell(const QString& content);
@@ -89,9 +96,16 @@ QString Radio(const QString& name, const QString& value, bool checked);
 // --- numbers in saved copies -------------------------------------------------
 // A whole number as typed, else 0 ("2.5", "x" and "" give 0).
 int WholeValue(const QString& text);
-// A decimal number as typed, with a comma or a point ("1,5" and "1.5"
-// alike), else 0.
+// A decimal number as typed, read as Amount::Decimal reads it ("1,5",
+// "1.5", "1 000,50 zł"), else 0.
 double DecimalValue(const QString& text);
+// A saved amount as a value cell: the entry as typed, marked when it does
+// not read as a number (Amount).
+QString AmountCell(const QString& value);
+// The text field of an amount, marked when its value does not read.
+QString AmountInput(const QString& name, const QString& value);
+// A bold total and, beside it, how many entries it left out.
+QString TotalCell(const Amount::Total& total, const QString& shown);
 // A number written without a fixed count of decimals: at most 15
 // significant digits, a decimal comma, no grouping, no trailing zeros
 // (1234,5; 1200). Scientific only when the integer part needs more than 15

@@ -8,7 +8,6 @@
 #include "FinancialControl.h"
 #include "Inventory.h"
 #include "PageRegistry.h"
-#include "ProductInfo.h"
 #include "SharedServices.h"
 #include "TaskBudget.h"
 #include "Uapphelper.h"
@@ -136,6 +135,11 @@ namespace {
 
 QString fileName(const QString& path) { return QFileInfo(path).fileName(); }
 
+bool sameFile(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
 } // namespace
 
 CHtmlDocShell::CHtmlDocShell(QWidget* owner, const DocumentShell::DocumentClass& documentClass)
@@ -155,9 +159,26 @@ bool CHtmlDocShell::PrepareTab()
         return true;
     DocKit::Prepared p = m_class.prepare(DocKit::SavedFolder(ProgramFolder()), TabNo, IdPst, FileSig);
     if (!p.unreadable.isEmpty()) {
+        QFile f(p.unreadable);
+        const bool opens = QFileInfo(p.unreadable).isFile() && f.open(QIODevice::ReadOnly);
+        const QString damage = opens ? DocumentFiles::StoredCopyDamage(p.unreadable) : QString();
+        if (!damage.isEmpty() && sameFile(p.unreadable, DocumentShell::SavedCopyPath(ProgramFolder(), m_class, TabNo,
+                                                                                   IdPst, FileSig))) {
+            // The tab's own copy: GetTabFileName asks what to do with it.
+            Marks.Clear();
+            return true;
+        }
         // Nothing read from it would show: a save would replace the user's work.
-        AppHelper::ShowWarning(QStringLiteral("Nie można odczytać pliku %1. Dokument nie został otwarty.")
-                                   .arg(fileName(p.unreadable)));
+        if (!damage.isEmpty())
+            AppHelper::ShowWarning(
+                QStringLiteral("Zapisany dokument %1 jest uszkodzony (%2), a ten dokument korzysta z jego danych. "
+                               "Dokument nie został otwarty.\n\n"
+                               "Otwórz najpierw dokument, do którego należy ten plik: program zaproponuje "
+                               "zachowanie uszkodzonego pliku i otwarcie pustego wzoru.")
+                    .arg(fileName(p.unreadable), damage));
+        else
+            AppHelper::ShowWarning(QStringLiteral("Nie można odczytać pliku %1. Dokument nie został otwarty.")
+                                       .arg(fileName(p.unreadable)));
         return false;
     }
     Marks = std::move(p.marks);
@@ -188,7 +209,6 @@ QString CHtmlDocShell::GetTabFileName()
             return {};
         }
     }
-    const DocumentFiles::TabFile file = DocumentShell::TabFile(folder, m_class, TabNo, IdPst, FileSig);
     const QString templatePath = DocumentShell::TemplatePath(folder, m_class, TabNo);
     auto templateMissing = [&] {
         if (QFileInfo(templatePath).isFile())
@@ -198,33 +218,27 @@ QString CHtmlDocShell::GetTabFileName()
                                    .arg(fileName(templatePath)));
         return true;
     };
+    if (QFileInfo::exists(saved)) {
+        // Also the copy of a tab rebuilt at every opening: its entries come
+        // back into the rebuilt page, and "Zapisz" would make a copy cut
+        // short final.
+        const QString damage = DocumentFiles::StoredCopyDamage(saved);
+        if (!damage.isEmpty()) {
+            if (templateMissing() || !SetDamagedCopyAside(saved, damage))
+                return {};
+            // What was read of it goes with it.
+            if (!PrepareTab())
+                return {};
+            FillOnLoad = true;
+            return templatePath;
+        }
+    }
+    const DocumentFiles::TabFile file = DocumentShell::TabFile(folder, m_class, TabNo, IdPst, FileSig);
     if (file.path != saved) {
         if (templateMissing())
             return {};
         FillOnLoad = file.fillOnLoad;
         return file.path;
-    }
-    const QString damage = DocumentFiles::StoredCopyDamage(saved);
-    if (!damage.isEmpty()) {
-        // What is left of the user's work is never written over: it is moved
-        // aside once the empty template is wanted instead.
-        if (templateMissing())
-            return {};
-        const QString kept = fileName(saved) + QStringLiteral(".uszkodzony");
-        if (ui().askYesNo(Product::Title,
-                          QStringLiteral("Zapisany dokument %1 jest uszkodzony (%2).\n\n"
-                                         "Czy otworzyć pusty wzór dokumentu?\n"
-                                         "Uszkodzony plik zostanie zachowany obok pod nazwą %3.")
-                              .arg(fileName(saved), damage, kept),
-                          Ui::Warning) != Ui::Yes)
-            return {};
-        QString error;
-        if (!DocumentFiles::KeepDamaged(saved, nullptr, &error)) {
-            AppHelper::ShowWarning(error);
-            return {};
-        }
-        FillOnLoad = true;
-        return templatePath;
     }
     FillOnLoad = false;
     return saved;

@@ -2,9 +2,6 @@
 
 #include "TextUtils.h"
 
-
-#include <cmath>
-
 namespace FinancialControl {
 
 namespace {
@@ -16,8 +13,6 @@ const QString kPrefix = QStringLiteral("kf");
 const QString kRows = QStringLiteral("x");
 
 QString name(int column, int row) { return QStringLiteral("x%1_%2").arg(column).arg(row); }
-
-QString numberCell(int r) { return QStringLiteral("<td class='textcenter' style='width:30px'>%1</td>\n").arg(r + 1); }
 
 // Values of the user's tables reach the reports as text, never as markup.
 QString valueCell(const QString& value) { return Cell(DocKit::TextCell(value)); }
@@ -36,7 +31,11 @@ QString textFieldCell(int column, int r, const QString& value)
     return Cell(DocKit::Input(name(column, r), value, QStringLiteral("class='edit'")));
 }
 
-QString totalCell(double total) { return QStringLiteral("<td class='textcenter'><b>%1</b></td>\n").arg(DocKit::GeneralNumber(total)); }
+// An amount the user types on this tab: its field is marked when it does not read.
+QString amountFieldCell(int column, int r, const QString& value)
+{
+    return Cell(DocKit::AmountInput(name(column, r), value));
+}
 
 QString blanks(const QString& cell, int times)
 {
@@ -49,7 +48,7 @@ QString blanks(const QString& cell, int times)
 QString processRow(const WorkList& list, int r)
 {
     const QString src = QStringLiteral("2");
-    QString row = DocKit::RowStart() + numberCell(r) + valueCell(list.entry(src, r, 2));
+    QString row = DocKit::RowStart() + DocKit::NumberCell(r) + valueCell(list.entry(src, r, 2));
     for (int c : {3, 5, 7, 9, 11})
         row += answerPair(list.entry(src, r, c));
     row += valueCell(list.entry(src, r, 13));
@@ -61,53 +60,51 @@ QString processRow(const WorkList& list, int r)
 QString functionalityRow(const WorkList& list, int r)
 {
     const QString f = QStringLiteral("4"), own = QStringLiteral("5");
-    QString row = DocKit::RowStart() + numberCell(r) + valueCell(list.entry(f, r, 2));
+    QString row = DocKit::RowStart() + DocKit::NumberCell(r) + valueCell(list.entry(f, r, 2));
     for (int c : {3, 5, 7})
         row += answerPair(list.entry(f, r, c));
     row += valueCell(list.entry(f, r, 9));
     row += dateCell(10, r, list.entry(own, r, 10));
     row += dateCell(11, r, list.entry(own, r, 11));
-    row += valueCell(list.entry(f, r, 10));
-    row += textFieldCell(13, r, list.entry(own, r, 13));
+    row += DocKit::AmountCell(list.entry(f, r, 10));
+    row += amountFieldCell(13, r, list.entry(own, r, 13));
     return row + DocKit::RowEnd();
 }
 
 QString adaptationRow(const WorkList& list, int r)
 {
     const QString f = QStringLiteral("4"), second = QStringLiteral("5"), own = QStringLiteral("6");
-    QString row = DocKit::RowStart() + numberCell(r) + valueCell(list.entry(f, r, 2));
+    QString row = DocKit::RowStart() + DocKit::NumberCell(r) + valueCell(list.entry(f, r, 2));
     for (int c : {5, 7})
         row += answerPair(list.entry(f, r, c));
     row += valueCell(list.entry(f, r, 9));
     row += valueCell(list.entry(second, r, 10));
-    row += valueCell(list.entry(f, r, 10));
-    row += valueCell(list.entry(second, r, 13));
+    row += DocKit::AmountCell(list.entry(f, r, 10));
+    row += DocKit::AmountCell(list.entry(second, r, 13));
     row += dateCell(11, r, list.entry(own, r, 11));
     row += textFieldCell(12, r, list.entry(own, r, 12));
     return row + DocKit::RowEnd();
 }
 
-QString totalsRow(bool fifth, double costs, double spent)
+// Tab 5 shows its totals rounded to the grosz, tab 6 as summed.
+QString totalCell(const Amount::Total& total, bool rounded)
+{
+    const double sum = rounded ? double(RoundDecimals(total.sum(), 2)) : total.sum();
+    return DocKit::TotalCell(total, DocKit::GeneralNumber(sum));
+}
+
+QString totalsRow(bool fifth, const Amount::Total& costs, const Amount::Total& spent)
 {
     QString row = DocKit::RowStart() + QStringLiteral("<td></td>\n<td><b>RAZEM</b></td>\n")
                   + blanks(QStringLiteral("<td class='textcenter'><b></b></td>"), 6);
     if (fifth)
-        row += blanks(QStringLiteral("<td></td>"), 3) + totalCell(double(RoundDecimals(costs, 2)))
-               + totalCell(double(RoundDecimals(spent, 2)));
+        row += blanks(QStringLiteral("<td></td>"), 3) + totalCell(costs, true) + totalCell(spent, true);
     else
-        row += totalCell(costs) + totalCell(spent) + blanks(QStringLiteral("<td></td>"), 2);
+        row += totalCell(costs, false) + totalCell(spent, false) + blanks(QStringLiteral("<td></td>"), 2);
     return row + DocKit::RowEnd();
 }
 
 } // namespace
-
-double Amount(const QString& text)
-{
-    // Blanks group digits (a space, a no-break or a thin space).
-    QString t = text;
-    t.removeIf([](QChar c) { return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009); });
-    return DocKit::DecimalValue(t);
-}
 
 DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int)
 {
@@ -143,19 +140,19 @@ DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst
     list.restore(result.marks);
 
     QString items;
-    double costs = 0, spent = 0;
+    Amount::Total costs, spent;
     for (int r = 1; r <= rows; ++r) {
         if (processes) {
             items += processRow(list, r);
             continue;
         }
-        costs += Amount(list.entry(QStringLiteral("4"), r, 10));
-        spent += Amount(list.entry(QStringLiteral("5"), r, 13));
+        costs.add(list.entry(QStringLiteral("4"), r, 10));
+        spent.add(list.entry(QStringLiteral("5"), r, 13));
         items += fifth ? functionalityRow(list, r) : adaptationRow(list, r);
     }
     if (!processes)
         items += totalsRow(fifth, costs, spent);
-    result.marks.SetMark(QStringLiteral("items"), HtmlTemplate::KeepProgramDirText(items));
+    result.marks.SetMark(QStringLiteral("items"), items);
     return result;
 }
 

@@ -8,8 +8,4 @@ DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst
 // The marks PrepareTab may set on a tab.
 QStringList Marks(int tab);
 
-// An amount as a user types it: a comma or a point, blanks between digit
-// groups ("1 000,50"); what still does not read as a number is 0.
-double Amount(const QString& text);
-
 } // namespace FinancialControl

@@ -120,12 +120,6 @@ DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst
     }
 
     list.restore(result.marks);
-    // The preset columns show their value in a value attribute.
-    for (const QString& mark : presets) {
-        const QString v = result.marks.Value(mark);
-        if (v.contains(QLatin1String("program_dir:"), Qt::CaseInsensitive))
-            result.marks.SetMark(mark, HtmlTemplate::KeepProgramDirText(v));
-    }
 
     // The own table comes back by the rows it was saved with (a row without
     // controls must not shift the later ones); a value is one script string.

@@ -16,11 +16,6 @@ const QString t1 = QStringLiteral("1"), t2 = QStringLiteral("2"), t3 = QStringLi
 
 QString name(int column, int row) { return QStringLiteral("x%1_%2").arg(column).arg(row); }
 
-QString numberCell(int row)
-{
-    return QStringLiteral("<td class='textcenter' style='width:30px'>%1</td>\n").arg(row + 1);
-}
-
 QString text(const WorkList& list, const QString& tab, int row, int column)
 {
     return Cell(TextCell(list.entry(tab, row, column)));
@@ -64,7 +59,7 @@ QString pageValue(const WorkList& own, const WorkList& fallback, const QString& 
 QString methodRow(const WorkList& list, int r)
 {
     QString row = DocKit::RowStart();
-    row += numberCell(r);
+    row += DocKit::NumberCell(r);
     row += text(list, t1, r, 2);
     row += area(t2, list, r, 3);
     row += QStringLiteral("<td class='textcenter' id=x4_%1>").arg(r) + TextCell(list.entry(t1, r, 3))
@@ -177,7 +172,7 @@ QString reportRow(const WorkList& list, int r, int report, const QList<Piece>& p
         const QString tab = p.tab ? QString::number(p.tab) : own;
         switch (p.kind) {
         case Kind::Number:
-            row += numberCell(r);
+            row += DocKit::NumberCell(r);
             break;
         case Kind::Text:
             row += text(list, tab, r, p.column);

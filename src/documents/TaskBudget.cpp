@@ -87,7 +87,7 @@ QString cellOf(const CellSpec& s, int position, int r, const WorkList& list)
     const QString name = QStringLiteral("x%1_%2").arg(position).arg(r);
     switch (s.kind) {
     case CellSpec::Number:
-        return QStringLiteral("<td class='textcenter' style='width:30px'>%1</td>\n").arg(r + 1);
+        return DocKit::NumberCell(r);
     case CellSpec::Text:
         return DocKit::Cell(DocKit::TextCell(value));
     case CellSpec::YesNo:

@@ -60,6 +60,11 @@ private slots:
     void fileNaming_data();
     void fileNaming();
     void chooseTabFile();
+    void storedCopyDamage_data();
+    void storedCopyDamage();
+    void storedCopyExpansion_data();
+    void storedCopyExpansion();
+    void storedCopyPlace();
     void compose_data();
     void compose();
     void orientation_data();
@@ -409,6 +414,110 @@ void TestDocengineCore::chooseTabFile()
     QVERIFY(!f.fillOnLoad);
 }
 
+// A copy is damaged when it cannot be what "Zapisz" wrote: empty, no HTML,
+// no form, or cut short (an element it opens never closes). What users
+// type inside values and text areas never makes it so.
+void TestDocengineCore::storedCopyDamage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("damaged");
+    const QString head = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>Wykaz</title>\n"
+                         "<script>var row = '<table><tr>';</script>\n</head>\n";
+    QString rows;
+    for (int r = 1; r <= 15; ++r)
+        rows += QStringLiteral("<tr><td class=\"lp\">%1</td><td><textarea name=\"x1_%1\">zadanie %1</textarea></td>"
+                               "<td><input type=\"text\" name=\"x2_%1\" value=\"kom\u00f3rka %1\"></td></tr>\n")
+                    .arg(r);
+    const QString whole = head + "<body><form name=\"form\"><table class=\"grid\"><tbody>\n" + rows +
+                          "</tbody></table></form>\n\n</body>\n</html>\n";
+    QTest::newRow("as saved") << whole << false;
+    QTest::newRow("half of it") << whole.left(whole.size() / 2) << true;
+    QTest::newRow("all but the last line") << whole.left(whole.lastIndexOf("</html>")) << true;
+    QTest::newRow("cut inside a tag") << whole.left(whole.indexOf("name=\"x2_9\"") + 8) << true;
+    QTest::newRow("cut inside a text area") << whole.left(whole.indexOf("zadanie 9") + 4) << true;
+    QTest::newRow("table never closed") << "<html><body><form><table><tr><td><input name=a></td></tr></form></body></html>"
+                                        << true;
+    QTest::newRow("form never closed") << "<html><body><form><input name=a></body></html>" << true;
+    QTest::newRow("no form") << "<html><body><p>tekst</p></body></html>" << true;
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("markup typed into fields")
+        << "<html><body><form><input name=a value=\"<table><form></html>\">"
+           "<textarea name=b>&lt;/textarea&gt;&lt;/form&gt;</textarea></form></body></html>"
+        << false;
+    QTest::newRow("tags in an old text area") << "<html><body><form><textarea name=b><table><form></textarea>"
+                                                 "</form></body></html>"
+                                              << false;
+    QTest::newRow("tags in a comment") << "<html><body><form><!-- <table> --></form></body></html>" << false;
+    QTest::newRow("older upper-case copy") << "<HTML><BODY><FORM><TABLE><TR><TD><INPUT name=x1_1 value=a>"
+                                              "</TD></TR></TABLE></FORM></BODY></HTML>"
+                                           << false;
+}
+
+void TestDocengineCore::storedCopyDamage()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, damaged);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kf_tab4_3.htm");
+    writeFile(path, text);
+    const QString why = DocumentFiles::StoredCopyDamage(path);
+    QVERIFY2(why.isEmpty() != damaged, qPrintable(why));
+}
+
+// A stored copy is shown as the user left it: only the program's links
+// point at the program folder.
+void TestDocengineCore::storedCopyExpansion_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    const QString typed = "#TEMPLATE# [MARK=items] [include_file=htmldoc.css] [VALUE_PICKER=a;b] program_dir://x";
+    QTest::newRow("typed into a text area") << "<body><textarea name=a>" + typed + "</textarea>"
+                                            << "<body><textarea name=a>" + typed + "</textarea>";
+    QTest::newRow("typed into a field") << "<body><input name=a value=\"" + typed + "\">"
+                                        << "<body><input name=a value=\"" + typed + "\">";
+    QTest::newRow("typed as text") << "<body><p>zob. program_dir://docs</p>" << "<body><p>zob. program_dir://docs</p>";
+    QTest::newRow("links of the head")
+        << "<head><link rel=\"stylesheet\" href=\"program_dir://htmldoc/htmldoc.css\"><style>p{background:url(program_dir://i.png)}</style></head><body>"
+        << "<head><link rel=\"stylesheet\" href=\"file:///opt/t/htmldoc/htmldoc.css\"><style>p{background:url(file:///opt/t/i.png)}</style></head><body>";
+    QTest::newRow("links of the body") << "<body><img src='PROGRAM_DIR://img/a.png'><a href=program_dir://docs/b.pdf>b</a>"
+                                       << "<body><img src='file:///opt/t/img/a.png'><a href=file:///opt/t/docs/b.pdf>b</a>";
+    QTest::newRow("not a link") << "<body><img data-src=\"program_dir://a\" alt=\"program_dir://a\">"
+                                << "<body><img data-src=\"program_dir://a\" alt=\"program_dir://a\">";
+    QTest::newRow("a link typed into a field") << "<body><input name=a value=\" src=program_dir://a href='program_dir://b'\">"
+                                               << "<body><input name=a value=\" src=program_dir://a href='program_dir://b'\">";
+    QTest::newRow("line ends") << "<body>a\r\n\r\nb\rc" << "<body>a\n\nb\nc";
+}
+
+void TestDocengineCore::storedCopyExpansion()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QCOMPARE(ExpandStoredCopy(stored, "/opt/t"), shown);
+    // Saved again, the body is what the copy held: the links name the
+    // folder anew, a typed address stays typed.
+    const QString again =
+        DocumentComposer::Compose(stored.left(stored.indexOf("<body>")) + "<body>", shown.mid(shown.indexOf("<body>") + 6),
+                                  false, "/opt/t");
+    QString body = again.mid(again.indexOf("<body>") + 6);
+    body.truncate(body.lastIndexOf("\n\n</body>"));
+    QString expected = stored.mid(stored.indexOf("<body>") + 6);
+    expected.replace("\r\n", "\n").replace('\r', '\n');
+    QVERIFY2(body.compare(expected, Qt::CaseInsensitive) == 0, qPrintable(body));
+}
+
+// The window tells the user's copies from templates by their folder.
+void TestDocengineCore::storedCopyPlace()
+{
+    QTemporaryDir dir;
+    QVERIFY(DocumentFiles::IsStoredCopy(dir.path(), dir.filePath("attach/htmldoc/zrk_tab1_17.htm")));
+    QVERIFY(DocumentFiles::IsStoredCopy(dir.path() + "/", dir.filePath("attach//htmldoc/x.htm")));
+    QDir().mkpath(dir.filePath("attach/htmldoc"));
+    QVERIFY(DocumentFiles::IsStoredCopy(dir.path(), dir.filePath("attach/htmldoc/zrk_tab1_17.htm")));
+    QVERIFY(!DocumentFiles::IsStoredCopy(dir.path(), dir.filePath("htmldoc/zrk_tab1.htm")));
+    QVERIFY(!DocumentFiles::IsStoredCopy(dir.path(), dir.filePath("attach/htmldoc/sub/zrk_tab1.htm")));
+    QVERIFY(!DocumentFiles::IsStoredCopy(dir.path(), QDir::tempPath() + "/zrk_tab1_17.htm"));
+}
+
 void TestDocengineCore::frozenCopyCarriesStylesheet()
 {
     QTemporaryDir dir;
@@ -431,7 +540,7 @@ void TestDocengineCore::textCell_data()
     QTest::addColumn<QString>("cell");
     QTest::newRow("escaped") << "a < b & \"c\"" << "a &lt; b &amp; &quot;c&quot;";
     QTest::newRow("line ends of every kind") << "1\r\n2\r3\n4" << "1<br>2<br>3<br>4";
-    QTest::newRow("program folder prefix kept as text") << "zob. PROGRAM_DIR://x" << "zob. PROGRAM_DIR&#58;//x";
+    QTest::newRow("program folder prefix kept as text") << "zob. PROGRAM_DIR://x" << "zob. PROGRAM_DIR://x";
 }
 
 void TestDocengineCore::textCell()

@@ -84,18 +84,23 @@ void TestDocengineTools::pdfArguments()
 void TestDocengineTools::exports_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("pdf") << "pdf";
-    QTest::newRow("doc") << "doc";
-    QTest::newRow("htm") << "htm";
+    QTest::addColumn<bool>("viewer"); // a program opens the file
+    QTest::newRow("pdf") << "pdf" << true;
+    QTest::newRow("doc") << "doc" << true;
+    QTest::newRow("htm") << "htm" << true;
+    QTest::newRow("pdf, no viewer") << "pdf" << false;
+    QTest::newRow("doc, no viewer") << "doc" << false;
 }
 
 void TestDocengineTools::exports()
 {
     QFETCH(QString, kind);
+    QFETCH(bool, viewer);
     if (kind == "doc" && QStandardPaths::findExecutable("soffice").isEmpty())
         QSKIP("LibreOffice is not installed");
     RecordingUi rui;
-    const QString target = m_folder->file("eksport." + kind);
+    rui.shellOpens = viewer;
+    const QString target = m_folder->file(QStringLiteral("eksport%1.").arg(viewer ? "" : "-bez-przegladarki") + kind);
     rui.fileNames << target;
     TSysFormHtmlDoc doc;
     QVERIFY(openAndWait(doc, m_template));
@@ -104,8 +109,16 @@ void TestDocengineTools::exports()
     doc.ExportDocument(kind);
     QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty() && finished.last().at(0).toString() == target, 200000);
     QVERIFY2(finished.last().at(1).toBool(), qPrintable(rui.texts().join('\n')));
-    QCOMPARE(rui.shown.last().kind, QString("open"));
-    QCOMPARE(rui.shown.last().text, target);
+    if (viewer) {
+        QCOMPARE(rui.shown.last().kind, QString("open"));
+        QCOMPARE(rui.shown.last().text, target);
+    } else {
+        // Nothing opened it: the user learns where it was written.
+        QCOMPARE(rui.shown.at(rui.shown.size() - 2).kind, QString("open"));
+        QCOMPARE(rui.shown.last().kind, QString("message"));
+        QCOMPARE(rui.shown.last().icon, Ui::Information);
+        QVERIFY2(rui.shown.last().text.contains(QDir::toNativeSeparators(target)), qPrintable(rui.shown.last().text));
+    }
     if (kind == "pdf") {
         const QString text = pdfText(target);
         QVERIFY2(text.contains(QString::fromUtf8("Zażółć Kowalski")), qPrintable(text));

@@ -1,3 +1,4 @@
+#include "Amount.h"
 #include "CHtmlDocBase.h"
 #include "DocumentView.h"
 #include "HtmlReaders.h"
@@ -12,6 +13,8 @@
 #include <QCalendarWidget>
 #include <QDate>
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfDocument>
@@ -72,6 +75,7 @@ private slots:
     void printKeepsOrientation();
     void damagedStoredCopy_data();
     void damagedStoredCopy();
+    void pageReadsAmountsAsTheProgram();
 
 private:
     QString templatePath() const { return m_folder->file(QStringLiteral("htmldoc/test_tab1.htm")); }
@@ -84,7 +88,7 @@ void TestDocengineWeb::initTestCase()
     QVERIFY(m_folder->isValid());
     QDir().mkpath(m_folder->file(QStringLiteral("htmldoc")));
     QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/docengine/data/test_tab1.htm"), templatePath()));
-    for (const char* name : {"lkit_tab1.htm", "rpd_tab1.htm", "htmldoc.css", "rpd.css"})
+    for (const char* name : {"lkit_tab1.htm", "rpd_tab1.htm", "kk_tab3.htm", "htmldoc.css", "htmldoc.js", "rpd.css"})
         QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/../dist/htmldoc/") + QLatin1String(name),
                             m_folder->file(QStringLiteral("htmldoc/") + QLatin1String(name))));
 }
@@ -529,6 +533,16 @@ void TestDocengineWeb::damagedStoredCopy_data()
     QTest::newRow("no form, template wanted") << noForm << Ui::Yes;
     QTest::newRow("not HTML, left closed") << binary << Ui::No;
     QTest::newRow("no form, left closed") << noForm << Ui::No;
+    // Half of a saved list: it would open with 7 of its 15 rows.
+    QByteArray whole("<html><head><meta charset=\"utf-8\"></head><body><form name='form' action='empty.html' "
+                     "method='post'>\n<table class=\"grid\">\n");
+    for (int r = 1; r <= 15; ++r)
+        whole += QStringLiteral("<tr><td>%1</td><td><input type=\"text\" name=\"x2_%1\" value=\"pozycja %1\"></td></tr>\n")
+                     .arg(r)
+                     .toUtf8();
+    whole += "</table>\n</form>\n\n</body>\n</html>\n";
+    QTest::newRow("cut short, template wanted") << whole.left(whole.size() / 2) << Ui::Yes;
+    QTest::newRow("cut short, left closed") << whole.left(whole.size() / 2) << Ui::No;
 }
 
 void TestDocengineWeb::damagedStoredCopy()
@@ -574,6 +588,66 @@ void TestDocengineWeb::damagedStoredCopy()
     QVERIFY(saved.wait(10000));
     QCOMPARE(storedValue(stored, "jednostka"), QString("od nowa"));
     QCOMPARE(bytesOf(kept), bytes);
+}
+
+// The page script reads amounts as the program does (the same table gives
+// the same numbers), and the cost sheet's totals leave out, mark and count
+// what does not read.
+void TestDocengineWeb::pageReadsAmountsAsTheProgram()
+{
+    RecordingUi rui;
+    TSysFormHtmlDoc doc;
+    QVERIFY(openAndWait(doc, m_folder->file(QStringLiteral("htmldoc/kk_tab3.htm"))));
+    const QStringList typed = {
+        "1.000,50", QString::fromUtf8("12,50 zł"), "1 000 PLN", QString::fromUtf8("1 000,50 zł"), "abc", "-5", "", "  ",
+        "0,5", "1.5", QString::fromUtf8("1\u00a0000"), QString::fromUtf8("1\u202f000,25"), "12.500", "0.500", "1234.567",
+        "1 000.500", "1,234.56", "1,5E-5", "1e999", QString::fromUtf8("100 zł brutto"), "1,2,3", "12.34.56", "100,-",
+        QString::fromUtf8("\u22125"), "+7", "1'000"};
+    // The page's own functions live in its world: a script element runs
+    // them there and leaves the answers on the body.
+    const QString list = QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(typed)).toJson(QJsonDocument::Compact));
+    const QString run = QStringLiteral(
+        "document.body.setAttribute('data-read', JSON.stringify(%1.map(function (t) { var v = HtmlDocAmount(t);"
+        " return v === null ? 'blank' : isNaN(v) ? 'unreadable' : String(v); })));");
+    const QStringList read = QJsonDocument::fromJson(
+                                 eval(doc, QStringLiteral("(function () { var s = document.createElement('script');"
+                                                          " s.textContent = %1; document.body.appendChild(s);"
+                                                          " return document.body.getAttribute('data-read'); })()")
+                                               .arg(js(run.arg(list))))
+                                     .toString()
+                                     .toUtf8())
+                                 .toVariant()
+                                 .toStringList();
+    QCOMPARE(read.size(), typed.size());
+    for (qsizetype i = 0; i < typed.size(); ++i) {
+        const QString& t = typed.at(i);
+        const QString& page = read.at(i);
+        const auto program = Amount::Decimal(t);
+        if (Amount::IsBlank(t))
+            QCOMPARE(page, QStringLiteral("blank"));
+        else if (!program)
+            QVERIFY2(page == QLatin1String("unreadable"), qPrintable(t + u' ' + page));
+        else
+            QVERIFY2(qFuzzyCompare(page.toDouble(), *program), qPrintable(t + u' ' + page));
+    }
+
+    for (const auto& [name, value] : {std::pair{"x4_1", "1.000,50"}, {"x4_2", "abc"}, {"x4_3", "12,50 zł"},
+                                      {"x5_1", "1 000 PLN"}})
+        setField(doc, QString::fromLatin1(name), QString::fromUtf8(value));
+    eval(doc, "document.getElementsByName('x4_3')[0].dispatchEvent(new Event('input', {bubbles: true})); true");
+    const QString sums = "['suma_4', 'suma_5'].map(function (id) { return document.getElementById(id).innerText; })"
+                         ".join('|')";
+    const QString expected = QString::fromUtf8("1013,00\nPominięto nieczytelne kwoty (zaznaczone): 1|1000,00");
+    QTRY_COMPARE_WITH_TIMEOUT(eval(doc, sums).toString(), expected, 10000);
+    const QString marked = "Array.from(document.querySelectorAll('.amount_unreadable')).map(function (e) "
+                           "{ return e.name; }).join(',')";
+    QCOMPARE(eval(doc, marked).toString(), QStringLiteral("x4_2"));
+    // Corrected, the mark and the note go.
+    setField(doc, QStringLiteral("x4_2"), QStringLiteral("7"));
+    eval(doc, "document.getElementsByName('x4_2')[0].dispatchEvent(new Event('input', {bubbles: true})); true");
+    QTRY_COMPARE_WITH_TIMEOUT(eval(doc, sums).toString(), QStringLiteral("1020,00|1000,00"), 10000);
+    QCOMPARE(eval(doc, marked).toString(), QString());
+    QVERIFY(rui.said().isEmpty());
 }
 
 TV_TEST_MAIN(TestDocengineWeb)

@@ -253,10 +253,10 @@ void TestGenericDocs::settlementFromStoredTab2()
                     {"x3_2", "15.05.2024"}, {"x4_2", "999,90"}}));
     const auto marks = marksFor(folder, QStringLiteral("dot"), QStringLiteral("3"));
     const QString expected = QString::fromUtf8(
-        "<tr>\n<td style='width:30px'>2</td>\n<td>Urząd Marszałkowski</td>\n<td>Doposażenie pracowni</td>\n"
+        "<tr>\n<td style='width:30px'>1</td>\n<td>Urząd Marszałkowski</td>\n<td>Doposażenie pracowni</td>\n"
         "<td>10.05.2024</td>\n<td>15.05.2024</td>\n<td>-5</td>\n<td>1000,10</td>\n<td>999,90</td>\n<td>0,20</td>\n"
         "<td>Jan Kowalski</td>\n</tr>\n"
-        "<tr>\n<td style='width:30px'>3</td>\n<td>Razem</td>\n<td></td>\n<td></td>\n<td></td>\n<td></td>\n"
+        "<tr>\n<td style='width:30px'></td>\n<td>Razem</td>\n<td></td>\n<td></td>\n<td></td>\n<td></td>\n"
         "<td>1000,10</td>\n<td>999,90</td>\n<td>0,20</td>\n<td></td>\n</tr>\n");
     QCOMPARE(marks.Value(QStringLiteral("items")), expected);
     // Every entry of tab 2 is at the template's disposal.
@@ -305,16 +305,18 @@ void TestGenericDocs::tranchesFromStoredTab1()
                     {"x9_1", "01.08.2024"}, {"x10_1", "1"}}));
     const QString items = marksFor(folder, QStringLiteral("dot"), QStringLiteral("4")).Value(QStringLiteral("items"));
     const QString differences = QStringLiteral("<td>-5</td><td>0,00</td><td>5</td><td>0,50</td><td></td><td></td>");
-    QCOMPARE(rowStarting(items, QStringLiteral("</tr><tr><td>3</td>")),
-             QStringLiteral("</tr><tr><td>3</td><td>Wojewoda</td><td>Dowozy</td>"
+    // The grant is row 1; an amount that does not read is marked.
+    const QString abc = QStringLiteral("<td>") + Amount::MarkUnreadable(QStringLiteral("abc")) + QStringLiteral("</td>");
+    QCOMPARE(rowStarting(items, QStringLiteral("</tr><tr><td>1</td><td>Wojewoda")),
+             QStringLiteral("</tr><tr><td>1</td><td>Wojewoda</td><td>Dowozy</td>"
                             "<td>10.05.2024</td><td>1000</td><td>15.06.2024</td><td>2 500,50</td><td>15.07.2024</td><td>700</td>"
-                            "<td>15.05.2024</td><td>1000,00</td><td>10.06.2024</td><td>2500</td><td></td><td>abc</td>")
-                 + differences);
-    QCOMPARE(rowStarting(items, QStringLiteral("</tr><tr><td>4</td>")),
-             QStringLiteral("</tr><tr><td>4</td><td>Razem</td><td></td>"
+                            "<td>15.05.2024</td><td>1000,00</td><td>10.06.2024</td><td>2500</td><td></td>")
+                 + abc + differences);
+    QCOMPARE(rowStarting(items, QStringLiteral("</tr><tr><td></td><td>Razem</td>")),
+             QStringLiteral("</tr><tr><td></td><td>Razem</td><td></td>"
                             "<td></td><td>1000</td><td></td><td>2 500,50</td><td></td><td>700</td>"
-                            "<td></td><td>1000,00</td><td></td><td>2500</td><td></td><td>abc</td>")
-                 + differences);
+                            "<td></td><td>1000,00</td><td></td><td>2500</td><td></td>")
+                 + abc + differences);
     QCOMPARE(items.count(QStringLiteral("Transza ")), 9);
 }
 
@@ -324,8 +326,8 @@ void TestGenericDocs::tranchesWithoutStoredTabs()
     const QString items = marksFor(folder, QStringLiteral("dot"), QStringLiteral("4")).Value(QStringLiteral("items"));
     QCOMPARE(items.count(QStringLiteral("Transza ")), 3);
     // Nothing entered: empty cells, not 0 amounts and not a count against today.
-    QCOMPARE(rowStarting(items, QStringLiteral("</tr><tr><td>3</td>")),
-             QStringLiteral("</tr><tr><td>3</td>") + QStringLiteral("<td></td>").repeated(8));
+    QCOMPARE(rowStarting(items, QStringLiteral("</tr><tr><td>1</td><td></td>")),
+             QStringLiteral("</tr><tr><td>1</td>") + QStringLiteral("<td></td>").repeated(8));
 }
 
 void TestGenericDocs::userTextIsEscaped()
@@ -349,7 +351,9 @@ void TestGenericDocs::userTextIsEscaped()
         QVERIFY(!items.contains(QStringLiteral("<script>")));
         QVERIFY(!items.contains(QStringLiteral("<i>")));
     }
-    QVERIFY(tab3.Value(QStringLiteral("items")).contains(QStringLiteral("<td>1&lt;2</td>")));
+    // Escaped, and marked: no amount reads from it.
+    QVERIFY(tab3.Value(QStringLiteral("items"))
+                .contains(QStringLiteral("<td>") + Amount::MarkUnreadable(QStringLiteral("1&lt;2")) + QStringLiteral("</td>")));
     // Lines of a text area stay lines in the table.
     QVERIFY(tab4.Value(QStringLiteral("items")).contains(QStringLiteral("<td>Linia 1<br>Linia 2</td>")));
 }

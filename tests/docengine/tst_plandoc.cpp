@@ -207,7 +207,7 @@ private slots:
         // Through the template engine the value stays the user's text.
         const QString page = HtmlTemplate::ExpandPlaceholders(
             QStringLiteral("<table>[MARK=items]</table>"), doc.Marks, QStringLiteral("/opt/tv"), false);
-        QVERIFY(page.contains("<td>[MARK=items] program_dir&#58;//x</td>"));
+        QVERIFY(page.contains("<td>[MARK=items] program_dir://x</td>"));
         QVERIFY(!page.contains("file:///"));
     }
 

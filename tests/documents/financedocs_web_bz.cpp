@@ -72,19 +72,19 @@ void TstFinanceDocsWeb::taskBudget()
     const QDir dist(stagedTemplates());
     for (const QString& f : dist.entryList(QDir::Files))
         QVERIFY(QFile::copy(dist.filePath(f), folder.file(QStringLiteral("htmldoc/") + f)));
-    // Two tasks: a plan of 1 000,50 zł and a target of 200; the second
+    // Two tasks: a plan of 1.000,50 zł and a target of 200; the second
     // task's target cannot be read.
     QVERIFY(TextFile::write(folder.file(QStringLiteral("attach/htmldoc/bz_tab1_17.htm")),
                             QString::fromUtf8("<html><head><meta charset=\"utf-8\"></head><body><form>"
                                               "<textarea name='table1_namex2_1'>Utrzymanie dróg gminnych</textarea>"
-                                              "<input name='table1_namex9_1' value='1 000,50'>"
+                                              "<input name='table1_namex9_1' value='1.000,50 zł'>"
                                               "<input name='table1_namex12_1' value='200'>"
                                               "<textarea name='table1_namex2_2'>Oświetlenie ulic</textarea>"
                                               "<input name='table1_namex12_2' value='abc'>"
                                               "</form></body></html>")));
 
     RecordingUi rui;
-    QString before, share, diff, unreadShare, diff2;
+    QString before, share, diff, unreadShare, diff2, marked;
     bool savedOk = false;
     QVERIFY(openTab(rui, QStringLiteral("6"), [&](TSysFormHtmlDoc& doc) {
         before = cell(doc, QStringLiteral("x8_1"));
@@ -94,6 +94,9 @@ void TstFinanceDocsWeb::taskBudget()
         type(doc, QStringLiteral("x7_2"), QStringLiteral("5"));
         unreadShare = cell(doc, QStringLiteral("x8_2"));
         diff2 = cell(doc, QStringLiteral("x9_2"));
+        marked = eval(doc, "Array.from(document.querySelectorAll('.amount_unreadable'))"
+                           ".map(function (e) { return e.id; }).join(',')")
+                     .toString();
         setField(doc, QStringLiteral("x11_1"), kAwkward);
         savedOk = save(doc);
     }));
@@ -102,6 +105,7 @@ void TstFinanceDocsWeb::taskBudget()
     QCOMPARE(diff, QStringLiteral("-50,00"));
     QCOMPARE(unreadShare, QString());
     QCOMPARE(diff2, QString());
+    QCOMPARE(marked, QStringLiteral("x6_2")); // the target that cannot be read
     QVERIFY(savedOk);
 
     // Rebuilt from the template with the entries saved: computed at once.

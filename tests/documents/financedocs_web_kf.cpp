@@ -88,9 +88,13 @@ void TstFinanceDocsWeb::financialControl()
     QVERIFY(saved4);
 
     QStringList five;
+    QString marked;
     bool saved5 = false;
     QVERIFY(openTab(rui, QStringLiteral("5"), [&](TSysFormHtmlDoc& doc) {
         five = reportRows(doc);
+        marked = eval(doc, "Array.from(document.querySelectorAll('.amount_unreadable'))"
+                           ".map(function (e) { return e.textContent; }).join('|')")
+                     .toString();
         setField(doc, QStringLiteral("x13_1"), QStringLiteral("100"));
         setField(doc, QStringLiteral("x13_2"), QStringLiteral("0,125"));
         setField(doc, QStringLiteral("x10_1"), kAwkward);
@@ -99,10 +103,13 @@ void TstFinanceDocsWeb::financialControl()
     QCOMPARE(five.size(), functions + 1);
     QStringList first = five.first().split(u'|');
     QCOMPARE(first.size(), 13);
-    QCOMPARE(first.at(0), QStringLiteral("2"));
+    QCOMPARE(first.at(0), QStringLiteral("1"));
+    QCOMPARE(marked, QString::fromUtf8("dużo")); // where it stands
     QCOMPARE(first.mid(6, 3), (QStringList{QString(), QStringLiteral("[X]"), kAwkward}));
     QCOMPARE(first.at(11), QStringLiteral("12,5"));
-    QCOMPARE(five.last(), QStringLiteral("|RAZEM||||||||||1012,5|0"));
+    // "dużo" is no amount: left out of the total, which says so.
+    const QString leftOut = QStringLiteral("Pominięto nieczytelne kwoty (zaznaczone): 1");
+    QCOMPARE(five.last(), QStringLiteral("|RAZEM||||||||||1012,5") + leftOut + QStringLiteral("|0"));
     QVERIFY(saved5);
 
     // Saved and opened again: the entries back, tab 5's amounts in its total.
@@ -114,7 +121,7 @@ void TstFinanceDocsWeb::financialControl()
     }));
     QCOMPARE(x13, QStringLiteral("0,125"));
     QCOMPARE(x10, kAwkward);
-    QCOMPARE(five.last(), QStringLiteral("|RAZEM||||||||||1012,5|100,13"));
+    QCOMPARE(five.last(), QStringLiteral("|RAZEM||||||||||1012,5") + leftOut + QStringLiteral("|100,13"));
 
     // Tab 6: the same sums, not rounded.
     QStringList six;
@@ -123,6 +130,6 @@ void TstFinanceDocsWeb::financialControl()
     first = six.first().split(u'|');
     QCOMPARE(first.size(), 12);
     QCOMPARE(first.mid(6, 4), (QStringList{kAwkward, kAwkward, QStringLiteral("12,5"), QStringLiteral("100")}));
-    QCOMPARE(six.last(), QStringLiteral("|RAZEM|||||||1012,5|100,125||"));
+    QCOMPARE(six.last(), QStringLiteral("|RAZEM|||||||1012,5") + leftOut + QStringLiteral("|100,125||"));
     QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
 }

@@ -138,7 +138,7 @@ private slots:
         QCOMPARE(rows.size(), 3);
         for (int r = 1; r <= 3; ++r) {
             QCOMPARE(rows.at(r - 1).size(), 11);
-            QCOMPARE(rows.at(r - 1).at(0), QString::number(r + 1));
+            QCOMPARE(rows.at(r - 1).at(0), QString::number(r)); // numbered from 1
             QVERIFY(items.contains(QStringLiteral("<script>x7change(document.getElementById('x5_%1'));</script>\n")
                                        .arg(r)));
             QVERIFY(items.contains(QStringLiteral("name='_RYZYKAKORUPCJIOPIS_x3_%1'").arg(r)));
@@ -208,7 +208,7 @@ private slots:
             QCOMPARE(generated.size(), rows.at(tab - 2));
             for (int r = 1; r <= generated.size(); ++r) {
                 const QStringList& cells = generated.at(r - 1);
-                QCOMPARE(cells.at(0), QString::number(r + 1));
+                QCOMPARE(cells.at(0), QString::number(r));
                 // Orphan rows of the reports have no task; tab 2's values stay by position.
                 QCOMPARE(cells.at(1), r <= tasks ? QStringLiteral("zadanie %1").arg(r) : QString());
                 QCOMPARE(cells.at(2), r <= tasks ? QStringLiteral("komórka %1").arg(r) : QString());

@@ -161,6 +161,129 @@ private slots:
         QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
     }
 
+    // What a user types comes back as typed, however much it looks like the
+    // templates' own syntax: on a tab shown from its saved copy and on a tab
+    // rebuilt at every opening (its rows and its fixed fields), on screen,
+    // in the saved copy and in a frozen copy for print and export; nothing
+    // of the page goes missing on the way.
+    void typedTextComesBackVerbatim_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<QStringList>("fields");
+        const QString zrk = QStringLiteral("CHtmlDocZarzadzanieRyzykiemKorupcji");
+        const QString kf = QStringLiteral("CHtmlDocKontrolaFinansowa");
+        QTest::newRow("sensitive tasks, saved copy")
+            << zrk << "1" << QStringList{"table1_namex1_1", "table1_namex2_15", "jednostka", "stan_na_dzien"};
+        QTest::newRow("corruption risks, rebuilt")
+            << zrk << "2" << QStringList{"x3_1", "x7_2", "x9_1", "jednostka", "uwagi"};
+        QTest::newRow("accounting functions, saved copy")
+            << kf << "4" << QStringList{"x2_1", "x9_2", "jednostka", "data_sporzadzenia"};
+        QTest::newRow("functionality, rebuilt") << kf << "5" << QStringList{"x10_1", "x13_2", "jednostka", "uwagi"};
+    }
+    void typedTextComesBackVerbatim()
+    {
+        QFETCH(QString, className);
+        QFETCH(QString, tab);
+        QFETCH(QStringList, fields);
+        RecordingUi rui;
+        // The lists the rebuilt tabs take their rows from.
+        if (tab == QLatin1String("2"))
+            QVERIFY(openTab(rui, className, QStringLiteral("1"), 0, [](TSysFormHtmlDoc& doc) { QVERIFY(save(doc)); }));
+        if (tab == QLatin1String("5"))
+            QVERIFY(openTab(rui, className, QStringLiteral("4"), 0, [](TSysFormHtmlDoc& doc) { QVERIFY(save(doc)); }));
+
+        const QString typed = QStringLiteral("#TEMPLATE# [MARK=items] [MARK=jednostka] [include_file=htmldoc.css] "
+                                             "[VALUE_PICKER=Niskie;1] program_dir://htmldoc/x.htm </textarea> <!-- -->");
+        const auto typedInto = [&](TSysFormHtmlDoc& doc, const QString& name) {
+            const bool area = eval(doc, QStringLiteral("document.getElementsByName('%1')[0].tagName").arg(name))
+                                  .toString() == QLatin1String("TEXTAREA");
+            return area ? typed + QStringLiteral("\n\ndruga linia") : typed + u' ' + name;
+        };
+        const QString rowsScript = QStringLiteral("document.querySelectorAll('tr').length");
+        const QString folderUrl = HtmlTemplate::ProgramDirUrl(m_folder->path());
+        int rowsBefore = 0;
+        bool savedOk = false;
+        QVERIFY(openTab(rui, className, tab, 0, [&](TSysFormHtmlDoc& doc) {
+            rowsBefore = eval(doc, rowsScript).toInt();
+            for (const QString& name : fields)
+                setField(doc, name, typedInto(doc, name));
+            savedOk = save(doc);
+        }));
+        QVERIFY(savedOk);
+        QVERIFY(rowsBefore > 5);
+
+        QStringList back, expected;
+        int rowsAfter = 0;
+        QString frozen;
+        QVERIFY(openTab(rui, className, tab, 0, [&](TSysFormHtmlDoc& doc) {
+            rowsAfter = eval(doc, rowsScript).toInt();
+            for (const QString& name : fields) {
+                back << field(doc, name);
+                expected << typedInto(doc, name);
+            }
+            // What print and the PDF and Word exports start from.
+            const QString copy = m_folder->file(QStringLiteral("zamrozony.htm"));
+            bool done = false;
+            doc.SaveDocument(copy, QStringLiteral("pdf"), true, [&](bool) { done = true; });
+            QVERIFY(QTest::qWaitFor([&] { return done; }, 10000));
+            QVERIFY(TextFile::read(copy, frozen));
+        }));
+        QCOMPARE(back, expected);
+        QCOMPARE(rowsAfter, rowsBefore);
+        for (const QString& piece : {QStringLiteral("#TEMPLATE#"), QStringLiteral("[MARK=items]"),
+                                     QStringLiteral("[include_file=htmldoc.css]"), QStringLiteral("[VALUE_PICKER=Niskie;1]"),
+                                     QStringLiteral("program_dir://htmldoc/x.htm"), QStringLiteral("&lt;/textarea&gt;")})
+            QCOMPARE(frozen.count(piece), fields.size());
+        QVERIFY(!frozen.contains(folderUrl + QStringLiteral("htmldoc/x.htm")));
+        QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
+    }
+
+    // A question list saved by an older version numbered its questions from
+    // 2: it opens numbered from 1, adds under the next number and is saved so.
+    void olderQuestionListNumberedFromOne()
+    {
+        RecordingUi rui;
+        QString rows;
+        for (int r = 1; r <= 2; ++r)
+            rows += QStringLiteral("<tr id='table1_tr_%1'>\n<td class='textcenter' style='width:30px'>%2</td>\n"
+                                   "<td><textarea name='x1_%1' def='x1_%1' rows=4 class='edit'>pytanie %1</textarea>"
+                                   "<input type='submit' name='table1_del_row_x1_%1' class='cal' value='X' "
+                                   "onclick=\" DelRowTable(this);\"></td></tr>\n")
+                        .arg(r)
+                        .arg(r + 1);
+        QVERIFY(TextFile::write(
+            saved(QStringLiteral("ak_tab1_17.htm")),
+            QStringLiteral("<html><head><meta charset=\"utf-8\"><!-- html_doc_ver2 -->"
+                           "<script src=\"program_dir://htmldoc/htmldoc.js\"></script></head>\n<body>"
+                           "<form name='form' action='empty.html' method='post'><table id='pytania'><tbody>\n")
+                + rows
+                + QStringLiteral("<tr class=\"prototype\" data-shift=\"1\"><td class='textcenter' style='width:30px'>"
+                                 "&nbsp;</td><td><textarea name='x1_#IDX#' rows=4 class='edit'></textarea></td></tr>\n"
+                                 "</tbody></table><input type=\"button\" value=\"Dodaj pytanie\" data-table=\"pytania\" "
+                                 "onclick=\"AddRowTable(this);\"></form>\n\n</body>\n</html>\n")));
+        const QString numbers = "Array.from(document.querySelectorAll(\"textarea[name^='x1_']\"))"
+                                ".filter(function (t) { return t.closest('tr').className.indexOf('prototype') < 0; })"
+                                ".map(function (t) { return t.closest('tr').cells[0].textContent.trim(); }).join(',')";
+        QString shown, added;
+        bool savedOk = false;
+        QVERIFY(openTab(rui, QStringLiteral("CHtmlDocAnkietyKorupcji"), QStringLiteral("1"), 0, [&](TSysFormHtmlDoc& doc) {
+            shown = eval(doc, numbers).toString();
+            eval(doc, "document.querySelector('input[data-table]').click(); true");
+            added = eval(doc, numbers).toString();
+            savedOk = save(doc);
+        }));
+        QCOMPARE(shown, QStringLiteral("1,2"));
+        QCOMPARE(added, QStringLiteral("1,2,3"));
+        QVERIFY(savedOk);
+        QString text;
+        QVERIFY(TextFile::read(saved(QStringLiteral("ak_tab1_17.htm")), text));
+        QVERIFY(text.contains(QStringLiteral("<td class=\"textcenter\" style=\"width:30px\">1</td>")));
+        QVERIFY(text.contains(QStringLiteral("<td class=\"textcenter\" style=\"width:30px\">3</td>")));
+        QVERIFY(!text.contains(QStringLiteral("data-shift=\"1\"")));
+        QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
+    }
+
     // "Dodaj ankietę" opens survey 1 of the proceeding; once saved, the
     // tree's list and the summary of the managers' surveys count it.
     void addedSurveyIsCounted()
@@ -269,9 +392,9 @@ private slots:
             savedOk = save(doc);
         }));
         QCOMPARE(names, QStringLiteral("x1_1:x1_1,x1_2:x1_2,x1_3:x1_3,x1_4:x1_4,x1_5:x1_5"));
-        QCOMPARE(numbers, QStringLiteral("2,3,4,5,6"));
+        QCOMPARE(numbers, QStringLiteral("1,2,3,4,5"));
         QCOMPARE(second, QString::fromUtf8("Czy uczestniczył Pan(i) w  szkoleniach antykorupcyjnych?"));
-        QCOMPARE(added, QStringLiteral("7:"));
+        QCOMPARE(added, QStringLiteral("6:"));
         QVERIFY(savedOk);
         QStringList rows;
         QCOMPARE(CollectTabRows(saved(QStringLiteral("ak_tab1_17.htm")), QStringLiteral("x"), rows), 6);

@@ -100,7 +100,7 @@ private slots:
         const QList<QStringList> rows = Rows(p.marks.Value(QStringLiteral("items")));
         QCOMPARE(rows.size(), 6);
         for (int n = 1; n <= 6; ++n) {
-            QCOMPARE(rows.at(n - 1).value(0), QString::number(n + 1));
+            QCOMPARE(rows.at(n - 1).value(0), QString::number(n)); // questions 1-6
             QVERIFY(rows.at(n - 1).value(1).contains(QStringLiteral("name='x1_%1'").arg(n)));
             QVERIFY(rows.at(n - 1).value(1).contains(QStringLiteral("DelRowTable(this)")));
         }
@@ -207,7 +207,7 @@ private slots:
         QCOMPARE(rows.size(), 6);
         const int expected[6][3] = {{2, 1, 0}, {1, 2, 0}, {0, 1, 1}, {1, 1, 0}, {0, 1, 0}, {0, 1, 0}};
         for (int r = 0; r < 6; ++r) {
-            QCOMPARE(rows.at(r).value(0), QString::number(r + 2));
+            QCOMPARE(rows.at(r).value(0), QString::number(r + 1));
             for (int v = 0; v < 3; ++v)
                 QCOMPARE(rows.at(r).value(2 + v), QString::number(expected[r][v]));
         }
@@ -311,7 +311,10 @@ private slots:
         const QString items = survey.marks.Value(QStringLiteral("items"));
         QCOMPARE(NameValue::Value(PageValues(items), QStringLiteral("x5_1")), comment);
         QCOMPARE(Rows(items).at(0).value(1), HtmlTemplate::TextCell(question));
-        QVERIFY(!items.contains(QStringLiteral("program_dir://")));
+        // Shown, a typed program_dir:// stays text, never the program's folder.
+        QVERIFY(!HtmlTemplate::ExpandPlaceholders(QStringLiteral("[MARK=items]"), survey.marks, QStringLiteral("/opt/t"),
+                                                  true)
+                     .contains(QStringLiteral("file:///")));
         QCOMPARE(HtmlUnescape(survey.marks.Value(QStringLiteral("symb_kom"))), QStringLiteral("W\"F<1>"));
         QVERIFY(!survey.marks.Value(QStringLiteral("symb_kom")).contains(u'"'));
 

@@ -213,7 +213,7 @@ private slots:
         QStringList expected;
         for (int r = 1; r <= 3; ++r) {
             QCOMPARE(rows.at(r - 1).cells.size(), cells);
-            QCOMPARE(rows.at(r - 1).cells.at(0), QString::number(r + 1));
+            QCOMPARE(rows.at(r - 1).cells.at(0), QString::number(r));
             QCOMPARE(rows.at(r - 1).cells.at(1), QStringLiteral("ryzyko %1").arg(r));
             QCOMPARE(rows.at(r - 1).cells.at(2), QStringLiteral("suma: 5"));
             for (int c : columns)
@@ -361,7 +361,10 @@ private slots:
         for (int pass = 0; pass < 2; ++pass) {
             const QString generated = items(tab, sig);
             QVERIFY(!generated.contains(QStringLiteral("<d>")));
-            QVERIFY(!generated.contains(QStringLiteral("program_dir:"), Qt::CaseInsensitive));
+            // Shown, a typed program_dir: stays text, never the program's folder.
+            QVERIFY(!HtmlTemplate::ExpandPlaceholders(QStringLiteral("[MARK=items]"), prepare(tab, sig).marks,
+                                                      QStringLiteral("/opt/t"), true)
+                         .contains(QStringLiteral("file:///")));
             const QStringList values = formValues(generated);
             for (const QString& n : names) {
                 const bool isArea = generated.contains(QStringLiteral("<textarea name=") + n + u' ');
@@ -373,7 +376,7 @@ private slots:
         }
     }
 
-    // Rows of tab 9 marked "1" are shown, numbered from 2; the others are
+    // Rows of tab 9 marked "1" are shown, numbered from 1; the others are
     // there but hidden, their number cell showing the next number.
     void reportRows()
     {
@@ -384,8 +387,8 @@ private slots:
         const QList<Row> rows = rowsOf(generated);
         QCOMPARE(rows.size(), 4);
         const QList<bool> hidden = {false, true, false, true};
-        const QStringList numbers = {QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("3"),
-                                     QStringLiteral("4")};
+        const QStringList numbers = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2"),
+                                     QStringLiteral("3")};
         for (int r = 1; r <= 4; ++r) {
             QCOMPARE(rows.at(r - 1).hidden, hidden.at(r - 1));
             QCOMPARE(rows.at(r - 1).cells.size(), 11);

@@ -154,7 +154,7 @@ private slots:
             setField(doc, QStringLiteral("x11_2"), QStringLiteral("Wpis w ukrytym wierszu"));
             savedOk = save(doc);
         }));
-        QCOMPARE(shown, QStringLiteral("2:widoczny,3:ukryty,3:widoczny"));
+        QCOMPARE(shown, QStringLiteral("1:widoczny,2:ukryty,2:widoczny"));
         QCOMPARE(planned, QStringLiteral("od 01.03.2026 do 30.06.2026"));
         QCOMPARE(resource, QStringLiteral("Szyfrowanie laptopów <BitLocker>"));
         QCOMPARE(picked, QStringLiteral("03.07.2026"));

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -286,6 +287,140 @@ private slots:
             QVERIFY(!QFileInfo::exists(copy));
             QVERIFY(QFileInfo::exists(copy + QStringLiteral(".uszkodzony")));
         }
+    }
+
+    // A tab rebuilt at every opening reads its own copy back into the page:
+    // a copy cut short is damaged there too, kept aside only when the user
+    // wants the page without it, and the page then shows nothing of it.
+    void damagedCopyOfRebuiltTab_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("keep it closed") << int(Ui::No);
+        QTest::newRow("open without it") << int(Ui::Yes);
+    }
+    void damagedCopyOfRebuiltTab()
+    {
+        QFETCH(int, answer);
+        ProgramFolder f(ProgramFolder::NoDatabase);
+        const auto& c = cls(QStringLiteral("kf"));
+        writeFile(shipped(f, QStringLiteral("kf_tab5.htm")), kPage.arg(QStringLiteral("[MARK=items]")));
+        writeFile(saved(f, QStringLiteral("kf_tab4_17.htm")),
+                  kPage.arg(QStringLiteral("<input name='x2_1' value='f1'><input name='x2_2' value='f2'>")));
+        const QString whole =
+            kPage.arg(QStringLiteral("<table><tr><td><input name='x13_1' value='100'></td></tr>"
+                                     "<tr><td><input name='x13_2' value='dopisek użytkownika'></td></tr></table>"));
+        const QString own = saved(f, QStringLiteral("kf_tab5_17.htm"));
+        writeFile(own, whole.left(whole.indexOf(QStringLiteral("x13_2"))));
+        QFile before(own);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+
+        RecordingUi rec;
+        rec.answers << answer;
+        CHtmlDocShell doc(nullptr, c);
+        doc.TabNo = QStringLiteral("5");
+        doc.IdPst = 17;
+        QVERIFY(doc.PrepareTab()); // its own copy: the question comes with the file
+        QVERIFY(rec.shown.isEmpty());
+        const QString file = doc.GetTabFileName();
+        QCOMPARE(rec.said().size(), 1);
+        QCOMPARE(rec.shown.first().kind, QStringLiteral("question"));
+        QVERIFY(rec.shown.first().text.contains(QStringLiteral("kf_tab5_17.htm")));
+        QVERIFY(rec.shown.first().text.contains(QStringLiteral("urywa się")));
+        if (answer == Ui::No) {
+            QVERIFY(file.isEmpty());
+            QFile after(own);
+            QVERIFY(after.open(QIODevice::ReadOnly));
+            QCOMPARE(after.readAll(), bytes);
+            return;
+        }
+        QCOMPARE(file, DocumentShell::TemplatePath(f.path(), c, QStringLiteral("5")));
+        QVERIFY(doc.FillOnLoad);
+        QVERIFY(!QFileInfo::exists(own));
+        QFile kept(own + QStringLiteral(".uszkodzony"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
+        // The rows of tab 4 stay; nothing of the damaged copy comes back.
+        const QString items = doc.Marks.Value(QStringLiteral("items"));
+        QVERIFY(items.contains(QStringLiteral("f2")));
+        QVERIFY(!items.contains(QStringLiteral("100")));
+        QVERIFY(!doc.Marks.Has(QStringLiteral("x13_1")));
+    }
+
+    // A copy that another tab's rows come from, cut short: the tab is not
+    // opened (it would show, and save, fewer rows) and the user learns which
+    // file it is; the file itself is left as it is.
+    void damagedSource()
+    {
+        ProgramFolder f(ProgramFolder::NoDatabase);
+        writeFile(shipped(f, QStringLiteral("kf_tab5.htm")), kPage.arg(QStringLiteral("[MARK=items]")));
+        const QString tab4 = saved(f, QStringLiteral("kf_tab4_17.htm"));
+        const QString whole = kPage.arg(QStringLiteral("<table><tr><td><input name='x2_1' value='f1'></td></tr>"
+                                                       "<tr><td><input name='x2_2' value='f2'></td></tr></table>"));
+        writeFile(tab4, whole.left(whole.size() / 2));
+        RecordingUi rec;
+        openRegistered(QStringLiteral("CHtmlDocKontrolaFinansowa"), QStringLiteral("5"), 17, 0);
+        QCOMPARE(rec.shown.size(), 1); // no window, no question
+        QCOMPARE(rec.shown.first().kind, QStringLiteral("message"));
+        QVERIFY(rec.shown.first().text.contains(QStringLiteral("kf_tab4_17.htm")));
+        QVERIFY(rec.shown.first().text.contains(QStringLiteral("jest uszkodzony")));
+        QVERIFY(QFileInfo::exists(tab4));
+        QVERIFY(!QFileInfo::exists(tab4 + QStringLiteral(".uszkodzony")));
+    }
+
+    // --- rows that come from another tab's list are numbered from 1 -----------------
+    void numberedFromOne_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("tab");
+        QTest::addColumn<int>("fileSig");
+        QTest::addColumn<QString>("list");    // the saved list the rows come from ("" : none)
+        QTest::addColumn<QString>("control"); // a control of its rows, %1 = row
+        QTest::newRow("zrk risk list") << "zrk" << "2" << 0 << "zrk_tab1_17.htm" << "table1_namex1_%1";
+        QTest::newRow("zrk annual report") << "zrk" << "3" << 0 << "zrk_tab1_17.htm" << "table1_namex1_%1";
+        QTest::newRow("zrk periodic report") << "zrk" << "4" << 0 << "zrk_tab1_17.htm" << "table1_namex1_%1";
+        QTest::newRow("ak question list") << "ak" << "1" << 0 << "" << "";
+        QTest::newRow("ak survey") << "ak" << "2" << 1 << "" << "";
+        QTest::newRow("ak summary") << "ak" << "5" << 0 << "ak_tab1_17.htm" << "x1_%1";
+        QTest::newRow("odo quarter I") << "odo" << "3" << 0 << "odo_tab2_17.htm" << "x2_%1";
+        QTest::newRow("odo quarter IV") << "odo" << "6" << 0 << "odo_tab2_17.htm" << "x2_%1";
+        QTest::newRow("odo annual") << "odo" << "7" << 0 << "odo_tab2_17.htm" << "x2_%1";
+        QTest::newRow("odo report") << "odo" << "12" << 1 << "odo_tab9_17.htm" << "x3_%1";
+        QTest::newRow("bz information") << "bz" << "6" << 0 << "bz_tab1_17.htm" << "table1_namex1_%1";
+        QTest::newRow("bz summary") << "bz" << "8" << 0 << "bz_tab1_17.htm" << "table1_namex1_%1";
+        QTest::newRow("bz final") << "bz" << "10" << 0 << "bz_tab1_17.htm" << "table1_namex1_%1";
+        QTest::newRow("cuw method") << "cuw" << "2" << 0 << "cuw_tab1_17.htm" << "x2_%1";
+        QTest::newRow("cuw report") << "cuw" << "8" << 0 << "cuw_tab1_17.htm" << "x2_%1";
+        QTest::newRow("kf processes") << "kf" << "3" << 0 << "kf_tab2_17.htm" << "x2_%1";
+        QTest::newRow("kf functionality") << "kf" << "5" << 0 << "kf_tab4_17.htm" << "x2_%1";
+        QTest::newRow("kf adaptation") << "kf" << "6" << 0 << "kf_tab4_17.htm" << "x2_%1";
+        QTest::newRow("kk report") << "kk" << "2" << 0 << "kk_tab1_17.htm" << "x3_%1";
+        QTest::newRow("kk report of checklist 8") << "kk" << "9" << 0 << "kk_tab8_17.htm" << "x3_%1";
+    }
+    void numberedFromOne()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, tab);
+        QFETCH(int, fileSig);
+        QFETCH(QString, list);
+        QFETCH(QString, control);
+        ProgramFolder f(ProgramFolder::NoDatabase);
+        if (!list.isEmpty()) {
+            QString rows;
+            for (int r = 1; r <= 2; ++r) // "1": the checklists' answer that puts a row in the report
+                rows += QStringLiteral("<input name='%1' value='1'>").arg(control.arg(r));
+            writeFile(saved(f, list), kPage.arg(rows));
+        }
+        const auto& c = cls(prefix);
+        const DocKit::Prepared p = c.prepare(DocKit::SavedFolder(f.path()), tab, 17, fileSig);
+        QVERIFY(p.unreadable.isEmpty());
+        static const QRegularExpression number(QStringLiteral("<td class='textcenter' style='width:30px'>(\\d+)</td>"));
+        QStringList shown;
+        for (auto m = number.globalMatch(p.marks.Value(QStringLiteral("items"))); m.hasNext();)
+            shown << m.next().captured(1);
+        QVERIFY2(shown.size() >= 2, qPrintable(shown.join(u',')));
+        QCOMPARE(shown.mid(0, 2), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     }
 
     // The user's copy opens even when the template is gone.

@@ -42,6 +42,15 @@ QList<QStringList> rowsOf(const QString& items)
     return rows;
 }
 
+// The cells with the marking spans taken out: the texts a reader sees.
+QStringList stripSpans(QStringList cells)
+{
+    static const QRegularExpression span(QStringLiteral("</?span[^>]*>"));
+    for (QString& c : cells)
+        c.remove(span);
+    return cells;
+}
+
 // The value of a generated control, read the way a saved copy is read.
 QString controlValue(const QString& items, const QString& name)
 {
@@ -176,7 +185,7 @@ private slots:
             QCOMPARE(six.at(0).mid(c, 2), (QStringList{no, yes}));
     }
 
-    // Tab 3 follows tab 2's rows: numbered from 2, dates from its own copy
+    // Tab 3 follows tab 2's rows: numbered from 1, dates from its own copy
     // by position, awkward text back unchanged in cells and fields.
     void processReport()
     {
@@ -192,8 +201,8 @@ private slots:
         const QString rows = p.marks.Value(QStringLiteral("items"));
         const QList<QStringList> cells = rowsOf(rows);
         QCOMPARE(cells.size(), 3); // the own copy's fourth row gets none
-        QCOMPARE(cells.at(0).at(0), QStringLiteral("2"));
-        QCOMPARE(cells.at(2).at(0), QStringLiteral("4"));
+        QCOMPARE(cells.at(0).at(0), QStringLiteral("1"));
+        QCOMPARE(cells.at(2).at(0), QStringLiteral("3"));
         QCOMPARE(cells.at(0).at(1), kAwkward);
         QCOMPARE(cells.at(0).at(12), QStringLiteral("u1\nu2"));
         QCOMPARE(controlValue(rows, x(14, 1)), kAwkward);
@@ -202,7 +211,9 @@ private slots:
         QCOMPARE(controlValue(rows, x(15, 3)), QString());
         QCOMPARE(controlValue(rows, x(14, 4)), QStringLiteral("<none>"));
         QVERIFY(rows.contains(QStringLiteral("name='_date_x15_2'")));
-        QVERIFY(!rows.contains(QStringLiteral("program_dir://"), Qt::CaseInsensitive));
+        // Shown, a typed program_dir:// stays text, never the program's folder.
+        QVERIFY(!HtmlTemplate::ExpandPlaceholders(QStringLiteral("[MARK=items]"), p.marks, m_dir.path(), true)
+                     .contains(QStringLiteral("file:///")));
         QCOMPARE(HtmlUnescape(p.marks.Value(QStringLiteral("wnioski"))), kAwkward); // the own fields come back
         QVERIFY(p.marks.Has(QStringLiteral("3_4_14")));                           // saved rows past tab 2 stay marks
     }
@@ -216,32 +227,43 @@ private slots:
     }
 
     // The totals under both tabs: tab 5 rounds to 2 decimals, tab 6 does not;
-    // both in the general number form.
+    // both in the general number form. An entry that does not read is left
+    // out and the total says how many were.
     void totals_data()
     {
         QTest::addColumn<QStringList>("costs");
         QTest::addColumn<QStringList>("spent");
         QTest::addColumn<QStringList>("five"); // totals 12, 13
         QTest::addColumn<QStringList>("six");  // totals 9, 10
+        QTest::addColumn<QList<int>>("leftOut"); // unreadable costs, spent
         const auto L = [](std::initializer_list<const char*> l) {
             QStringList o;
             for (const char* s : l)
                 o << QString::fromUtf8(s);
             return o;
         };
-        QTest::newRow("nothing saved") << QStringList() << QStringList() << L({"0", "0"}) << L({"0", "0"});
+        const QList<int> none{0, 0};
+        QTest::newRow("nothing saved") << QStringList() << QStringList() << L({"0", "0"}) << L({"0", "0"}) << none;
         QTest::newRow("0.125") << L({"0,1", "0,025"}) << L({"0.125"}) << L({"0,13", "0,13"})
-                               << L({"0,125", "0,125"});
-        QTest::newRow("10.10") << L({"10,10"}) << L({"10.1"}) << L({"10,1", "10,1"}) << L({"10,1", "10,1"});
-        QTest::newRow("1200") << L({"1 000", "200"}) << L({"1200,00"}) << L({"1200", "1200"}) << L({"1200", "1200"});
+                               << L({"0,125", "0,125"}) << none;
+        QTest::newRow("10.10") << L({"10,10"}) << L({"10.1"}) << L({"10,1", "10,1"}) << L({"10,1", "10,1"}) << none;
+        QTest::newRow("1200") << L({"1 000", "200"}) << L({"1200,00"}) << L({"1200", "1200"}) << L({"1200", "1200"})
+                              << none;
         QTest::newRow("1E15") << L({"1E15", "0"}) << L({"999999999999999", "1"}) << L({"1E15", "1E15"})
-                              << L({"1E15", "1E15"});
-        QTest::newRow("1,5E-5") << L({"0,000015"}) << L({"1,5E-5"}) << L({"0", "0"}) << L({"1,5E-5", "1,5E-5"});
-        QTest::newRow("0,0001") << L({"0,0001"}) << L({"0.0001"}) << L({"0", "0"}) << L({"0,0001", "0,0001"});
-        QTest::newRow("negatives") << L({"-3", "5"}) << L({"-12,5", "-0,5"}) << L({"2", "-13"}) << L({"2", "-13"});
+                              << L({"1E15", "1E15"}) << none;
+        QTest::newRow("1,5E-5") << L({"0,000015"}) << L({"1,5E-5"}) << L({"0", "0"}) << L({"1,5E-5", "1,5E-5"})
+                                << none;
+        QTest::newRow("0,0001") << L({"0,0001"}) << L({"0.0001"}) << L({"0", "0"}) << L({"0,0001", "0,0001"})
+                                << none;
+        QTest::newRow("negatives") << L({"-3", "5"}) << L({"-12,5", "-0,5"}) << L({"2", "-13"}) << L({"2", "-13"})
+                                   << none;
         QTest::newRow("tolerant") << L({"12,5", "12.5", "1 000,50", "abc", ""}) << L({" 7 ", "1\u00a0000", "x"})
-                                  << L({"1025,5", "1007"}) << L({"1025,5", "1007"});
-        QTest::newRow("tab 4 limits the rows") << L({"1"}) << L({"2", "40"}) << L({"1", "2"}) << L({"1", "2"});
+                                  << L({"1025,5", "1007"}) << L({"1025,5", "1007"}) << QList<int>{1, 1};
+        QTest::newRow("as a clerk writes them") << L({"1.000,50", "12,50 zł", "1 000 PLN", "abc", "-5"})
+                                                << L({"1 000,50 zł", "", "0,5", "1.5"}) << L({"2008", "1002,5"})
+                                                << L({"2008", "1002,5"}) << QList<int>{1, 0};
+        QTest::newRow("tab 4 limits the rows") << L({"1"}) << L({"2", "40"}) << L({"1", "2"}) << L({"1", "2"})
+                                               << none;
     }
     void totals()
     {
@@ -249,20 +271,39 @@ private slots:
         QFETCH(QStringList, spent);
         QFETCH(QStringList, five);
         QFETCH(QStringList, six);
+        QFETCH(QList<int>, leftOut);
         saveAmounts(costs, spent);
-        const QList<QStringList> r5 = rowsOf(items(QStringLiteral("5")));
+        // The total as bold text with, beside it, what it left out.
+        const auto total = [&](const QString& sum, int column) {
+            QString cell = QStringLiteral("<b>") + sum + QStringLiteral("</b>");
+            if (leftOut.at(column))
+                cell += QStringLiteral("\nPominięto nieczytelne kwoty (zaznaczone): %1").arg(leftOut.at(column));
+            return cell;
+        };
+        const QString page5 = items(QStringLiteral("5"));
+        const QList<QStringList> r5 = rowsOf(page5);
         QCOMPARE(r5.size(), costs.size() + 1);
         const QStringList t5 = r5.last();
         QCOMPARE(t5.size(), 13);
         QCOMPARE(t5.at(1), QStringLiteral("<b>RAZEM</b>"));
-        QCOMPARE(t5.mid(11), (QStringList{QStringLiteral("<b>") + five.at(0) + QStringLiteral("</b>"),
-                                          QStringLiteral("<b>") + five.at(1) + QStringLiteral("</b>")}));
+        QCOMPARE(stripSpans(t5.mid(11)), (QStringList{total(five.at(0), 0), total(five.at(1), 1)}));
         const QList<QStringList> r6 = rowsOf(items(QStringLiteral("6")));
         const QStringList t6 = r6.last();
         QCOMPARE(t6.size(), 12);
-        QCOMPARE(t6.mid(8, 2), (QStringList{QStringLiteral("<b>") + six.at(0) + QStringLiteral("</b>"),
-                                            QStringLiteral("<b>") + six.at(1) + QStringLiteral("</b>")}));
+        QCOMPARE(stripSpans(t6.mid(8, 2)), (QStringList{total(six.at(0), 0), total(six.at(1), 1)}));
         QCOMPARE(t6.mid(10), (QStringList{QString(), QString()}));
+        // Each entry that did not read is marked where it stands: the cost in
+        // its cell, the spending in its field.
+        for (int r = 0; r < costs.size(); ++r)
+            QCOMPARE(r5.at(r).at(11).contains(QStringLiteral("amount_unreadable")), Amount::IsUnreadable(costs.at(r)));
+        int marked = 0;
+        for (auto m = QRegularExpression(QStringLiteral("<input[^>]*amount_unreadable")).globalMatch(page5);
+             m.hasNext(); m.next())
+            ++marked;
+        int expected = 0;
+        for (int r = 0; r < qMin(costs.size(), spent.size()); ++r)
+            expected += Amount::IsUnreadable(spent.at(r));
+        QCOMPARE(marked, expected);
     }
 
     // Tab 6 shows tab 5's saved date and amount as text beside its own fields.
@@ -290,27 +331,53 @@ private slots:
         QCOMPARE(rowsOf(six).last().at(9), QStringLiteral("<b>4000</b>"));
     }
 
+    // The one reader of amounts, over what a Polish clerk types: read as
+    // meant, told apart from nothing typed, and marked when it does not read.
     void amounts_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("value");
-        QTest::newRow("comma") << "12,5" << 12.5;
-        QTest::newRow("point") << "12.5" << 12.5;
-        QTest::newRow("grouped") << "1 000,50" << 1000.5;
-        QTest::newRow("no-break grouped") << "1\u00a0000" << 1000.0;
-        QTest::newRow("negative") << "-3" << -3.0;
-        QTest::newRow("blanks around") << "  7 " << 7.0;
-        QTest::newRow("letters") << "abc" << 0.0;
-        QTest::newRow("empty") << "" << 0.0;
-        QTest::newRow("both separators") << "1.000,50" << 0.0;
-        QTest::newRow("unit") << "12 zł" << 0.0;
-        QTest::newRow("infinite") << "1e999" << 0.0;
+        QTest::addColumn<QString>("reads"); // the number, "blank" or "unreadable"
+        QTest::newRow("dot groups, decimal comma") << "1.000,50" << "1000.5";
+        QTest::newRow("zł") << "12,50 zł" << "12.5";
+        QTest::newRow("blank groups, PLN") << "1 000 PLN" << "1000";
+        QTest::newRow("blank groups, decimals, zł") << "1 000,50 zł" << "1000.5";
+        QTest::newRow("letters") << "abc" << "unreadable";
+        QTest::newRow("negative") << "-5" << "-5";
+        QTest::newRow("empty") << "" << "blank";
+        QTest::newRow("blanks only") << "   " << "blank";
+        QTest::newRow("half") << "0,5" << "0.5";
+        QTest::newRow("decimal point") << "1.5" << "1.5";
+        QTest::newRow("comma") << "12,5" << "12.5";
+        QTest::newRow("point") << "12.5" << "12.5";
+        QTest::newRow("grouped") << "1 000,50" << "1000.5";
+        QTest::newRow("no-break grouped") << "1\u00a0000" << "1000";
+        QTest::newRow("narrow no-break grouped") << "1\u202f000,25" << "1000.25";
+        QTest::newRow("negative whole") << "-3" << "-3";
+        QTest::newRow("blanks around") << "  7 " << "7";
+        QTest::newRow("unit") << "12 zł" << "12";
+        QTest::newRow("exponent") << "1,5E-5" << "0.000015";
+        QTest::newRow("infinite") << "1e999" << "unreadable";
+        QTest::newRow("number then words") << "100 zł brutto" << "unreadable";
+        QTest::newRow("two decimal commas") << "1,2,3" << "unreadable";
     }
     void amounts()
     {
         QFETCH(QString, text);
-        QFETCH(double, value);
-        QCOMPARE(FinancialControl::Amount(text), value);
+        QFETCH(QString, reads);
+        const std::optional<double> v = Amount::Decimal(text);
+        QCOMPARE(Amount::IsBlank(text), reads == QLatin1String("blank"));
+        QCOMPARE(Amount::IsUnreadable(text), reads == QLatin1String("unreadable"));
+        QCOMPARE(v.has_value(), reads != QLatin1String("blank") && reads != QLatin1String("unreadable"));
+        if (v)
+            QCOMPARE(*v, reads.toDouble());
+        // Where it stands on a tab it is marked exactly when it does not read.
+        QCOMPARE(DocKit::AmountCell(text).contains(Amount::UnreadableClass()), reads == QLatin1String("unreadable"));
+        QCOMPARE(DocKit::AmountInput(QStringLiteral("x13_1"), text).contains(Amount::UnreadableClass()),
+                 reads == QLatin1String("unreadable"));
+        Amount::Total total;
+        QCOMPARE(total.add(text), reads != QLatin1String("unreadable"));
+        QCOMPARE(total.unreadable(), reads == QLatin1String("unreadable") ? 1 : 0);
+        QCOMPARE(total.sum(), v.value_or(0.0));
     }
 };
 

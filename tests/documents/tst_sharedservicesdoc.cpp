@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(rows.at(0).cells.size(), 12);
         QVERIFY(!rows.at(0).cells.contains(QStringLiteral("SP 1")));
         QVERIFY(!p.marks.Has(QStringLiteral("okres_kwartalny")));
-        QCOMPARE(rows.at(0).cells.at(0), QStringLiteral("2")); // first row shows 2
+        QCOMPARE(rows.at(0).cells.at(0), QStringLiteral("1")); // first row shows 1
     }
 
     // Tab 3's type: only exactly "strategiczne" is chosen again.
@@ -399,7 +399,7 @@ private slots:
         const QString t2 = items(QStringLiteral("2"));
         QCOMPARE(rowsOf(t2).size(), 3);
         for (int r = 1; r <= 3; ++r) {
-            QCOMPARE(rowsOf(t2).at(r - 1).cells.at(0), QString::number(r + 1));
+            QCOMPARE(rowsOf(t2).at(r - 1).cells.at(0), QString::number(r));
             QVERIFY(t2.contains(QStringLiteral("<script>x7change(document.getElementById('x6_%1'));</script>").arg(r)));
             QVERIFY(t2.contains(QStringLiteral("<span id=sum_%1  name=sum_%1>q</span>").arg(r)));
         }

@@ -166,7 +166,7 @@ private slots:
                 .arg(c)
                 .arg(extra);
         };
-        QString golden = QStringLiteral("<tr>\n<td class='textcenter' style='width:30px'>2</td>\n"
+        QString golden = QStringLiteral("<tr>\n<td class='textcenter' style='width:30px'>1</td>\n"
                                         "<td class='textcenter'>t4 w1 k1</td>\n"
                                         "<td class='textcenter'>t5 w1 k2</td>\n"
                                         "<td class='textcenter'>t1 w1 k10</td>\n"

@@ -40,7 +40,7 @@ int RecordingUi::exec(QDialog& dialog)
 bool RecordingUi::shellOpen(const QString& target)
 {
     shown.append({QStringLiteral("open"), QString(), target, NoIcon, QString()});
-    return true;
+    return shellOpens;
 }
 
 QString RecordingUi::openFileName(const QString& caption, const QString& folder, const QString& filter)

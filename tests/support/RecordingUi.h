@@ -36,6 +36,8 @@ public:
     QList<int> answers;
     QList<std::function<int(QDialog&)>> dialogs;
     QStringList fileNames;
+    // What shellOpen answers: false as on a desktop without a program for the file.
+    bool shellOpens = true;
 
     QList<Shown> shown;
     // The texts of everything shown, in order.
