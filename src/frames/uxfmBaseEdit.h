@@ -55,6 +55,9 @@ public:
     // Keeps a row inserted while loading: the window's result is then its
     // identifier, as after a save.
     void KeepInserted();
+    // Just before the page is printed: a page whose print reads what is
+    // stored stores what is on screen first. Nothing by default.
+    virtual void PrepareForPrint() {}
 
     int GetRecordId() const;
     int GetSavedId() const;

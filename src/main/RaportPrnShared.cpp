@@ -44,6 +44,21 @@ Proceeding::Proceeding(int p)
 {
 }
 
+void proceedingFields(Report::Builder& b, const Proceeding& pst, bool full)
+{
+    b.field(QStringLiteral("Rok:"), pst[QStringLiteral("ROK")]);
+    if (full)
+        b.field(QStringLiteral("Nazwa postępowania:"), pst[QStringLiteral("NAZWA_POSTEPOWANIA")]);
+    b.field(QStringLiteral("Nazwa jednostki:"), pst[QStringLiteral("NAZWA_JEDNOSTKI")]);
+    b.field(QStringLiteral("Adres:"), pst[QStringLiteral("ADRES")]);
+    b.field(QStringLiteral("Typ jednostki:"), pst[QStringLiteral("TYP_JEDNOSTKI")]);
+    b.field(QStringLiteral("Administracja:"), pst[QStringLiteral("ADMINISTRACJA")]);
+    if (full) {
+        b.field(QStringLiteral("Wersja:"), pst[QStringLiteral("WERSJA")]);
+        b.field(QStringLiteral("Poziom:"), pst[QStringLiteral("POZIOM")]);
+    }
+}
+
 QStringList cells(const Rows& r, int row, const QStringList& fields)
 {
     QStringList out;

@@ -28,6 +28,10 @@ struct Proceeding {
     QString operator[](const QString& field) const { return post.at(0, field); }
 };
 
+// The proceeding's fields under a page's title (the year, the unit, its
+// address, type and administration; full: also its name, version and level).
+void proceedingFields(Report::Builder& b, const Proceeding& pst, bool full);
+
 // The fields' texts of one row.
 QStringList cells(const Rows& r, int row, const QStringList& fields);
 

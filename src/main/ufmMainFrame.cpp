@@ -110,19 +110,8 @@ void TfmMainFrame::AlignContent()
 
 void TfmMainFrame::SaveBeforePrint(TxfmBaseEdit* page)
 {
-    // The survey pages print what is stored: their header and the answer
-    // being typed in the grid are stored first.
-    static const QStringList surveyPages{QStringLiteral("TfmAkrEdc"), QStringLiteral("TfmAprEdc"),
-                                         QStringLiteral("TfmAzkEdc"), QStringLiteral("TfmAzpEdc")};
-    if (!page || !surveyPages.contains(QString::fromLatin1(page->metaObject()->className())))
-        return;
-    if (auto* answers = page->findChild<TxfmBaseLst*>(); answers && answers->HasRecords()) {
-        try {
-            answers->PostPendingEdits();
-        } catch (...) {
-        }
-    }
-    page->Save();
+    if (page)
+        page->PrepareForPrint();
 }
 
 TxfmBaseEdit* TfmMainFrame::EditContent() const { return qobject_cast<TxfmBaseEdit*>(m_content); }

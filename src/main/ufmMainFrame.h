@@ -19,8 +19,7 @@ public:
     // Frees the page shown; unsaved entries are lost.
     void ClearContent();
     void AlignContent();
-    // Before a print: a survey page is saved and its answer being edited
-    // in the grid is stored.
+    // Before a print: the page stores what its print reads.
     void SaveBeforePrint(TxfmBaseEdit* page);
 
     QWidget* Content() const { return m_content; }

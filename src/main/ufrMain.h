@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <QTreeWidgetItem>
+#include <functional>
 #include <map>
 
 class QAction;
@@ -67,6 +68,13 @@ public:
     void Otw1Click();
     // Whether a POSTEPOWANIA row with that ID exists.
     static bool ProceedingExists(int id);
+
+    // The template questions (ANKIETY_SZABLONY.STATUS) a new survey copies,
+    // by the unit type's name, the survey's role word and whether the
+    // report's cell is a subject-matter one; 0 when no kind fits. The
+    // self-assessment sets the rule at start.
+    using SurveyStatusRule = std::function<int(const QString& unitType, const QString& role, bool subjectMatterCell)>;
+    static void SetSurveyStatusRule(SurveyStatusRule rule);
 
     // --- the tree -----------------------------------------------------------
     TTreeNode* AddTreeNode(int kind, int id, const QString& caption, TTreeNode* parent, bool isPage);

@@ -1,5 +1,4 @@
 #include "PageRegistry.h"
-#include "SurveyKinds.h"
 #include "Uapphelper.h"
 #include "ufrMain.h"
 #include "uHelper.h"
@@ -10,6 +9,18 @@
 
 #include <QDate>
 #include <optional>
+
+namespace {
+
+TfrMain::SurveyStatusRule& surveyStatusRule()
+{
+    static TfrMain::SurveyStatusRule rule;
+    return rule;
+}
+
+} // namespace
+
+void TfrMain::SetSurveyStatusRule(SurveyStatusRule rule) { surveyStatusRule() = std::move(rule); }
 
 namespace {
 
@@ -313,7 +324,7 @@ int TfrMain::CreateReportSurveys(int reportId, const QString& word, const QStrin
                                      "SELECT NEXT VALUE FOR G_ANKIETY_WYNIKI_ID, ") +
                       num(survey) +
                       QStringLiteral(", ASZ.NUMER, ASZ.PYTANIE, -1, ASZ.STATUS, ASZ.VER FROM ANKIETY_SZABLONY ASZ WHERE ASZ.STATUS = ") +
-                      num(SurveyKinds::StatusFor(unitType, word, subjectMatterCell));
+                      num(surveyStatusRule() ? surveyStatusRule()(unitType, word, subjectMatterCell) : 0);
         // Individual surveys take the questions of their version; summaries
         // those of every version of their kind.
         if (type == 1 || type == 2)

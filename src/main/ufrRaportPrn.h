@@ -3,13 +3,28 @@
 #include "uTreeObject.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
 
+// What a page of the combined report is built from: the proceeding, the
+// node, the page grid's ORDER BY list (kinds 12, 13 and 48) and where a
+// message about the data goes instead of a page ("Nie można wczytać
+// postępowania!").
+struct RaportPrnRequest {
+    int proceedingId = 0;
+    TTreeObject node;
+    QString orderBy;
+    QString* message = nullptr;
+};
+// A page of one node kind: the section, or none when the data says so.
+using RaportPrnPage = std::function<std::optional<Report::Section>(const RaportPrnRequest&)>;
+
 // The combined report of a proceeding: one page for each of the node kinds
 // 1, 3, 5, 12, 13, 48, 49, 50, 54-58 and 66, and the title page of the
-// report over all pages. Its pages are shown in the preview or, given a
+// report over all pages. The pages are the subsystems' own, registered by
+// kind; this class dispatches to them and builds the title page. Its pages are shown in the preview or, given a
 // sink, added to the pages collected by "Generuj raport".
 class TfrRaportPrn {
 public:
@@ -38,9 +53,14 @@ public:
                                              bool* notAvailable = nullptr, QString* message = nullptr);
     std::optional<Report::Section> BuildFirstPage(int proceedingId);
 
-    // Kinds that have a page in the combined report, and those built so far.
+    // Kinds that have a page in the combined report, and those whose page
+    // is registered.
     static bool HasPage(int kind);
     static bool IsBuilt(int kind);
+
+    // The subsystems that own the pages register them at start, each kind's
+    // builder once; a later registration of a kind replaces the earlier.
+    static void RegisterPage(int kind, RaportPrnPage page);
 
 private:
     QWidget* m_owner;

@@ -2,8 +2,10 @@
 
 #include "PrintForms.h"
 #include "QuestionnaireCell.h"
+#include "RaportPrnShared.h"
 #include "TablePrint.h"
 #include "ufmRrsEdc.h"
+#include "ufrRaportPrn.h"
 
 #include <QVariantList>
 
@@ -316,6 +318,38 @@ const QList<QPair<const char*, Describer>>& forms()
     return all;
 }
 
+// The pages of the basic data in the combined report (kinds 1 and 3).
+using RaportPrn::Proceeding;
+using RaportPrn::Rows;
+using Report::Builder;
+
+Report::Section userPage(int p)
+{
+    Proceeding pst(p);
+    Rows u(QStringLiteral("SELECT * FROM UZYTKOWNICY WHERE ID = :ID"),
+           {{QStringLiteral("ID"), pst.post.count() ? pst[QStringLiteral("FK_UZT_PST")].toInt() : 0}});
+    Builder b(QStringLiteral("Profil użytkownika"));
+    b.title(QStringLiteral("Profil użytkownika:"));
+    b.space();
+    b.field(QStringLiteral("Imię:"), u.at(0, QStringLiteral("IMIE")));
+    b.field(QStringLiteral("Nazwisko:"), u.at(0, QStringLiteral("NAZWISKO")));
+    b.field(QStringLiteral("Stanowisko:"), u.at(0, QStringLiteral("STANOWISKO")));
+    b.field(QStringLiteral("Komórka organizacyjna:"), u.at(0, QStringLiteral("KOMORKA")));
+    b.field(QStringLiteral("Nazwa jednostki:"), u.at(0, QStringLiteral("NAZWA_JEDNOSTKI")));
+    return b.section();
+}
+
+Report::Section proceedingPage(int p)
+{
+    Proceeding pst(p);
+    Builder b(QStringLiteral("Postępowanie"));
+    b.title(QStringLiteral("Postępowanie"));
+    b.heading(pst[QStringLiteral("NAZWA_POSTEPOWANIA")]);
+    b.space();
+    RaportPrn::proceedingFields(b, pst, true);
+    return b.section();
+}
+
 } // namespace
 
 void RegisterRegisterPrints()
@@ -324,6 +358,8 @@ void RegisterRegisterPrints()
         PrintForms::Register(QString::fromLatin1(name), [describe](const QVariantList& args, Report::PreparedReport* sink) {
             TablePrint::Print(describe(args), sink);
         });
+    TfrRaportPrn::RegisterPage(1, [](const RaportPrnRequest& r) { return std::optional(userPage(r.proceedingId)); });
+    TfrRaportPrn::RegisterPage(3, [](const RaportPrnRequest& r) { return std::optional(proceedingPage(r.proceedingId)); });
 }
 
 std::optional<Report::Section> RegisterPrintSection(const QString& name, const QVariantList& args)

@@ -4,6 +4,9 @@
 #include "GoalOwnerPages.h"
 #include "GoalReportPages.h"
 #include "PlanReportPages.h"
+#include "RaportPrnPages.h"
+#include "SurveyKinds.h"
+#include "ufrMain.h"
 
 void RegisterReportingPages()
 {
@@ -12,4 +15,6 @@ void RegisterReportingPages()
     RegisterGoalReportPages();
     RegisterPlanReportPages();
     RegisterReportingPrintForms();
+    RegisterCombinedReportPages();
+    TfrMain::SetSurveyStatusRule(SurveyKinds::StatusFor);
 }

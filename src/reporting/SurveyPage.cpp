@@ -91,6 +91,17 @@ TxfmSurveyEdc::TxfmSurveyEdc(QWidget* owner, int recordId, MVar params)
     resize(1000, 640);
 }
 
+void TxfmSurveyEdc::PrepareForPrint()
+{
+    if (AnswerList && AnswerList->HasRecords()) {
+        try {
+            AnswerList->PostPendingEdits();
+        } catch (...) {
+        }
+    }
+    Save();
+}
+
 int TxfmSurveyEdc::SurveyId() const
 {
     return qMax(0, WholeNumber(Var::ToText(GetParam(QStringLiteral("FK_ANK")))));

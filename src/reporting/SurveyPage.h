@@ -41,6 +41,9 @@ public:
 
     // "FK_ANK" as a whole number of at least 1, else 0.
     int SurveyId() const;
+    // The survey prints what is stored: its header and the answer being
+    // typed in the grid are stored first.
+    void PrepareForPrint() override;
     // The answers list, null until the survey is known.
     TxfmBaseLst* AnswerList = nullptr;
 

@@ -14,6 +14,7 @@
 #include "text/TextFit.h"
 #include "uAppDM.h"
 #include "uHelper.h"
+#include "SurveyKinds.h"
 #include "ufrMain.h"
 
 #include <QFile>
@@ -149,6 +150,7 @@ class TstSurveyTemplates : public QObject, protected DbFixture {
     }
 
 private slots:
+    void initTestCase() { TfrMain::SetSurveyStatusRule(SurveyKinds::StatusFor); }
     void init() { QVERIFY(setUp(ProgramFolder::FullDatabase)); }
     void cleanup() { tearDown(); }
 

@@ -5,6 +5,7 @@
 #include "PageRegistry.h"
 #include "ufmMainFrame.h"
 #include "uxfmBaseEdit.h"
+#include "SurveyKinds.h"
 #include "ufrMain.h"
 #include "uAppDM.h"
 #include "uHelper.h"
@@ -163,6 +164,7 @@ private:
     }
 
 private slots:
+    void initTestCase() { TfrMain::SetSurveyStatusRule(SurveyKinds::StatusFor); }
     void init()
     {
         QVERIFY(setUp(ProgramFolder::FullDatabase));

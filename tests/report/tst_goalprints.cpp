@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include "RaportPrnGoals.h"
+#include "RaportPrnPages.h"
 #include "ufrRaportPrn.h"
 
 namespace {
@@ -120,6 +121,7 @@ class TstGoalPrints : public QObject, protected DbFixture {
 private slots:
     void initTestCase()
     {
+        RegisterCombinedReportPages();
         QVERIFY(setUp(ProgramFolder::FullDatabase));
         seed();
     }

@@ -4,6 +4,8 @@
 #include "PreparedReport.h"
 #include "PrintDispatcher.h"
 #include "PrintForms.h"
+#include "RaportPrnPages.h"
+#include "RegisterPrints.h"
 #include "ReportPreview.h"
 #include "SelfAssessmentPrints.h"
 #include "TestMain.h"
@@ -125,6 +127,11 @@ class TstPrintDispatch : public QObject, protected DbFixture {
     }
 
 private slots:
+    void initTestCase()
+    {
+        RegisterCombinedReportPages();
+        RegisterRegisterPrints();
+    }
     void init()
     {
         const QByteArray name = QTest::currentTestFunction();

@@ -5,6 +5,8 @@
 #include "SeededProceeding.h"
 #include "PreparedReport.h"
 #include "PrintDispatcher.h"
+#include "RaportPrnPages.h"
+#include "RegisterPrints.h"
 #include "SelfAssessmentPrints.h"
 #include "TestMain.h"
 #include "ufrMain.h"
@@ -39,7 +41,12 @@ class TstReportPdf : public QObject, protected SeededProceeding {
     std::unique_ptr<TfrMain> main;
 
 private slots:
-    void initTestCase() { RegisterReportingPrintForms(); }
+    void initTestCase()
+    {
+        RegisterReportingPrintForms();
+        RegisterCombinedReportPages();
+        RegisterRegisterPrints();
+    }
     void init()
     {
         QVERIFY(setUp(ProgramFolder::FullDatabase));

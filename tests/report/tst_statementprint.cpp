@@ -7,6 +7,7 @@
 #include "DbFixture.h"
 #include "TestMain.h"
 
+#include "RaportPrnPages.h"
 #include "RaportPrnStatement.h"
 #include "StatementTexts.h"
 #include "text/FileWriter.h"
@@ -95,6 +96,7 @@ class TstStatementPrint : public QObject, protected DbFixture {
     }
 
 private slots:
+    void initTestCase() { RegisterCombinedReportPages(); }
     void init()
     {
         QVERIFY(setUp(ProgramFolder::FullDatabase));

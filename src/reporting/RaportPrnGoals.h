@@ -5,8 +5,17 @@
 #include <QString>
 #include <QStringList>
 
-// The goal-report pages of the combined report.
+// The goal pages of the combined report: the activity plan, its goals'
+// owners and key risks, and the goal reports.
 namespace RaportPrn {
+
+// Kind 5: the activity plan, full (parts A, B and C) or simplified.
+Report::Section fullPlanPage(int proceedingId);
+Report::Section simplifiedPlanPage(int proceedingId);
+// Kinds 12 and 13: the goals' owners and their key risks, in the page
+// grid's order.
+Report::Section goalOwnersPage(int proceedingId, const QString& orderBy);
+Report::Section goalRisksPage(int proceedingId, const QString& orderBy);
 
 // Kind 48: one periodic goal report in the page grid's order.
 Report::Section periodicGoalReportPage(int proceedingId, int reportId, const QString& orderBy);

@@ -16,7 +16,133 @@ const QString Measures = QStringLiteral("Mierniki określające stopień realiza
 
 QString approvalLine() { return QStringLiteral("(zatwierdził)"); }
 
+// V_CELE of the proceeding in the page grid's order.
+Rows goalsInOrder(int p, const QString& orderBy)
+{
+    return rowsInOrder(QStringLiteral("SELECT * FROM V_CELE WHERE FK_PST_CEL = :P"), {{QStringLiteral("P"), p}},
+                       orderBy);
+}
+
 } // namespace
+
+// The activity plan, full form: parts A, B and C by priority.
+Report::Section fullPlanPage(int p)
+{
+    Proceeding pst(p);
+    const QString rok = pst[QStringLiteral("ROK")];
+    Builder b(QStringLiteral("Plan działalności"), QPageLayout::Landscape);
+    b.title(QStringLiteral("Plan działalności"));
+    b.heading(pst[QStringLiteral("NAZWA_JEDNOSTKI")]);
+    b.heading(QStringLiteral("na rok ") + rok);
+    // The plan page edits CELE_DZIAL; the report's own field is SPR_DZIAL.
+    b.field(QStringLiteral("Dla działów administracji rządowej"), pst[QStringLiteral("CELE_DZIAL")]);
+    const QString band = QStringLiteral("Mierniki określające stopień realizacji celu");
+    const struct {
+        int priority;
+        QString header;
+        QString tasks;
+        bool reference;
+    } parts[] = {
+        {1, QStringLiteral("CZĘŚĆ A: Najważniejsze cele do realizacji w roku ") + rok,
+         QStringLiteral("Najważniejsze zadania służące realizacji celu"), true},
+        {2, QStringLiteral("CZĘŚĆ B: Cele priorytetowe wynikające z budżetu państwa w układzie zadaniowym do "
+                           "realizacji w roku ") + rok,
+         QStringLiteral("Podzadania budżetowe służące realizacji celu"), false},
+        {3, QStringLiteral("CZĘŚĆ C: Inne cele przyjęte do realizacji w roku ") + rok,
+         QStringLiteral("Najważniejsze zadania służące realizacji celu"), false},
+    };
+    for (const auto& part : parts) {
+        Rows r(QStringLiteral("SELECT * FROM CELE WHERE FK_PST_CEL = :P AND PRIORYTET = :PR ORDER BY LP, ID"),
+               {{QStringLiteral("P"), p}, {QStringLiteral("PR"), part.priority}});
+        QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+                           {QStringLiteral("Cel"), 5, Qt::AlignLeft, {}},
+                           {QStringLiteral("nazwa"), 4, Qt::AlignLeft, band},
+                           {QStringLiteral("planowana wartość do osiągnięcia na koniec roku, którego dotyczy plan"), 3,
+                            Qt::AlignLeft, band},
+                           {part.tasks, 5, Qt::AlignLeft, {}}};
+        QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("NAZWA"),
+                           QStringLiteral("PLANOWANA_WARTOSC"), QStringLiteral("NAJWAZNIEJSZE_ZADANIE")};
+        if (part.reference) {
+            cols << Column{QStringLiteral("Odniesienie do dokumentu o charakterze strategicznym"), 4, Qt::AlignLeft, {}};
+            fields << QStringLiteral("ODNIESIENIE");
+        }
+        Table t(cols);
+        t.setNumbered(true);
+        addRows(t, r, fields);
+        b.subheading(part.header);
+        b.table(t);
+    }
+    headSignature(b);
+    return b.section();
+}
+
+Report::Section simplifiedPlanPage(int p)
+{
+    Proceeding pst(p);
+    const QString rok = pst[QStringLiteral("ROK")];
+    Builder b(QStringLiteral("Plan działalności"));
+    b.title(QStringLiteral("PLAN DZIAŁALNOŚCI"));
+    b.heading(QStringLiteral("na rok ") + rok);
+    b.heading(pst[QStringLiteral("NAZWA_JEDNOSTKI")]);
+    b.line(QStringLiteral(" (nazwa jednostki / samorządowego zakładu budżetowego / instytucji kultury / JST)"),
+           Qt::AlignHCenter);
+    b.subheading(QStringLiteral("Najważniejsze cele do realizacji w roku ") + rok);
+    Rows r(QStringLiteral("SELECT * FROM CELE WHERE FK_PST_CEL = :P ORDER BY LP, ID"), {{QStringLiteral("P"), p}});
+    Table t({{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+             {QStringLiteral("Cel"), 5, Qt::AlignLeft, {}},
+             {QStringLiteral("nazwa"), 4, Qt::AlignLeft, QStringLiteral("Mierniki określające stopień realizacji celu")},
+             {QStringLiteral("Planowana wartość do osiągnięcia na koniec roku, którego dotyczy plan"), 4, Qt::AlignLeft,
+              QStringLiteral("Mierniki określające stopień realizacji celu")}});
+    t.setNumbered(true);
+    addRows(t, r, {QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("NAZWA"),
+                                  QStringLiteral("PLANOWANA_WARTOSC")});
+    b.table(t);
+    b.signature(QStringLiteral("(data i podpis kierownika jednostki)"));
+    return b.section();
+}
+
+Report::Section goalOwnersPage(int p, const QString& orderBy)
+{
+    Proceeding pst(p);
+    Builder b(QStringLiteral("Właściciele celów/zadań"), QPageLayout::Landscape);
+    b.heading(QStringLiteral("PRZYDZIAŁ CELÓW ZGODNIE Z PLANEM DZIAŁALNOŚCI NA ROK ") + pst[QStringLiteral("ROK")]);
+    Rows r = goalsInOrder(p, orderBy);
+    Table t({{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+             {QStringLiteral("Cel"), 6, Qt::AlignLeft, {}},
+             {QStringLiteral("Termin realizacji celu"), 2, Qt::AlignHCenter, {}},
+             {QStringLiteral("Wykonawca\nKomórka / jednostka/ organizacyjna"), 3, Qt::AlignLeft, {}},
+             {QStringLiteral("Osoba odpowiedzialna"), 3, Qt::AlignLeft, {}},
+             {QStringLiteral("Uwagi "), 3, Qt::AlignLeft, {}}});
+    addRows(t, r, {QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("TERMIN_REALIZACJI"),
+                                  QStringLiteral("WYKONAWCA"), QStringLiteral("OSOBA_ODPOWIEDZIALNA"),
+                                  QStringLiteral("UWAGI")});
+    b.table(t);
+    b.closing(preparedBy(p));
+    b.signature(QStringLiteral("(zatwierdził)"));
+    return b.section();
+}
+
+Report::Section goalRisksPage(int p, const QString& orderBy)
+{
+    Proceeding pst(p);
+    Builder b(QStringLiteral("Zarządzanie ryzykiem w celu działalności"), QPageLayout::Landscape);
+    b.heading(QStringLiteral("ZIDENTYFIKOWANE KLUCZOWE RYZYKA REALIZACJI CELÓW PRZYJĘTYCH W PLANIE DZIAŁALNOŚCI NA ROK ") +
+              pst[QStringLiteral("ROK")]);
+    Rows r = goalsInOrder(p, orderBy);
+    Table t({{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+             {QStringLiteral("Cel"), 5, Qt::AlignLeft, {}},
+             {QStringLiteral("Realizująca\nkomórka/jednostka/\norganizacyjna"), 3, Qt::AlignLeft, {}},
+             {QStringLiteral("Zidentyfikowane kluczowe ryzyka"), 4, Qt::AlignLeft, {}},
+             {QStringLiteral("Właściciel ryzyka"), 3, Qt::AlignLeft, {}},
+             {QStringLiteral("Reakcja na ryzyko"), 3, Qt::AlignLeft, {}}});
+    addRows(t, r, {QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("WYKONAWCA"),
+                                  QStringLiteral("RYZYKA"), QStringLiteral("WLASCICIEL_RYZYKA"),
+                                  QStringLiteral("REAKCJA_NA_RYZYKO")});
+    b.table(t);
+    b.closing(preparedBy(p));
+    return b.section();
+}
+
 
 Report::Section periodicGoalReportPage(int p, int reportId, const QString& orderBy)
 {
