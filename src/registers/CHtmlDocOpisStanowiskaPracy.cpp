@@ -45,7 +45,9 @@ const QString kGk7 = QStringLiteral(
     "okresowe ustalanie lub sprawdzanie drogą inwentaryzacji, wycena aktywów i pasywów oraz ustalanie "
     "wyniku finansowego");
 const QString kGk8 = QStringLiteral("sporządzanie wymaganych prawem sprawozdań");
-const QString kGk9 = QStringLiteral("planowanie, zgodnie z wytycznymi, budżetu jednostki na rok następny");
+// A budgetary unit has a financial plan, not a budget of its own.
+const QString kGk9 =
+    QStringLiteral("opracowywanie, zgodnie z wytycznymi, projektu planu finansowego jednostki na rok następny");
 const QString kGk10 = QStringLiteral(
     "gromadzenie, przechowywanie i archiwizowanie dowodów księgowych, ksiąg rachunkowych, sprawozdań oraz "
     "pozostałej dokumentacji wymaganej ustawą o rachunkowości i przepisami o finansach publicznych, zgodnie "
@@ -86,8 +88,8 @@ QStringList JobDocs::ChiefDuties()
                            "należności i zobowiązań jednostki"),
             QStringLiteral("prowadzenie bieżącej analizy finansowej i składanie raportów z jej wyników"),
             kGk14, kGk15, kGk16, kGk17, kGk18,
-            QStringLiteral("Organizowanie i nadzorowanie pracy podległych pracowników przestrzeganie "
-                           "obowiązujących przepisów wewnętrznych")};
+            QStringLiteral("Organizowanie i nadzorowanie pracy podległych pracowników"),
+            QStringLiteral("przestrzeganie obowiązujących przepisów wewnętrznych")};
 }
 
 CHtmlDocOpisStanowiskaPracy::CHtmlDocOpisStanowiskaPracy(QWidget* owner) : TJobDocument(Kind::Description, owner) {}
@@ -132,7 +134,7 @@ JobDocs::Values CHtmlDocOpisStanowiskaPracy::Defaults(Variant variant)
     }
     case Variant::ChiefAccountant: {
         v << qMakePair(QStringLiteral("kontakt_wewkom"),
-                       QStringLiteral("Wszystkie komórki organizacyjnymi i samodzielne stanowiska pracy"));
+                       QStringLiteral("Wszystkie komórki organizacyjne i samodzielne stanowiska pracy"));
         v << qMakePair(QStringLiteral("wymagumie"),
                        QStringLiteral(
                            "Znajomość zasad rachunkowości budżetowej oraz umiejętność przeprowadzania analiz "

@@ -8,6 +8,7 @@
 #include "ufrMain.h"
 
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTextCursor>
 
 CataloguePick CataloguePick::ExtendedRisk()
@@ -59,6 +60,15 @@ int OpenProceedingId()
 QWidget* mainWindowOr(QWidget* owner)
 {
     return frMain ? static_cast<QWidget*>(frMain) : owner;
+}
+
+// A column of the chosen sample risk as the user's text: the kind of unit a
+// risk is meant for ("[Oświata] ...") is shown in the list only.
+QString sampleRiskText(int id, const QString& column)
+{
+    static const QRegularExpression unitKind(QStringLiteral("^\\[[^\\]]*\\]\\s*"));
+    return text(Helper::FieldById(QStringLiteral("RYZYKA_PRZYKLADOWE"), QStringLiteral("ID"), id, column))
+        .remove(unitKind);
 }
 
 } // namespace
@@ -134,8 +144,7 @@ bool PickExampleRiskInto(QPlainTextEdit* memo, QWidget* owner)
         return false;
     bool added = false;
     for (const char* column : {"RYZYKO", "CZYNNIK"}) {
-        const QString line = text(Helper::FieldById(QStringLiteral("RYZYKA_PRZYKLADOWE"), QStringLiteral("ID"), id,
-                                                    QString::fromLatin1(column)));
+        const QString line = sampleRiskText(id, QString::fromLatin1(column));
         CataloguePickers::AppendLine(memo, line);
         added = added || !line.isEmpty();
     }
@@ -159,7 +168,7 @@ QString PickExampleRisk(QWidget* owner)
     const int id = pick<TfmRztLst>(MVar(), mainWindowOr(owner));
     if (id < 1)
         return QString();
-    return text(Helper::FieldById(QStringLiteral("RYZYKA_PRZYKLADOWE"), QStringLiteral("ID"), id, QStringLiteral("RYZYKO")));
+    return sampleRiskText(id, QStringLiteral("RYZYKO"));
 }
 
 QString PickExampleGoalRisk(QWidget* owner)

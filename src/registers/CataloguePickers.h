@@ -48,7 +48,9 @@ bool PickCatalogueInto(QPlainTextEdit* memo, int proceedingId, const CataloguePi
 bool PickCatalogueInto(QPlainTextEdit* memo, const CataloguePick& pick, QWidget* owner);
 
 // "Wybierz przykładowe ryzyka": a sample risk, added as two lines (the risk,
-// then its factors). True when something was added.
+// then its factors). True when something was added. The kind of unit that
+// the list shows in front of a risk ("[Oświata] ") is not copied, here and
+// by PickExampleRisk.
 bool PickExampleRiskInto(QPlainTextEdit* memo, QWidget* owner);
 
 // "Wybierz cel": a goal of the proceeding, its text added as a new line.

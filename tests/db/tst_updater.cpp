@@ -428,6 +428,61 @@ private slots:
         QVERIFY(rows("SELECT COUNT(*) FROM CELE_SZABLONY").value(0).toInt() >= 164);
         QCOMPARE(rows("SELECT COUNT(*) FROM RYZYKA_PRZYKLADOWE WHERE RYZYKO IS NULL OR CZYNNIK IS NULL"), QStringList{"0"});
     }
+
+    // A database of the released version 3.7 whose proceedings stand on the
+    // unit subtypes that were withdrawn: the proceedings keep their subtype
+    // and its goal templates, the subtypes say they are withdrawn, and the
+    // shared-services centre gets its place under the budgetary units with
+    // the same templates. The rest of the catalogue changes arrive as on a
+    // new database.
+    void releasedDatabaseKeepsTheSubtypesInUse()
+    {
+        QVERIFY(setUpReleasedDatabase());
+        QStringList proceedings;
+        {
+            TAppDM dm;
+            QVERIFY(dm.Connected());
+            const int user = insert("UZYTKOWNICY", {{"NAZWISKO", "Nowak"}});
+            for (const auto& [type, subtype] : {std::pair{2, 6}, std::pair{6, 22}, std::pair{1, 1}}) {
+                const int id = insert("POSTEPOWANIA",
+                                      {{"ROK", 2025}, {"FK_UZT_PST", user}, {"FK_RJD_PST", type}, {"FK_PRJD_PST", subtype}});
+                QVERIFY(id > 0);
+                proceedings << QStringLiteral("%1|%2|%3|%2").arg(id).arg(type).arg(subtype);
+            }
+        }
+
+        QVERIFY(updateToCurrentScripts());
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+        QCOMPARE(rows("SELECT WERSJA_PELNA FROM WERSJA"), QStringList{Product::Version});
+        QCOMPARE(rows("SELECT P.ID, P.FK_RJD_PST, P.FK_PRJD_PST, S.FK_RJD_PRJD FROM POSTEPOWANIA P "
+                      "JOIN PODRODZAJE_JEDNOSTEK S ON S.ID = P.FK_PRJD_PST ORDER BY P.ID"),
+                 proceedings);
+        QCOMPARE(rows("SELECT ID, NAZWA FROM PODRODZAJE_JEDNOSTEK WHERE ID IN (6, 22) ORDER BY ID"),
+                 (QStringList{"6|zakład usług wspólnych (podtyp wycofany: centrum usług wspólnych jest jednostką "
+                              "budżetową)",
+                              "22|spółka prowadząca podmiot leczniczy (podtyp wycofany: spółka nie należy do sektora "
+                              "finansów publicznych)"}));
+
+        const QStringList kept = rows("SELECT CEL, VER FROM CELE_SZABLONY WHERE FK_RJD_CSZ = 2 AND FK_PRJD_CSZ = 6 "
+                                      "ORDER BY CEL");
+        QVERIFY(!kept.isEmpty());
+        QCOMPARE(rows("SELECT CSZ.CEL, CSZ.VER FROM CELE_SZABLONY CSZ JOIN PODRODZAJE_JEDNOSTEK S "
+                      "ON S.ID = CSZ.FK_PRJD_CSZ AND S.FK_RJD_PRJD = CSZ.FK_RJD_CSZ "
+                      "WHERE CSZ.FK_RJD_CSZ = 1 AND S.NAZWA = 'centrum usług wspólnych' ORDER BY CSZ.CEL"),
+                 kept);
+        QVERIFY(!rows("SELECT CEL FROM CELE_SZABLONY WHERE FK_RJD_CSZ = 6 AND FK_PRJD_CSZ = 22").isEmpty());
+
+        // The catalogue of sample risks is numbered from 1 without gaps.
+        QCOMPARE(rows("SELECT COUNT(*) - COUNT(DISTINCT NUMER), MIN(NUMER), MAX(NUMER) - COUNT(*) "
+                      "FROM RYZYKA_PRZYKLADOWE"),
+                 QStringList{"0|1|0"});
+        QCOMPARE(rows("SELECT COUNT(*) FROM RYZYKA_PRZYKLADOWE WHERE CZYNNIK STARTING WITH 'A. ' OR "
+                      "CZYNNIK STARTING WITH 'E. '"),
+                 QStringList{"0"});
+        QCOMPARE(rows("SELECT OPIS FROM RYZYKA_KORUPCJI WHERE ZADANIE = 'Gospodarka odpadami i ochrona środowiska'"),
+                 QStringList{"Wydanie pozwolenia lub odstąpienie od wymierzenia administracyjnej kary pieniężnej w "
+                             "zamian za korzyść."});
+    }
 };
 
 TV_TEST_MAIN(TstUpdater)

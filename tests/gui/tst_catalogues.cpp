@@ -16,6 +16,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -113,7 +116,9 @@ private slots:
     void init()
     {
         QVERIFY(setUp(ProgramFolder::FullDatabase));
-        seed();
+        // The tests of the shipped catalogue read it as the scripts leave it.
+        if (!QByteArray(QTest::currentTestFunction()).startsWith("shipped"))
+            seed();
         seen = Seen();
     }
     void cleanup() { tearDown(); }
@@ -301,6 +306,124 @@ private slots:
         QVERIFY(!PickExampleRiskInto(&memo, &memo));
         QCOMPARE(memo.toPlainText(), QStringLiteral("Opis\nUtrata danych\nBrak kopii\nBez czynników"));
         QVERIFY(rec->said().isEmpty());
+    }
+
+    // A risk of a particular kind of unit says which in the list; the label
+    // is the list's own and reaches neither the memo nor the document.
+    void unitKindIsNotCopied_data()
+    {
+        QTest::addColumn<QString>("risk");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("school") << "[Oświata] Wypadek ucznia" << "Wypadek ucznia";
+        QTest::newRow("two words") << "[Samorząd terytorialny] Dowóz uczniów" << "Dowóz uczniów";
+        QTest::newRow("no blank after") << "[Kultura]Spadek frekwencji" << "Spadek frekwencji";
+        QTest::newRow("bracket inside") << "Awaria [serwera] poczty" << "Awaria [serwera] poczty";
+    }
+    void unitKindIsNotCopied()
+    {
+        QFETCH(QString, risk);
+        QFETCH(QString, copied);
+        insert(QStringLiteral("RYZYKA_PRZYKLADOWE"), {{QStringLiteral("NUMER"), 3},
+                                                      {QStringLiteral("RYZYKO"), risk},
+                                                      {QStringLiteral("CZYNNIK"), QStringLiteral("Przyczyny")}});
+        QPlainTextEdit memo;
+        script(QStringLiteral("RYZYKO"), risk);
+        QVERIFY(PickExampleRiskInto(&memo, &memo));
+        QCOMPARE(memo.toPlainText(), copied + QStringLiteral("\nPrzyczyny"));
+        script(QStringLiteral("RYZYKO"), risk);
+        QCOMPARE(PickExampleRisk(&memo), copied);
+    }
+
+    // The shipped sample risks: neither a risk nor its factors start with the
+    // area of the standards, which went into the user's text; a label in
+    // front names a kind of unit.
+    void shippedSampleRisksCarryNoAreaLabel()
+    {
+        static const QRegularExpression area(QStringLiteral("^[A-E]\\. [^:;]+: "));
+        static const QRegularExpression kind(
+            QStringLiteral("^\\[(Oświata|Kultura|Ochrona zdrowia|Usługi komunalne|Samorząd terytorialny)\\] \\S"));
+        const auto rows = QueryRows(QStringLiteral("SELECT RYZYKO, CZYNNIK FROM RYZYKA_PRZYKLADOWE ORDER BY NUMER"));
+        QVERIFY(!rows.isEmpty());
+        for (const QVariantList& r : rows) {
+            const QString risk = r.value(0).toString(), factors = r.value(1).toString();
+            QVERIFY2(!area.match(risk).hasMatch() && !area.match(factors).hasMatch(), qPrintable(risk));
+            QVERIFY2(!risk.startsWith(u'[') || kind.match(risk).hasMatch(), qPrintable(risk));
+            QVERIFY2(!factors.startsWith(u'['), qPrintable(factors));
+        }
+    }
+
+    // What the shipped catalogues say where a unit relies on them: the acts
+    // as they are titled and numbered, measures that a unit which reports
+    // and detects honestly can meet, and the unit subtypes under the types
+    // that may have them.
+    void shippedTexts_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<bool>("present");
+        const QString factors = QStringLiteral("SELECT CZYNNIK FROM RYZYKA_PRZYKLADOWE");
+        const QString risks = QStringLiteral("SELECT RYZYKO FROM RYZYKA_PRZYKLADOWE");
+        const QString corruption = QStringLiteral("SELECT OPIS FROM RYZYKA_KORUPCJI");
+        const QString goalRisks = QStringLiteral("SELECT RYZYKO FROM CELE_SZABLONY");
+        const QString measures = QStringLiteral("SELECT CEL || ' | ' || NAZWA || ' = ' || PLANOWANA_WARTOSC FROM CELE_SZABLONY");
+        const QString subtypes = QStringLiteral("SELECT R.NAZWA || ' / ' || S.NAZWA FROM PODRODZAJE_JEDNOSTEK S "
+                                                "JOIN RODZAJE_JEDNOSTEK R ON R.ID = S.FK_RJD_PRJD");
+        QTest::newRow("whistleblower act") << factors << "ustawa z dnia 14 czerwca 2024 r. o ochronie sygnalistów" << true;
+        QTest::newRow("whistleblower draft title") << factors << "ochronie osób zgłaszających naruszenia prawa" << false;
+        QTest::newRow("debt relation")
+            << factors << "zagrożenie spełnienia relacji z art. 243 ustawy o finansach publicznych" << true;
+        QTest::newRow("doubtful receivables") << factors << "odpisów aktualizujących wartość należności wątpliwych" << true;
+        QTest::newRow("doubtful receivables, old") << factors << "należności wątpliwe" << false;
+        QTest::newRow("going through the motions") << risks << "Pozorne przeprowadzanie identyfikacji i analizy ryzyka" << true;
+        QTest::newRow("formal as praise") << risks << "Formalne" << false;
+        QTest::newRow("gifts merged") << risks << "Przyjmowanie prezentów i innych korzyści od kontrahentów" << false;
+        QTest::newRow("absence merged") << risks << "Zakłócenie ciągłości działania przy nieobecności pracowników" << false;
+        QTest::newRow("hospital risk labelled") << risks << "[Ochrona zdrowia] Zakażenia szpitalne" << true;
+        QTest::newRow("cemetery labelled") << risks << "[Usługi komunalne] Nieprawidłowe prowadzenie cmentarza" << true;
+        QTest::newRow("administrative fine") << corruption << "administracyjnej kary pieniężnej" << true;
+        QTest::newRow("environmental fine") << corruption << "kary środowiskowej" << false;
+        QTest::newRow("plan declared void")
+            << goalRisks << "Stwierdzenie nieważności uchwały w sprawie planu przez wojewodę lub sąd administracyjny" << true;
+        QTest::newRow("plan repealed") << goalRisks << "Uchylenie planu" << false;
+        QTest::newRow("breaches reported in time")
+            << measures << "w ciągu 72 godzin od ich stwierdzenia (%) = 100%" << true;
+        QTest::newRow("no breach reported") << measures << "Liczba naruszeń ochrony danych osobowych zgłoszonych" << false;
+        QTest::newRow("no breach counted") << measures << "Liczba naruszeń ochrony danych osobowych" << false;
+        QTest::newRow("every breach recorded")
+            << measures << "które wpisano do rejestru naruszeń, oceniono i w razie potrzeby zgłoszono" << true;
+        QTest::newRow("abuse explained") << measures << "podejrzenia nadużyć lub korupcji, które wyjaśniono" << true;
+        QTest::newRow("no abuse found") << measures << "Liczba stwierdzonych przypadków" << false;
+        QTest::newRow("documented estimate") << measures << "na podstawie udokumentowanego rozeznania rynku" << true;
+        QTest::newRow("infections reported")
+            << measures << "zarejestrowanych i przeanalizowanych przez zespół kontroli zakażeń szpitalnych" << true;
+        QTest::newRow("few infections") << measures << "na 100 hospitalizacji" << false;
+        QTest::newRow("grant deviations explained") << measures << "istotnych odchyleń od planu finansowego, które wyjaśniono" << true;
+        QTest::newRow("grant spent") << measures << "dotacji podmiotowej wykorzystanej zgodnie z planem" << false;
+        QTest::newRow("matura where it is taken")
+            << measures << "(liceum ogólnokształcące, technikum) | Odsetek absolwentów danego roku" << true;
+        QTest::newRow("audit where there is one")
+            << "SELECT OPIS FROM STANDARDY_KONTROLI WHERE ID = 21"
+            << "W jednostkach, w których prowadzony jest audyt wewnętrzny" << true;
+        QTest::newRow("self-assessment without a rhythm")
+            << "SELECT OPIS FROM STANDARDY_KONTROLI WHERE ID = 20" << "raz w roku" << false;
+        QTest::newRow("shared services centre")
+            << subtypes << "jednostka budżetowa / centrum usług wspólnych" << true;
+        QTest::newRow("shared services establishment") << subtypes << "zakład usług wspólnych" << false;
+        QTest::newRow("company") << subtypes << "spółka prowadząca podmiot leczniczy" << false;
+        QTest::newRow("shared services templates")
+            << "SELECT CSZ.CEL FROM CELE_SZABLONY CSZ JOIN PODRODZAJE_JEDNOSTEK S ON S.ID = CSZ.FK_PRJD_CSZ "
+               "AND S.FK_RJD_PRJD = CSZ.FK_RJD_CSZ WHERE S.NAZWA = 'centrum usług wspólnych'"
+            << "Terminowa obsługa finansowo-księgowa obsługiwanych jednostek" << true;
+    }
+    void shippedTexts()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, phrase);
+        QFETCH(bool, present);
+        const QStringList rows = JoinedRows(sql);
+        QVERIFY(!rows.isEmpty());
+        const bool found = std::any_of(rows.begin(), rows.end(), [&](const QString& r) { return r.contains(phrase); });
+        QVERIFY2(found == present, qPrintable(phrase));
     }
 
     // The document window's pickers: over the main window, the goal-template

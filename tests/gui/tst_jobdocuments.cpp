@@ -412,7 +412,7 @@ private slots:
         };
         QTest::newRow("duties, employee") << Kind::Duties << Variant::Employee << rows("table1", 3, 7);
         QTest::newRow("duties, chief") << Kind::Duties << Variant::ChiefAccountant
-                                       << (QStringList{"kierwspol"} + rows("table1", 1, 19));
+                                       << (QStringList{"kierwspol"} + rows("table1", 1, 20));
         QTest::newRow("duties, bip") << Kind::Duties << Variant::BipAdministrator << rows("table1", 1, 15);
         QTest::newRow("description, employee")
             << Kind::Description << Variant::Employee
@@ -460,8 +460,16 @@ private slots:
                                 << "monitorowanie zmian przepisów  dotyczących wykonywanych obowiązków";
         QTest::newRow("bip 15") << Kind::Duties << Variant::BipAdministrator << "table1_namex15"
                                 << "zastępowanie w przypadku nieobecności w pracy pani/pana ............. w zakresie ............";
+        // The chief accountant's two duties of the last item stand apart, and
+        // a budgetary unit plans its financial plan, not a budget.
+        QTest::newRow("chief 9") << Kind::Duties << Variant::ChiefAccountant << "table1_namex9"
+                                 << "opracowywanie, zgodnie z wytycznymi, projektu planu finansowego jednostki na rok następny";
         QTest::newRow("chief 19") << Kind::Duties << Variant::ChiefAccountant << "table1_namex19"
-                                  << "Organizowanie i nadzorowanie pracy podległych pracowników przestrzeganie obowiązujących przepisów wewnętrznych";
+                                  << "Organizowanie i nadzorowanie pracy podległych pracowników";
+        QTest::newRow("chief 20") << Kind::Duties << Variant::ChiefAccountant << "table1_namex20"
+                                  << "przestrzeganie obowiązujących przepisów wewnętrznych";
+        QTest::newRow("desc chief 9") << Kind::Description << Variant::ChiefAccountant << "table1_namex9"
+                                      << "opracowywanie, zgodnie z wytycznymi, projektu planu finansowego jednostki na rok następny";
         QTest::newRow("employee 5") << Kind::Duties << Variant::Employee << "table1_namex5"
                                     << "przestrzeganie powszechnie obowiązujących przepisów oraz  przepisów wewnętrznych";
         QTest::newRow("desc chief 1") << Kind::Description << Variant::ChiefAccountant << "table1_namex1"
@@ -469,7 +477,7 @@ private slots:
         QTest::newRow("desc chief 20") << Kind::Description << Variant::ChiefAccountant << "table1_namex20"
                                        << "przestrzeganie obowiązujących przepisów wewnętrznych";
         QTest::newRow("desc chief contacts") << Kind::Description << Variant::ChiefAccountant << "kontakt_wewkom"
-                                             << "Wszystkie komórki organizacyjnymi i samodzielne stanowiska pracy";
+                                             << "Wszystkie komórki organizacyjne i samodzielne stanowiska pracy";
         QTest::newRow("desc chief 2 of act") << Kind::Description << Variant::ChiefAccountant << "table2_namex2"
                                              << "ma pełną zdolność do czynności prawnych oraz korzysta z pełni praw publicznych";
         QTest::newRow("desc bip 12") << Kind::Description << Variant::BipAdministrator << "table1_namex12"

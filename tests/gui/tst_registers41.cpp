@@ -223,7 +223,7 @@ private slots:
         QVERIFY(page);
         QCOMPARE(page->paTitle->text(), QStringLiteral("Postępowanie"));
         QVERIFY(!page->paHelp->isHidden());
-        QVERIFY(page->meHelp->toPlainText().contains(QStringLiteral("Typ i podtyp jednostki")));
+        QVERIFY(page->meHelp->toPlainText().contains(QStringLiteral("Od typu jednostki zależą")));
 
         QCOMPARE(page->conNAZWA_POSTEPOWANIA->text(), QStringLiteral("Kontrola 2024"));
         QCOMPARE(page->conROK->text(), QStringLiteral("2024"));
