@@ -2,6 +2,7 @@
 // a new filled checklist gets from it, and what an older database keeps of
 // its starter lists when it is brought up to date.
 #include "DbFixture.h"
+#include "QuestionWording.h"
 #include "TestMain.h"
 
 #include "ProductInfo.h"
@@ -11,9 +12,13 @@
 
 #include <QDate>
 #include <QHash>
+#include <QRegularExpression>
 #include <QSet>
 
 namespace {
+
+// The update that rewords the catalogue's questions, as the scripts folder names it.
+const QString kQuestionsScript = QStringLiteral("3.8/0100_listy_kontrolne_pytania.sql");
 
 int number(const QString& sql)
 {
@@ -33,6 +38,18 @@ struct Question {
     QString numer;
     QString text;
 };
+
+// The questions of the catalogue lists, by unit type and standard, each
+// list in the order of its keys: what a database has to compare with a new
+// one. Other system lists (loaded from generated scripts) do not count.
+QStringList catalogue()
+{
+    return JoinedRows("SELECT L.FK_RJD_LKN, L.FK_SKN_LKN, P.NUMER, P.PYTANIE FROM LISTY_KONTROLNE L "
+                      "JOIN LISTY_KONTROLNE_POZYCJE P ON P.FK_LKN_LKP = L.ID "
+                      "JOIN STANDARDY_KONTROLI S ON S.ID = L.FK_SKN_LKN JOIN OBSZARY_KONTROLI O ON O.ID = S.FK_OKN_SKN "
+                      "WHERE L.SYSTEMOWY = 1 AND L.KOD = O.LITERA || '.' || S.LP "
+                      "ORDER BY L.FK_RJD_LKN, L.FK_SKN_LKN, P.ID");
+}
 
 // The questions of the system lists, in the order of their lists and IDs.
 QList<Question> systemQuestions()
@@ -123,7 +140,7 @@ private slots:
             QCOMPARE(q.numer, QString::number(byList[q.list].size() + 1));
             QVERIFY2(!byList[q.list].contains(q.text), qPrintable(where));
             QVERIFY2(q.text == q.text.trimmed() && q.text.size() > 10, qPrintable(where));
-            QVERIFY2(q.text.startsWith("Czy ") && q.text.endsWith(u'?'), qPrintable(where + ": " + q.text));
+            QVERIFY2(QuestionWording::IsYesNo(q.text), qPrintable(where + ": " + q.text));
             QVERIFY2(!q.text.contains("  ") && !q.text.contains(" ?") && !q.text.contains(" ,"),
                      qPrintable(where + ": " + q.text));
             byList[q.list] << q.text;
@@ -166,6 +183,60 @@ private slots:
             QVERIFY2(ownOfType[t] >= 6, qPrintable(QStringLiteral("unit type %1: %2").arg(t).arg(ownOfType[t])));
     }
 
+    // The score of a filled checklist is the share of "Tak" and there is no
+    // answer "Nie dotyczy": a duty that not every unit of a type has is asked
+    // with the condition under which it applies, so that a unit without it
+    // answers "Tak". The lists of the internal audit (standard 21) are
+    // conditional throughout.
+    void dutiesAreAskedWhereTheyApply_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("standard");
+        QTest::newRow("audyt wewnętrzny") << QStringLiteral("audyt\\S*\\s+wewnętrzn|audytor|planu? audytu") << 0;
+        QTest::newRow("standard 21") << QStringLiteral(".") << 21;
+        QTest::newRow("procedura zgłoszeń wewnętrznych") << QStringLiteral("sygnalist|zgłoszeń wewnętrznych") << 0;
+        QTest::newRow("dochody na wydzielonym rachunku") << QStringLiteral("wydzielon\\S* rachunk") << 0;
+        QTest::newRow("sprawdzenie warunków ewakuacji") << QStringLiteral("warunków ewakuacji|próbn\\S* ewakuac") << 0;
+    }
+    void dutiesAreAskedWhereTheyApply()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(int, standard);
+        const QRegularExpression duty(pattern, QRegularExpression::CaseInsensitiveOption);
+        int asked = 0;
+        for (const Question& q : systemQuestions()) {
+            if ((standard != 0 && q.standard != standard) || !duty.match(q.text).hasMatch())
+                continue;
+            ++asked;
+            QVERIFY2(QuestionWording::IsConditional(q.text),
+                     qPrintable(QStringLiteral("unit type %1, standard %2: %3").arg(q.type).arg(q.standard).arg(q.text)));
+        }
+        QVERIFY(asked > 0);
+    }
+
+    // A question that fits one unit type stands only in that type's list of
+    // the standard it belongs to.
+    void questionOfOneTypeStandsWhereItBelongs_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("standard");
+        QTest::newRow("raport o stanie jednostki samorządu terytorialnego") << QStringLiteral("raport o stanie") << 5 << 19;
+        QTest::newRow("dochody na wydzielonym rachunku") << QStringLiteral("wydzielonym rachunku") << 1 << 14;
+        QTest::newRow("zaangażowanie wydatków") << QStringLiteral("zaangażowanie wydatków") << 1 << 14;
+    }
+    void questionOfOneTypeStandsWhereItBelongs()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(int, type);
+        QFETCH(int, standard);
+        QSet<QPair<int, int>> where;
+        for (const Question& q : systemQuestions())
+            if (q.text.contains(pattern))
+                where << qMakePair(q.type, q.standard);
+        QCOMPARE(where, (QSet<QPair<int, int>>{qMakePair(type, standard)}));
+    }
+
     // With one list per unit type and standard, each standard of a proceeding
     // is filled from its type's list without asking.
     void everyStandardHasItsListWithoutAsking()
@@ -197,7 +268,7 @@ private slots:
         for (const QString& r : JoinedRows(QStringLiteral("SELECT NUMER, PYTANIE FROM LISTY_KONTROLNE_POZYCJE "
                                                      "WHERE FK_LKN_LKP = %1 ORDER BY ID").arg(school)))
             expected << r + "|0|||0";
-        QCOMPARE(expected.size(), 10);
+        QCOMPARE(expected.size(), 11);
         QCOMPARE(answers(filled), expected);
 
         // The copy is the checklist's own: a later change of the list leaves it.
@@ -229,10 +300,10 @@ private slots:
         const int list = number("SELECT ID FROM LISTY_KONTROLNE WHERE FK_RJD_LKN = 6 AND FK_SKN_LKN = 13");
         const int first = checklist(list);
         const int second = checklist(list);
-        QCOMPARE(number(QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = %1").arg(first)), 11);
+        QCOMPARE(number(QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = %1").arg(first)), 12);
         exec(QStringLiteral("DELETE FROM LK_WYNIKI WHERE ID = %1").arg(first));
         QCOMPARE(number(QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = %1").arg(first)), 0);
-        QCOMPARE(number(QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = %1").arg(second)), 11);
+        QCOMPARE(number(QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = %1").arg(second)), 12);
     }
 
     // A database of the released version 3.7: the starter list from which a
@@ -242,6 +313,7 @@ private slots:
     // catalogue's, and new checklists get their answers.
     void previousVersionKeepsTheListsInUse()
     {
+        const QStringList fresh = catalogue();
         QVERIFY(setUpReleasedDatabase());
 
         {
@@ -292,6 +364,51 @@ private slots:
         QCOMPARE(number(QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI P JOIN LK_WYNIKI W ON W.ID = P.FK_LKWN_LKPW "
                                        "WHERE W.FK_LKN_LKWN = %1").arg(list)),
                  number(QStringLiteral("SELECT COUNT(*) FROM LISTY_KONTROLNE_POZYCJE WHERE FK_LKN_LKP = %1").arg(list)));
+        QCOMPARE(catalogue(), fresh);
+    }
+
+    // A database of the version under way, as the rewording of the questions
+    // meets it: a filled checklist keeps its questions and answers, a list of
+    // the user keeps the old wording it copied, and the catalogue becomes the
+    // one of a new database.
+    void databaseOfTheVersionUnderWay()
+    {
+        const QStringList fresh = catalogue();
+        QVERIFY(setUpDatabaseBefore(kQuestionsScript));
+
+        const QString filledSql = QStringLiteral("SELECT NUMER, PYTANIE, ODPOWIEDZ, UWAGI FROM LKP_WYNIKI ORDER BY ID");
+        const QString ownSql = QStringLiteral("SELECT NUMER, PYTANIE FROM LISTY_KONTROLNE_POZYCJE WHERE FK_LKN_LKP = %1 "
+                                              "ORDER BY ID");
+        QStringList filled, own;
+        int ownList = 0;
+        {
+            TAppDM dm;
+            QVERIFY(dm.Connected());
+            const int audit = number("SELECT ID FROM LISTY_KONTROLNE WHERE SYSTEMOWY = 1 AND FK_RJD_LKN = 1 "
+                                     "AND FK_SKN_LKN = 21");
+            exec(QStringLiteral("INSERT INTO LK_WYNIKI (FK_LKN_LKWN, NUMER) VALUES (%1, 1)").arg(audit));
+            exec("UPDATE LKP_WYNIKI SET ODPOWIEDZ = 2, UWAGI = 'Audytu nie prowadzimy.'");
+            filled = JoinedRows(filledSql);
+            QCOMPARE(filled.size(), 7);
+            ownList = insert("LISTY_KONTROLNE", {{"KOD", "E.21"}, {"NAZWA", "Audyt – lista własna"}, {"FK_RJD_LKN", 1},
+                                                  {"FK_OKN_LKN", 5}, {"FK_SKN_LKN", 21}, {"SYSTEMOWY", 0}});
+            exec(QStringLiteral("INSERT INTO LISTY_KONTROLNE_POZYCJE (FK_LKN_LKP, NUMER, PYTANIE) SELECT %1, NUMER, PYTANIE "
+                                "FROM LISTY_KONTROLNE_POZYCJE WHERE FK_LKN_LKP = %2 ORDER BY ID").arg(ownList).arg(audit));
+            own = JoinedRows(ownSql.arg(ownList));
+            QCOMPARE(own.size(), 7);
+            // The wording the update meets asks about the audit without condition.
+            QVERIFY(!QuestionWording::IsConditional(own.value(1).section(u'|', 1)));
+        }
+
+        QVERIFY(updateToCurrentScripts());
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+
+        TAppDM dm;
+        QVERIFY(dm.Connected());
+        QCOMPARE(JoinedRows(filledSql), filled);
+        QCOMPARE(JoinedRows(ownSql.arg(ownList)), own);
+        QCOMPARE(catalogue(), fresh);
+        QCOMPARE(number("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'ZMIEN_PYTANIE_LISTY'"), 0);
     }
 };
 

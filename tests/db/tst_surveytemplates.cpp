@@ -8,6 +8,7 @@
 // (Q(who, unit type, standard, version, question)), and the test rebuilds
 // from them, with its own table of the 23 kinds, what each kind must hold.
 #include "DbFixture.h"
+#include "QuestionWording.h"
 #include "TestMain.h"
 
 #include "db/DbQuery.h"
@@ -27,7 +28,13 @@
 
 namespace {
 
-const QString kScript = QStringLiteral(TV_SCRIPTS_DIR "/3.8/0050_ankiety_szablony.sql");
+// The update that writes the questions last, as the scripts folder names it.
+const QString kScriptFile = QStringLiteral("3.8/0110_ankiety_szablony_pytania.sql");
+const QString kScript = QStringLiteral(TV_SCRIPTS_DIR "/") + kScriptFile;
+
+// A question that every answer confirms, written by an earlier update.
+const QString kSelfReferential =
+    QStringLiteral("Czy zna Pan/Pani cel samooceny kontroli zarządczej i wypełnia ankietę zgodnie z własną oceną?");
 
 QSet<QString> textSet(const QString& sql)
 {
@@ -249,7 +256,7 @@ private slots:
         const QStringList all = JoinedRows(QStringLiteral("SELECT DISTINCT PYTANIE FROM ANKIETY_SZABLONY"));
         QVERIFY2(all.size() >= 200, qPrintable(QString::number(all.size())));
         for (const QString& text : all) {
-            QVERIFY2(text.startsWith(QLatin1String("Czy ")) && text.endsWith(u'?'), qPrintable(text));
+            QVERIFY2(QuestionWording::IsYesNo(text), qPrintable(text));
             QVERIFY2(!text.contains(u'\'') && !text.contains(QLatin1String("  ")) && text == text.trimmed(),
                      qPrintable(text));
             QVERIFY2(TextFit::Problem(text, 1000).isEmpty(), qPrintable(text));
@@ -261,6 +268,107 @@ private slots:
         QCOMPARE(number(QStringLiteral("SELECT COUNT(*) FROM ANKIETY_SZABLONY WHERE PYTANIE = "
                                        "'Czy ma Pan/Pani dostęp do informacji potrzebnych do wykonywania zadań?'")),
                  0);
+    }
+
+    // No survey asks the same thing twice: in one kind and version each text
+    // stands once, and at most one question asks about each of the things
+    // that surveys used to ask twice in other words.
+    void noSurveyAsksTwice_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("the same text") << QString();
+        QTest::newRow("dostęp do przepisów") << QStringLiteral("dostęp[^?]*przepis");
+        QTest::newRow("własne konto lub hasło") << QStringLiteral("własn\\S* kont|indywidualn\\S* (hasł|kont)");
+        QTest::newRow("informacje na czas") << QStringLiteral("na czas informacj|informacj[^?]*na czas");
+        QTest::newRow("spisane procedury") << QStringLiteral("procedur[^?]*spisan");
+        QTest::newRow("zasady ewakuacji") << QStringLiteral("zasad\\S* ewakuacji");
+    }
+    void noSurveyAsksTwice()
+    {
+        QFETCH(QString, pattern);
+        const QRegularExpression topic(pattern, QRegularExpression::CaseInsensitiveOption);
+        int asked = 0;
+        for (const QVariantList& kv : QueryRows(QStringLiteral("SELECT DISTINCT STATUS, VER FROM ANKIETY_SZABLONY"))) {
+            const QString where = QStringLiteral("kind %1, version %2").arg(kv.value(0).toInt()).arg(kv.value(1).toInt());
+            const QStringList texts = JoinedRows(QStringLiteral("SELECT PYTANIE FROM ANKIETY_SZABLONY "
+                                                                "WHERE STATUS = %1 AND VER = %2")
+                                                     .arg(kv.value(0).toInt())
+                                                     .arg(kv.value(1).toInt()));
+            if (pattern.isEmpty()) {
+                QVERIFY2(QSet<QString>(texts.begin(), texts.end()).size() == texts.size(), qPrintable(where));
+                continue;
+            }
+            const QStringList same = texts.filter(topic);
+            QVERIFY2(same.size() <= 1, qPrintable(where + ": " + same.join(" / ")));
+            asked += int(same.size());
+        }
+        QVERIFY(pattern.isEmpty() || asked > 0);
+    }
+
+    // Spending, commitments and budget reports are asked of the managers,
+    // who answer for them, not of employees who may never deal with them.
+    void financeIsAskedOfManagers_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("zaciąganie zobowiązań") << QStringLiteral("zaciąg\\S* zobowiąz|zobowiąz\\S*[^?]*zaciąg");
+        QTest::newRow("sprawozdania budżetowe") << QStringLiteral("sprawozda\\S* budżetow");
+    }
+    void financeIsAskedOfManagers()
+    {
+        QFETCH(QString, pattern);
+        const QRegularExpression topic(pattern, QRegularExpression::CaseInsensitiveOption);
+        const QSet<QString> managers = textsOf([](const Kind& k) { return k.role == 'K'; });
+        const QSet<QString> employees = textsOf([](const Kind& k) { return k.role == 'P'; });
+        QVERIFY(!QStringList(managers.begin(), managers.end()).filter(topic).isEmpty());
+        QCOMPARE(QStringList(employees.begin(), employees.end()).filter(topic), QStringList());
+    }
+
+    // The internal audit is asked about only where it is carried out, so that
+    // the answers of a unit without it do not count against it.
+    void internalAuditOnlyWhereCarriedOut()
+    {
+        static const QRegularExpression audit(QStringLiteral("audyt|audytor"), QRegularExpression::CaseInsensitiveOption);
+        const QStringList asked =
+            JoinedRows(QStringLiteral("SELECT DISTINCT PYTANIE FROM ANKIETY_SZABLONY")).filter(audit);
+        QVERIFY(!asked.isEmpty());
+        for (const QString& text : asked)
+            QVERIFY2(QuestionWording::IsConditional(text), qPrintable(text));
+    }
+
+    // The evacuation drill is asked as the fire rules set it: at least once
+    // in two years, apart from the yearly inspection of the buildings.
+    void evacuationDrillFollowsTheFireRules()
+    {
+        static const QRegularExpression drill(QStringLiteral("warunków ewakuacji|próbn\\S* ewakuac"),
+                                              QRegularExpression::CaseInsensitiveOption);
+        const QStringList asked =
+            JoinedRows(QStringLiteral("SELECT DISTINCT PYTANIE FROM ANKIETY_SZABLONY")).filter(drill);
+        QVERIFY(!asked.isEmpty());
+        for (const QString& text : asked)
+            QVERIFY2(text.contains(QStringLiteral("dwóch lat")) && !text.contains(QLatin1String("raz w roku")),
+                     qPrintable(text));
+    }
+
+    // A question stands under the standard it belongs to.
+    void questionStandsUnderItsStandard_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("standard");
+        QTest::newRow("bezpieczeństwo i higiena pracy: kompetencje") << QStringLiteral("higieny pracy") << 2;
+        QTest::newRow("ekspozycja zawodowa: ciągłość działalności") << QStringLiteral("ekspozycji zawodowej") << 12;
+        QTest::newRow("statut szkoły: struktura organizacyjna") << QStringLiteral("statutu szkoły") << 3;
+    }
+    void questionStandsUnderItsStandard()
+    {
+        QFETCH(QString, words);
+        QFETCH(int, standard);
+        QStringList found;
+        for (const Tag& t : scriptTags())
+            if (t.text.contains(words))
+                found << QStringLiteral("%1|%2").arg(t.standard).arg(t.text);
+        QVERIFY(!found.isEmpty());
+        for (const QString& f : found)
+            QVERIFY2(f.section(u'|', 0, 0).toInt() == standard, qPrintable(f));
     }
 
     // Employees are asked about their own work, managers about running their
@@ -416,6 +524,46 @@ private slots:
         QCOMPARE(extended.last(), QStringLiteral("%1|Czy zmienione?").arg(extended.size()));
         // The summary carries the new questions; the user's own stay in their kind.
         QCOMPARE(JoinedRows(templatesOf(18, 0)), expected(kindOf(17), 0));
+    }
+
+    // A database of the version under way, as the last questions meet it: a
+    // survey keeps its copies and answers, the questions given up are gone,
+    // a template of the user follows the new questions of its kind, and the
+    // summary mirrors its individual kind again.
+    void databaseOfTheVersionUnderWay()
+    {
+        QVERIFY(setUpDatabaseBefore(kScriptFile));
+
+        const QString answers = QStringLiteral("SELECT NUMER, PYTANIE, ODPOWIEDZ, UWAGI FROM ANKIETY_WYNIKI ORDER BY ID");
+        const QString selfReferential = QStringLiteral("SELECT COUNT(*) FROM ANKIETY_SZABLONY WHERE PYTANIE = '%1'")
+                                            .arg(kSelfReferential);
+        QStringList kept;
+        {
+            TAppDM dm;
+            QVERIFY(dm.Connected());
+            QVERIFY(number(selfReferential) > 0);
+            exec("INSERT INTO ANKIETY (ID, TYP, VER) VALUES (1, 1, 0)");
+            exec("INSERT INTO ANKIETY_WYNIKI (FK_AWN_ANK, NUMER, PYTANIE, ODPOWIEDZ, STATUS_ANKIETY, VER, UWAGI) "
+                 "SELECT 1, NUMER, PYTANIE, 0, STATUS, VER, 'uwaga' FROM ANKIETY_SZABLONY WHERE STATUS = 7 AND VER = 0");
+            exec("INSERT INTO ANKIETY_SZABLONY (STATUS, NUMER, PYTANIE, VER) "
+                 "SELECT 7, MAX(NUMER) + 1, 'Czy pytanie własne?', 0 FROM ANKIETY_SZABLONY WHERE STATUS = 7 AND VER = 0");
+            kept = JoinedRows(answers);
+            QVERIFY(kept.join(u'\n').contains(kSelfReferential));
+        }
+
+        QVERIFY(updateToCurrentScripts());
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+
+        TAppDM dm;
+        QVERIFY(dm.Connected());
+        QCOMPARE(JoinedRows(answers), kept);
+        QCOMPARE(number(selfReferential), 0);
+        const QStringList basic = JoinedRows(templatesOf(7, 0));
+        QCOMPARE(basic.mid(0, basic.size() - 1), expected(kindOf(7), 0));
+        QCOMPARE(basic.last(), QStringLiteral("%1|Czy pytanie własne?").arg(basic.size()));
+        QCOMPARE(JoinedRows(templatesOf(7, 1)), expected(kindOf(7), 1));
+        QCOMPARE(JoinedRows(templatesOf(8, 0)), expected(kindOf(7), 0));
+        QCOMPARE(JoinedRows(templatesOf(8, 1)), expected(kindOf(7), 1));
     }
 };
 

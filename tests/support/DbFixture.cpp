@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QTest>
+#include <algorithm>
 
 DbFixture::DbFixture() = default;
 
@@ -60,9 +61,33 @@ QVariant DbFixture::scalar(const QString& sql)
 }
 
 namespace {
+// The versions before a script file: its own version keeps only the scripts
+// of the files before it, and loses its closing script, which would take the
+// number of the file's first statement; empty when no script comes from it.
+QList<UpdateDatabase::Version> versionsBefore(const QList<UpdateDatabase::Version>& all, const QString& scriptFile)
+{
+    const QString folder = scriptFile.section(u'/', 0, 0);
+    QList<UpdateDatabase::Version> out;
+    for (UpdateDatabase::Version v : all) {
+        if (QStringLiteral("%1.%2").arg(v.Major).arg(v.Minor) != folder) {
+            out << v;
+            continue;
+        }
+        const auto first = std::find_if(v.Scripts.begin(), v.Scripts.end(),
+                                        [&](const UpdateDatabase::Script& s) { return s.Source >= scriptFile; });
+        if (first == v.Scripts.end() || first->Source != scriptFile)
+            return {};
+        v.Scripts.erase(first, v.Scripts.end());
+        out << v;
+        return out;
+    }
+    return {};
+}
+
 // Writes the update database of the program folder from the scripts up to
-// and including a version, all of them when lastMinor is negative.
-bool writeUpdateDatabase(ProgramFolder& folder, int lastMinor)
+// and including a version, all of them when lastMinor is negative, or those
+// before a script file when one is named.
+bool writeUpdateDatabase(ProgramFolder& folder, int lastMinor, const QString& beforeFile = QString())
 {
     QString error;
     const QList<UpdateDatabase::Version> all = UpdateDatabase::FromFolder(QStringLiteral(TV_SCRIPTS_DIR), &error);
@@ -77,6 +102,13 @@ bool writeUpdateDatabase(ProgramFolder& folder, int lastMinor)
     if (lastMinor >= 0 && chosen.size() == all.size()) {
         qWarning() << "no script is newer than version 3." << lastMinor;
         return false;
+    }
+    if (!beforeFile.isEmpty()) {
+        chosen = versionsBefore(chosen, beforeFile);
+        if (chosen.isEmpty()) {
+            qWarning() << "no script comes from" << beforeFile;
+            return false;
+        }
     }
     if (!UpdateDatabase::Write(folder.file(QStringLiteral("db/dbuss2.zym")), chosen, &error)) {
         qWarning() << "update database not written:" << error;
@@ -98,6 +130,14 @@ bool DbFixture::setUpReleasedDatabase()
 bool DbFixture::updateToCurrentScripts()
 {
     return writeUpdateDatabase(*folder, -1);
+}
+
+bool DbFixture::setUpDatabaseBefore(const QString& scriptFile)
+{
+    tearDown();
+    if (!setUp(ProgramFolder::NewDatabase, NotConnected))
+        return false;
+    return writeUpdateDatabase(*folder, -1, scriptFile);
 }
 
 QList<QVariantList> QueryRows(const QString& sql)
