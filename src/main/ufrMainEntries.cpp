@@ -320,15 +320,34 @@ int TfrMain::CreateReportSurveys(int reportId, const QString& word, const QStrin
             Helper::UpdateRec({{reference, survey}}, QStringLiteral("RAPORTY_KONTROLI"), reportId) < 0)
             throw CreationFailed{};
 
-        QString sql = QStringLiteral("INSERT INTO ANKIETY_WYNIKI ( ID, FK_AWN_ANK, NUMER, PYTANIE, ODPOWIEDZ, STATUS_ANKIETY, VER ) "
-                                     "SELECT NEXT VALUE FOR G_ANKIETY_WYNIKI_ID, ") +
-                      num(survey) +
-                      QStringLiteral(", ASZ.NUMER, ASZ.PYTANIE, -1, ASZ.STATUS, ASZ.VER FROM ANKIETY_SZABLONY ASZ WHERE ASZ.STATUS = ") +
-                      num(surveyStatusRule() ? surveyStatusRule()(unitType, word, subjectMatterCell) : 0);
-        // Individual surveys take the questions of their version; summaries
-        // those of every version of their kind.
-        if (type == 1 || type == 2)
-            sql += QStringLiteral(" AND ASZ.VER = ") + num(version.toInt());
+        const int status = surveyStatusRule() ? surveyStatusRule()(unitType, word, subjectMatterCell) : 0;
+        const QString insert = QStringLiteral("INSERT INTO ANKIETY_WYNIKI ( ID, FK_AWN_ANK, NUMER, PYTANIE, ODPOWIEDZ, "
+                                              "STATUS_ANKIETY, VER ) SELECT NEXT VALUE FOR G_ANKIETY_WYNIKI_ID, ") +
+                               num(survey);
+        // A survey added to a report whose summary already stands answers
+        // the summary's questions: the summary adds the answers up by
+        // question number, and the templates may have changed since it was
+        // made (an update of the program, a question of the user's).
+        const bool summarised = type == 1 || (type == 2 && IsUnitKind5(CurrentProceedingId));
+        const int summary = summarised ? Var::ToInt(Helper::MapGet(report, QStringLiteral("FK_RKN_ANK_PRC"))) : 0;
+        const QString summaryRows = QStringLiteral(" FROM ANKIETY_WYNIKI S WHERE S.FK_AWN_ANK = ") + num(summary) +
+                                    QStringLiteral(" AND S.VER = ") + num(version.toInt());
+        MVar found;
+        QString sql;
+        if (summary > 0 &&
+            Helper::SelRec(found, QStringLiteral("SELECT COUNT(*) AS N") + summaryRows) > 0 &&
+            Var::ToInt(Helper::MapGet(found, QStringLiteral("N"))) > 0) {
+            sql = insert + QStringLiteral(", S.NUMER, S.PYTANIE, -1, ") + num(status) + QStringLiteral(", S.VER") +
+                  summaryRows + QStringLiteral(" ORDER BY S.ID");
+        } else {
+            sql = insert + QStringLiteral(", ASZ.NUMER, ASZ.PYTANIE, -1, ASZ.STATUS, ASZ.VER FROM ANKIETY_SZABLONY ASZ "
+                                          "WHERE ASZ.STATUS = ") +
+                  num(status);
+            // Individual surveys take the questions of their version; summaries
+            // those of every version of their kind.
+            if (type == 1 || type == 2)
+                sql += QStringLiteral(" AND ASZ.VER = ") + num(version.toInt());
+        }
         doOrFail(sql);
         return survey;
     });

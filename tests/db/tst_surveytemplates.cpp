@@ -486,6 +486,46 @@ private slots:
         w.reset();
     }
 
+    // An employee's survey added to a report after the templates changed (an
+    // update of the program, a question of the user's) answers the questions
+    // its report's summary counts by number, not the new ones.
+    void laterSurveyAnswersTheSummarysQuestions()
+    {
+        const int user = insert(QStringLiteral("UZYTKOWNICY"), {{QStringLiteral("IMIE"), QStringLiteral("Anna")}});
+        const int pst = insert(QStringLiteral("POSTEPOWANIA"), {{QStringLiteral("FK_UZT_PST"), user},
+                                                                {QStringLiteral("ROK"), 2025},
+                                                                {QStringLiteral("FK_RJD_PST"), 1},
+                                                                {QStringLiteral("FK_PRJD_PST"), 1}});
+        const int cell = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"),
+                                {{QStringLiteral("KOD"), QStringLiteral("WA")}, {QStringLiteral("STATUS"), QStringLiteral("administracja")}});
+        insert(QStringLiteral("PRACOWNICY"), {{QStringLiteral("FK_PST_PRC"), pst},
+                                              {QStringLiteral("FK_PRC_KOR"), cell},
+                                              {QStringLiteral("IMIE_NAZWISKO"), QStringLiteral("Jan Nowak")}});
+        const int rkn = insert(QStringLiteral("RAPORTY_KONTROLI"), {{QStringLiteral("FK_RKN_PST"), pst},
+                                                                    {QStringLiteral("FK_RKN_KOR"), cell}});
+        auto w = std::make_unique<TfrMain>();
+        QVERIFY(w->Started());
+        w->OpenProceeding(pst);
+        const int summary = w->CreateReportSurveys(rkn, QStringLiteral("pracownik_zbiorcza"), QStringLiteral("0"));
+        QVERIFY(summary > 0);
+        const QString question = QStringLiteral("SELECT NUMER, PYTANIE FROM ANKIETY_WYNIKI WHERE FK_AWN_ANK = %1 "
+                                                "AND VER = 0 ORDER BY NUMER");
+        const QStringList counted = JoinedRows(question.arg(summary));
+        QVERIFY(counted.size() >= 20);
+        // The templates change: the first question goes, the rest move up.
+        exec(QStringLiteral("DELETE FROM ANKIETY_SZABLONY WHERE VER = 0 AND NUMER = 1"));
+        exec(QStringLiteral("UPDATE ANKIETY_SZABLONY SET NUMER = NUMER - 1 WHERE VER = 0"));
+        const int survey = w->CreateReportSurveys(rkn, QStringLiteral("pracownik"), QStringLiteral("0"));
+        QVERIFY(survey > 0);
+        QCOMPARE(JoinedRows(question.arg(survey)), counted);
+        // A report made after the change takes the templates as they now are.
+        const int later = insert(QStringLiteral("RAPORTY_KONTROLI"), {{QStringLiteral("FK_RKN_PST"), pst},
+                                                                      {QStringLiteral("FK_RKN_KOR"), cell}});
+        const int fresh = w->CreateReportSurveys(later, QStringLiteral("pracownik"), QStringLiteral("0"));
+        QVERIFY(JoinedRows(question.arg(fresh)) != counted);
+        w.reset();
+    }
+
     // An older database: the starter questions go, a survey made from them
     // keeps its copies and answers, a template of the user stays after the
     // new questions of its kind and version.
