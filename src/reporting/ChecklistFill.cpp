@@ -136,9 +136,7 @@ bool Replace(ChecklistPositionKind kind, int positionId, QWidget* owner)
     if (listId <= 0)
         return false;
     // The new checklist takes the old one's place, number included.
-    const QVariant oldNumber = Helper::MapGet(oldRow, QStringLiteral("NUMER"));
-    const int number = Var::IsNull(oldNumber) ? NextChecklistNumber(p) : Var::ToInt(oldNumber);
-    if (FillNew(p, listId, number, owner) <= 0)
+    if (FillNew(p, listId, NumberInPlaceOf(p, old), owner) <= 0)
         return false;
     DeleteChecklist(old);
     RefreshTree();

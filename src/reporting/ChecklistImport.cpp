@@ -166,12 +166,14 @@ private:
         try {
             Db::Transaction transaction(*connection);
             const QString key = m_position.keyColumn();
+            // The imported checklist takes the old one's place, number
+            // included, as a checklist chosen in its stead does.
+            const int number = NumberInPlaceOf(m_position, ExistingChecklistId(m_position));
             Db::Query q(*connection);
             q.setSql(QStringLiteral("DELETE FROM LK_WYNIKI WHERE %1 = :POSITION").arg(key));
             q.setParam(QStringLiteral("POSITION"), m_position.id);
             q.execute();
 
-            const int number = NextChecklistNumber(m_position);
             const int id = NextGeneratorValue(QStringLiteral("LK_WYNIKI"));
             q.setSql(QStringLiteral("INSERT INTO LK_WYNIKI (ID, FK_LKN_LKWN, DATA, NUMER, %1) "
                                     "VALUES (:ID, :LIST, :DATA, :NUMER, :POSITION)")

@@ -24,7 +24,8 @@ int AnswerValue(const QString& cell);
 
 // Reads and checks the whole workbook first; then, in one transaction,
 // deletes the position's old checklist and writes the new one with the
-// workbook's answers. On any error nothing is changed.
+// workbook's answers, under the old one's number. On any error nothing is
+// changed.
 Result Run(const ChecklistPosition& position, const QString& fileName);
 
 // The command "Importuj listę kontrolną" of a verification list: asks

@@ -62,6 +62,16 @@ int NextChecklistNumber(const ChecklistPosition& position)
                   QStringLiteral(" ) "));
 }
 
+int NumberInPlaceOf(const ChecklistPosition& position, int oldChecklistId)
+{
+    if (oldChecklistId > 0) {
+        auto q = Helper::NewQuery(QStringLiteral("SELECT NUMER FROM LK_WYNIKI WHERE ID = %1").arg(oldChecklistId));
+        if (!q->eof() && !Var::IsNull(q->value(0)))
+            return Var::ToInt(q->value(0));
+    }
+    return NextChecklistNumber(position);
+}
+
 int DefaultChecklistId(int unitTypeId, int standardId)
 {
     return ScalarInt(QStringLiteral("SELECT FIRST 1 ID FROM LISTY_KONTROLNE WHERE FK_RJD_LKN = %1 AND FK_SKN_LKN = %2 "

@@ -34,6 +34,11 @@ int ExistingChecklistId(const ChecklistPosition& position);
 // numbered within their verification, annual ones within the proceeding.
 int NextChecklistNumber(const ChecklistPosition& position);
 
+// The number of a checklist that takes the place of the position's old one
+// (0: none): the old one's number, so that the tree and the prints keep
+// calling it what they did; the next number when the old one has none.
+int NumberInPlaceOf(const ChecklistPosition& position, int oldChecklistId);
+
 // The catalogue list proposed for a position: the lowest-ID list of the
 // unit type and the standard, 0 when the catalogue has none.
 int DefaultChecklistId(int unitTypeId, int standardId);

@@ -1,8 +1,12 @@
 #include "RaportPrnControl.h"
+#include "PeriodicVerification.h"
 #include "RaportPrnShared.h"
 
 #include "db/DbError.h"
 
+#include <QMap>
+
+#include <algorithm>
 #include <cmath>
 
 using Report::Builder;
@@ -12,8 +16,6 @@ using Report::Table;
 namespace RaportPrn {
 
 namespace {
-
-const QString Brak = QStringLiteral("(BRAK)");
 
 QList<QPair<QString, QVariant>> param(const QString& name, int value) { return {{name, value}}; }
 
@@ -69,20 +71,7 @@ AnswerMarks answerMarks(const QVariant& answer)
     return {};
 }
 
-double periodicAreaTotal(const QList<QPair<QString, QVariant>>& standards)
-{
-    double sum = 0;
-    int count = 0;
-    for (const auto& [list, percent] : standards) {
-        if (list.trimmed() == Brak)
-            continue;
-        sum += percent.isNull() ? 0.0 : percent.toDouble();
-        ++count;
-    }
-    return sum / (count == 0 ? 1 : count);
-}
-
-double nonNullAverage(const QList<QVariant>& values)
+QVariant average(const QList<QVariant>& values)
 {
     double sum = 0;
     int count = 0;
@@ -92,7 +81,7 @@ double nonNullAverage(const QList<QVariant>& values)
         sum += v.toDouble();
         ++count;
     }
-    return sum / (count == 0 ? 1 : count);
+    return count == 0 ? QVariant() : QVariant(sum / count);
 }
 
 QString figureText(const QVariant& value)
@@ -158,6 +147,7 @@ Report::Section periodicVerificationPage(int p, int verificationId)
     Rows rows(QStringLiteral("SELECT * FROM V_WERYFIKACJA_OKRESOWA_POZYCJE WHERE WOK_ID = :W "
                              "ORDER BY OKN_LITERA, OKN_ID, LP, ID"),
               param(QStringLiteral("W"), verificationId));
+    // The mean of the area results that exist, as the areas below.
     Rows summary(QStringLiteral("SELECT SUM(PODSUMOWANIE) / IIF(SUM(IIF(LICZNIK > 0, 1, 0)) = 0, 1, "
                                 "SUM(IIF(LICZNIK > 0, 1, 0))) AS WYNIK FROM V_SKN_OKN_PODSUMOWANIE "
                                 "WHERE WOK_ID = :W AND ID_PST = :P"),
@@ -167,23 +157,25 @@ Report::Section periodicVerificationPage(int p, int verificationId)
     b.setKeepTablesWhole(true);
     b.title(QStringLiteral("Funkcjonowanie kontroli zarządczej – weryfikacja okresowa"));
     b.heading(QStringLiteral("weryfikacja okresowa nr ") + head.at(0, QStringLiteral("NUMER")));
-    b.line(QStringLiteral("Za okres od ") + head.at(0, QStringLiteral("DATA_OD")) + QStringLiteral(" okres do ") +
-               head.at(0, QStringLiteral("DATA_DO")),
-           Qt::AlignHCenter);
+    const QString period = PeriodicVerification::PeriodText(head.value(0, QStringLiteral("DATA_OD")),
+                                                            head.value(0, QStringLiteral("DATA_DO")));
+    if (!period.isEmpty())
+        b.line(QStringLiteral("Za okres ") + period, Qt::AlignHCenter);
     for (int i = 0; i < rows.count();) {
         const QString area = rows.at(i, QStringLiteral("OKN_ID"));
         Table t({{rows.at(i, QStringLiteral("OKN_LITERA")), 1, Qt::AlignLeft, {}},
                  {rows.at(i, QStringLiteral("OKN_NAZWA")), 8, Qt::AlignLeft, {}},
                  {QStringLiteral("dostępne listy kontrolne"), 6, Qt::AlignLeft, {}},
                  {QStringLiteral("% realizacji"), 2, Qt::AlignRight, {}}});
-        QList<QPair<QString, QVariant>> standards;
+        // A standard without a checklist, "(BRAK)", has no result.
+        QList<QVariant> results;
         for (; i < rows.count() && rows.at(i, QStringLiteral("OKN_ID")) == area; ++i) {
             t.addRow(cells(rows, i,
                            {QStringLiteral("LP"), QStringLiteral("SKN_NAZWA"), QStringLiteral("LISTA"),
                             QStringLiteral("PROCENT")}));
-            standards.append({rows.at(i, QStringLiteral("LISTA")), rows.value(i, QStringLiteral("PROCENT"))});
+            results << rows.value(i, QStringLiteral("PROCENT"));
         }
-        t.addTotal({QString(), QStringLiteral("OGÓŁEM"), QString(), figureText(periodicAreaTotal(standards))});
+        t.addTotal({QString(), QStringLiteral("OGÓŁEM"), QString(), figureText(average(results))});
         b.table(t);
     }
     b.space();
@@ -196,13 +188,25 @@ Report::Section annualVerificationPage(int p)
     Proceeding pst(p);
     Rows periods(QStringLiteral("SELECT * FROM V_WOP_RAPORT_KOLUMNY WHERE FK_PST_WOK = :P ORDER BY NUMER, ID"),
                  param(QStringLiteral("P"), p));
-    const QVariant result = annualSummary(p);
+    // The annual page's standards: the result of the annual checklist
+    // (WYNIK) and of the whole year (WYNIK_ROK), by the standard's number.
+    Rows standards(QStringLiteral("SELECT LP, WYNIK, WYNIK_ROK FROM V_WERYFIKACJA_ROCZNA WHERE FK_PST = :P"),
+                   param(QStringLiteral("P"), p));
+    QMap<int, QVariant> annual, yearly;
+    for (int r = 0; r < standards.count(); ++r) {
+        const int lp = standards.value(r, QStringLiteral("LP")).toInt();
+        annual[lp] = standards.value(r, QStringLiteral("WYNIK"));
+        yearly[lp] = standards.value(r, QStringLiteral("WYNIK_ROK"));
+    }
+    // A row for the annual checklists once the proceeding has one.
+    const bool annualRow = std::any_of(annual.cbegin(), annual.cend(), [](const QVariant& v) { return !v.isNull(); });
 
     Builder b(QStringLiteral("Weryfikacja roczna"), QPageLayout::Landscape);
     b.setKeepTablesWhole(true);
     b.title(QStringLiteral("Funkcjonowanie kontroli zarządczej – weryfikacja roczna"));
     b.heading(QStringLiteral("weryfikacja za rok ") + pst[QStringLiteral("ROK")]);
-    int wyn = 0;
+    int lp = 1;
+    QList<QVariant> areaResults;
     for (const AnnualArea& area : annualAreas()) {
         // The same share of the width for "okres" in every area.
         const int n = int(area.standards.size());
@@ -210,28 +214,37 @@ Report::Section annualVerificationPage(int p)
         for (const QString& standard : area.standards)
             cols << Column{standard, 11, Qt::AlignRight, area.header};
         Table t(cols);
-        QList<QList<QVariant>> columns(area.standards.size());
-        QList<QVariant> all;
         for (int r = 0; r < periods.count(); ++r) {
             QStringList row{periods.at(r, QStringLiteral("NUMER"))};
-            for (int c = 0; c < area.standards.size(); ++c) {
-                const QVariant v = periods.value(r, QStringLiteral("WYN") + QString::number(wyn + c + 1));
-                columns[c] << v;
-                all << v;
-                row << figureText(v);
-            }
+            for (int c = 0; c < n; ++c)
+                row << figureText(periods.value(r, QStringLiteral("WYN") + QString::number(lp + c)));
             t.addRow(row);
         }
+        if (annualRow) {
+            QStringList row{QStringLiteral("rok")};
+            for (int c = 0; c < n; ++c)
+                row << figureText(annual.value(lp + c));
+            t.addRow(row);
+        }
+        // Each standard's result of the year as its page shows it; the
+        // area's is their mean, as the overall result below takes it.
         QStringList total{QStringLiteral("Łącznie %")};
-        for (const QList<QVariant>& column : columns)
-            total << figureText(nonNullAverage(column));
+        QList<QVariant> results;
+        for (int c = 0; c < n; ++c) {
+            total << figureText(yearly.value(lp + c));
+            results << yearly.value(lp + c);
+        }
         t.addTotal(total);
-        wyn += n;
+        lp += n;
         b.table(t);
-        b.subheading(QStringLiteral("ŁĄCZNY ROCZNY% REALIZACJI ") + figureText(nonNullAverage(all)));
+        const QVariant areaResult = average(results);
+        areaResults << areaResult;
+        b.subheading(QStringLiteral("ŁĄCZNY ROCZNY% REALIZACJI ") + figureText(areaResult));
         b.space();
     }
     b.space();
+    // Nothing verified in the year: no overall result either.
+    const QVariant result = average(areaResults).isNull() ? QVariant() : annualSummary(p);
     b.subheading(QStringLiteral("ŁĄCZNIE % REALIZACJI ") + figureText(result));
     return b.section();
 }
@@ -259,6 +272,7 @@ Report::Section controlReportPage(int p)
               3, Qt::AlignLeft, {}},
              {QStringLiteral("Termin wykonania działań naprawczych"), 3, Qt::AlignHCenter, {}},
              {QStringLiteral("Uwagi"), 3, Qt::AlignLeft, {}}});
+    // The areas' shares that exist; an area with no answer stays out.
     QList<QVariant> percents;
     for (int i = 0; i < r.count(); ++i) {
         t.addRow(cells(r, i,
@@ -267,7 +281,7 @@ Report::Section controlReportPage(int p)
                         QStringLiteral("ODPOWIEDZIALNY"), QStringLiteral("TERMIN"), QStringLiteral("UWAGI")}));
         percents << r.value(i, QStringLiteral("PROCENT_NEW"));
     }
-    t.addTotal({QString(), QStringLiteral("OGÓŁEM"), figureText(nonNullAverage(percents)), QString(), QString(),
+    t.addTotal({QString(), QStringLiteral("OGÓŁEM"), figureText(average(percents)), QString(), QString(),
                 QString(), QString(), QString()});
     b.table(t);
     b.space();

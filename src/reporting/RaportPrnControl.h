@@ -29,20 +29,18 @@ struct AnswerMarks {
 };
 AnswerMarks answerMarks(const QVariant& answer);
 
-// A periodic verification's area total: the sum of PROCENT over the
-// standards whose LISTA is not "(BRAK)", divided by their number (1 when
-// there are none). Each item is (LISTA, PROCENT).
-double periodicAreaTotal(const QList<QPair<QString, QVariant>>& standards);
-
-// The mean of the values that are not null; divisor 1 when all are null.
-double nonNullAverage(const QList<QVariant>& values);
+// The mean of the results that exist (not null); null when there is none:
+// what nothing was verified for prints empty and stays out of every
+// average above it.
+QVariant average(const QList<QVariant>& values);
 
 // A figure as printed: nothing for null, else at most two decimals with a
 // decimal comma ("66,67", "12,5", "80").
 QString figureText(const QVariant& value);
 
 // The 22 standards of the annual verification by area: the area's header
-// and its standards' captions (WYN1 onwards, in order).
+// and its standards' captions (WYN1 onwards, in order: the standards'
+// numbers LP).
 struct AnnualArea {
     QString header;
     QStringList standards;

@@ -20,6 +20,8 @@ void TfmO2PLst::InitTable()
 {
     TableName = QStringLiteral("V_OKN2PST");
     ViewName = TableName;
+    // The areas in their order, as the report prints them.
+    SortSpec = QStringLiteral("FK_OKN_O2P, ID");
     grMain->addColumn(QStringLiteral("ID"), QStringLiteral("ID"), 50)->setVisible(false);
     grMain->addColumn(QStringLiteral("OKN_NAZWA"), QStringLiteral("Grupa standardów"), 150)->setMemo(true);
     grMain->addColumn(QStringLiteral("OBSZARY_DO_ZMIAN_NEW"), QStringLiteral("Ujawnione obszary wymagające zmian"), 200)

@@ -1,8 +1,11 @@
 #include "ufmWokEdc.h"
 #include "ufmWokPozycjeLst.h"
+#include "PeriodicVerification.h"
 
 #include "ListTemplates.h"
 #include "NullableDateEdit.h"
+#include "TextUtils.h"
+#include "db/DbError.h"
 #include "ufrMain.h"
 
 #include <QHBoxLayout>
@@ -63,6 +66,30 @@ void TfmWokEdc::DefineFields()
     BindField(QStringLiteral("NUMER"), conNUMER, QString(), CT_TEXT);
     BindField(QStringLiteral("DATA_OD"), conDATA_OD, QString(), CT_DATE);
     BindField(QStringLiteral("DATA_DO"), conDATA_DO, QString(), CT_DATE);
+}
+
+// The number names the verification in the tree, in the pivot of the data
+// section and on the annual print: it must be one and not another's.
+void TfmWokEdc::CheckValues()
+{
+    const int number = WholeNumber(conNUMER->text());
+    if (number < 1) {
+        AddMessage(QStringLiteral("NUMER"),
+                   QStringLiteral("Pole „Weryfikacja okresowa nr” musi zawierać numer weryfikacji: liczbę całkowitą "
+                                  "większą od zera."));
+        return;
+    }
+    try {
+        if (const QString taken = PeriodicVerification::NumberTaken(GetRecordId(), number); !taken.isEmpty())
+            AddMessage(QStringLiteral("NUMER"), taken);
+    } catch (const Db::Error& e) {
+        AddMessage(QStringLiteral("NUMER"), e.message());
+    }
+}
+
+void TfmWokEdc::BeforeSave()
+{
+    Values[QStringLiteral("NUMER")] = WholeNumber(conNUMER->text());
 }
 
 void TfmWokEdc::AfterLoad()

@@ -27,6 +27,8 @@ public:
 protected:
     void InitTable() override;
     void DefineFields() override;
+    void CheckValues() override;
+    void BeforeSave() override;
     void AfterLoad() override;
     void AfterSave() override;
 

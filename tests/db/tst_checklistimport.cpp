@@ -201,23 +201,31 @@ private slots:
         QCOMPARE(ChecklistImport::AnswerValue(cell), code);
     }
 
-    // The workbook replaces the position's checklist; numbering continues
-    // within the verification (periodic) or the proceeding (annual).
+    // The workbook replaces the position's checklist under its number, as
+    // "Wybierz inną listę kontrolną" does; a first checklist continues the
+    // numbering within the verification (periodic) or the proceeding
+    // (annual).
     void imports_data()
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<Kind>("kind");
-        QTest::newRow("xls, periodic") << "answers.xls" << Kind::Periodic;
-        QTest::newRow("xlsx, periodic") << "answers.xlsx" << Kind::Periodic;
-        QTest::newRow("xls, annual") << "answers.xls" << Kind::Annual;
-        QTest::newRow("xlsx, annual") << "answers.xlsx" << Kind::Annual;
+        QTest::addColumn<bool>("replacing");
+        QTest::addColumn<int>("number");
+        QTest::newRow("xls, periodic") << "answers.xls" << Kind::Periodic << true << 5;
+        QTest::newRow("xlsx, periodic") << "answers.xlsx" << Kind::Periodic << true << 5;
+        QTest::newRow("xls, annual") << "answers.xls" << Kind::Annual << true << 5;
+        QTest::newRow("xlsx, annual") << "answers.xlsx" << Kind::Annual << true << 5;
+        QTest::newRow("periodic, first") << "answers.xlsx" << Kind::Periodic << false << 4;
+        QTest::newRow("annual, first") << "answers.xlsx" << Kind::Annual << false << 4;
     }
     void imports()
     {
         QFETCH(QString, file);
         QFETCH(Kind, kind);
+        QFETCH(bool, replacing);
+        QFETCH(int, number);
         const bool periodic = kind == Kind::Periodic;
-        const int old = addChecklist(kind, target(kind), 5);
+        const int old = replacing ? addChecklist(kind, target(kind), 5) : 0;
         const int sibling = addChecklist(kind, periodic ? wopSibling : wrpSibling, 3);
         addChecklist(kind, periodic ? wopOther : wrpOther, 9);
         const QStringList siblingAnswers = answers(sibling);
@@ -232,7 +240,7 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = %1").arg(old)), 0);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM LK_WYNIKI WHERE %1 = %2").arg(position.keyColumn()).arg(target(kind))), 1);
         const QString header = QStringLiteral("SELECT %2 FROM LK_WYNIKI WHERE ID = %1").arg(result.checklistId);
-        QCOMPARE(scalar(header.arg("NUMER")).toInt(), 4);
+        QCOMPARE(scalar(header.arg("NUMER")).toInt(), number);
         QCOMPARE(scalar(header.arg("DATA")).toDate(), QDate::currentDate());
         QCOMPARE(scalar(header.arg("FK_LKN_LKWN")).toInt(), DefaultChecklistId(1, s1));
         QCOMPARE(scalar(header.arg(position.keyColumn())).toInt(), target(kind));

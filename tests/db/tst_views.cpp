@@ -485,6 +485,37 @@ private slots:
                            .value("PROCENT_NEW"), percent);
     }
 
+    // A replaced checklist that stayed beside its successor counts nowhere:
+    // the verification pages and the report on management control alike
+    // read each position's current checklist.
+    void currentChecklistOnly_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::newRow("periodic") << "FK_WOP_LKWN";
+        QTest::newRow("annual") << "FK_WRP_LKWN";
+    }
+    void currentChecklistOnly()
+    {
+        QFETCH(QString, column);
+        const bool periodic = column == "FK_WOP_LKWN";
+        const int pst = proceeding();
+        const int wok = insert("WERYFIKACJA_OKRESOWA", {{"FK_PST_WOK", pst}, {"NUMER", 1}});
+        const QVariant position = periodic ? periodicPosition(wok, 2) : annualPosition(pst, 2);
+        checklist(column, position, {2, 2, 2});
+        checklist(column, position, {1, 1, 1, 1});
+
+        const QVariant result =
+            periodic ? one(QStringLiteral("SELECT * FROM V_WERYFIKACJA_OKRESOWA_POZYCJE WHERE ID = %1")
+                               .arg(position.toInt())).value("PROCENT")
+                     : one(QStringLiteral("SELECT * FROM V_WERYFIKACJA_ROCZNA WHERE ID = %1").arg(position.toInt()))
+                           .value("WYNIK");
+        COMPARE_NUMBER(result, QVariant(100));
+        const QVariantMap report =
+            one(QStringLiteral("SELECT * FROM V_OKN2PST WHERE FK_PST_O2P = %1 AND FK_OKN_O2P = 1").arg(pst));
+        COMPARE_NUMBER(report.value("PROCENT_NEW"), QVariant(100));
+        QCOMPARE(report.value("OBSZARY_DO_ZMIAN_NEW").toString(), QString());
+    }
+
     // Area averages over standards are fractions, in the periodic summary,
     // in the combined report's statement over it and in the annual procedure.
     void verificationSummariesKeepFractions()

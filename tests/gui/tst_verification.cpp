@@ -479,6 +479,52 @@ private slots:
                  (QStringList{"Standard próbny pierwszy / Z.1 Lista Z.1", "Standard próbny drugi / (BRAK)"}));
     }
 
+    // A number that another periodic verification of the proceeding has is
+    // refused on save, naming that one: the pivot and the annual print add
+    // verifications of one number together.
+    void periodicNumber_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("said"); // empty: saved
+        QTest::newRow("own number") << "1" << QString();
+        QTest::newRow("free number") << " 3 " << QString();
+        QTest::newRow("another proceeding's number") << "7" << QString();
+        QTest::newRow("taken, with its period")
+            << "2"
+            << "Weryfikacja okresowa nr 2 już istnieje w tym postępowaniu (za okres od 01.07.2025 do 31.12.2025). "
+               "Podaj inny numer: zestawienia łączą weryfikacje o tym samym numerze.";
+        QTest::newRow("taken, without a period")
+            << "4"
+            << "Weryfikacja okresowa nr 4 już istnieje w tym postępowaniu. Podaj inny numer: zestawienia łączą "
+               "weryfikacje o tym samym numerze.";
+        const QString notNumber = "Pole „Weryfikacja okresowa nr” musi zawierać numer weryfikacji: liczbę całkowitą "
+                                  "większą od zera.";
+        QTest::newRow("empty") << "" << notNumber;
+        QTest::newRow("zero") << "0" << notNumber;
+        QTest::newRow("not a number") << "2a" << notNumber;
+    }
+    void periodicNumber()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, said);
+        insert("WERYFIKACJA_OKRESOWA",
+               {{"FK_PST_WOK", P}, {"NUMER", 2}, {"DATA_OD", QDate(2025, 7, 1)}, {"DATA_DO", QDate(2025, 12, 31)}});
+        insert("WERYFIKACJA_OKRESOWA", {{"FK_PST_WOK", P}, {"NUMER", 4}});
+        addVerification(addProceeding(), 7);
+        auto factory = PageRegistry::Edit("TfmWokEdc");
+        std::unique_ptr<TfmWokEdc> page(qobject_cast<TfmWokEdc*>(factory(W, {}, nullptr)));
+        QVERIFY(page);
+        page->conNUMER->setText(typed);
+
+        const int saved = page->Save();
+
+        QCOMPARE(rec->said(), said.isEmpty() ? QStringList() : QStringList{"BŁĄD: " + said});
+        QCOMPARE(saved, said.isEmpty() ? W : 0);
+        const QString stored = QString::number(scalar(QStringLiteral("select NUMER from WERYFIKACJA_OKRESOWA "
+                                                                     "where ID = %1").arg(W)));
+        QCOMPARE(stored, said.isEmpty() ? typed.trimmed() : QStringLiteral("1"));
+    }
+
     // The annual page: the year read-only, the positions grouped by area,
     // and the tab "Okresy" following the selected standard within the
     // proceeding.

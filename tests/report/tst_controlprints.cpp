@@ -1,10 +1,24 @@
 // The checklist, verification and control-report pages of the combined
 // report over a small proceeding of the shipped catalogue: the figures as
 // pure functions, and what each page prints (texts, cells, totals).
+#include "../gui/ListRows.h"
 #include "DbFixture.h"
 #include "TestMain.h"
 
+#include "ChecklistPages.h"
+#include "PageRegistry.h"
 #include "RaportPrnControl.h"
+#include "ReportRows.h"
+#include "SelfAssessmentPages.h"
+#include "ufmO2PLst.h"
+#include "ufmPstSprawozdanieKontroliEdc.h"
+#include "ufmPstWeryfikacjaRokEdc.h"
+#include "ufmPstWeryfikacjaRokLst.h"
+#include "ufmWokEdc.h"
+#include "ufmWokPozycjeLst.h"
+
+#include <QLineEdit>
+#include <QRegularExpression>
 
 namespace {
 
@@ -45,6 +59,40 @@ QStringList captions(const Table& t)
     return out;
 }
 
+// The data rows, cells joined by "|".
+QStringList dataRows(const Table& t)
+{
+    QStringList out;
+    for (const Table::Row& r : t.rows())
+        if (r.kind == Table::Kind::Data)
+            out << r.cells.join('|');
+    return out;
+}
+
+// The figures printed after a caption, in order.
+QStringList figuresAfter(const QString& html, const QString& caption)
+{
+    QStringList out;
+    QRegularExpressionMatchIterator it =
+        QRegularExpression(QRegularExpression::escape(caption) + QStringLiteral("([^<]*)<")).globalMatch(html);
+    while (it.hasNext())
+        out << it.next().captured(1);
+    return out;
+}
+
+// The mean of the values that are there, as the page's reader works it out.
+QVariant mean(const QVariantList& values)
+{
+    double sum = 0;
+    int n = 0;
+    for (const QVariant& v : values)
+        if (!v.isNull()) {
+            sum += v.toDouble();
+            ++n;
+        }
+    return n == 0 ? QVariant() : QVariant(sum / n);
+}
+
 } // namespace
 
 class TstControlPrints : public QObject, protected DbFixture {
@@ -63,8 +111,10 @@ class TstControlPrints : public QObject, protected DbFixture {
     }
     int verification(int p, int number, const QDate& from, const QDate& to)
     {
+        // A date that is not given stays empty.
+        const auto date = [](const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); };
         return insert("WERYFIKACJA_OKRESOWA",
-                      {{"FK_PST_WOK", p}, {"NUMER", number}, {"DATA_OD", from}, {"DATA_DO", to}});
+                      {{"FK_PST_WOK", p}, {"NUMER", number}, {"DATA_OD", date(from)}, {"DATA_DO", date(to)}});
     }
     // A list of three questions for a standard of the catalogue.
     int list(int standard)
@@ -103,7 +153,46 @@ class TstControlPrints : public QObject, protected DbFixture {
         return lkwn;
     }
 
+    // The standard's annual checklist: a list of as many questions as
+    // answers, answered in order.
+    int fillAnnual(int p, int standard, const QList<int>& answers)
+    {
+        const int area =
+            scalar(QStringLiteral("select FK_OKN_SKN from STANDARDY_KONTROLI where ID = %1").arg(standard)).toInt();
+        const int lkn = insert("LISTY_KONTROLNE", {{"NAZWA", "Lista roczna " + QString::number(standard)},
+                                                   {"KOD", "R." + QString::number(standard)},
+                                                   {"FK_RJD_LKN", 1},
+                                                   {"FK_OKN_LKN", area},
+                                                   {"FK_SKN_LKN", standard},
+                                                   {"SYSTEMOWY", 0}});
+        for (int i = 1; i <= answers.size(); ++i)
+            insert("LISTY_KONTROLNE_POZYCJE",
+                   {{"FK_LKN_LKP", lkn}, {"NUMER", QString::number(i)}, {"PYTANIE", QStringLiteral("Czy %1?").arg(i)}});
+        const int wrp = scalar(QStringLiteral("select ID from WERYFIKACJA_ROCZNA_POZYCJE where FK_PST_WRP = %1 "
+                                              "and FK_SKN_WRP = %2").arg(p).arg(standard)).toInt();
+        const int lkwn = insert("LK_WYNIKI", {{"FK_WRP_LKWN", wrp}, {"FK_LKN_LKWN", lkn}, {"NUMER", 1},
+                                              {"DATA", QDate(2025, 12, 15)}});
+        const QList<QVariantList> rows =
+            QueryRows(QStringLiteral("select ID from LKP_WYNIKI where FK_LKWN_LKPW = %1 order by ID").arg(lkwn));
+        for (int i = 0; i < answers.size() && i < rows.size(); ++i)
+            exec(QStringLiteral("update LKP_WYNIKI set ODPOWIEDZ = %1 where ID = %2")
+                     .arg(answers.at(i)).arg(rows.at(i).at(0).toInt()));
+        return lkwn;
+    }
+
+    template <class Page>
+    std::unique_ptr<Page> page(const char* name, int recordId)
+    {
+        auto factory = PageRegistry::Edit(QString::fromLatin1(name));
+        return std::unique_ptr<Page>(factory ? qobject_cast<Page*>(factory(recordId, {}, nullptr)) : nullptr);
+    }
+
 private slots:
+    void initTestCase()
+    {
+        RegisterVerificationPages();
+        RegisterStatementPages();
+    }
     void init()
     {
         QVERIFY(setUp(ProgramFolder::FullDatabase));
@@ -115,6 +204,11 @@ private slots:
         fill(W1, 2, 1, {1, 1, 1});             // 100
         fill(W2, 1, 2, {1, 1, 1});             // 100
         fill(W2, 5, 3, {1, 2, 2});             // 33
+        // Standard C.10 verified once, for the whole year: 7 of 9, 78.
+        fillAnnual(P, 10, {1, 1, 1, 2, 1, 1, 1, 2, 1});
+        // The user's unit is not the proceeding's.
+        exec(QStringLiteral("update UZYTKOWNICY set NAZWA_JEDNOSTKI = 'Gmina Żórawina' where ID = (select "
+                            "FK_UZT_PST from POSTEPOWANIA where ID = %1)").arg(P));
         exec(QStringLiteral("update OKN2PST set PLANOWANE_DZIALANIA = 'Szkolenie z zasad etyki', ODPOWIEDZIALNY = "
                             "'Sekretarz', TERMIN = '2026-03-31' where FK_PST_O2P = %1 and FK_OKN_O2P = 1").arg(P));
     }
@@ -158,40 +252,26 @@ private slots:
         QCOMPARE(RaportPrn::figureText(value), text);
     }
 
-    void areaTotal_data()
-    {
-        using Items = QList<QPair<QString, QVariant>>;
-        QTest::addColumn<Items>("standards");
-        QTest::addColumn<double>("total");
-        const QVariant none{QMetaType(QMetaType::Int)};
-        QTest::newRow("no standards") << Items{} << 0.0;
-        QTest::newRow("all (BRAK)") << Items{{"(BRAK)", none}, {"(BRAK)", none}} << 0.0;
-        QTest::newRow("mixed") << Items{{"A.1 Lista", 67}, {"(BRAK)", none}, {"A.2 Lista", 100}} << 83.5;
-        QTest::newRow("list without result counts") << Items{{"A.1 Lista", 90}, {"A.2 Lista", none}} << 45.0;
-    }
-    void areaTotal()
-    {
-        using Items = QList<QPair<QString, QVariant>>;
-        QFETCH(Items, standards);
-        QFETCH(double, total);
-        QCOMPARE(RaportPrn::periodicAreaTotal(standards), total);
-    }
-
+    // What nothing was verified for has no result: it prints empty and
+    // stays out of every average, which is then empty too.
     void average_data()
     {
         QTest::addColumn<QVariantList>("values");
-        QTest::addColumn<double>("average");
+        QTest::addColumn<QString>("printed");
         const QVariant none{QMetaType(QMetaType::Int)};
-        QTest::newRow("none") << QVariantList{} << 0.0;
-        QTest::newRow("all null: divisor 1") << QVariantList{none, none} << 0.0;
-        QTest::newRow("nulls left out") << QVariantList{67, none, 100} << 83.5;
-        QTest::newRow("zero counts") << QVariantList{0, 100} << 50.0;
+        QTest::newRow("none") << QVariantList{} << "";
+        QTest::newRow("all without a result") << QVariantList{none, none} << "";
+        QTest::newRow("those without a result left out") << QVariantList{67, none, 100} << "83,5";
+        QTest::newRow("zero counts") << QVariantList{0, 100} << "50";
+        QTest::newRow("fractions") << QVariantList{100.0 / 3, 50} << "41,67";
     }
     void average()
     {
         QFETCH(QVariantList, values);
-        QFETCH(double, average);
-        QCOMPARE(RaportPrn::nonNullAverage(values), average);
+        QFETCH(QString, printed);
+        const QVariant a = RaportPrn::average(values);
+        QCOMPARE(a.isNull(), printed.isEmpty());
+        QCOMPARE(RaportPrn::figureText(a), printed);
     }
 
     // Kinds 55/57: its own date, "Jan Kowalski", the marks in the answers'
@@ -217,15 +297,17 @@ private slots:
         QCOMPARE(tables(gone)[0]->rowCount(), 0);
     }
 
-    // Kind 54: areas by letter, "(BRAK)" left out of the area total, the
-    // summary over the areas that have a checklist.
+    // Kind 54: areas by letter, a standard without a checklist ("(BRAK)")
+    // and an area without any left out of the averages, the summary over
+    // the areas that have a result.
     void periodic()
     {
         const Report::Section s = RaportPrn::periodicVerificationPage(P, W1);
         QVERIFY(s.html.contains("Funkcjonowanie kontroli zarządczej – weryfikacja okresowa"));
         QVERIFY(s.html.contains("weryfikacja okresowa nr 1"));
-        QVERIFY(s.html.contains("Za okres od 01.01.2025 okres do 30.06.2025"));
-        QVERIFY(s.html.contains("ŁĄCZNIE % REALIZACJI 83,5"));
+        QVERIFY(s.html.contains("Za okres od 01.01.2025 do 30.06.2025<"));
+        QVERIFY(!s.html.contains("okres do"));
+        QCOMPARE(figuresAfter(s.html, "ŁĄCZNIE % REALIZACJI "), QStringList{"83,5"});
         const auto t = tables(s);
         QCOMPARE(t.size(), 5);
         QCOMPARE(captions(*t[0]),
@@ -235,16 +317,78 @@ private slots:
         QCOMPARE(column(*t[0], 2), (QStringList{"T.1 Lista próbna 1", "T.2 Lista próbna 2", "(BRAK)", "(BRAK)"}));
         QCOMPARE(column(*t[0], 3), (QStringList{"67", "100", "", ""}));
         QCOMPARE(totalRow(*t[0]), (QStringList{"", "OGÓŁEM", "", "83,5"}));
-        QCOMPARE(totalRow(*t[1]).at(3), QString("0"));
+        QCOMPARE(totalRow(*t[1]), (QStringList{"", "OGÓŁEM", "", ""}));
         // Another period's checklists stay out.
         const Report::Section second = RaportPrn::periodicVerificationPage(P, W2);
         QCOMPARE(totalRow(*tables(second)[0]).at(3), QString("100"));
         QCOMPARE(totalRow(*tables(second)[1]).at(3), QString("33"));
-        QVERIFY(second.html.contains("ŁĄCZNIE % REALIZACJI 66,5"));
+        QCOMPARE(figuresAfter(second.html, "ŁĄCZNIE % REALIZACJI "), QStringList{"66,5"});
+        // Nothing verified yet: no figure anywhere.
+        const Report::Section none = RaportPrn::periodicVerificationPage(Empty, verification(Empty, 1, {}, {}));
+        for (const Table* table : tables(none))
+            QCOMPARE(totalRow(*table).at(3), QString());
+        QCOMPARE(figuresAfter(none.html, "ŁĄCZNIE % REALIZACJI "), QStringList{""});
     }
 
-    // Kind 56: a row per period, column averages without NULLs, the area's
-    // annual line and the procedure's result.
+    // The period as the header reads it: the dates that are set.
+    void periodicHeader_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<QString>("line"); // empty: no period line
+        QTest::newRow("both") << QDate(2025, 7, 1) << QDate(2025, 9, 30) << "Za okres od 01.07.2025 do 30.09.2025";
+        QTest::newRow("from only") << QDate(2025, 7, 1) << QDate() << "Za okres od 01.07.2025";
+        QTest::newRow("to only") << QDate() << QDate(2025, 9, 30) << "Za okres do 30.09.2025";
+        QTest::newRow("none") << QDate() << QDate() << "";
+    }
+    void periodicHeader()
+    {
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(QString, line);
+        const Report::Section s = RaportPrn::periodicVerificationPage(P, verification(P, 3, from, to));
+        QCOMPARE(s.html.contains("Za okres"), !line.isEmpty());
+        if (!line.isEmpty())
+            QVERIFY2(s.html.contains(line + "<"), qPrintable(s.html));
+    }
+
+    // Kind 54 against its page: each area group's standards, their lists
+    // and results in the page's order, and the averages of what the page
+    // lists.
+    void periodicAgreesWithPage()
+    {
+        for (const int w : {W1, W2}) {
+            auto edc = page<TfmWokEdc>("TfmWokEdc", w);
+            QVERIFY(edc && edc->PositionList);
+            TxfmBaseLst* l = edc->PositionList;
+            const Report::Section s = RaportPrn::periodicVerificationPage(P, w);
+            const auto t = tables(s);
+            QCOMPARE(t.size(), l->grMain->groupCount());
+            QVariantList areas;
+            for (int g = 0; g < l->grMain->groupCount(); ++g) {
+                QStringList rows;
+                QVariantList results;
+                for (const int r : l->grMain->groupSourceRows(g)) {
+                    const QVariant percent = l->grMain->fieldValue(r, "PROCENT");
+                    rows << QStringList{l->grMain->fieldValue(r, "LP").toString(),
+                                        l->grMain->fieldValue(r, "SKN_NAZWA").toString(),
+                                        l->grMain->fieldValue(r, "LISTA").toString().trimmed(),
+                                        RaportPrn::figureText(percent)}
+                                .join('|');
+                    results << percent;
+                }
+                QCOMPARE(dataRows(*t[g]), rows);
+                QCOMPARE(totalRow(*t[g]).at(3), RaportPrn::figureText(mean(results)));
+                areas << mean(results);
+            }
+            QCOMPARE(figuresAfter(s.html, "ŁĄCZNIE % REALIZACJI "), QStringList{RaportPrn::figureText(mean(areas))});
+        }
+    }
+
+    // Kind 56: a row per period and one for the annual checklists, under
+    // each standard its result of the year as the page shows it (empty
+    // where nothing was verified), the area's mean of those and the
+    // procedure's result over the areas.
     void annual()
     {
         const Report::Section s = RaportPrn::annualVerificationPage(P);
@@ -256,25 +400,82 @@ private slots:
         QStringList all;
         for (const Table* table : t) {
             QCOMPARE(table->columns().first().caption, QString("okres"));
+            QCOMPARE(column(*table, 0), (QStringList{"1", "2", "rok"}));
             all << captions(*table).mid(1);
         }
         QCOMPARE(all.size(), 22);
         QCOMPARE(all.at(5), QString("określanie celów i zadań, monitorowanie i ocena ich realizacji"));
         QCOMPARE(all.last(), QString("uzyskanie zapewnienia o stanie kontroli zarządczej"));
         QCOMPARE(t[2]->columns().at(1).band, QString("Obszar C mechanizmy kontroli"));
-        QCOMPARE(column(*t[0], 0), (QStringList{"1", "2"}));
-        QCOMPARE(column(*t[0], 1), (QStringList{"67", "100"}));
-        QCOMPARE(column(*t[0], 2), (QStringList{"100", ""}));
-        QCOMPARE(totalRow(*t[0]), (QStringList{"Łącznie %", "83,5", "100", "0", "0"}));
-        QCOMPARE(totalRow(*t[1]).mid(0, 3), (QStringList{"Łącznie %", "33", "0"}));
-        // (67 + 100 + 100) / 3 and 33 / 1; an area without values prints 0.
-        QCOMPARE(s.html.count("ŁĄCZNY ROCZNY% REALIZACJI "), 5);
-        QVERIFY(s.html.contains("ŁĄCZNY ROCZNY% REALIZACJI 89<"));
-        QVERIFY(s.html.contains("ŁĄCZNY ROCZNY% REALIZACJI 33<"));
-        QVERIFY(s.html.contains("ŁĄCZNY ROCZNY% REALIZACJI 0<"));
-        // Areas (84 + 100) / 2 and 33, averaged: 62,5.
-        QVERIFY(s.html.contains("ŁĄCZNIE % REALIZACJI 62,5<"));
+        QCOMPARE(dataRows(*t[0]), (QStringList{"1|67|100||", "2|100|||", "rok||||"}));
+        // The year of standard A.1 in whole percent, as on the page: 83,5 is 84.
+        QCOMPARE(totalRow(*t[0]), (QStringList{"Łącznie %", "84", "100", "", ""}));
+        QCOMPARE(totalRow(*t[1]), (QStringList{"Łącznie %", "33", "", "", "", ""}));
+        // The standard verified by an annual checklist counts.
+        QCOMPARE(dataRows(*t[2]).last(), QString("rok|78|||||"));
+        QCOMPARE(totalRow(*t[2]).mid(0, 3), (QStringList{"Łącznie %", "78", ""}));
+        // (84 + 100) / 2, 33, 78, and nothing for D and E.
+        QCOMPARE(figuresAfter(s.html, "ŁĄCZNY ROCZNY% REALIZACJI "), (QStringList{"92", "33", "78", "", ""}));
+        // (92 + 33 + 78) / 3.
+        QCOMPARE(figuresAfter(s.html, "ŁĄCZNIE % REALIZACJI "), QStringList{"67,67"});
         QVERIFY(rec->shown.isEmpty());
+    }
+
+    // Without an annual checklist there is no annual row; with nothing
+    // verified at all there is no figure, not a 0.
+    void annualEmpty_data()
+    {
+        QTest::addColumn<bool>("periodic");
+        QTest::addColumn<QStringList>("periods");
+        QTest::newRow("nothing verified") << false << QStringList();
+        QTest::newRow("a period without checklists") << true << QStringList{"1"};
+    }
+    void annualEmpty()
+    {
+        QFETCH(bool, periodic);
+        QFETCH(QStringList, periods);
+        if (periodic)
+            verification(Empty, 1, QDate(2025, 1, 1), QDate(2025, 3, 31));
+        const Report::Section s = RaportPrn::annualVerificationPage(Empty);
+        for (const Table* table : tables(s)) {
+            QCOMPARE(column(*table, 0), periods);
+            QCOMPARE(QStringList(totalRow(*table).mid(1)).join(QString()), QString());
+        }
+        QCOMPARE(figuresAfter(s.html, "ŁĄCZNY ROCZNY% REALIZACJI "), (QStringList{"", "", "", "", ""}));
+        QCOMPARE(figuresAfter(s.html, "ŁĄCZNIE % REALIZACJI "), QStringList{""});
+        QVERIFY(rec->shown.isEmpty());
+    }
+
+    // Kind 56 against the annual page: under each standard the page's "%
+    // realizacji łącznie", each area line the mean of its group's figures,
+    // and the overall result their mean.
+    void annualAgreesWithPage()
+    {
+        auto edc = page<TfmPstWeryfikacjaRokEdc>("TfmPstWeryfikacjaRokEdc", P);
+        QVERIFY(edc && edc->AnnualList);
+        TxfmBaseLst* l = edc->AnnualList;
+        const Report::Section s = RaportPrn::annualVerificationPage(P);
+        const auto t = tables(s);
+        QCOMPARE(t.size(), l->grMain->groupCount());
+        QStringList areaLines;
+        QVariantList areas;
+        for (int g = 0; g < l->grMain->groupCount(); ++g) {
+            QStringList onPage{"Łącznie %"};
+            QVariantList results;
+            for (const int r : l->grMain->groupSourceRows(g)) {
+                onPage << RaportPrn::figureText(l->grMain->fieldValue(r, "WYNIK_ROK"));
+                results << l->grMain->fieldValue(r, "WYNIK_ROK");
+            }
+            QCOMPARE(totalRow(*t[g]), onPage);
+            areaLines << RaportPrn::figureText(mean(results));
+            areas << mean(results);
+        }
+        QCOMPARE(figuresAfter(s.html, "ŁĄCZNY ROCZNY% REALIZACJI "), areaLines);
+        QCOMPARE(figuresAfter(s.html, "ŁĄCZNIE % REALIZACJI "), QStringList{RaportPrn::figureText(mean(areas))});
+        // The page's figure of the year is "78" for the annual checklist.
+        selectRow(l, scalar(QStringLiteral("select ID from WERYFIKACJA_ROCZNA_POZYCJE where FK_PST_WRP = %1 and "
+                                           "FK_SKN_WRP = 10").arg(P)).toInt());
+        QCOMPARE(l->grMain->fieldValue(l->grMain->currentSourceRow(), "WYNIK_ROK").toInt(), 78);
     }
 
     // A failing procedure leaves the summary empty, shows nothing, and the
@@ -289,15 +490,15 @@ private slots:
     }
 
     // Kind 58: its own heading, the areas in order, the average of the
-    // non-null PROCENT_NEW; divisor 1 without any.
+    // areas' shares that exist; none without any.
     void controlReport_data()
     {
         QTest::addColumn<bool>("filled");
         QTest::addColumn<QStringList>("percents");
         QTest::addColumn<QString>("total");
-        // A: 8 "Tak" of 9 questions; B: 1 of 3.
-        QTest::newRow("with values") << true << QStringList{"89", "33", "", "", ""} << "61";
-        QTest::newRow("without values") << false << QStringList{"", "", "", "", ""} << "0";
+        // A: 8 "Tak" of 9 questions; B: 1 of 3; C: 7 of 9 in the annual checklist.
+        QTest::newRow("with values") << true << QStringList{"89", "33", "78", "", ""} << "66,67";
+        QTest::newRow("without values") << false << QStringList{"", "", "", "", ""} << "";
     }
     void controlReport()
     {
@@ -324,6 +525,33 @@ private slots:
                                   "Szkolenie z zasad etyki", "Sekretarz", "31.03.2026"}));
         }
         QCOMPARE(totalRow(*t[0]).mid(1, 2), (QStringList{"OGÓŁEM", total}));
+    }
+
+    // Kind 58 against its page: the unit's name, the rows of the list in its
+    // order, and "OGÓŁEM" the mean of the shares it lists.
+    void controlReportAgreesWithPage()
+    {
+        auto edc = page<TfmPstSprawozdanieKontroliEdc>("TfmPstSprawozdanieKontroliEdc", P);
+        QVERIFY(edc && edc->AreaList);
+        TxfmBaseLst* l = edc->AreaList;
+        const Report::Section s = RaportPrn::controlReportPage(P);
+        QVERIFY(s.html.contains(edc->conNAZWA_JEDNOSTKI->text()));
+        QStringList rows;
+        QVariantList shares;
+        for (int i = 0; i < l->grMain->rowCount(); ++i) {
+            const int r = l->grMain->sourceRowAt(i);
+            QStringList cells;
+            for (const char* f : {"OKN_NAZWA", "PROCENT_NEW", "OBSZARY_DO_ZMIAN_NEW", "PLANOWANE_DZIALANIA",
+                                  "ODPOWIEDZIALNY", "TERMIN", "UWAGI"})
+                cells << ReportRows::Text(l->grMain->fieldValue(r, f));
+            rows << cells.join('|');
+            shares << l->grMain->fieldValue(r, "PROCENT_NEW");
+        }
+        QStringList printed;
+        for (const QString& row : dataRows(*tables(s)[0]))
+            printed << row.section('|', 1);
+        QCOMPARE(printed, rows);
+        QCOMPARE(totalRow(*tables(s)[0]).at(2), RaportPrn::figureText(mean(shares)));
     }
 };
 
