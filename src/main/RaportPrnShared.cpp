@@ -1,4 +1,5 @@
 #include "RaportPrnShared.h"
+#include "UnitName.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -40,7 +41,8 @@ Rows rowsInOrder(const QString& base, const QList<QPair<QString, QVariant>>& par
 Proceeding::Proceeding(int p)
     : post(QStringLiteral("SELECT V.*, P.CELE_DZIAL FROM V_POSTEPOWANIA V JOIN POSTEPOWANIA P ON P.ID = V.ID "
                           "WHERE V.ID = :P"),
-           {{QStringLiteral("P"), p}})
+           {{QStringLiteral("P"), p}}),
+      unitName(post.count() ? UnitName::Of(p) : QString())
 {
 }
 

@@ -21,11 +21,18 @@ QString safeOrder(const QString& orderBy, const QStringList& fields);
 Rows rowsInOrder(const QString& base, const QList<QPair<QString, QVariant>>& params, const QString& orderBy,
                  const QString& fallbackOrder = QString());
 
-// The proceeding's row of V_POSTEPOWANIA (with the plan's CELE_DZIAL).
+// The proceeding's row of V_POSTEPOWANIA (with the plan's CELE_DZIAL);
+// NAZWA_JEDNOSTKI is the unit's name as every page heads with it
+// (UnitName::Of), not the proceeding's own field alone.
 struct Proceeding {
     Rows post;
+    QString unitName;
     explicit Proceeding(int p);
-    QString operator[](const QString& field) const { return post.at(0, field); }
+    QString operator[](const QString& field) const
+    {
+        return field.compare(QLatin1String("NAZWA_JEDNOSTKI"), Qt::CaseInsensitive) == 0 ? unitName
+                                                                                         : post.at(0, field);
+    }
 };
 
 // The proceeding's fields under a page's title (the year, the unit, its

@@ -105,6 +105,11 @@ QList<int> PositionQuestionnaires(int questionnaire)
     return out;
 }
 
+QList<int> RiskQuestionnaires(int questionnaire)
+{
+    return QList<int>{questionnaire} + PositionQuestionnaires(questionnaire);
+}
+
 QStringList LeftWithoutCell(int employee)
 {
     const Cell cell = OfEmployee(employee);

@@ -42,6 +42,9 @@ int StandingEmployee(int proceeding, const Cell& cell, int except = 0);
 // The work-position questionnaires of the questionnaire's proceeding whose
 // employee works in the questionnaire's cell.
 QList<int> PositionQuestionnaires(int questionnaire);
+// The questionnaires whose risks a cell questionnaire lists, on its page as
+// on paper: itself, then the work-position questionnaires of its cell.
+QList<int> RiskQuestionnaires(int questionnaire);
 
 // The cell questionnaires that would be left without a cell if that employee
 // left its cell: it stands for the cell and its questionnaire's proceeding

@@ -3,7 +3,9 @@
 #include "PrintForms.h"
 #include "QuestionnaireCell.h"
 #include "RaportPrnShared.h"
+#include "RiskReportFrames.h"
 #include "TablePrint.h"
+#include "ufmOrzKmnLst.h"
 #include "ufmRrsEdc.h"
 #include "ufrRaportPrn.h"
 
@@ -43,7 +45,7 @@ const Column Cell{QStringLiteral("Komórka organizacyjna"), QStringLiteral("KOMO
 const Column Responsible{QStringLiteral("Osoba odpowiedzialna"), QStringLiteral("OSOBA_ODPOWIEDZIALNA"), 25};
 const Column Remarks{QStringLiteral("Uwagi"), QStringLiteral("UWAGI"), 20};
 const Column IdNumber{QStringLiteral("Nr identyfikacyjny ryzyka"), QStringLiteral("NUMER"), 26, {}, Centre};
-const Column Ordinal{QStringLiteral("L.p."), QString(), 8, {}, Centre};
+const Column Ordinal{QStringLiteral("L.p."), QStringLiteral("LP"), 8, {}, Centre};
 const Column Accepted{QStringLiteral("Przyjęty akceptowalny poziom ryzyka"), QStringLiteral("AKCEPTOWANE_RYZYKO"), 22, {}, Centre};
 const Column Further{QStringLiteral("Planowane dalsze działania"), QStringLiteral("PLANOWANE_DZIALANIA"), 20};
 const Column Level{QStringLiteral("Poziom ryzyka"), QStringLiteral("POZIOM_RYZYKA"), 13, {}, Centre};
@@ -135,16 +137,15 @@ Description cellQuestionnaire(const QVariantList& a)
     d.tableFontPt = 7;
     d.master = questionnaire(a.value(0));
     d.heading = {title(d.title), text(QStringLiteral("Komórka organizacyjna: {KOMORKA_ORGANIZACYJNA}"))};
-    // Its own risks and those of the work positions of its cell. Within a
-    // questionnaire the running number follows the ID. The questionnaires
-    // are found first: a condition with OR reads the whole view for every
-    // cell, which the report over all pages repeats per cell.
-    const int kws = a.value(0).toInt();
-    const QList<int> questionnaires = QList<int>{kws} + QuestionnaireCell::PositionQuestionnaires(kws);
+    // The rows of its page: its own risks and those of the work positions
+    // of its cell, in the page's order. The questionnaires are found first:
+    // a condition with OR reads the whole view for every cell, which the
+    // report over all pages repeats per cell.
     d.tables = {{{},
                  {QStringLiteral("SELECT * FROM V_ORZ_KMN WHERE") +
-                      QuestionnaireCell::IdCondition(QStringLiteral("ID_KWS"), questionnaires) +
-                      QStringLiteral("ORDER BY ID_KWS, ID"),
+                      QuestionnaireCell::IdCondition(QStringLiteral("ID_KWS"),
+                                                     QuestionnaireCell::RiskQuestionnaires(a.value(0).toInt())) +
+                      QStringLiteral("ORDER BY ") + TfmOrzKmnLst::RowOrder,
                   {}},
                  {IdNumber, Describe,
                   points(QStringLiteral("Prawdopodobieństwo\nSkala 1 -5"), QStringLiteral("PRAWDOPODOBIENSTWO"), 31),
@@ -214,7 +215,7 @@ Description riskRegister(const QVariantList& a, const QString& kindText)
 }
 
 // The risk-action reports (kinds 26, 28, 29): (proceeding, report). Their
-// lines in the order of the risks' questionnaires and running numbers.
+// lines as their pages list them, numbered alike.
 Description actionReport(const QVariantList& a, const QString& view, const QString& name, const QString& headline,
                          const QList<Column>& columns, bool footnoted)
 {
@@ -224,9 +225,8 @@ Description actionReport(const QVariantList& a, const QString& view, const QStri
     d.master = {QStringLiteral("SELECT * FROM V_RRL_UZT WHERE ID = :ID"), {{QStringLiteral("ID"), a.value(1).toInt()}}};
     d.heading = {heading(headline), heading(QStringLiteral("za okres od {OD_DNIA} do {DO_DNIA}"))};
     d.tables = {{{},
-                 {QStringLiteral("SELECT R.* FROM %1 R JOIN OCENY_RYZYKA O ON O.ID = R.ID "
-                                 "WHERE R.ID_PST = :ID_PST AND R.ID_RRL = :ID_RRL ORDER BY O.FK_KWS_ORZ, R.NUMER_VAL")
-                      .arg(view),
+                 {ReportLinesSelect(view) + QStringLiteral(" WHERE R.ID_PST = :ID_PST AND R.ID_RRL = :ID_RRL ORDER BY ") +
+                      ReportLinesOrder(),
                   {{QStringLiteral("ID_PST"), a.value(0).toInt()}, {QStringLiteral("ID_RRL"), a.value(1).toInt()}}},
                  columns}};
     if (footnoted)

@@ -1,6 +1,7 @@
 #include "RiskMap.h"
 
 #include "ReportRows.h"
+#include "UnitName.h"
 
 #include <QHash>
 #include <algorithm>
@@ -139,9 +140,7 @@ Model Load(int proceedingId, const QString& riskType)
 Sheet LoadSheet(int proceedingId)
 {
     Sheet s;
-    ReportRows::Rows pst(QStringLiteral("select NAZWA_JEDNOSTKI from V_POSTEPOWANIA where ID = :ID"),
-                         {{QStringLiteral("ID"), proceedingId}});
-    s.unitName = pst.at(0, QStringLiteral("NAZWA_JEDNOSTKI"));
+    s.unitName = UnitName::Of(proceedingId);
     ReportRows::Rows kws(QStringLiteral("select first 1 SPORZADZIL, ZATWIERDZIL, DATA_DODANIA from KWESTIONARIUSZE "
                                         "where FK_PST_KWS = :PST and TYP_KWS = 2 order by ID"),
                          {{QStringLiteral("PST"), proceedingId}});

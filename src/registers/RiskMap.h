@@ -67,8 +67,8 @@ struct Sheet {
     QString date;
 };
 
-// The proceeding's unit name and the signatures of its first unit-level
-// questionnaire (empty when there is none).
+// The unit's name (UnitName::Of, as on every page) and the signatures of
+// the proceeding's first unit-level questionnaire (empty when there is none).
 Sheet LoadSheet(int proceedingId);
 
 // The printed map: title, unit, the grid (no grid row ever split across

@@ -124,6 +124,15 @@ int ReportLineId(const QVariant& reportId, int riskId)
     return Var::ToInt(Helper::MapGet(row, QStringLiteral("ID")));
 }
 
+QString ReportLinesOrder() { return QStringLiteral("O.FK_KWS_ORZ, R.NUMER_VAL, R.ID"); }
+
+QString ReportLinesSelect(const QString& view)
+{
+    return QStringLiteral("SELECT ROW_NUMBER() OVER (ORDER BY %1) AS LP, R.* FROM %2 R "
+                          "JOIN OCENY_RYZYKA O ON O.ID = R.ID")
+        .arg(ReportLinesOrder(), view);
+}
+
 const QString TRiskLevelLineEdc::LevelMessage = QStringLiteral("Niepoprawna wartość poziomu ryzyka!");
 
 TRiskLevelLineEdc::TRiskLevelLineEdc(QWidget* owner, int recordId, MVar params, const QString& levelCaption,

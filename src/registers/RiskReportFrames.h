@@ -44,6 +44,14 @@ private:
 // 0 when the report has none.
 int ReportLineId(const QVariant& reportId, int riskId);
 
+// The lines of a risk-action report as its page and its print list them,
+// from the view of its kind (V_RPT_OKR, V_RPT_KWR): every column of the view
+// (aliased R) and LP, the running number 1..n in the order of the risks'
+// questionnaires and running numbers (ReportLinesOrder). The report's
+// condition follows as " WHERE ...": LP then counts that report's lines.
+QString ReportLinesSelect(const QString& view);
+QString ReportLinesOrder();
+
 // A report line in the edit window: the risk level typed as text (a whole
 // number of 0 or more, stored as a number), the further actions with their
 // deadline, optionally the person responsible, and remarks.

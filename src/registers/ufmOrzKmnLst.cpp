@@ -10,12 +10,18 @@
 const QString TfmOrzKmnLst::NoCellMessage =
     QStringLiteral("Proszę o wybranie komórki organizacyjnej z listy wyboru !");
 
+const QString TfmOrzKmnLst::RowOrder = QStringLiteral("ID_KWS, ID");
+
 TfmOrzKmnLst::TfmOrzKmnLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) {}
 
 void TfmOrzKmnLst::InitTable()
 {
     TableName = QStringLiteral("OCENY_RYZYKA");
     ViewName = QStringLiteral("V_ORZ_KMN");
+    SortSpec = RowOrder;
+    // Sort keys only; the grid offers no way to show a hidden column.
+    grMain->addColumn(QStringLiteral("ID_KWS"), QStringLiteral("ID_KWS"), 60)->setVisible(false);
+    grMain->addColumn(QStringLiteral("ID"), QStringLiteral("ID"), 60)->setVisible(false);
     grMain->addColumn(QStringLiteral("NUMER"), QStringLiteral("Nr identyfikacyjny ryzyka"), 160);
     grMain->addColumn(QStringLiteral("OPIS"), QStringLiteral("Opis ryzyka"), 220)->setMemo(true);
     grMain->addColumn(QStringLiteral("PRAWDOPODOBIENSTWO"), QStringLiteral("Prawdopodobieństwo Skala 1 - 5"), 190);
@@ -37,19 +43,13 @@ void TfmOrzKmnLst::BuildConditions(MVar& conditions, MVar& queryParams)
 {
     // The questionnaire's own risks and those of the work positions of its
     // cell, the cell read again from the stored questionnaire: by the cell
-    // itself, so that two cells of the same name stay apart.
+    // itself, so that two cells of the same name stay apart. The print
+    // lists the same questionnaires.
     const int kws = Var::ToInt(GetParam(QStringLiteral("ID_KWS")));
-    const QList<int> positions = QuestionnaireCell::PositionQuestionnaires(kws);
     conditions[QStringLiteral("WARUNEK_KWS")] =
-        positions.isEmpty() ? QStringLiteral(" ID_KWS = :ID_KWS ")
-                            : QStringLiteral(" ( ID_KWS = :ID_KWS OR ") +
-                                  QuestionnaireCell::IdCondition(QStringLiteral("ID_KWS"), positions) +
-                                  QStringLiteral(") ");
-    // Only the questionnaire is a parameter now.
-    for (auto it = queryParams.begin(); it != queryParams.end();)
-        it = it->first.compare(QLatin1String("ID_KWS"), Qt::CaseInsensitive) == 0 ? std::next(it)
-                                                                                  : queryParams.erase(it);
-    queryParams[QStringLiteral("ID_KWS")] = kws;
+        QuestionnaireCell::IdCondition(QStringLiteral("ID_KWS"), QuestionnaireCell::RiskQuestionnaires(kws));
+    // The condition names its keys itself.
+    queryParams.clear();
 }
 
 int TfmOrzKmnLst::AddRecord()

@@ -16,4 +16,7 @@ public:
     int EditRecord(int id) override;
 
     static const QString NoCellMessage;
+    // The order of the rows, the print's too: by questionnaire, then as
+    // entered (the running numbers follow the entry).
+    static const QString RowOrder;
 };

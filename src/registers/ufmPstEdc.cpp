@@ -1,5 +1,6 @@
 #include "ufmPstEdc.h"
 #include "RadioGroup.h"
+#include "UnitName.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -225,12 +226,4 @@ void TfmPstEdc::BeforeSave()
             Values.erase(column);
 }
 
-QString TfmPstEdc::KeeperUnitName(const QVariant& proceedingId)
-{
-    const QVariant user = Helper::FieldById(QStringLiteral("POSTEPOWANIA"), QStringLiteral("ID"), proceedingId,
-                                            QStringLiteral("FK_UZT_PST"));
-    if (Var::IsNull(user) || Var::ToText(user).isEmpty())
-        return {};
-    return Var::ToText(Helper::FieldById(QStringLiteral("UZYTKOWNICY"), QStringLiteral("ID"), user,
-                                         QStringLiteral("NAZWA_JEDNOSTKI")));
-}
+QString TfmPstEdc::KeeperUnitName(const QVariant& proceedingId) { return UnitName::Of(proceedingId); }

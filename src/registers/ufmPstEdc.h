@@ -15,9 +15,9 @@ class TfmPstEdc : public TxfmBaseEdit {
 public:
     TfmPstEdc(QWidget* owner, int recordId, MVar params);
 
-    // The unit name of the user who keeps the proceeding, as the registers,
-    // the unit questionnaire and the risk reports head their pages; empty
-    // when there is none.
+    // The unit's name as the registers, the unit questionnaire and the risk
+    // reports head their pages: the one name of pages and prints
+    // (UnitName::Of); empty when there is none.
     static QString KeeperUnitName(const QVariant& proceedingId);
 
     // Refills the subtypes for the chosen unit type; the box and its label

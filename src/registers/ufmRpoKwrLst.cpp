@@ -14,11 +14,13 @@ TfmRpoKwrLst::TfmRpoKwrLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std
 void TfmRpoKwrLst::InitTable()
 {
     TableName = QStringLiteral("OCENY_RYZYKA");
-    ViewName = QStringLiteral("V_RPT_KWR");
+    // "Lp." numbers the lines 1..n as the print does, in its order.
+    ViewName = ReportLinesSelect(QStringLiteral("V_RPT_KWR"));
+    SortSpec = QStringLiteral("LP");
     const auto add = [this](const char* field, const char* caption, int width) {
         return grMain->addColumn(QString::fromLatin1(field), QString::fromUtf8(caption), width);
     };
-    add("NUMER_VAL", "Lp.", 50);
+    add("LP", "Lp.", 50);
     add("NUMER", "Nr identyfikacyjny ryzyka", 170);
     add("OPIS", "Opis ryzyka", 220)->setMemo(true);
     add("RODZAJ_RYZYKA", "Rodzaj ryzyka", 100);

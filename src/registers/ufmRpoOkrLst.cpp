@@ -14,10 +14,13 @@ TfmRpoOkrLst::TfmRpoOkrLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std
 void TfmRpoOkrLst::InitTable()
 {
     TableName = QStringLiteral("V_RPT_OKR");
-    ViewName = TableName;
+    // The lines in the order of the print.
+    ViewName = ReportLinesSelect(TableName);
+    SortSpec = QStringLiteral("LP");
     const auto add = [this](const char* field, const char* caption, int width) {
         return grMain->addColumn(QString::fromLatin1(field), QString::fromUtf8(caption), width);
     };
+    add("LP", "L.p.", 50)->setVisible(false);
     add("NUMER", "Nr identyfikacyjny ryzyka", 170);
     add("OPIS", "Opis ryzyka", 220)->setMemo(true);
     add("CELE", "Cele, z którymi wiąże się ryzyko", 210)->setMemo(true);

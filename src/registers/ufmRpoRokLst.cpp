@@ -19,13 +19,16 @@ TfmRpoRokLst::TfmRpoRokLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std
 void TfmRpoRokLst::InitTable()
 {
     TableName = QStringLiteral("OCENY_RYZYKA");
-    ViewName = QStringLiteral("V_RPT_OKR");
+    // The lines in the order of the print.
+    ViewName = ReportLinesSelect(QStringLiteral("V_RPT_OKR"));
+    SortSpec = QStringLiteral("LP");
     const auto add = [this](const char* field, const char* caption, int width) {
         return grMain->addColumn(QString::fromLatin1(field), QString::fromUtf8(caption), width);
     };
     // The risk ties the quarterly tab to the row; the grid offers no way
     // to show a hidden column.
     add("ID", "ID", 60)->setVisible(false);
+    add("LP", "L.p.", 50)->setVisible(false);
     add("NUMER", "Nr identyfikacyjny ryzyka", 170);
     add("OPIS", "Opis ryzyka", 220)->setMemo(true);
     add("CELE", "Cele, z którymi wiąże się ryzyko", 210)->setMemo(true);

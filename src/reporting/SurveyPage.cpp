@@ -3,6 +3,7 @@
 
 #include "RadioGroup.h"
 #include "TextUtils.h"
+#include "UnitName.h"
 #include "db/DbQuery.h"
 #include "uxfmBaseLst.h"
 
@@ -38,7 +39,7 @@ SurveyFacts SurveyFacts::Read(int surveyId)
         facts.Proceeding = Var::ToInt(q.value(2));
         facts.UnitType = Var::ToInt(q.value(3));
         facts.CellCode = Var::ToText(q.value(4));
-        facts.UnitName = Var::ToText(q.value(5));
+        facts.UnitName = UnitName::Of(facts.Proceeding);
         facts.UnitTypeName = Var::ToText(q.value(6));
     } catch (const Db::Error& e) {
         AppHelper::ShowWarning(QStringLiteral("Nie udało się odczytać danych ankiety.\n\n") + e.message());

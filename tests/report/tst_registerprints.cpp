@@ -1,23 +1,40 @@
 // The print forms of the registers: what each prints over a small proceeding
 // (golden HTML, one form per family), the cell print with a quote in the
 // cell's name, the running numbers of the risk-action reports, and every
-// form run by the print dispatcher into collected pages.
+// form run by the print dispatcher into collected pages. Each print lists
+// the rows of its page in the page's order; the unit's name is one on every
+// page, print, the map and the survey header.
 //
 // After an intended change of a print, TV_UPDATE_GOLDEN=1 rewrites the
 // golden files in the source tree; review their diff.
 #include "DbFixture.h"
 #include "TestMain.h"
 
+#include "EmployeeNumbers.h"
 #include "PreparedReport.h"
 #include "PrintDispatcher.h"
 #include "PrintForms.h"
+#include "ProceedingCopy.h"
+#include "RaportPrnShared.h"
 #include "RegisterPrints.h"
+#include "RegistersPages.h"
+#include "ReportingPages.h"
+#include "RiskMap.h"
+#include "RiskReportFrames.h"
+#include "SurveyPage.h"
+#include "UnitName.h"
 #include "text/FileWriter.h"
+#include "ufmKwsKmnEdc.h"
+#include "ufmMainFrame.h"
 #include "ufrMain.h"
+#include "ufrRaportPrn.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 namespace {
 
@@ -45,6 +62,30 @@ QStringList columnCells(const QString& html, int column)
         cells << row.value(column);
     }
     return cells;
+}
+
+// The field's texts in the order the list's grid shows its rows.
+QStringList gridColumn(const TxfmBaseLst* list, const QString& field)
+{
+    QStringList out;
+    for (int r = 0; r < list->grMain->rowCount(); ++r)
+        out << Var::ToText(list->grMain->fieldValue(list->grMain->sourceRowAt(r), field)).trimmed();
+    return out;
+}
+
+// The first node of the kind (and record, when given) in tree order.
+TTreeNode* nodeOf(const TfrMain& main, int kind, int record = -1)
+{
+    for (QTreeWidgetItemIterator it(main.trvMain); *it; ++it)
+        if (auto* n = dynamic_cast<TTreeNode*>(*it);
+            n && n->Object.NodeKind == kind && (record < 0 || n->Object.RecordId == record))
+            return n;
+    return nullptr;
+}
+
+QString sqlText(const QVariant& v)
+{
+    return v.isNull() ? QStringLiteral("NULL") : QLatin1Char('\'') + v.toString() + QLatin1Char('\'');
 }
 
 } // namespace
@@ -179,7 +220,12 @@ class TstRegisterPrints : public QObject, protected DbFixture {
     }
 
 private slots:
-    void initTestCase() { RegisterRegisterPrints(); }
+    // The pages too: the tests compare prints with them.
+    void initTestCase()
+    {
+        RegisterRegistersPages();
+        RegisterReportingPages();
+    }
     void init()
     {
         QVERIFY(setUp(ProgramFolder::FullDatabase));
@@ -260,6 +306,209 @@ private slots:
         QVERIFY(s.html.contains(QStringLiteral("Zatwierdził: Jan Kowal")));
         QVERIFY(s.html.contains(QStringLiteral("(Kierownik jednostki)")));
         QCOMPARE(s.html.contains(QStringLiteral("* Niepotrzebne skreślić")), form != QLatin1String("TfrRpoRokPrn"));
+    }
+
+    // A cell questionnaire whose cell was chosen through its first
+    // employee, after a newer employee joined the cell, also in a copy of
+    // the proceeding (the cell view then stands the cell on the newer one,
+    // and the batch once found no cell at all): "Drukuj" on its page and
+    // "Generuj raport" print the same page, which lists the rows the page
+    // lists, in its order: the cell's own risks and the position risks of
+    // every employee of the cell.
+    void cellQuestionnaireAsItsPage_data()
+    {
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("newer employee") << false;
+        QTest::newRow("newer employees after a copy") << true;
+    }
+    void cellQuestionnaireAsItsPage()
+    {
+        QFETCH(bool, copied);
+        const int cell = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Referat Kadr"}, {"SYMBOL", "RK"}, {"STATUS", "Komórka"}});
+        auto employee = [&](int pst, const QString& name) {
+            return insert("PRACOWNICY", {{"FK_PST_PRC", pst},
+                                         {"FK_PRC_KOR", cell},
+                                         {"KOMORKA_ORGANIZACYJNA", "Referat Kadr"},
+                                         {"SYMBOL_KO", "RK"},
+                                         {"STANOWISKO_PRACY", "Referent"},
+                                         {"SYMBOL_SP", "RK-" + name.left(1)},
+                                         {"IMIE_NAZWISKO", name}});
+        };
+        auto questionnaire = [&](int pst, int level, int employeeId, int number) {
+            return insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst}, {"FK_PRC_KWS", employeeId}, {"TYP_KWS", level},
+                                              {"NUMER", number}, {"VER", 0}, {"AKCEPTOWANE_RYZYKO", 4},
+                                              {"DATA_DODANIA", day(5, 20)}, {"SPORZADZIL", "Anna Nowak"},
+                                              {"ZATWIERDZIL", "Jan Kowal"}});
+        };
+        const int first = employee(id.pst, "Adam Pierwszy");
+        int kws = questionnaire(id.pst, 1, first, 2);
+        risk(kws, "Własne ryzyko komórki", 2, 2, "Operacyjne", "Kadrowe");
+        risk(kws, "Drugie własne ryzyko", 1, 3, "Strategiczne", "Kadrowe");
+        risk(questionnaire(id.pst, 0, first, 3), "Ryzyko stanowiska Pierwszego", 3, 1, "Operacyjne", "Kadrowe");
+        risk(questionnaire(id.pst, 0, employee(id.pst, "Beata Nowsza"), 4), "Ryzyko stanowiska Nowszej", 2, 1,
+             "Operacyjne", "Kadrowe");
+        QStringList expected{"Własne ryzyko komórki", "Drugie własne ryzyko", "Ryzyko stanowiska Pierwszego",
+                             "Ryzyko stanowiska Nowszej"};
+        int pst = id.pst;
+        if (copied) {
+            const int user = insert("UZYTKOWNICY", {{"NAZWISKO", "Nowak"}});
+            pst = insert("POSTEPOWANIA", {{"NAZWA_POSTEPOWANIA", "Kontrola 2025"}, {"ROK", 2025}, {"FK_UZT_PST", user},
+                                          {"FK_RJD_PST", 1}, {"FK_PRJD_PST", 1}});
+            EmployeeNumbers numbers;
+            const ProceedingCopy::Result r = ProceedingCopy::Run(id.pst, pst, ProceedingCopy::Parts::all(), numbers);
+            QVERIFY2(r.ok, qPrintable(r.message));
+            kws = scalar(QStringLiteral("SELECT K.ID FROM KWESTIONARIUSZE K WHERE K.FK_PST_KWS = %1 AND K.TYP_KWS = 1 "
+                                        "AND EXISTS (SELECT 1 FROM OCENY_RYZYKA O WHERE O.FK_KWS_ORZ = K.ID "
+                                        "AND O.OPIS = 'Własne ryzyko komórki')")
+                             .arg(pst))
+                      .toInt();
+            QVERIFY(kws > 0);
+            risk(questionnaire(pst, 0, employee(pst, "Celina Najnowsza"), 9), "Ryzyko stanowiska Najnowszej", 1, 1,
+                 "Operacyjne", "Kadrowe");
+            expected << "Ryzyko stanowiska Najnowszej";
+        }
+        // The cell view's employee for the cell is not the questionnaire's.
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM KWESTIONARIUSZE K JOIN V_PRC_KMN V ON V.ID = K.FK_PRC_KWS "
+                                       "WHERE K.ID = %1").arg(kws))
+                     .toInt(),
+                 0);
+
+        TfrMain main;
+        QVERIFY(main.Started());
+        main.OpenProceeding(pst);
+        TTreeNode* node = main.FindTreeNode(18, kws);
+        QVERIFY(node && main.SelectTreeNode(node));
+        auto* page = qobject_cast<TfmKwsKmnEdc*>(main.HostFrame->EditContent());
+        QVERIFY(page && page->RiskList);
+        const QStringList shown = gridColumn(page->RiskList, "OPIS");
+        QCOMPARE(shown, expected);
+
+        const auto onScreen = PrintDispatcher::Decide(node->Object, PrintDispatcher::GatherFacts(main, node->Object, false));
+        const auto inBatch = PrintDispatcher::Decide(node->Object, PrintDispatcher::GatherFacts(main, node->Object, true));
+        QCOMPARE(onScreen.Calls.size(), 1);
+        QCOMPARE(inBatch.Calls.size(), 1);
+        QCOMPARE(onScreen.Calls.first().Form, QStringLiteral("TfrKwrKmnPrn"));
+        QCOMPARE(inBatch.Calls.first().Form, QStringLiteral("TfrKwrKmnPrn"));
+        const Report::Section printed = section(onScreen.Calls.first().Form, onScreen.Calls.first().Args);
+        QCOMPARE(section(inBatch.Calls.first().Form, inBatch.Calls.first().Args).html, printed.html);
+        QCOMPARE(columnCells(printed.html, 1), shown);
+        QCOMPARE(columnCells(printed.html, 0), gridColumn(page->RiskList, "NUMER"));
+        QVERIFY(printed.html.contains(QStringLiteral("Komórka organizacyjna: Referat Kadr")));
+
+        Report::PreparedReport sink;
+        QVERIFY(PrintDispatcher::PrintNodeInto(main, node->Object, sink).Printed);
+        QCOMPARE(sink.html().count(QStringLiteral("Ryzyko stanowiska Nowszej")), 1);
+        QVERIFY(sink.html().contains(QStringLiteral("Ryzyko stanowiska Pierwszego")));
+        QVERIFY2(rec->said().isEmpty(), qPrintable(rec->texts().join('|')));
+    }
+
+    // The risk-action reports list their lines on the page in the print's
+    // order; the quarterly page's "Lp." counts them 1..n as its print does.
+    void reportLinesAsPrinted_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("form");
+        QTest::newRow("periodic") << 26 << "TfrRpoOkrPrn";
+        QTest::newRow("quarterly") << 28 << "TfrRpoKwrPrn";
+        QTest::newRow("annual") << 29 << "TfrRpoRokPrn";
+    }
+    void reportLinesAsPrinted()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, form);
+        TfrMain main;
+        QVERIFY(main.Started());
+        main.OpenProceeding(id.pst);
+        TTreeNode* node = kind == 29 ? nodeOf(main, 29) : main.FindTreeNode(kind, kind == 26 ? id.periodic : id.quarterly);
+        QVERIFY(node && main.SelectTreeNode(node));
+        auto* page = qobject_cast<TRiskReportHeader*>(main.HostFrame->EditContent());
+        QVERIFY(page && page->RowList);
+        const QStringList numbers = gridColumn(page->RowList, "NUMER");
+        QVERIFY(numbers.size() > 1);
+        const int report = kind == 26 ? id.periodic : kind == 28 ? id.quarterly : id.annual;
+        const Report::Section printed = section(form, {id.pst, report});
+        QCOMPARE(columnCells(printed.html, 1), numbers);
+        QStringList ordinals;
+        for (int i = 1; i <= numbers.size(); ++i)
+            ordinals << QString::number(i);
+        QCOMPARE(columnCells(printed.html, 0), ordinals);
+        if (kind == 28) {
+            QCOMPARE(page->RowList->grMain->column(0)->caption(), QStringLiteral("Lp."));
+            QCOMPARE(gridColumn(page->RowList, page->RowList->grMain->column(0)->field()), ordinals);
+        }
+        QVERIFY2(rec->said().isEmpty(), qPrintable(rec->texts().join('|')));
+    }
+
+    // The unit's name: the proceeding's own, while that is blank the user's;
+    // the same on the pages that head with it, on the prints (their views
+    // and the combined report's proceeding), on the map and in the survey
+    // header.
+    void unitName_data()
+    {
+        QTest::addColumn<QVariant>("own");
+        QTest::addColumn<QVariant>("users");
+        QTest::addColumn<QString>("expected");
+        const QVariant profile(QStringLiteral("Gmina Zielin – profil użytkownika"));
+        QTest::newRow("the proceeding's") << QVariant("Urząd Gminy Zielin") << profile << "Urząd Gminy Zielin";
+        QTest::newRow("empty: the user's") << QVariant("") << profile << profile.toString();
+        QTest::newRow("blanks: the user's") << QVariant("   ") << profile << profile.toString();
+        QTest::newRow("none: the user's") << QVariant() << profile << profile.toString();
+        QTest::newRow("neither") << QVariant() << QVariant() << "";
+    }
+    void unitName()
+    {
+        QFETCH(QVariant, own);
+        QFETCH(QVariant, users);
+        QFETCH(QString, expected);
+        exec(QStringLiteral("UPDATE POSTEPOWANIA SET ADMINISTRACJA = 0, NAZWA_JEDNOSTKI = %1 WHERE ID = %2")
+                 .arg(sqlText(own))
+                 .arg(id.pst));
+        exec(QStringLiteral("UPDATE UZYTKOWNICY SET NAZWA_JEDNOSTKI = %1 WHERE ID = "
+                            "(SELECT FK_UZT_PST FROM POSTEPOWANIA WHERE ID = %2)")
+                 .arg(sqlText(users))
+                 .arg(id.pst));
+        QCOMPARE(UnitName::Of(id.pst), expected);
+        QCOMPARE(RaportPrn::Proceeding(id.pst)[QStringLiteral("NAZWA_JEDNOSTKI")], expected);
+
+        // The pages, as the tree shows them.
+        TfrMain main;
+        QVERIFY(main.Started());
+        main.OpenProceeding(id.pst);
+        for (const int kind : {5, 19, 22, 23, 26, 28, 29}) {
+            TTreeNode* node = nodeOf(main, kind);
+            QVERIFY2(node && main.SelectTreeNode(node), qPrintable(QString::number(kind)));
+            QWidget* page = main.HostFrame->EditContent();
+            QVERIFY(page);
+            auto* unit = page->findChild<QLineEdit*>(QStringLiteral("edRejestr"));
+            if (!unit)
+                unit = page->findChild<QLineEdit*>(QStringLiteral("conNAZWA_JEDNOSTKI"));
+            QVERIFY2(unit, qPrintable(QString::number(kind)));
+            QCOMPARE(unit->text(), expected);
+        }
+
+        // The prints: the register prints read the risk views, the
+        // combined report's pages the proceeding.
+        const QList<QPair<QString, QVariantList>> prints{
+            {"TfrKwrJdnPrn", {id.pst, id.kwsUnit}},    {"TfrRrzPrn", {id.pst, id.rrzStrategic}},
+            {"TfrRrzOprPrn", {id.pst, id.rrzOperational}}, {"TfrRpoOkrPrn", {id.pst, id.periodic}},
+            {"TfrRpoKwrPrn", {id.pst, id.quarterly}},  {"TfrRpoRokPrn", {id.pst, id.annual}}};
+        const QString other = expected == QStringLiteral("Urząd Gminy Zielin") ? QStringLiteral("profil użytkownika")
+                                                                              : QStringLiteral("Urząd Gminy Zielin");
+        for (const auto& [form, args] : prints) {
+            const QString html = section(form, args).html;
+            QVERIFY2(html.contains(expected), qPrintable(form));
+            QVERIFY2(!html.contains(other), qPrintable(form));
+        }
+        TfrRaportPrn combined;
+        const auto title = combined.BuildFirstPage(id.pst);
+        QVERIFY(title && title->html.contains(expected) && !title->html.contains(other));
+
+        // The map and the survey header.
+        QCOMPARE(RiskMap::LoadSheet(id.pst).unitName, expected);
+        const int control = insert("RAPORTY_KONTROLI", {{"FK_RKN_PST", id.pst}});
+        const int survey = insert("ANKIETY", {{"FK_ANK_RKN", control}, {"TYP", 0}});
+        QCOMPARE(SurveyFacts::Read(survey).UnitName, expected);
+        QVERIFY2(rec->said().isEmpty(), qPrintable(rec->texts().join('|')));
     }
 
     // The batch: the dispatcher runs each form with its arguments and the
