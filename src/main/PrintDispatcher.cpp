@@ -1,6 +1,7 @@
 #include "PrintDispatcher.h"
 
 #include "CZYMForm.h"
+#include "NodeKinds.h"
 #include "grid/GridView.h"
 #include "PageRegistry.h"
 #include "PrintForms.h"
@@ -139,6 +140,8 @@ PrintDecision Decide(const TTreeObject& node, const PrintFacts& f)
     }
     if (kind == 12 || kind == 13 || kind == 48)
         d.OrderBy = f.SortOrder;
+    if (kind == 5 || kind == 12)
+        d.GoalSets = f.GoalSets;
     return d;
 }
 
@@ -216,6 +219,17 @@ PrintFacts GatherFacts(TfrMain& main, const TTreeObject& node, bool batch)
             }
         }
     }
+    const bool goalPage = (kind == 5 && (f.PageClass == QLatin1String("TfmPstCelEdc") ||
+                                         f.PageClass == QLatin1String("TfmPstCel2Edc"))) ||
+                          (kind == 12 && f.PageClass == QLatin1String("TfmPstCelPrzydzialEdc"));
+    if (!batch && page && goalPage) {
+        // Each goal list says which part it holds and which goal set it shows.
+        for (const QObject* child : page->findChildren<QObject*>()) {
+            const QVariant set = child->property("printGoalSet");
+            if (set.isValid())
+                f.GoalSets.insert(child->property("printGoalPart").toInt(), set.toInt());
+        }
+    }
     const QString sortPage = sortPageOf(kind, f.UnitKind5);
     if (page && !sortPage.isEmpty() && f.PageClass == sortPage)
         f.SortOrder = GridSortOrder(page->findChild<GridView*>());
@@ -242,7 +256,7 @@ NodeResult Run(TfrMain& main, const TTreeObject& node, const PrintDecision& d, R
     if (d.Combined) {
         TfrRaportPrn combined(&main);
         QString said;
-        const auto result = combined.Print(main.CurrentProceedingId, node, sink, d.OrderBy, &said);
+        const auto result = combined.Print(main.CurrentProceedingId, node, sink, d.OrderBy, &said, d.GoalSets);
         if (result == TfrRaportPrn::Result::NotAvailable)
             r.Unavailable << QStringLiteral("TfrRaportPrn");
         if (!said.isEmpty() && r.Skipped.isEmpty())
@@ -319,6 +333,70 @@ NodeResult PrintNodeInto(TfrMain& main, const TTreeObject& node, Report::Prepare
     return r;
 }
 
+namespace {
+
+// What a ticked chapter gave the report.
+struct ChapterOutcome {
+    QString name;            // "SECTION › chapter"
+    int pages = 0;
+    bool documents = false;  // some of its pages are document windows ...
+    bool otherPages = false; // ... and none is anything else
+    QStringList notes;       // its pages left out, each with the reason
+};
+
+// One message about what the report left out: every ticked chapter that
+// gave no page, with why where it is known, and the pages left out of the
+// other chapters.
+QString leftOutText(const QList<ChapterOutcome>& chapters)
+{
+    // Every chapter is named; of the pages left out, the first ones.
+    constexpr int ShownNotes = 25;
+    QStringList empty, notes;
+    bool documents = false;
+    int shown = 0, hidden = 0;
+    const auto addNote = [&](QStringList& into, const QString& prefix, const QString& text) {
+        if (shown++ < ShownNotes)
+            into << prefix + text;
+        else
+            ++hidden;
+    };
+    for (const ChapterOutcome& c : chapters) {
+        if (c.pages > 0) {
+            for (const QString& n : c.notes)
+                addNote(notes, QStringLiteral("– "), n);
+            continue;
+        }
+        QString line = QStringLiteral("– ") + c.name;
+        if (c.documents && !c.otherPages) {
+            line += QStringLiteral(" (dokumenty)");
+            documents = true;
+        } else if (c.notes.isEmpty()) {
+            line += QStringLiteral(" (brak stron do wydrukowania)");
+        }
+        empty << line;
+        for (const QString& n : c.notes)
+            addNote(empty, QStringLiteral("    – "), n);
+    }
+    QStringList text;
+    if (!empty.isEmpty()) {
+        text << QStringLiteral("Raport nie obejmuje zaznaczonych rozdziałów, z których nie powstała żadna strona:")
+             << empty;
+        if (documents)
+            text << QStringLiteral("Dokumenty nie wchodzą do raportu: drukuje się je przyciskiem „Drukuj” w oknie "
+                                   "dokumentu.");
+    }
+    if (!notes.isEmpty()) {
+        if (!text.isEmpty())
+            text << QString();
+        text << QStringLiteral("Raport nie obejmuje też stron:") << notes;
+    }
+    if (hidden > 0)
+        text << QStringLiteral("… i jeszcze %1 pominiętych stron.").arg(hidden);
+    return text.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
 void GenerateReport(TfrMain& main)
 {
     TFormPrint picker(main.trvMain, &main);
@@ -326,22 +404,33 @@ void GenerateReport(TfrMain& main)
         return;
 
     Report::PreparedReport collected;
-    QStringList leftOut;
+    QList<ChapterOutcome> chapters;
     QString error;
     {
         DisabledWindow disabled(main);
         TFormPrintInfo info(&main);
         info.ShowNow();
         bool skip = true;
+        QString section;
+        int chapter = -1; // the ticked chapter the node belongs to
         for (QTreeWidgetItemIterator it(main.trvMain); *it; ++it) {
             auto* node = static_cast<TTreeNode*>(*it);
             bool title = false;
             const int level = !node->parent() ? 0 : !node->parent()->parent() ? 1 : 2;
-            if (level == 0 && node->text(0) == QLatin1String("PODSTAWOWE DANE") && picker.IsTitlePageChecked()) {
-                skip = false;
-                title = true;
+            if (level == 0) {
+                section = node->text(0);
+                chapter = -1;
+                if (node->text(0) == QLatin1String("PODSTAWOWE DANE") && picker.IsTitlePageChecked()) {
+                    skip = false;
+                    title = true;
+                }
             } else if (level == 1) {
                 skip = !picker.IsChecked(node);
+                chapter = -1;
+                if (!skip) {
+                    chapters.append({section + QStringLiteral(" › ") + node->text(0)});
+                    chapter = int(chapters.size()) - 1;
+                }
             }
             if (skip)
                 continue;
@@ -351,11 +440,21 @@ void GenerateReport(TfrMain& main)
                     TfrRaportPrn(&main).PrintFirstPage(main.CurrentProceedingId, &collected);
                     continue;
                 }
+                const int before = collected.pageCount();
                 const NodeResult r = PrintNodeInto(main, node->Object, collected);
+                if (chapter < 0)
+                    continue;
+                ChapterOutcome& c = chapters[chapter];
+                c.pages += collected.pageCount() - before;
+                const NodeKinds::PageForm page = NodeKinds::Info(node->Object.NodeKind).Page;
+                if (page == NodeKinds::PageForm::Document)
+                    c.documents = true;
+                else if (page != NodeKinds::PageForm::Nothing && page != NodeKinds::PageForm::Empty)
+                    c.otherPages = true;
                 if (!r.Skipped.isEmpty())
-                    leftOut << node->text(0) + QStringLiteral(" – ") + r.Skipped;
+                    c.notes << node->text(0) + QStringLiteral(" – ") + r.Skipped;
                 else if (!r.Unavailable.isEmpty())
-                    leftOut << node->text(0) + QStringLiteral(" – wydruk niedostępny w tej wersji programu");
+                    c.notes << node->text(0) + QStringLiteral(" – wydruk niedostępny w tej wersji programu");
             } catch (const Db::Error& e) {
                 error = node->text(0) + QStringLiteral(": ") + e.message();
             } catch (const std::exception& e) {
@@ -370,13 +469,8 @@ void GenerateReport(TfrMain& main)
                                               "strony przygotowane przed błędem (%2).")
                                    .arg(error)
                                    .arg(collected.pageCount()));
-    if (!leftOut.isEmpty()) {
-        constexpr int Shown = 25;
-        QStringList lines = leftOut.mid(0, Shown);
-        if (leftOut.size() > Shown)
-            lines << QStringLiteral("… i jeszcze %1.").arg(leftOut.size() - Shown);
-        AppHelper::ShowMessage(QStringLiteral("Raport nie obejmuje następujących stron:\n") + lines.join(QLatin1Char('\n')));
-    }
+    else if (const QString leftOut = leftOutText(chapters); !leftOut.isEmpty())
+        AppHelper::ShowMessage(leftOut);
     Report::Deliver(collected, nullptr, &main);
 }
 

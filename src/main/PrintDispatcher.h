@@ -3,6 +3,7 @@
 #include "uTreeObject.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -44,12 +45,17 @@ struct PrintFacts {
     // extended); -1, each version that has answers (the batch, or the page
     // not shown).
     int SurveyVersion = -1;
+    // Kinds 5 and 12: the goal set (0 basic, 1 extended) each goal list of
+    // the node's page shows, by its part (1-3; 0 for a list of every part);
+    // empty in the batch or with the page not shown: every set prints.
+    QMap<int, int> GoalSets;
 };
 
 struct PrintDecision {
     QList<PrintCall> Calls;
     bool Combined = true; // then TfrRaportPrn::Print for the node
     QString OrderBy;      // the combined page's order (kinds 12, 13, 48)
+    QMap<int, int> GoalSets; // the goal sets of its goal lists (kinds 5, 12)
     QString Message;      // shown instead of printing (interactive only)
     bool PlanDocument = false; // kinds 7-11: the plan-implementation report document
     QString Skipped;      // in the batch: why the node is left out, listed to the user

@@ -59,7 +59,8 @@ bool TfrRaportPrn::IsBuilt(int kind) { return HasPage(kind) && pages().count(kin
 void TfrRaportPrn::RegisterPage(int kind, RaportPrnPage page) { pages()[kind] = std::move(page); }
 
 std::optional<Report::Section> TfrRaportPrn::BuildPage(int p, const TTreeObject& node, const QString& orderBy,
-                                                       bool* notAvailable, QString* message)
+                                                       bool* notAvailable, QString* message,
+                                                       const QMap<int, int>& goalSets)
 {
     if (notAvailable)
         *notAvailable = false;
@@ -72,17 +73,18 @@ std::optional<Report::Section> TfrRaportPrn::BuildPage(int p, const TTreeObject&
             *notAvailable = true;
         return std::nullopt;
     }
-    return page->second({p, node, orderBy, message});
+    return page->second({p, node, orderBy, message, goalSets});
 }
 
 std::optional<Report::Section> TfrRaportPrn::BuildFirstPage(int p) { return titlePage(p); }
 
 TfrRaportPrn::Result TfrRaportPrn::Print(int p, const TTreeObject& node, Report::PreparedReport* sink,
-                                        const QString& orderBy, QString* batchMessage)
+                                        const QString& orderBy, QString* batchMessage,
+                                        const QMap<int, int>& goalSets)
 {
     bool notAvailable = false;
     QString message;
-    const auto section = BuildPage(p, node, orderBy, &notAvailable, &message);
+    const auto section = BuildPage(p, node, orderBy, &notAvailable, &message, goalSets);
     if (batchMessage)
         *batchMessage = sink ? message : QString();
     if (!message.isEmpty() && !sink)

@@ -2,6 +2,7 @@
 #include "PreparedReport.h"
 #include "uTreeObject.h"
 
+#include <QMap>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -9,14 +10,17 @@
 class QWidget;
 
 // What a page of the combined report is built from: the proceeding, the
-// node, the page grid's ORDER BY list (kinds 12, 13 and 48) and where a
+// node, the page grid's ORDER BY list (kinds 12, 13 and 48), where a
 // message about the data goes instead of a page ("Nie można wczytać
-// postępowania!").
+// postępowania!") and the goal set the page's goal lists show (kinds 5 and
+// 12: part 1-3, or 0 for a list of every part, to set 0 or 1; empty when
+// the page is not on screen).
 struct RaportPrnRequest {
     int proceedingId = 0;
     TTreeObject node;
     QString orderBy;
     QString* message = nullptr;
+    QMap<int, int> goalSets;
 };
 // A page of one node kind: the section, or none when the data says so.
 using RaportPrnPage = std::function<std::optional<Report::Section>(const RaportPrnRequest&)>;
@@ -42,7 +46,8 @@ public:
     // shown when previewing; with a sink the batch must not stop for a box,
     // so it goes to batchMessage for the caller to list.
     Result Print(int proceedingId, const TTreeObject& node, Report::PreparedReport* sink,
-                 const QString& orderBy = QString(), QString* batchMessage = nullptr);
+                 const QString& orderBy = QString(), QString* batchMessage = nullptr,
+                 const QMap<int, int>& goalSets = {});
     // The title page of the report over all pages.
     Result PrintFirstPage(int proceedingId, Report::PreparedReport* sink);
 
@@ -50,7 +55,8 @@ public:
     // page, for a page not built yet (notAvailable set), or when the data
     // forbids it (message set).
     std::optional<Report::Section> BuildPage(int proceedingId, const TTreeObject& node, const QString& orderBy,
-                                             bool* notAvailable = nullptr, QString* message = nullptr);
+                                             bool* notAvailable = nullptr, QString* message = nullptr,
+                                             const QMap<int, int>& goalSets = {});
     std::optional<Report::Section> BuildFirstPage(int proceedingId);
 
     // Kinds that have a page in the combined report, and those whose page

@@ -1,4 +1,5 @@
 #include "GoalOwnerPages.h"
+#include "GoalOrder.h"
 #include "ufmCelPrzydzialEdc.h"
 #include "ufmCelRyzykaEdc.h"
 #include "ufmPstCelPrzydzialEdc.h"
@@ -82,28 +83,23 @@ TGoalSheetLst::TGoalSheetLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, s
     EditOnly = true;
 }
 
-bool TGoalSheetLst::SimplifiedForm(int proceedingId)
-{
-    return Var::ToInt(Helper::FieldById(QStringLiteral("POSTEPOWANIA"), QStringLiteral("ID"), proceedingId,
-                                        QStringLiteral("WERSJA"))) == 1;
-}
-
 void TGoalSheetLst::AddLeadingColumns()
 {
     TableName = QStringLiteral("V_CELE");
     ViewName = TableName;
-    SortSpec = QStringLiteral("PRIORYTET_TXT,LP");
-    grMain->addColumn(QStringLiteral("PRIORYTET_TXT"), QStringLiteral("Priorytet"), 75);
+    SortSpec = GoalOrder::SortSpec();
+    grMain->addColumn(GoalOrder::PartField(), GoalOrder::PartCaption(), 75);
+    grMain->addColumn(GoalOrder::SetField(), GoalOrder::SetCaption(), 90);
     grMain->addColumn(QStringLiteral("LP"), QStringLiteral("Lp"), 40);
     grMain->addColumn(QStringLiteral("ID"), QStringLiteral("ID"))->setVisible(false);
+    GoalOrder::AddSortColumns(*grMain);
 }
 
 void TGoalSheetLst::AfterInit()
 {
-    // The simplified form has no parts, whatever parts old goals still carry.
-    if (SimplifiedForm(GetMasterId()))
-        if (GridColumn* c = grMain->columnByField(QStringLiteral("PRIORYTET_TXT")))
-            c->setVisible(false);
+    // The simplified form has one part: its column shows only while goals
+    // of other parts, stored earlier, are listed too.
+    GoalOrder::FollowRows(*grMain, !GoalOrder::OnePartPlan(GetMasterId()));
 }
 
 // ---- shared bits -----------------------------------------------------------------

@@ -39,12 +39,9 @@ public:
 
     void AfterInit() override;
 
-    // True when the proceeding keeps its plan in the simplified form
-    // (WERSJA 1), which has no parts.
-    static bool SimplifiedForm(int proceedingId);
-
 protected:
-    // Part letter, Lp and the hidden ID, sorted by part, then Lp.
+    // Part letter, goal set, Lp and the hidden ID, in the goals' one order;
+    // the part and the set show where the rows need them.
     void AddLeadingColumns();
 };
 

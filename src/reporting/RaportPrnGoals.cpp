@@ -1,4 +1,5 @@
 #include "RaportPrnGoals.h"
+#include "GoalOrder.h"
 #include "RaportPrnShared.h"
 
 #include <QHash>
@@ -16,17 +17,59 @@ const QString Measures = QStringLiteral("Mierniki określające stopień realiza
 
 QString approvalLine() { return QStringLiteral("(zatwierdził)"); }
 
-// V_CELE of the proceeding in the page grid's order.
-Rows goalsInOrder(int p, const QString& orderBy)
+// V_CELE of the proceeding, of one goal set (-1: every set), in the page
+// grid's order, else in the goals' one order.
+Rows goalsInOrder(int p, const QString& orderBy, int goalSet = -1)
 {
-    return rowsInOrder(QStringLiteral("SELECT * FROM V_CELE WHERE FK_PST_CEL = :P"), {{QStringLiteral("P"), p}},
-                       orderBy);
+    QString sql = QStringLiteral("SELECT * FROM V_CELE WHERE FK_PST_CEL = :P");
+    QList<QPair<QString, QVariant>> params{{QStringLiteral("P"), p}};
+    if (goalSet >= 0) {
+        sql += QStringLiteral(" AND VER = :V");
+        params.append({QStringLiteral("V"), goalSet});
+    }
+    return rowsInOrder(sql, params, orderBy, GoalOrder::Sql());
+}
+
+// The goals of one part of the plan, of one goal set (-1: every set).
+Rows partGoals(int p, int priority, int goalSet)
+{
+    QString sql = QStringLiteral("SELECT * FROM V_CELE WHERE FK_PST_CEL = :P AND PRIORYTET = :PR");
+    QList<QPair<QString, QVariant>> params{{QStringLiteral("P"), p}, {QStringLiteral("PR"), priority}};
+    if (goalSet >= 0) {
+        sql += QStringLiteral(" AND VER = :V");
+        params.append({QStringLiteral("V"), goalSet});
+    }
+    return Rows(sql + QStringLiteral(" ORDER BY ") + GoalOrder::Sql(), params);
+}
+
+// The goal set a page's list of that part shows; -1 when the page is not on
+// screen (the batch), which prints every set.
+int setOf(const QMap<int, int>& goalSets, int part) { return goalSets.value(part, goalSets.value(0, -1)); }
+
+// The part and the goal set stand before the number, as on the page, where
+// the rows need them to be told apart.
+void addMarks(QList<Column>& cols, QStringList& fields, const Rows& rows, bool partAlways)
+{
+    QList<int> parts, sets;
+    for (int i = 0; i < rows.count(); ++i) {
+        parts << rows.value(i, QStringLiteral("PRIORYTET")).toInt();
+        sets << rows.value(i, QStringLiteral("VER")).toInt();
+    }
+    const GoalOrder::Marks m = GoalOrder::Needed(parts, sets, partAlways);
+    if (m.set) {
+        cols.prepend(Column{GoalOrder::SetCaption(), 3, Qt::AlignLeft, {}});
+        fields.prepend(GoalOrder::SetField());
+    }
+    if (m.part) {
+        cols.prepend(Column{GoalOrder::PartCaption(), 2, Qt::AlignHCenter, {}});
+        fields.prepend(GoalOrder::PartField());
+    }
 }
 
 } // namespace
 
 // The activity plan, full form: parts A, B and C by priority.
-Report::Section fullPlanPage(int p)
+Report::Section fullPlanPage(int p, const QMap<int, int>& goalSets)
 {
     Proceeding pst(p);
     const QString rok = pst[QStringLiteral("ROK")];
@@ -36,7 +79,6 @@ Report::Section fullPlanPage(int p)
     b.heading(QStringLiteral("na rok ") + rok);
     // The plan page edits CELE_DZIAL; the report's own field is SPR_DZIAL.
     b.field(QStringLiteral("Dla działów administracji rządowej"), pst[QStringLiteral("CELE_DZIAL")]);
-    const QString band = QStringLiteral("Mierniki określające stopień realizacji celu");
     const struct {
         int priority;
         QString header;
@@ -52,13 +94,12 @@ Report::Section fullPlanPage(int p)
          QStringLiteral("Najważniejsze zadania służące realizacji celu"), false},
     };
     for (const auto& part : parts) {
-        Rows r(QStringLiteral("SELECT * FROM CELE WHERE FK_PST_CEL = :P AND PRIORYTET = :PR ORDER BY LP, ID"),
-               {{QStringLiteral("P"), p}, {QStringLiteral("PR"), part.priority}});
+        const Rows r = partGoals(p, part.priority, setOf(goalSets, part.priority));
         QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
                            {QStringLiteral("Cel"), 5, Qt::AlignLeft, {}},
-                           {QStringLiteral("nazwa"), 4, Qt::AlignLeft, band},
+                           {QStringLiteral("nazwa"), 4, Qt::AlignLeft, Measures},
                            {QStringLiteral("planowana wartość do osiągnięcia na koniec roku, którego dotyczy plan"), 3,
-                            Qt::AlignLeft, band},
+                            Qt::AlignLeft, Measures},
                            {part.tasks, 5, Qt::AlignLeft, {}}};
         QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("NAZWA"),
                            QStringLiteral("PLANOWANA_WARTOSC"), QStringLiteral("NAJWAZNIEJSZE_ZADANIE")};
@@ -66,6 +107,7 @@ Report::Section fullPlanPage(int p)
             cols << Column{QStringLiteral("Odniesienie do dokumentu o charakterze strategicznym"), 4, Qt::AlignLeft, {}};
             fields << QStringLiteral("ODNIESIENIE");
         }
+        addMarks(cols, fields, r, false);
         Table t(cols);
         t.setNumbered(true);
         addRows(t, r, fields);
@@ -76,7 +118,7 @@ Report::Section fullPlanPage(int p)
     return b.section();
 }
 
-Report::Section simplifiedPlanPage(int p)
+Report::Section simplifiedPlanPage(int p, int goalSet)
 {
     Proceeding pst(p);
     const QString rok = pst[QStringLiteral("ROK")];
@@ -87,35 +129,41 @@ Report::Section simplifiedPlanPage(int p)
     b.line(QStringLiteral(" (nazwa jednostki / samorządowego zakładu budżetowego / instytucji kultury / JST)"),
            Qt::AlignHCenter);
     b.subheading(QStringLiteral("Najważniejsze cele do realizacji w roku ") + rok);
-    Rows r(QStringLiteral("SELECT * FROM CELE WHERE FK_PST_CEL = :P ORDER BY LP, ID"), {{QStringLiteral("P"), p}});
-    Table t({{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
-             {QStringLiteral("Cel"), 5, Qt::AlignLeft, {}},
-             {QStringLiteral("nazwa"), 4, Qt::AlignLeft, QStringLiteral("Mierniki określające stopień realizacji celu")},
-             {QStringLiteral("Planowana wartość do osiągnięcia na koniec roku, którego dotyczy plan"), 4, Qt::AlignLeft,
-              QStringLiteral("Mierniki określające stopień realizacji celu")}});
+    // The page lists the first part only.
+    const Rows r = partGoals(p, 1, goalSet);
+    QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+                       {QStringLiteral("Cel"), 5, Qt::AlignLeft, {}},
+                       {QStringLiteral("nazwa"), 4, Qt::AlignLeft, Measures},
+                       {QStringLiteral("Planowana wartość do osiągnięcia na koniec roku, którego dotyczy plan"), 4,
+                        Qt::AlignLeft, Measures}};
+    QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("NAZWA"),
+                       QStringLiteral("PLANOWANA_WARTOSC")};
+    addMarks(cols, fields, r, false);
+    Table t(cols);
     t.setNumbered(true);
-    addRows(t, r, {QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("NAZWA"),
-                                  QStringLiteral("PLANOWANA_WARTOSC")});
+    addRows(t, r, fields);
     b.table(t);
     b.signature(QStringLiteral("(data i podpis kierownika jednostki)"));
     return b.section();
 }
 
-Report::Section goalOwnersPage(int p, const QString& orderBy)
+Report::Section goalOwnersPage(int p, const QString& orderBy, int goalSet)
 {
     Proceeding pst(p);
     Builder b(QStringLiteral("Właściciele celów/zadań"), QPageLayout::Landscape);
     b.heading(QStringLiteral("PRZYDZIAŁ CELÓW ZGODNIE Z PLANEM DZIAŁALNOŚCI NA ROK ") + pst[QStringLiteral("ROK")]);
-    Rows r = goalsInOrder(p, orderBy);
-    Table t({{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
-             {QStringLiteral("Cel"), 6, Qt::AlignLeft, {}},
-             {QStringLiteral("Termin realizacji celu"), 2, Qt::AlignHCenter, {}},
-             {QStringLiteral("Wykonawca\nKomórka / jednostka/ organizacyjna"), 3, Qt::AlignLeft, {}},
-             {QStringLiteral("Osoba odpowiedzialna"), 3, Qt::AlignLeft, {}},
-             {QStringLiteral("Uwagi "), 3, Qt::AlignLeft, {}}});
-    addRows(t, r, {QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("TERMIN_REALIZACJI"),
-                                  QStringLiteral("WYKONAWCA"), QStringLiteral("OSOBA_ODPOWIEDZIALNA"),
-                                  QStringLiteral("UWAGI")});
+    const Rows r = goalsInOrder(p, orderBy, goalSet);
+    QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+                       {QStringLiteral("Cel"), 6, Qt::AlignLeft, {}},
+                       {QStringLiteral("Termin realizacji celu"), 2, Qt::AlignHCenter, {}},
+                       {QStringLiteral("Wykonawca\nKomórka / jednostka/ organizacyjna"), 3, Qt::AlignLeft, {}},
+                       {QStringLiteral("Osoba odpowiedzialna"), 3, Qt::AlignLeft, {}},
+                       {QStringLiteral("Uwagi "), 3, Qt::AlignLeft, {}}};
+    QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("TERMIN_REALIZACJI"),
+                       QStringLiteral("WYKONAWCA"), QStringLiteral("OSOBA_ODPOWIEDZIALNA"), QStringLiteral("UWAGI")};
+    addMarks(cols, fields, r, !GoalOrder::OnePartPlan(p));
+    Table t(cols);
+    addRows(t, r, fields);
     b.table(t);
     b.closing(preparedBy(p));
     b.signature(QStringLiteral("(zatwierdził)"));
@@ -128,16 +176,18 @@ Report::Section goalRisksPage(int p, const QString& orderBy)
     Builder b(QStringLiteral("Zarządzanie ryzykiem w celu działalności"), QPageLayout::Landscape);
     b.heading(QStringLiteral("ZIDENTYFIKOWANE KLUCZOWE RYZYKA REALIZACJI CELÓW PRZYJĘTYCH W PLANIE DZIAŁALNOŚCI NA ROK ") +
               pst[QStringLiteral("ROK")]);
-    Rows r = goalsInOrder(p, orderBy);
-    Table t({{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
-             {QStringLiteral("Cel"), 5, Qt::AlignLeft, {}},
-             {QStringLiteral("Realizująca\nkomórka/jednostka/\norganizacyjna"), 3, Qt::AlignLeft, {}},
-             {QStringLiteral("Zidentyfikowane kluczowe ryzyka"), 4, Qt::AlignLeft, {}},
-             {QStringLiteral("Właściciel ryzyka"), 3, Qt::AlignLeft, {}},
-             {QStringLiteral("Reakcja na ryzyko"), 3, Qt::AlignLeft, {}}});
-    addRows(t, r, {QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("WYKONAWCA"),
-                                  QStringLiteral("RYZYKA"), QStringLiteral("WLASCICIEL_RYZYKA"),
-                                  QStringLiteral("REAKCJA_NA_RYZYKO")});
+    const Rows r = goalsInOrder(p, orderBy);
+    QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+                       {QStringLiteral("Cel"), 5, Qt::AlignLeft, {}},
+                       {QStringLiteral("Realizująca\nkomórka/jednostka/\norganizacyjna"), 3, Qt::AlignLeft, {}},
+                       {QStringLiteral("Zidentyfikowane kluczowe ryzyka"), 4, Qt::AlignLeft, {}},
+                       {QStringLiteral("Właściciel ryzyka"), 3, Qt::AlignLeft, {}},
+                       {QStringLiteral("Reakcja na ryzyko"), 3, Qt::AlignLeft, {}}};
+    QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("WYKONAWCA"),
+                       QStringLiteral("RYZYKA"), QStringLiteral("WLASCICIEL_RYZYKA"), QStringLiteral("REAKCJA_NA_RYZYKO")};
+    addMarks(cols, fields, r, !GoalOrder::OnePartPlan(p));
+    Table t(cols);
+    addRows(t, r, fields);
     b.table(t);
     b.closing(preparedBy(p));
     return b.section();
@@ -152,11 +202,10 @@ Report::Section periodicGoalReportPage(int p, int reportId, const QString& order
     b.heading(QStringLiteral("RAPORT OKRESOWY Z REALIZACJI CELU/ ZADANIA za okres ") + rrl.at(0, QStringLiteral("OKRES")) +
               QStringLiteral(" od ") + rrl.at(0, QStringLiteral("DATA_OD")) + QStringLiteral(" do ") +
               rrl.at(0, QStringLiteral("DATA_DO")));
-    // Goals of several parts share numbers: the entry order settles ties, as on the page.
-    Rows r = rowsInOrder(QStringLiteral("SELECT * FROM V_RAPORTY_REALIZACJI_POZYCJE WHERE FK_RRL_RRP = :R"),
-                         {{QStringLiteral("R"), reportId}}, orderBy, QStringLiteral("LP, ID"));
+    const Rows r = rowsInOrder(QStringLiteral("SELECT * FROM V_RAPORTY_REALIZACJI_POZYCJE WHERE FK_RRL_RRP = :R"),
+                               {{QStringLiteral("R"), reportId}}, orderBy, GoalOrder::Sql());
     const QString degree = QStringLiteral("Stopień realizacji celu / zadania zgodnie z przyjętym miernikiem");
-    Table t({{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+    QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
              {QStringLiteral("Cel"), 4, Qt::AlignLeft, {}},
              {QStringLiteral("Osoba odpowiedzialna za realizację\n( stanowisko, imię i nazwisko)"), 4, Qt::AlignLeft, {}},
              {QStringLiteral("nazwa"), 3, Qt::AlignLeft, Measures},
@@ -166,12 +215,14 @@ Report::Section periodicGoalReportPage(int p, int reportId, const QString& order
              {QStringLiteral("%"), 1, Qt::AlignRight, degree},
              {QStringLiteral("Krótki opis zrealizowanych kluczowych działań"), 4, Qt::AlignLeft, degree},
              {QStringLiteral("Zidentyfikowane ryzyka mogące przeszkodzić w realizacji celu"), 4, Qt::AlignLeft, {}},
-             {QStringLiteral("Podjęte i planowane działania zaradcze"), 3, Qt::AlignLeft, {}}});
+             {QStringLiteral("Podjęte i planowane działania zaradcze"), 3, Qt::AlignLeft, {}}};
+    QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("OSOBA_ODPOWIEDZIALNA"),
+                       QStringLiteral("NAZWA"), QStringLiteral("PLANOWANA_WARTOSC"), QStringLiteral("WARTOSC"),
+                       QStringLiteral("PROCENT"), QStringLiteral("OPIS_DZIALAN"), QStringLiteral("RYZYKA"),
+                       QStringLiteral("DZIALANIA_ZARADCZE")};
+    addMarks(cols, fields, r, !GoalOrder::OnePartPlan(p));
+    Table t(cols);
     t.setNumbered(true);
-    const QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("OSOBA_ODPOWIEDZIALNA"),
-                             QStringLiteral("NAZWA"), QStringLiteral("PLANOWANA_WARTOSC"), QStringLiteral("WARTOSC"),
-                             QStringLiteral("PROCENT"), QStringLiteral("OPIS_DZIALAN"), QStringLiteral("RYZYKA"),
-                             QStringLiteral("DZIALANIA_ZARADCZE")};
     addRows(t, r, fields);
     b.table(t);
     b.closing(preparedBy(p));
@@ -228,26 +279,15 @@ Report::Section annualGoalReportPage(int p)
     b.heading(QStringLiteral("RAPORT ROCZNY Z REALIZACJI PRZYDZIELONYCH CELÓW / ZADAŃ ZGODNIE Z PLANEM DZIAŁALNOŚCI "
                              "NA ROK ") +
               pst[QStringLiteral("ROK")]);
-    // Goals as the annual page lists them (part, number, entry); periods by
+    // Goals in their one order, as the annual page lists them; periods by
     // their number, which the view's caption text would sort wrongly past 9.
-    Rows r(QStringLiteral("SELECT V.*, RRL.OKRES AS NR_OKRESU FROM V_RAPORT_ROCZNY V "
-                          "JOIN CELE C ON C.ID = V.ID_CELE "
-                          "LEFT JOIN RAPORTY_REALIZACJI RRL ON RRL.ID = V.ID_RAPORTY_REALIZACJI "
-                          "WHERE V.ID_POSTEPOWANIA = :P "
-                          "ORDER BY C.PRIORYTET, V.LP, V.ID_CELE, RRL.OKRES, RRL.DATA_OD, RRL.ID"),
-           {{QStringLiteral("P"), p}});
-    const QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("WYKONAWCA"),
-                             QStringLiteral("OSOBA_ODPOWIEDZIALNA"), QStringLiteral("NAZWA"),
-                             QStringLiteral("PLANOWANA_WARTOSC"), QStringLiteral("OSIAGNIETA_WARTOSC"),
-                             QStringLiteral("STOPIEN_REALIZACJI")};
-    QList<AnnualItem> items;
-    items.reserve(r.count());
-    for (int i = 0; i < r.count(); ++i)
-        items.append({r.value(i, QStringLiteral("ID_CELE")).toInt(), cells(r, i, fields),
-                      r.at(i, QStringLiteral("OKRES")), r.value(i, QStringLiteral("NR_OKRESU")).toInt(),
-                      r.at(i, QStringLiteral("PROCENT"))});
-    const AnnualTable cross = annualCrossTable(items);
-
+    const Rows r(QStringLiteral("SELECT V.*, RRL.OKRES AS NR_OKRESU, C.PRIORYTET, C.VER, C.PRIORYTET_TXT, C.VER_TXT "
+                                "FROM V_RAPORT_ROCZNY V "
+                                "JOIN V_CELE C ON C.ID = V.ID_CELE "
+                                "LEFT JOIN RAPORTY_REALIZACJI RRL ON RRL.ID = V.ID_RAPORTY_REALIZACJI "
+                                "WHERE V.ID_POSTEPOWANIA = :P ORDER BY ") +
+                     GoalOrder::Sql(QStringLiteral("C.")) + QStringLiteral(", RRL.OKRES, RRL.DATA_OD, RRL.ID"),
+                 {{QStringLiteral("P"), p}});
     QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
                        {QStringLiteral("Cel/ Zadanie"), 4, Qt::AlignLeft, {}},
                        {QStringLiteral("Wykonawca /Komórka organizacyjna/"), 3, Qt::AlignLeft, {}},
@@ -257,6 +297,19 @@ Report::Section annualGoalReportPage(int p)
                         Qt::AlignLeft, {}},
                        {QStringLiteral("wartość osiągnięta na koniec roku"), 3, Qt::AlignLeft, {}},
                        {QStringLiteral("Stopień realizacji w %"), 2, Qt::AlignRight, {}}};
+    QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("WYKONAWCA"),
+                       QStringLiteral("OSOBA_ODPOWIEDZIALNA"), QStringLiteral("NAZWA"),
+                       QStringLiteral("PLANOWANA_WARTOSC"), QStringLiteral("OSIAGNIETA_WARTOSC"),
+                       QStringLiteral("STOPIEN_REALIZACJI")};
+    addMarks(cols, fields, r, !GoalOrder::OnePartPlan(p));
+    QList<AnnualItem> items;
+    items.reserve(r.count());
+    for (int i = 0; i < r.count(); ++i)
+        items.append({r.value(i, QStringLiteral("ID_CELE")).toInt(), cells(r, i, fields),
+                      r.at(i, QStringLiteral("OKRES")), r.value(i, QStringLiteral("NR_OKRESU")).toInt(),
+                      r.at(i, QStringLiteral("PROCENT"))});
+    const AnnualTable cross = annualCrossTable(items);
+
     const QString band = QStringLiteral("Stopień realizacji zgodnie z przyjętym miernikiem /wg raportów okresowych");
     for (const QString& period : cross.periods)
         cols << Column{period, 2, Qt::AlignRight, band};
@@ -303,14 +356,13 @@ Report::Section fullPlanReport(int p)
          QStringLiteral("Najważniejsze planowane zadania służące realizacji celu"),
          QStringLiteral("Najważniejsze podjęte działania służące realizacji celu")},
     };
-    const QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("NAZWA"),
-                             QStringLiteral("PLANOWANA_WARTOSC"), QStringLiteral("OSIAGNIETA_WARTOSC"),
-                             QStringLiteral("NAJWAZNIEJSZE_ZADANIE"), QStringLiteral("PODJETE_ZADANIA")};
     for (const auto& part : parts) {
-        // The rows and order of the part's list on the page.
-        Rows r(QStringLiteral("SELECT * FROM CELE WHERE FK_PST_CEL = :P AND PRIORYTET = :PR ORDER BY VER, LP, ID"),
-               {{QStringLiteral("P"), p}, {QStringLiteral("PR"), part.priority}});
-        Table t({{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+        // The rows and order of the part's list on the page: both goal sets.
+        const Rows r = partGoals(p, part.priority, -1);
+        QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("NAZWA"),
+                           QStringLiteral("PLANOWANA_WARTOSC"), QStringLiteral("OSIAGNIETA_WARTOSC"),
+                           QStringLiteral("NAJWAZNIEJSZE_ZADANIE"), QStringLiteral("PODJETE_ZADANIA")};
+        QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
                  {QStringLiteral("Cel"), 4, Qt::AlignLeft, {}},
                  {QStringLiteral("nazwa"), 3, Qt::AlignLeft, Measures},
                  {QStringLiteral("planowana wartość do osiągnięcia na koniec roku, którego dotyczy sprawozdanie"), 3,
@@ -318,7 +370,9 @@ Report::Section fullPlanReport(int p)
                  {QStringLiteral("osiągnięta wartość na koniec roku, którego dotyczy sprawozdanie"), 3, Qt::AlignLeft,
                   Measures},
                  {part.planned, 4, Qt::AlignLeft, {}},
-                 {part.taken, 4, Qt::AlignLeft, {}}});
+                 {part.taken, 4, Qt::AlignLeft, {}}};
+        addMarks(cols, fields, r, false);
+        Table t(cols);
         t.setNumbered(true);
         addRows(t, r, fields);
         b.subheading(part.header);
@@ -338,9 +392,9 @@ Report::Section simplifiedPlanReport(int p)
     b.heading(pst[QStringLiteral("NAZWA_JEDNOSTKI")]);
     b.subheading(QStringLiteral("STOPIEŃ WYKONANIA CELÓW PRZYJĘTYCH DO REALIZACJI W ROKU ") + rok);
     // The rows and order of the page's list: every part and goal set.
-    Rows r(QStringLiteral("SELECT * FROM CELE WHERE FK_PST_CEL = :P ORDER BY VER, PRIORYTET, LP, ID"),
-           {{QStringLiteral("P"), p}});
-    Table t({{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+    const Rows r(QStringLiteral("SELECT * FROM V_CELE WHERE FK_PST_CEL = :P ORDER BY ") + GoalOrder::Sql(),
+                 {{QStringLiteral("P"), p}});
+    QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
              {QStringLiteral("Cel"), 4, Qt::AlignLeft, {}},
              {QStringLiteral("Planowana wartość do osiągnięcia na koniec roku, którego dotyczy sprawozdanie"), 3,
               Qt::AlignLeft, Measures},
@@ -349,12 +403,14 @@ Report::Section simplifiedPlanReport(int p)
              {QStringLiteral("Stopień realizacji w %"), 2, Qt::AlignRight, {}},
              {QStringLiteral("Najważniejsze niezrealizowane zadania służące realizacji celu"), 4, Qt::AlignLeft, {}},
              {QStringLiteral("Przyczyny braku pełnej realizacji"), 3, Qt::AlignLeft, {}},
-             {QStringLiteral("Uwagi"), 3, Qt::AlignLeft, {}}});
+             {QStringLiteral("Uwagi"), 3, Qt::AlignLeft, {}}};
+    QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("PLANOWANA_WARTOSC"),
+                       QStringLiteral("OSIAGNIETA_WARTOSC"), QStringLiteral("PROCENT"),
+                       QStringLiteral("NAJW_NIEZR_ZADANIA"), QStringLiteral("PRZYCZYNY_BRAKU_REALIZACJI"),
+                       QStringLiteral("SPR_REALIZACJI_UWAGI")};
+    addMarks(cols, fields, r, false);
+    Table t(cols);
     t.setNumbered(true);
-    const QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("PLANOWANA_WARTOSC"),
-                             QStringLiteral("OSIAGNIETA_WARTOSC"), QStringLiteral("PROCENT"),
-                             QStringLiteral("NAJW_NIEZR_ZADANIA"), QStringLiteral("PRZYCZYNY_BRAKU_REALIZACJI"),
-                             QStringLiteral("SPR_REALIZACJI_UWAGI")};
     addRows(t, r, fields);
     b.table(t);
     return b.section();

@@ -2,6 +2,7 @@
 #include "ReportBuilder.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -9,12 +10,17 @@
 // owners and key risks, and the goal reports.
 namespace RaportPrn {
 
-// Kind 5: the activity plan, full (parts A, B and C) or simplified.
-Report::Section fullPlanPage(int proceedingId);
-Report::Section simplifiedPlanPage(int proceedingId);
-// Kinds 12 and 13: the goals' owners and their key risks, in the page
-// grid's order.
-Report::Section goalOwnersPage(int proceedingId, const QString& orderBy);
+// Goals come in one order, part, goal set, number (GoalOrder); where rows
+// of several parts or sets are printed, they say which, as on their page.
+
+// Kind 5: the activity plan, full (parts A, B and C) or simplified (the
+// first part). goalSets: the goal set shown by the page's list of each part
+// (0 for one list of every part); a part without one prints every set.
+Report::Section fullPlanPage(int proceedingId, const QMap<int, int>& goalSets = {});
+Report::Section simplifiedPlanPage(int proceedingId, int goalSet = -1);
+// Kinds 12 and 13: the goals' owners (of one goal set; -1 every set) and
+// their key risks, in the page grid's order.
+Report::Section goalOwnersPage(int proceedingId, const QString& orderBy, int goalSet = -1);
 Report::Section goalRisksPage(int proceedingId, const QString& orderBy);
 
 // Kind 48: one periodic goal report in the page grid's order.

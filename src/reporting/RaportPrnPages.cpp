@@ -39,7 +39,9 @@ Page planPage(const RaportPrnRequest& r)
     const bool simplified = facts->Administration == 1 && facts->Version != 0;
     if (r.node.NodeKind == 50)
         return planReportPage(r.proceedingId, simplified);
-    return simplified ? simplifiedPlanPage(r.proceedingId) : fullPlanPage(r.proceedingId);
+    // The goal set each list of the plan shows; all of them in the batch.
+    return simplified ? simplifiedPlanPage(r.proceedingId, r.goalSets.value(1, -1))
+                      : fullPlanPage(r.proceedingId, r.goalSets);
 }
 
 // The statement's node names its proceeding.
@@ -57,7 +59,9 @@ void RegisterCombinedReportPages()
 {
     TfrRaportPrn::RegisterPage(5, planPage);
     TfrRaportPrn::RegisterPage(50, planPage);
-    TfrRaportPrn::RegisterPage(12, [](const RaportPrnRequest& r) { return Page(goalOwnersPage(r.proceedingId, r.orderBy)); });
+    TfrRaportPrn::RegisterPage(12, [](const RaportPrnRequest& r) {
+        return Page(goalOwnersPage(r.proceedingId, r.orderBy, r.goalSets.value(0, -1)));
+    });
     TfrRaportPrn::RegisterPage(13, [](const RaportPrnRequest& r) { return Page(goalRisksPage(r.proceedingId, r.orderBy)); });
     TfrRaportPrn::RegisterPage(48, [](const RaportPrnRequest& r) {
         return Page(periodicGoalReportPage(r.proceedingId, r.node.RecordId, r.orderBy));

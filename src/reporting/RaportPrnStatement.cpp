@@ -54,6 +54,19 @@ void indented(Builder& b, const QString& text)
     b.rawHtml(QStringLiteral("<p style=\"margin-left:24px\">%1</p>").arg(Escape(text)));
 }
 
+// A line that leads into what follows it (it ends with a colon): it never
+// ends a page.
+void lead(Builder& b, const QString& text)
+{
+    b.rawHtml(QStringLiteral("<p>%1</p>").arg(Escape(text)), Report::Keep::WithNext);
+}
+
+QString sourceMark(const Rows& r, const QStringList& columns)
+{
+    return T::Ticked(columns, [&r](const QString& column) { return r.value(0, column); }) ? QStringLiteral("X")
+                                                                                          : QString();
+}
+
 void italic(Builder& b, const QString& text)
 {
     b.rawHtml(QStringLiteral("<p style=\"margin-left:12px\"><i>%1</i></p>").arg(Escape(text)));
@@ -69,21 +82,9 @@ void memo(Builder& b, const QString& text)
 
 void memoPoint(Builder& b, const QString& caption, const QString& text, const QString& hint)
 {
-    b.rawHtml(QStringLiteral("<p style=\"margin-top:8px\"><b>%1</b></p>").arg(Escape(caption)));
+    b.rawHtml(QStringLiteral("<p style=\"margin-top:8px\"><b>%1</b></p>").arg(Escape(caption)), Report::Keep::WithNext);
     memo(b, text);
     italic(b, hint);
-}
-
-// The two places of the signature side by side, each under its dotted line.
-void signatures(Builder& b)
-{
-    const QString place = QStringLiteral("<td width=\"50%\" align=\"center\">"
-                                         "..................................................<br>"
-                                         "<span style=\"font-size:7pt\">%1</span></td>");
-    b.rawHtml(QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\" "
-                             "style=\"margin-top:24px\"><tr>") +
-              place.arg(Escape(T::SignaturePlace())) + place.arg(Escape(T::SignatureHead())) +
-              QStringLiteral("</tr></table>"));
 }
 
 Report::Section fullStatement(const Rows& r)
@@ -98,7 +99,7 @@ Report::Section fullStatement(const Rows& r)
     b.space();
 
     b.subheading(T::Section1());
-    b.line(T::DeclarationLead());
+    lead(b, T::DeclarationLead());
     for (const QString& aim : T::ControlAims())
         indented(b, QStringLiteral("– ") + aim);
     b.line(T::DeclarationTail());
@@ -117,22 +118,20 @@ Report::Section fullStatement(const Rows& r)
     }
 
     b.subheading(T::PartD());
-    b.line(T::SourcesLead());
+    lead(b, T::SourcesLead());
     const QStringList sources = T::Sources();
-    const auto source = [](int d) { return QStringLiteral("OSKZ_CZESC_D%1").arg(d); };
+    const QList<QStringList> columns = T::SourceColumns();
     Boxes box;
-    box.add(mark(source(1)), sources.at(0).trimmed());
-    // The page splits the self-assessment source over two boxes (D2, D3);
-    // on paper it is one source with one box.
-    const bool selfAssessment = !mark(source(2)).isEmpty() || !mark(source(3)).isEmpty();
-    box.add(selfAssessment ? QStringLiteral("X") : QString(), T::SelfAssessmentSource());
-    for (int d = 4; d <= 7; ++d)
-        box.add(mark(source(d)), sources.at(d - 1).trimmed());
-    box.add(mark(source(8)), sources.at(7) + v("OSKZ_INNE_ZRODLA_INFORMACJI"));
+    for (int i = 0; i < sources.size(); ++i) {
+        QString text = sources.at(i);
+        if (columns.at(i).contains(QLatin1String("OSKZ_CZESC_D8")))
+            text += QLatin1Char(' ') + v("OSKZ_INNE_ZRODLA_INFORMACJI");
+        box.add(sourceMark(r, columns.at(i)), text.trimmed());
+    }
     box.printTo(b);
     b.space();
     b.line(T::NoOtherFacts());
-    signatures(b);
+    b.signatures({T::SignaturePlace(), T::SignatureHead()});
     b.space();
 
     b.subheading(T::Section2());
@@ -140,7 +139,7 @@ Report::Section fullStatement(const Rows& r)
     memoPoint(b, T::PlannedActions(), v("OSKZ_PLANOWANE_DZIALANIA"), T::PlannedActionsHint());
     b.space();
     b.subheading(T::Section3());
-    b.line(T::Section3Lead());
+    lead(b, T::Section3Lead());
     memoPoint(b, T::ActionsTaken(), v("OSKZ_ZAPLANOWANE_DZIALANIA"), T::ActionsTakenHint());
     memoPoint(b, T::OtherActions(), v("OSKZ_POZOSTALE_DZIALANIA"), T::OtherActionsHint());
     b.space();
@@ -158,12 +157,12 @@ Report::Section simplifiedStatement(const Rows& r)
 {
     const QString rok = r.at(0, QStringLiteral("ROK"));
     Builder b(T::Heading(), QPageLayout::Landscape);
-    b.title(T::SimpleHeading().trimmed() + QLatin1Char(' ') + rok);
+    b.title(T::SimpleHeading() + QLatin1Char(' ') + rok);
     b.heading(T::SimpleUnitLead() + QLatin1Char(' ') + r.at(0, QStringLiteral("NAZWA_JEDNOSTKI")));
     b.rawHtml(QStringLiteral("<p align=\"center\"><span style=\"font-size:7pt\">%1</span></p>")
                   .arg(Escape(T::SimpleUnitCaption())));
     b.space();
-    b.line(T::SimpleDeclaration());
+    lead(b, T::SimpleDeclaration());
     Boxes choice;
     const QVariant how = r.value(0, QStringLiteral("OSKZU_FUNKCJONOWANIE_KONTROLI"));
     const QStringList choices = T::SimpleChoices();
@@ -171,15 +170,17 @@ Report::Section simplifiedStatement(const Rows& r)
         choice.add(statementMark(how, i), choices.at(i));
     choice.printTo(b);
     b.space();
-    b.line(T::SimpleSourcesLead());
+    lead(b, T::SimpleSourcesLead());
     Boxes sources;
     const QStringList texts = T::SimpleSources();
-    const int columns[] = {1, 2, 4, 5, 6, 7};
+    const QList<QStringList> columns = T::SimpleSourceColumns();
     for (int i = 0; i < texts.size(); ++i)
-        sources.add(statementMark(r.value(0, QStringLiteral("OSKZ_CZESC_D%1").arg(columns[i]))), texts.at(i));
+        sources.add(sourceMark(r, columns.at(i)), texts.at(i));
     sources.printTo(b);
     b.space();
-    b.line(T::SimpleClosing() + rok);
+    b.line(T::NoOtherFacts());
+    b.line(T::SimpleClosing() + QLatin1Char(' ') + rok + QLatin1Char('.'));
+    b.signatures({T::SignaturePlace(), T::SimpleSignatureHead()});
     return b.section();
 }
 

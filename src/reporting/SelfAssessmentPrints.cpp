@@ -374,7 +374,9 @@ Report::Section order(const QVariant& proceeding, bool unitKind5)
             continue;
         }
         flushPoints();
-        b.rawHtml(paragraphHtml(p, pst));
+        // A "§" line stays on the page of its provisions.
+        b.rawHtml(paragraphHtml(p, pst),
+                  p.style == OrderWording::Style::Heading ? Report::Keep::WithNext : Report::Keep::None);
     }
     flushPoints();
     return b.section();

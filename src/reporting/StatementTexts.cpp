@@ -81,14 +81,39 @@ QString SourcesLead()
 
 QStringList Sources()
 {
-    return {S(u"monitoringu realizacji celów i zadań, "),
-            S(u"samooceny kontroli zarządczej przeprowadzonej z uwzględnieniem standardów kontroli "),
-            S(u"zarządczej dla sektora finansów publicznych 8),"),
+    return {S(u"monitoringu realizacji celów i zadań,"),
+            S(u"samooceny kontroli zarządczej przeprowadzonej z uwzględnieniem standardów kontroli zarządczej dla "
+              u"sektora finansów publicznych(8),"),
             S(u"procesu zarządzania ryzykiem,"),
             S(u"audytu wewnętrznego,"),
             S(u"kontroli wewnętrznych,"),
             S(u"kontroli zewnętrznych,"),
-            S(u"innych źródeł informacji: ")};
+            S(u"innych źródeł informacji:")};
+}
+
+namespace {
+QStringList column(int d) { return {QStringLiteral("OSKZ_CZESC_D%1").arg(d)}; }
+const QStringList& selfAssessmentColumns()
+{
+    static const QStringList columns{QStringLiteral("OSKZ_CZESC_D2"), QStringLiteral("OSKZ_CZESC_D3")};
+    return columns;
+}
+} // namespace
+
+bool Ticked(const QStringList& columns, const std::function<QVariant(const QString&)>& valueOf)
+{
+    for (const QString& column : columns) {
+        const QVariant v = valueOf(column);
+        bool ok = false;
+        if (!v.isNull() && v.toInt(&ok) == 1 && ok)
+            return true;
+    }
+    return false;
+}
+
+QList<QStringList> SourceColumns()
+{
+    return {column(1), selfAssessmentColumns(), column(4), column(5), column(6), column(7), column(8)};
 }
 
 QString NoOtherFacts()
@@ -172,22 +197,22 @@ QStringList Notes()
 
 // ---- simplified form ---------------------------------------------------
 
-QString SimpleHeading() { return S(u"Oświadczenie o stanie kontroli zarządczej za rok  "); }
+QString SimpleHeading() { return S(u"Oświadczenie o stanie kontroli zarządczej za rok"); }
 QString SimpleUnitLead() { return S(u"w"); }
-QString SimpleUnitCaption() { return S(u"( nazwa jednostki / komórki organizacyjnej)"); }
+QString SimpleUnitCaption() { return S(u"(nazwa jednostki / komórki organizacyjnej)"); }
 
 QString SimpleDeclaration()
 {
     return S(u"Będąc osobą odpowiedzialną za zapewnienie funkcjonowania adekwatnej, skutecznej i efektywnej kontroli "
-             u"zarządczej oświadczam, zgodnie z posiadaną wiedzą, że w kierowanej przeze mnie jednostce / komórce "
-             u"organizacyjnej /");
+             u"zarządczej, oświadczam, zgodnie z posiadaną wiedzą, że w kierowanej przeze mnie jednostce / komórce "
+             u"organizacyjnej");
 }
 
 QStringList SimpleChoices()
 {
-    return {S(u"w wystarczającym stopniu funkcjonowała adekwatna, skuteczna i efektywna kontrola zarządcza"),
-            S(u"w ograniczonym stopniu funkcjonowała adekwatna, skuteczna i efektywna kontrola zarządcza"),
-            S(u"nie funkcjonowała adekwatna, skuteczna i efektywna kontrola zarządcza")};
+    return {S(u"w wystarczającym stopniu funkcjonowała adekwatna, skuteczna i efektywna kontrola zarządcza."),
+            S(u"w ograniczonym stopniu funkcjonowała adekwatna, skuteczna i efektywna kontrola zarządcza."),
+            S(u"nie funkcjonowała adekwatna, skuteczna i efektywna kontrola zarządcza.")};
 }
 
 QString SimpleSourcesLead()
@@ -198,21 +223,31 @@ QString SimpleSourcesLead()
 
 QStringList SimpleSources()
 {
-    return {S(u"monitoringu realizacji celów i zadań, "), S(u"samooceny kontroli zarządczej"),
-            S(u"procesu zarządzania ryzykiem,"),          S(u"audytu wewnętrznego,"),
-            S(u"kontroli wewnętrznych,"),                 S(u"kontroli zewnętrznych,")};
+    return {S(u"monitoringu realizacji celów i zadań,"), S(u"samooceny kontroli zarządczej,"),
+            S(u"procesu zarządzania ryzykiem,"),         S(u"audytu wewnętrznego,"),
+            S(u"kontroli wewnętrznych,"),                S(u"kontroli zewnętrznych.")};
+}
+
+QList<QStringList> SimpleSourceColumns()
+{
+    return {column(1), selfAssessmentColumns(), column(4), column(5), column(6), column(7)};
 }
 
 QString SimpleClosing()
 {
-    return S(u"Integralną częścią niniejszego oświadczenia jest, stanowiące załącznik SPRAWOZDANIE Z "
-             u"FUNKCJONOWANIA KONTROLI ZARZĄDCZEJ ZA ROK ");
+    return S(u"Integralną częścią niniejszego oświadczenia jest stanowiące załącznik sprawozdanie z funkcjonowania "
+             u"kontroli zarządczej za rok");
 }
 
-QString SelfAssessmentSource()
+QString SimpleSignatureHead() { return S(u"(podpis kierownika jednostki / komórki organizacyjnej)"); }
+
+QStringList SimpleParagraphs(const QString& year, const QString& unit)
 {
-    const QStringList sources = Sources();
-    return sources.at(1) + sources.at(2).chopped(3).trimmed() + QStringLiteral("(8),");
+    QStringList p;
+    p << SimpleHeading() + QLatin1Char(' ') + year << SimpleUnitLead() + QLatin1Char(' ') + unit << SimpleUnitCaption()
+      << SimpleDeclaration() << SimpleChoices() << SimpleSourcesLead() << SimpleSources() << NoOtherFacts()
+      << SimpleClosing() + QLatin1Char(' ') + year + QLatin1Char('.') << SignaturePlace() << SimpleSignatureHead();
+    return p;
 }
 
 QStringList OfficialParagraphs()
@@ -227,11 +262,7 @@ QStringList OfficialParagraphs()
         if (part > 0)
             p << PartReservationsNote();
     }
-    p << PartD() << SourcesLead();
-    const QStringList sources = Sources();
-    p << sources.at(0).trimmed() << SelfAssessmentSource();
-    for (int i = 3; i < sources.size(); ++i)
-        p << sources.at(i).trimmed();
+    p << PartD() << SourcesLead() << Sources();
     p << NoOtherFacts() << SignaturePlace() << SignatureHead();
     p << Section2() << Reservations() << ReservationsHint() << PlannedActions() << PlannedActionsHint();
     p << Section3() << Section3Lead() << ActionsTaken() << ActionsTakenHint() << OtherActions() << OtherActionsHint();

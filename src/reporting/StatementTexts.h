@@ -2,6 +2,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <functional>
 
 // The wording of the statement on management control: the official model
 // (the declaration of Dział I, the instructions under the memos of Dział II
@@ -27,12 +29,15 @@ QString PartText(int part);      // the check box of A, B, C
 QString PartReservationsNote();  // under parts B and C
 QString PartD();                 // "Część D"
 QString SourcesLead();           // "Niniejsze oświadczenie opiera się ..."
-// The eight check boxes of part D, D1..D8 (D2 and D3 are the two lines of
-// the self-assessment source).
+// The seven sources of part D as the official form has them, each with its
+// box; the self-assessment source is one of them, with its note mark "(8)".
 QStringList Sources();
-// The self-assessment source as the official form prints it: one line with
-// one box, where the page splits it over D2 and D3.
-QString SelfAssessmentSource();
+// The columns each box of Sources() stores. The self-assessment box stores
+// OSKZ_CZESC_D2 and OSKZ_CZESC_D3 alike (earlier versions kept it in two
+// boxes, so a row may hold it in either).
+QList<QStringList> SourceColumns();
+// A box is ticked when any column it stores holds 1 (valueOf reads a column).
+bool Ticked(const QStringList& columns, const std::function<QVariant(const QString&)>& valueOf);
 QString NoOtherFacts();          // "Jednocześnie oświadczam ..."
 QString SignaturePlace();        // "(miejscowość, data)"
 QString SignatureHead();         // "(podpis ministra/kierownika jednostki*)"
@@ -53,14 +58,22 @@ QString Asterisk();              // "* Niepotrzebne skreślić."
 QStringList Notes();
 
 // ---- simplified form ---------------------------------------------------
-QString SimpleHeading();         // "Oświadczenie o stanie kontroli zarządczej za rok  "
+QString SimpleHeading();         // "Oświadczenie o stanie kontroli zarządczej za rok", the year follows
 QString SimpleUnitLead();        // "w"
-QString SimpleUnitCaption();     // "( nazwa jednostki / komórki organizacyjnej)"
+QString SimpleUnitCaption();     // "(nazwa jednostki / komórki organizacyjnej)"
 QString SimpleDeclaration();
 QStringList SimpleChoices();     // values 0, 1, 2
 QString SimpleSourcesLead();
-QStringList SimpleSources();     // D1, D2, D4, D5, D6, D7
-QString SimpleClosing();         // followed by the year
+QStringList SimpleSources();     // D1, self-assessment, D4, D5, D6, D7
+// The columns each box of SimpleSources() stores: the self-assessment box
+// as on the official form.
+QList<QStringList> SimpleSourceColumns();
+// Followed by the year and a full stop.
+QString SimpleClosing();
+QString SimpleSignatureHead();   // "(podpis kierownika jednostki / komórki organizacyjnej)"
+// The simplified form's words in reading order, the year and the unit as
+// given (for the print and for comparing with the page).
+QStringList SimpleParagraphs(const QString& year, const QString& unit);
 
 // Every word of the official model in reading order, one paragraph per
 // entry (for the print and for comparing with the standard document).

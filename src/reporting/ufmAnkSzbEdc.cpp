@@ -1,13 +1,17 @@
 #include "ufmAnkSzbEdc.h"
 
 #include "RadioGroup.h"
+#include "SurveyKinds.h"
 #include "Uapphelper.h"
 #include "db/DbError.h"
 #include "db/DbQuery.h"
+#include "db/DbTransaction.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+
+#include <optional>
 
 const QString TfmAnkSzbEdc::EmptyQuestion = QStringLiteral("Proszę wpisać pytanie.");
 
@@ -52,20 +56,74 @@ void TfmAnkSzbEdc::CheckValues()
         AddMessage(QStringLiteral("PYTANIE"), EmptyQuestion, 0);
 }
 
+void TfmAnkSzbEdc::AfterLoad()
+{
+    m_number = GetValue(QStringLiteral("NUMER"));
+    m_version = Var::ToInt(GetValue(QStringLiteral("VER")));
+}
+
+void TfmAnkSzbEdc::BeforeSave()
+{
+    if (RecordId < 1)
+        return;
+    // Moved to the other version, or never numbered: the next free number
+    // there, as a summary matches questions by number and version.
+    const int version = Var::ToInt(GetValue(QStringLiteral("VER")));
+    if (Var::IsNull(m_number) || version != m_version)
+        Values[QStringLiteral("NUMER")] =
+            SurveyKinds::Templates::NextNumber(Var::ToInt(GetValue(QStringLiteral("STATUS"))), version);
+}
+
+int TfmAnkSzbEdc::SaveRecord()
+{
+    Db::Connection* connection = Helper::Connection();
+    const bool summary = SurveyKinds::SummaryOf(Var::ToInt(GetValue(QStringLiteral("STATUS")))) != 0;
+    const int recordBefore = RecordId;
+    const MVar shownBefore = OrigValues;
+    int id = 0;
+    try {
+        // The question and its copy in the summary kind: both or neither.
+        std::optional<Db::Transaction> transaction;
+        if (summary && connection && !connection->inTransaction())
+            transaction.emplace(*connection);
+        id = guardedSave();
+        if (id <= 0)
+            return id;
+        if (summary)
+            SurveyKinds::Templates::CarryToSummary(id, m_number, m_version);
+        if (transaction)
+            transaction->commit();
+    } catch (const Db::Error& e) {
+        RecordId = recordBefore;
+        OrigValues = shownBefore;
+        SavedId = 0;
+        AppHelper::ShowMessage(QStringLiteral("Nie udało się zapisać pytania.\n\n") + e.message());
+        return 0;
+    }
+    m_number = Helper::FieldById(TableName, QStringLiteral("ID"), id, QStringLiteral("NUMER"));
+    m_version = Var::ToInt(GetValue(QStringLiteral("VER")));
+    return id;
+}
+
+int TfmAnkSzbEdc::guardedSave()
+{
+    try {
+        return TxfmBaseEdit::SaveRecord();
+    } catch (const Db::Error& e) {
+        AppHelper::ShowMessage(QStringLiteral("Nie udało się zapisać pytania.\n\n") + e.message());
+        return 0;
+    }
+}
+
 int TfmAnkSzbEdc::InsertNewRecord(MVar values)
 {
     // Summaries pair answers by number: a new question takes the next free
-    // number of its kind and version, never an empty one.
+    // number of its kind and version (and of its summary kind), never an
+    // empty one.
     try {
-        Db::Query q(*Helper::Connection());
-        q.setSql(QStringLiteral("SELECT COALESCE(MAX(NUMER), 0) + 1 AS N FROM ANKIETY_SZABLONY "
-                                "WHERE STATUS = :STATUS AND VER = :VER"));
-        q.setParam(QStringLiteral("STATUS"), Var::ToInt(Helper::MapGet(values, QStringLiteral("STATUS"))));
-        q.setParam(QStringLiteral("VER"), Var::ToInt(Helper::MapGet(values, QStringLiteral("VER"))));
-        q.open();
-        q.first();
-        if (!q.eof())
-            values[QStringLiteral("NUMER")] = q.value(0).toInt();
+        values[QStringLiteral("NUMER")] =
+            SurveyKinds::Templates::NextNumber(Var::ToInt(Helper::MapGet(values, QStringLiteral("STATUS"))),
+                                               Var::ToInt(Helper::MapGet(values, QStringLiteral("VER"))));
     } catch (const Db::Error& e) {
         AppHelper::ShowMessage(e.message());
         return -1;

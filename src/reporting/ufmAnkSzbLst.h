@@ -16,6 +16,8 @@ public:
     void BuildConditions(MVar& conditions, MVar& queryParams) override;
     int AddRecord() override;
     int EditRecord(int id) override;
+    // A question of a kind that a summary counts goes from the summary too.
+    int DeleteRecord(int id) override;
 
     // ANKIETY_SZABLONY.STATUS of an item of the kind selector; 0 (no kind)
     // outside 0..22.
@@ -23,6 +25,9 @@ public:
     // The selected kind's STATUS and the selected version (0 or 1).
     int SelectedStatus() const;
     int SelectedVersion() const;
+    // A summary kind's questions are those of the kind it counts: they are
+    // edited there, and the buttons here stand idle.
+    bool IsSummaryShown() const;
 
     void cbTypPropertiesChange();
     void rgVerClick();
@@ -30,7 +35,10 @@ public:
     QLabel* lbTyp = nullptr;
     QComboBox* cbTyp = nullptr;
     RadioGroup* rgVer = nullptr;
+    // Says how the kind shown and its summary kind share their questions.
+    QLabel* lbSummary = nullptr;
 
 private:
     void reloadShown();
+    void showKindNote();
 };

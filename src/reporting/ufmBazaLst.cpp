@@ -1,4 +1,5 @@
 #include "ufmBazaLst.h"
+#include "GoalOrder.h"
 
 TBazaLst::TBazaLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
 {
@@ -14,17 +15,21 @@ void TBazaLst::SetView(const QString& view, const QString& title, std::initializ
     ViewName = view;
     Title = title;
     grMain->addColumn(QStringLiteral("ID"), QStringLiteral("ID"), 50)->setVisible(false);
+    const bool goals = view.compare(QLatin1String("V_BAZA_PLAN41"), Qt::CaseInsensitive) == 0;
     for (const Column& c : columns) {
-        GridColumn* column = grMain->addColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.caption), c.width);
+        const QString field = QString::fromLatin1(c.field);
+        GridColumn* column = grMain->addColumn(field, QString::fromUtf8(c.caption), c.width);
         // Long texts wrap; short ones (letters, numbers, dates) stay on one line.
         column->setMemo(c.width >= 160);
+        // The goal set stands beside the part, shown when both sets are listed.
+        if (goals && field == GoalOrder::PartField())
+            grMain->addColumn(GoalOrder::SetField(), GoalOrder::SetCaption(), 90);
     }
-    const bool goals = view.compare(QLatin1String("V_BAZA_PLAN41"), Qt::CaseInsensitive) == 0;
     if (goals) {
-        for (const char* hidden : {"PRIORYTET", "LP"})
-            grMain->addColumn(QString::fromLatin1(hidden), QString::fromLatin1(hidden), 40)->setVisible(false);
-        // Parts A, B, C, each by the numbers the plan gives its goals.
-        SortSpec = QStringLiteral("PRIORYTET, LP, ID");
+        grMain->addColumn(QStringLiteral("LP"), QStringLiteral("LP"), 40)->setVisible(false);
+        GoalOrder::AddSortColumns(*grMain);
+        SortSpec = GoalOrder::SortSpec();
+        GoalOrder::FollowRows(*grMain, true);
     } else {
         SortSpec = QStringLiteral("LP, ID");
     }

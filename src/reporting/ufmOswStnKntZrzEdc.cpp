@@ -20,7 +20,8 @@ constexpr int kLineRoom = 100;
 
 const char* const kPartColumns[] = {"OSKZ_CZESC_A", "OSKZ_CZESC_B", "OSKZ_CZESC_C"};
 
-QString sourceColumn(int i) { return QStringLiteral("OSKZ_CZESC_D%1").arg(i + 1); }
+// The D8 box, whose other sources are typed beside it.
+constexpr int kOtherSources = 6;
 
 } // namespace
 
@@ -124,10 +125,11 @@ TfmOswStnKntZrzEdc::TfmOswStnKntZrzEdc(QWidget* owner, int recordId, MVar params
     text(T::PartD(), true);
     text(T::SourcesLead());
     const QStringList sources = T::Sources();
-    for (int i = 0; i < 8; ++i) {
+    const QList<QStringList> columns = T::SourceColumns();
+    for (int i = 0; i < int(conSources.size()); ++i) {
         conSources[i] = new QCheckBox(sources.at(i), page);
-        conSources[i]->setObjectName(QStringLiteral("con") + sourceColumn(i));
-        if (i < 7) {
+        conSources[i]->setObjectName(QStringLiteral("con") + columns.at(i).first());
+        if (i != kOtherSources) {
             v->addWidget(conSources[i]);
             continue;
         }
@@ -140,7 +142,7 @@ TfmOswStnKntZrzEdc::TfmOswStnKntZrzEdc(QWidget* owner, int recordId, MVar params
         other->addWidget(conOSKZ_INNE_ZRODLA_INFORMACJI, 1);
         v->addLayout(other);
     }
-    connect(conSources[7], &QCheckBox::clicked, this, [this] { conOSKZ_CZESC_D8Click(); });
+    connect(conSources[kOtherSources], &QCheckBox::clicked, this, [this] { conOSKZ_CZESC_D8Click(); });
     text(T::NoOtherFacts());
     text(T::SignaturePlace() + QStringLiteral("          ") + T::SignatureHead());
 
@@ -183,8 +185,9 @@ void TfmOswStnKntZrzEdc::DefineFields()
     BindField(QStringLiteral("OSKZ_NAZWA"), conOSKZ_NAZWA, QString(), CT_TEXT);
     for (int part = 0; part < 3; ++part)
         BindField(QLatin1String(kPartColumns[part]), conParts[part], 0, CT_CHECK);
-    for (int i = 0; i < 8; ++i)
-        BindField(sourceColumn(i), conSources[i], 0, CT_CHECK);
+    const QList<QStringList> columns = T::SourceColumns();
+    for (int i = 0; i < int(conSources.size()); ++i)
+        BindField(columns.at(i).first(), conSources[i], 0, CT_CHECK);
     BindField(QStringLiteral("OSKZ_INNE_ZRODLA_INFORMACJI"), conOSKZ_INNE_ZRODLA_INFORMACJI, QString(), CT_TEXT);
     BindField(QStringLiteral("OSKZ_ZASTRZEZENIA_KONTROLI"), conOSKZ_ZASTRZEZENIA_KONTROLI, QString(), CT_TEXT);
     BindField(QStringLiteral("OSKZ_PLANOWANE_DZIALANIA"), conOSKZ_PLANOWANE_DZIALANIA, QString(), CT_TEXT);
@@ -196,11 +199,23 @@ void TfmOswStnKntZrzEdc::AfterLoad()
 {
     const QVariant d8 = GetValue(QStringLiteral("OSKZ_CZESC_D8"));
     conOSKZ_INNE_ZRODLA_INFORMACJI->setVisible(!Var::IsNull(d8) && Var::ToInt(d8) == 1);
+    // A source kept in more than one column shows ticked when any holds it.
+    const QList<QStringList> columns = T::SourceColumns();
+    for (int i = 0; i < int(conSources.size()); ++i)
+        conSources[i]->setChecked(T::Ticked(columns.at(i), [this](const QString& c) { return GetValue(c); }));
+}
+
+void TfmOswStnKntZrzEdc::BeforeSave()
+{
+    // Every column of a box stores what the box shows.
+    for (const QStringList& columns : T::SourceColumns())
+        for (const QString& column : columns)
+            Values[column] = Helper::MapGet(Values, columns.first());
 }
 
 void TfmOswStnKntZrzEdc::conOSKZ_CZESC_D8Click()
 {
-    const bool ticked = conSources[7]->isChecked();
+    const bool ticked = conSources[kOtherSources]->isChecked();
     if (!ticked)
         conOSKZ_INNE_ZRODLA_INFORMACJI->clear();
     conOSKZ_INNE_ZRODLA_INFORMACJI->setVisible(ticked);

@@ -22,7 +22,9 @@ public:
     QLineEdit* conROK = nullptr;
     QLineEdit* conOSKZ_NAZWA = nullptr;
     std::array<QCheckBox*, 3> conParts{}; // OSKZ_CZESC_A, B, C
-    std::array<QCheckBox*, 8> conSources{}; // OSKZ_CZESC_D1 .. D8
+    // The boxes of part D in the form's order (StatementTexts::Sources):
+    // D1, the self-assessment source (D2 and D3), D4 .. D8.
+    std::array<QCheckBox*, 7> conSources{};
     QLineEdit* conOSKZ_INNE_ZRODLA_INFORMACJI = nullptr;
     QPlainTextEdit* conOSKZ_ZASTRZEZENIA_KONTROLI = nullptr;
     QPlainTextEdit* conOSKZ_PLANOWANE_DZIALANIA = nullptr;
@@ -37,4 +39,5 @@ protected:
     void InitTable() override;
     void DefineFields() override;
     void AfterLoad() override;
+    void BeforeSave() override;
 };

@@ -14,12 +14,6 @@
 
 namespace T = StatementTexts;
 
-QStringList TfmOswStnKntZrzUprEdc::SourceColumns()
-{
-    return {QStringLiteral("OSKZ_CZESC_D1"), QStringLiteral("OSKZ_CZESC_D2"), QStringLiteral("OSKZ_CZESC_D4"),
-            QStringLiteral("OSKZ_CZESC_D5"), QStringLiteral("OSKZ_CZESC_D6"), QStringLiteral("OSKZ_CZESC_D7")};
-}
-
 TfmOswStnKntZrzUprEdc::TfmOswStnKntZrzUprEdc(QWidget* owner, int recordId, MVar params)
     : TxfmBaseEdit(owner, recordId, std::move(params))
 {
@@ -80,21 +74,25 @@ TfmOswStnKntZrzUprEdc::TfmOswStnKntZrzUprEdc(QWidget* owner, int recordId, MVar 
 
     text(T::SimpleSourcesLead());
     const QStringList sources = T::SimpleSources();
-    const QStringList columns = SourceColumns();
-    for (int i = 0; i < 6; ++i) {
+    const QList<QStringList> columns = T::SimpleSourceColumns();
+    for (int i = 0; i < int(conSources.size()); ++i) {
         conSources[i] = new QCheckBox(sources.at(i), page);
-        conSources[i]->setObjectName(QStringLiteral("con") + columns.at(i));
+        conSources[i]->setObjectName(QStringLiteral("con") + columns.at(i).first());
         v->addWidget(conSources[i]);
     }
+    text(T::NoOtherFacts());
 
     auto* closing = new QHBoxLayout;
     auto* lbClosing = new QLabel(T::SimpleClosing(), page);
-    lbClosing->setWordWrap(true);
-    closing->addWidget(lbClosing, 1);
+    closing->addWidget(lbClosing);
     edClosingYear = yearEdit();
     edClosingYear->setObjectName(QStringLiteral("edClosingYear"));
     closing->addWidget(edClosingYear);
+    closing->addWidget(new QLabel(QStringLiteral("."), page));
+    closing->addStretch(1);
     v->addLayout(closing);
+    // Where the printed statement is signed.
+    text(T::SignaturePlace() + QStringLiteral("          ") + T::SimpleSignatureHead());
     v->addStretch(1);
     resize(900, 560);
 }
@@ -110,12 +108,23 @@ void TfmOswStnKntZrzUprEdc::DefineFields()
     BindField(QStringLiteral("NAZWA_JEDNOSTKI"), conNAZWA_JEDNOSTKI, QString(), CT_TEXT);
     BindField(QStringLiteral("ROK"), conROK, QString::number(QDate::currentDate().year()), CT_TEXT);
     BindField(QStringLiteral("OSKZU_FUNKCJONOWANIE_KONTROLI"), conOSKZU_FUNKCJONOWANIE_KONTROLI, QString(), CT_RADIO);
-    const QStringList columns = SourceColumns();
-    for (int i = 0; i < 6; ++i)
-        BindField(columns.at(i), conSources[i], 0, CT_CHECK);
+    const QList<QStringList> columns = T::SimpleSourceColumns();
+    for (int i = 0; i < int(conSources.size()); ++i)
+        BindField(columns.at(i).first(), conSources[i], 0, CT_CHECK);
 }
 
 void TfmOswStnKntZrzUprEdc::AfterLoad()
 {
     edClosingYear->setText(Var::ToText(GetValue(QStringLiteral("ROK"))));
+    // The self-assessment source as the official form stores it: either column.
+    const QList<QStringList> columns = T::SimpleSourceColumns();
+    for (int i = 0; i < int(conSources.size()); ++i)
+        conSources[i]->setChecked(T::Ticked(columns.at(i), [this](const QString& c) { return GetValue(c); }));
+}
+
+void TfmOswStnKntZrzUprEdc::BeforeSave()
+{
+    for (const QStringList& columns : T::SimpleSourceColumns())
+        for (const QString& column : columns)
+            Values[column] = Helper::MapGet(Values, columns.first());
 }

@@ -18,14 +18,13 @@ public:
     QLineEdit* conNAZWA_JEDNOSTKI = nullptr;
     QLineEdit* conROK = nullptr;
     RadioGroup* conOSKZU_FUNKCJONOWANIE_KONTROLI = nullptr;
-    std::array<QCheckBox*, 6> conSources{}; // D1, D2, D4, D5, D6, D7
+    // D1, the self-assessment source (D2 and D3), D4, D5, D6, D7.
+    std::array<QCheckBox*, 6> conSources{};
     QLineEdit* edClosingYear = nullptr;    // shows ROK; not bound
-
-    // The source columns in the order of conSources.
-    static QStringList SourceColumns();
 
 protected:
     void InitTable() override;
     void DefineFields() override;
     void AfterLoad() override;
+    void BeforeSave() override;
 };

@@ -2,23 +2,14 @@
 #include "ufmPstCelLst.h"
 
 #include "ListTemplates.h"
+#include "UnitName.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-QString PlanUnitName(const MVar& proceeding)
-{
-    const QString own = Var::ToText(Helper::MapGet(proceeding, QStringLiteral("NAZWA_JEDNOSTKI")));
-    if (!own.trimmed().isEmpty())
-        return own;
-    const QVariant user = Helper::MapGet(proceeding, QStringLiteral("FK_UZT_PST"));
-    if (Var::IsNull(user))
-        return own;
-    return Var::ToText(Helper::FieldById(QStringLiteral("UZYTKOWNICY"), QStringLiteral("ID"), user,
-                                         QStringLiteral("NAZWA_JEDNOSTKI")));
-}
+QString PlanUnitName(const MVar& proceeding) { return UnitName::Of(Helper::MapGet(proceeding, QStringLiteral("ID"))); }
 
 TfmPstCelEdc::TfmPstCelEdc(QWidget* owner, int recordId, MVar params)
     : TxfmBaseEdit(owner, recordId, std::move(params))

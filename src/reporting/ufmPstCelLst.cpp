@@ -1,5 +1,6 @@
 #include "ufmPstCelLst.h"
 #include "ufmCelEdc.h"
+#include "GoalOrder.h"
 
 #include "EditTemplates.h"
 #include "RadioGroup.h"
@@ -53,6 +54,9 @@ TfmPstCelLst::TfmPstCelLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std
     if (auto* buttons = qobject_cast<QHBoxLayout*>(paButtons->layout()))
         buttons->insertWidget(3, rgVer);
     connect(rgVer, &RadioGroup::itemIndexChanged, this, [this] { rgVerPropertiesChange(); });
+    // What a print of the page takes from the list: its part and goal set.
+    setProperty("printGoalPart", IntParam("PRIORYTET", 0));
+    setProperty("printGoalSet", GoalSet());
 }
 
 int TfmPstCelLst::IntParam(const char* key, int fallback) const
@@ -73,8 +77,7 @@ void TfmPstCelLst::InitTable()
     ViewName = QStringLiteral("select ID, FK_PST_CEL, PRIORYTET, VER, LP, CEL, NAZWA, PLANOWANA_WARTOSC, "
                               "NAJWAZNIEJSZE_ZADANIE, ODNIESIENIE from CELE");
     Title = QStringLiteral("Cele");
-    // Goals are numbered by the database; equal numbers keep their order of entry.
-    SortSpec = QStringLiteral("LP, ID");
+    SortSpec = GoalOrder::SortSpec();
     const int goal = grMain->addBand(QString());
     grMain->addBandedColumn(goal, QStringLiteral("ID"), QStringLiteral("ID"))->setVisible(false);
     grMain->addBandedColumn(goal, QStringLiteral("LP"), QStringLiteral("Lp"), 40);
@@ -89,6 +92,7 @@ void TfmPstCelLst::InitTable()
     grMain->addBandedColumn(tasks, QStringLiteral("ODNIESIENIE"),
                             QStringLiteral("Odniesienie do dokumentu o charakterze strategicznym"), 200)
         ->setMemo(true);
+    GoalOrder::AddSortColumns(*grMain);
 }
 
 void TfmPstCelLst::BuildConditions(MVar& conditions, MVar&)
@@ -117,6 +121,7 @@ void TfmPstCelLst::ApplyColumnLayout()
 
 void TfmPstCelLst::rgVerPropertiesChange()
 {
+    setProperty("printGoalSet", GoalSet());
     if (qMain.isActive() || !qMain.sql().isEmpty())
         guarded([this] { Reload(0); });
 }

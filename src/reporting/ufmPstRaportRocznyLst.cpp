@@ -1,6 +1,7 @@
 #include "ufmPstRaportRocznyLst.h"
 #include "ufmPstRaportRocznyPozLst.h"
 #include "ufmRrlRokEdcEdc.h"
+#include "GoalOrder.h"
 
 #include "EditTemplates.h"
 #include "ListTemplates.h"
@@ -19,8 +20,7 @@ void TfmPstRaportRocznyLst::InitTable()
 {
     TableName = QStringLiteral("V_CELE");
     ViewName = TableName;
-    // Goals by part, then number, then entry order.
-    SortSpec = QStringLiteral("PRIORYTET_TXT, LP, ID");
+    SortSpec = GoalOrder::SortSpec();
     const auto col = [this](int band, const char* field, const char* caption, int width, bool memo = true) {
         GridColumn* c = grMain->addBandedColumn(band, QString::fromLatin1(field), QString::fromUtf8(caption), width);
         c->setMemo(memo);
@@ -28,7 +28,8 @@ void TfmPstRaportRocznyLst::InitTable()
     };
     const int goal = grMain->addBand(QString());
     col(goal, "ID", "ID", 50, false)->setVisible(false);
-    col(goal, "PRIORYTET_TXT", "Priorytet", 60, false);
+    grMain->addBandedColumn(goal, GoalOrder::PartField(), GoalOrder::PartCaption(), 75);
+    grMain->addBandedColumn(goal, GoalOrder::SetField(), GoalOrder::SetCaption(), 90);
     col(goal, "LP", "Lp", 40, false);
     col(goal, "CEL", "Cel/Zadanie", 220);
     col(goal, "WYKONAWCA", "Wykonawca /Komórka organizacyjna/", 170);
@@ -39,6 +40,7 @@ void TfmPstRaportRocznyLst::InitTable()
     const int result = grMain->addBand(QString());
     col(result, "OSIAGNIETA_WARTOSC", "Wartość osiągnięta na koniec roku", 180);
     col(result, "PROCENT", "Stopień realizacji w %", 80, false);
+    GoalOrder::AddSortColumns(*grMain);
 }
 
 void TfmPstRaportRocznyLst::AfterInit()
@@ -57,11 +59,9 @@ void TfmPstRaportRocznyLst::AfterInit()
     paDetail->show();
     splMain->setSizes({2 * height() / 3 + 1, height() / 3 + 1});
 
-    // The simplified plan has one part: no priority to show.
-    const QVariant version = Helper::FieldById(QStringLiteral("POSTEPOWANIA"), QStringLiteral("ID"), GetMasterId(),
-                                               QStringLiteral("WERSJA"));
-    if (Var::ToInt(version) == 1)
-        grMain->columnByField(QStringLiteral("PRIORYTET_TXT"))->setVisible(false);
+    // The simplified plan has one part: no priority to show, unless goals
+    // of other parts, stored earlier, are listed too.
+    GoalOrder::FollowRows(*grMain, !GoalOrder::OnePartPlan(GetMasterId()));
 }
 
 int TfmPstRaportRocznyLst::EditRecord(int id) { return EditInWindow<TfmRrlRokEdcEdc>(id, {}, this); }

@@ -1,5 +1,6 @@
 #include "ufmPstSprRelPlan2Lst.h"
 #include "ufmCelSprRel2Edc.h"
+#include "GoalOrder.h"
 
 #include "EditTemplates.h"
 
@@ -13,11 +14,12 @@ TfmPstSprRelPlan2Lst::TfmPstSprRelPlan2Lst(QWidget* owner, MVar params) : TxfmBa
 void TfmPstSprRelPlan2Lst::InitTable()
 {
     TableName = QStringLiteral("CELE");
-    ViewName = TableName;
-    // Goals of every part and set: grouped as the plan holds them, each
-    // group by its numbers.
-    SortSpec = QStringLiteral("VER, PRIORYTET, LP, ID");
+    // The view names each goal's part and set.
+    ViewName = QStringLiteral("V_CELE");
+    SortSpec = GoalOrder::SortSpec();
     const int first = grMain->addBand(QString());
+    grMain->addBandedColumn(first, GoalOrder::PartField(), GoalOrder::PartCaption(), 75);
+    grMain->addBandedColumn(first, GoalOrder::SetField(), GoalOrder::SetCaption(), 90);
     grMain->addBandedColumn(first, QStringLiteral("LP"), QStringLiteral("Lp"), 40);
     grMain->addBandedColumn(first, QStringLiteral("CEL"), QStringLiteral("Cel"), 220)->setMemo(true);
     const int measures = grMain->addBand(QStringLiteral("Mierniki określające stopień realizacji celu"));
@@ -40,8 +42,12 @@ void TfmPstSprRelPlan2Lst::InitTable()
         ->setMemo(true);
     grMain->addBandedColumn(rest, QStringLiteral("SPR_REALIZACJI_UWAGI"), QStringLiteral("Uwagi"), 160)
         ->setMemo(true);
-    for (const char* hidden : {"ID", "VER", "PRIORYTET"})
-        grMain->addColumn(QString::fromLatin1(hidden), QString::fromLatin1(hidden), 40)->setVisible(false);
+    grMain->addColumn(QStringLiteral("ID"), QStringLiteral("ID"), 40)->setVisible(false);
+    GoalOrder::AddSortColumns(*grMain);
 }
+
+// Every goal of the proceeding in one list: its part and set show where
+// the goals listed need them.
+void TfmPstSprRelPlan2Lst::AfterInit() { GoalOrder::FollowRows(*grMain, false); }
 
 int TfmPstSprRelPlan2Lst::EditRecord(int id) { return EditInWindow<TfmCelSprRel2Edc>(id, {}, this); }

@@ -10,4 +10,5 @@ public:
 
     void InitTable() override;
     int EditRecord(int id) override;
+    void AfterInit() override;
 };

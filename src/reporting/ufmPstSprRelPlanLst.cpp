@@ -1,5 +1,6 @@
 #include "ufmPstSprRelPlanLst.h"
 #include "ufmCelSprRelEdc.h"
+#include "GoalOrder.h"
 
 #include "EditTemplates.h"
 
@@ -13,11 +14,11 @@ TfmPstSprRelPlanLst::TfmPstSprRelPlanLst(QWidget* owner, MVar params) : TxfmBase
 void TfmPstSprRelPlanLst::InitTable()
 {
     TableName = QStringLiteral("CELE");
-    ViewName = TableName;
-    // Without an order the goals came in storage order: by goal set, then
-    // their number, as the plan numbers them.
-    SortSpec = QStringLiteral("VER, LP, ID");
+    // The view names each goal's set.
+    ViewName = QStringLiteral("V_CELE");
+    SortSpec = GoalOrder::SortSpec();
     const int first = grMain->addBand(QString());
+    grMain->addBandedColumn(first, GoalOrder::SetField(), GoalOrder::SetCaption(), 90);
     grMain->addBandedColumn(first, QStringLiteral("LP"), QStringLiteral("Lp"), 40);
     grMain->addBandedColumn(first, QStringLiteral("CEL"), QStringLiteral("Cel"), 220)->setMemo(true);
     const int measures = grMain->addBand(QStringLiteral("Mierniki określające stopień realizacji celu"));
@@ -37,8 +38,11 @@ void TfmPstSprRelPlanLst::InitTable()
     grMain->addBandedColumn(tasks, QStringLiteral("PODJETE_ZADANIA"),
                             QStringLiteral("Najważniejsze podjęte działania służące realizacji celu"), 200)
         ->setMemo(true);
-    for (const char* hidden : {"ID", "VER"})
-        grMain->addColumn(QString::fromLatin1(hidden), QString::fromLatin1(hidden), 40)->setVisible(false);
+    grMain->addColumn(QStringLiteral("ID"), QStringLiteral("ID"), 40)->setVisible(false);
+    GoalOrder::AddSortColumns(*grMain);
 }
+
+// Each tab holds one part: the set shows when both are listed.
+void TfmPstSprRelPlanLst::AfterInit() { GoalOrder::FollowRows(*grMain, false); }
 
 int TfmPstSprRelPlanLst::EditRecord(int id) { return EditInWindow<TfmCelSprRelEdc>(id, {}, this); }

@@ -11,4 +11,5 @@ public:
 
     void InitTable() override;
     int EditRecord(int id) override;
+    void AfterInit() override;
 };

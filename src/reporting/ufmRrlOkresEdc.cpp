@@ -3,6 +3,8 @@
 
 #include "ListTemplates.h"
 #include "NullableDateEdit.h"
+#include "PeriodicVerification.h"
+#include "ReportRows.h"
 #include "TextUtils.h"
 #include "ufrMain.h"
 
@@ -98,14 +100,35 @@ void TfmRrlOkresEdc::DefineFields()
     BindField(QStringLiteral("DATA_DO"), conDATA_DO, QString(), CT_DATE);
 }
 
-// The period names the report in the tree: a text that is no period number
-// would fail the save without a word.
+QString TfmRrlOkresEdc::PeriodTaken(int period, const QVariant& from, const QVariant& to)
+{
+    const QString range = PeriodicVerification::PeriodText(from, to);
+    return QStringLiteral("Raport okresowy nr %1 już istnieje%2. Podaj inny numer.")
+        .arg(period)
+        .arg(range.isEmpty() ? QString() : QStringLiteral(" (za okres ") + range + QLatin1Char(')'));
+}
+
+// The period names the report in the tree and its column in the summaries:
+// a text that is no period number would fail the save without a word, and
+// two reports of one number could not be told apart.
 void TfmRrlOkresEdc::CheckValues()
 {
-    if (WholeNumber(conOKRES->text()) < 1)
+    const int period = WholeNumber(conOKRES->text());
+    if (period < 1) {
         AddMessage(QStringLiteral("OKRES"),
                    QStringLiteral("Pole „%1” musi zawierać numer okresu: liczbę całkowitą większą od zera.")
                        .arg(PeriodCaption));
+        return;
+    }
+    const ReportRows::Rows other(
+        QStringLiteral("SELECT FIRST 1 DATA_OD, DATA_DO FROM RAPORTY_REALIZACJI "
+                       "WHERE FK_PST_RRL = :P AND OKRES = :N AND ID <> :ID ORDER BY ID"),
+        {{QStringLiteral("P"), GetValue(QStringLiteral("FK_PST_RRL"))},
+         {QStringLiteral("N"), period},
+         {QStringLiteral("ID"), qMax(RecordId, 0)}});
+    if (other.count() > 0)
+        AddMessage(QStringLiteral("OKRES"), PeriodTaken(period, other.value(0, QStringLiteral("DATA_OD")),
+                                                        other.value(0, QStringLiteral("DATA_DO"))));
 }
 
 void TfmRrlOkresEdc::AfterLoad()

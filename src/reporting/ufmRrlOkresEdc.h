@@ -14,6 +14,9 @@ public:
     TfmRrlOkresEdc(QWidget* owner, int recordId, MVar params);
 
     static const QString PeriodCaption;
+    // The refusal of a period number another report of the proceeding has,
+    // naming that report's dates.
+    static QString PeriodTaken(int period, const QVariant& from, const QVariant& to);
 
     QWidget* paTop = nullptr;
     QLineEdit* conNAZWA_JEDNOSTKI = nullptr;

@@ -130,10 +130,11 @@ private slots:
     }
     void cleanup() { tearDown(); }
 
-    // Both pages list the proceeding's goals by part, then Lp, under their
-    // title with the year; the owners' page one goal set at a time, the key
-    // risks' page both; neither adds nor deletes. The simplified form hides
-    // the part, but goals of parts B and C stay listed.
+    // Both pages list the proceeding's goals by part, goal set, then Lp,
+    // under their title with the year; the owners' page one goal set at a
+    // time, the key risks' page both, naming the set of each goal; neither
+    // adds nor deletes. The simplified form shows the part only while goals
+    // of parts B and C, stored earlier, are listed too.
     void pageLists_data()
     {
         QTest::addColumn<QString>("className");
@@ -144,7 +145,7 @@ private slots:
         QTest::addColumn<QStringList>("extended");
         const QStringList owners{"Priorytet", "Lp", "Cel", "Termin realizacji celu",
                                  "Wykonawca\nKomórka / jednostka/ organizacyjna", "Osoba odpowiedzialna", "Uwagi"};
-        const QStringList risks{"Priorytet", "Lp", "Cel", "Realizująca komórka/jednostka/  organizacyjna",
+        const QStringList risks{"Priorytet", "Wersja", "Lp", "Cel", "Realizująca komórka/jednostka/  organizacyjna",
                                 "Zidentyfikowane kluczowe ryzyka", "Reakcja na ryzyko", "Właściciel ryzyka"};
         const QStringList basic{"A1", "A2", "B1", "C1"};
         const QStringList all{"A1", "A2", "E-A3", "B1", "E-B3", "C1"};
@@ -153,11 +154,11 @@ private slots:
             "ZIDENTYFIKOWANE KLUCZOWE RYZYKA REALIZACJI CELÓW PRZYJĘTYCH W PLANIE DZIAŁALNOŚCI NA ROK 2024";
         QTest::newRow("owners, full") << "TfmPstCelPrzydzialEdc" << 0 << ownersTitle << owners << basic
                                       << QStringList{"E-A3", "E-B3"};
-        QTest::newRow("owners, simplified") << "TfmPstCelPrzydzialEdc" << 1 << ownersTitle << owners.mid(1) << basic
+        QTest::newRow("owners, simplified") << "TfmPstCelPrzydzialEdc" << 1 << ownersTitle << owners << basic
                                             << QStringList{"E-A3", "E-B3"};
         QTest::newRow("key risks, full") << "TfmPstCelRyzykaEdc" << 0 << risksTitle << risks << all << QStringList{};
         QTest::newRow("key risks, simplified")
-            << "TfmPstCelRyzykaEdc" << 1 << risksTitle << risks.mid(1) << all << QStringList{};
+            << "TfmPstCelRyzykaEdc" << 1 << risksTitle << risks << all << QStringList{};
     }
     void pageLists()
     {
@@ -207,6 +208,47 @@ private slots:
             QCOMPARE(column(list, "CEL"), basic);
         }
         QVERIFY2(rec->said().isEmpty(), qPrintable(rec->said().join('|')));
+    }
+
+    // The part and the goal set stand before the number only where goals
+    // could otherwise not be told apart: the part wherever the plan has
+    // parts, the set once goals of both sets are listed.
+    void partAndSetShowWhereNeeded_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<int>("wersja");
+        QTest::addColumn<QStringList>("goals"); // part letter and set of each goal: "A0", "B1"
+        QTest::addColumn<QStringList>("leading"); // the captions before "Cel"
+        const QString owners = "TfmPstCelPrzydzialEdc", risks = "TfmPstCelRyzykaEdc";
+        QTest::newRow("owners, full, part A only") << owners << 0 << QStringList{"A0"} << QStringList{"Priorytet", "Lp"};
+        QTest::newRow("owners, simplified, part A only") << owners << 1 << QStringList{"A0", "A1"} << QStringList{"Lp"};
+        QTest::newRow("owners, simplified, two parts") << owners << 1 << QStringList{"A0", "C0"}
+                                                       << QStringList{"Priorytet", "Lp"};
+        QTest::newRow("risks, simplified, one set") << risks << 1 << QStringList{"A0", "A0"} << QStringList{"Lp"};
+        QTest::newRow("risks, simplified, both sets") << risks << 1 << QStringList{"A0", "A1"}
+                                                      << QStringList{"Wersja", "Lp"};
+        QTest::newRow("risks, full, one set") << risks << 0 << QStringList{"A1", "B1"} << QStringList{"Priorytet", "Lp"};
+        QTest::newRow("no goals") << risks << 1 << QStringList{} << QStringList{"Lp"};
+    }
+    void partAndSetShowWhereNeeded()
+    {
+        QFETCH(QString, className);
+        QFETCH(int, wersja);
+        QFETCH(QStringList, goals);
+        QFETCH(QStringList, leading);
+        exec(QStringLiteral("update POSTEPOWANIA set WERSJA = %1 where ID = %2").arg(wersja).arg(P));
+        for (const QString& g : goals)
+            addGoal(P, g, g.at(0).unicode() - 'A' + 1, 0, g.mid(1).toInt());
+        auto factory = PageRegistry::Edit(className);
+        QVERIFY(factory);
+        std::unique_ptr<TxfmBaseEdit> pg(factory(P, {}, nullptr));
+        auto* sheet = qobject_cast<TGoalSheetPage*>(pg.get());
+        QVERIFY(sheet && sheet->GoalList);
+        // The owners' page lists the set the goals are in.
+        if (auto* rgVer = sheet->GoalList->findChild<RadioGroup*>("rgVer"); rgVer && !goals.isEmpty())
+            rgVer->setItemIndex(goals.first().mid(1).toInt());
+        const QStringList shown = ::TstGoalOwners::captions(sheet->GoalList);
+        QCOMPARE(shown.mid(0, shown.indexOf("Cel")), leading);
     }
 
     // "Edytuj" opens the goal's window for the page's proceeding; what the
@@ -438,7 +480,7 @@ private slots:
         auto* sheet = qobject_cast<TGoalSheetPage*>(w.HostFrame->EditContent());
         QVERIFY(sheet);
         QCOMPARE(QString::fromLatin1(sheet->metaObject()->className()), className);
-        QCOMPARE(PrintDispatcher::GatherFacts(w, node->Object, false).SortOrder, QStringLiteral("PRIORYTET_TXT,LP"));
+        QCOMPARE(PrintDispatcher::GatherFacts(w, node->Object, false).SortOrder, QStringLiteral("PRIORYTET,VER,LP,ID"));
         GridView* grid = sheet->GoalList->grMain;
         grid->clickSort(grid->columnByField("CEL")->index(), false);
         grid->clickSort(grid->columnByField("CEL")->index(), false);

@@ -120,8 +120,9 @@ private slots:
     void cleanup() { tearDown(); }
 
     // A report added from the tree lists its own items, one per goal of
-    // every part and set, by number; an item is edited only through
-    // "Edytuj", and a save writes its four columns and nothing else.
+    // every part and set, by part, set and number, naming the part and the
+    // set beside the number; an item is edited only through "Edytuj", and a
+    // save writes its four columns and nothing else.
     void periodicReport()
     {
         const int a2 = addGoal(P, 1, 0, "A drugi");
@@ -155,16 +156,19 @@ private slots:
 
         TfmRrpLst* items = pg->ItemList;
         QVERIFY(items && items->paTitle->isHidden());
-        QCOMPARE(column(items, "CEL"), (QStringList{"A pierwszy", "B", "rozszerzony", "A drugi"}));
+        QCOMPARE(column(items, "CEL"), (QStringList{"A pierwszy", "A drugi", "rozszerzony", "B"}));
+        QCOMPARE(column(items, "LP"), (QStringList{"1", "2", "1", "1"}));
+        QCOMPARE(column(items, "PRIORYTET_TXT"), (QStringList{"A", "A", "A", "B"}));
+        QCOMPARE(column(items, "VER_TXT"), (QStringList{"Podstawowa", "Podstawowa", "Rozszerzona", "Podstawowa"}));
         QCOMPARE(column(items, "PROCENT"), (QStringList{"0", "0", "0", "0"}));
         QCOMPARE(captions(items),
-                 (QStringList{"Lp", "Cel/Zadanie", "Osoba odpowiedzialna za realizację (stanowisko, imię i nazwisko)",
+                 (QStringList{"Priorytet", "Wersja", "Lp", "Cel/Zadanie", "Osoba odpowiedzialna za realizację (stanowisko, imię i nazwisko)",
                               "Nazwa", "Planowana wartość do osiągnięcia na koniec roku, którego dotyczy plan",
                               "wartość osiągnięta na koniec okresu", "%", "Krótki opis zrealizowanych kluczowych działań",
                               "Zidentyfikowane ryzyka mogące przeszkodzić w realizacji celu\n",
                               "Podjęte i planowane działania zaradcze"}));
         QCOMPARE(bands(items),
-                 (QStringList{":LP,CEL,OSOBA_ODPOWIEDZIALNA",
+                 (QStringList{":PRIORYTET_TXT,VER_TXT,LP,CEL,OSOBA_ODPOWIEDZIALNA",
                               "Mierniki określające stopień realizacji celu:NAZWA,PLANOWANA_WARTOSC",
                               "Stopień realizacji celu / zadania zgodnie z przyjętym miernikiem:WARTOSC,PROCENT,OPIS_DZIALAN",
                               ":RYZYKA,DZIALANIA_ZARADCZE"}));
@@ -237,6 +241,48 @@ private slots:
         QCOMPARE(again->conOKRES->text(), QStringLiteral("7"));
         QCOMPARE(again->conDATA_OD->dateValue(), QDate(2024, 1, 1));
         QVERIFY2(rec->said().isEmpty(), qPrintable(rec->texts().join(u'|')));
+    }
+
+    // Two periodic reports of one number cannot be told apart in the tree or
+    // in the summaries: a number another report of the proceeding has is
+    // refused, naming that report's period; other proceedings' numbers and
+    // the report's own number are free.
+    void periodNumberTaken_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("said"); // empty: saved
+        QTest::newRow("other report's number, its dates")
+            << 2 << "Raport okresowy nr 2 już istnieje (za okres od 01.04.2024 do 30.06.2024). Podaj inny numer.";
+        QTest::newRow("one date only") << 3 << "Raport okresowy nr 3 już istnieje (za okres od 01.07.2024). Podaj inny numer.";
+        QTest::newRow("no dates") << 4 << "Raport okresowy nr 4 już istnieje. Podaj inny numer.";
+        QTest::newRow("its own number") << 1 << "";
+        QTest::newRow("another proceeding's number") << 5 << "";
+    }
+    void periodNumberTaken()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, said);
+        const int report = addReport(P, 1);
+        exec(QStringLiteral("update RAPORTY_REALIZACJI set DATA_OD = '2024-04-01', DATA_DO = '2024-06-30' where ID = %1")
+                 .arg(addReport(P, 2)));
+        exec(QStringLiteral("update RAPORTY_REALIZACJI set DATA_OD = '2024-07-01' where ID = %1").arg(addReport(P, 3)));
+        addReport(P, 4);
+        addReport(addProceeding("Inna"), 5);
+        std::unique_ptr<TfmRrlOkresEdc> f(CreateEditFrame<TfmRrlOkresEdc>(report, {}, nullptr));
+        QVERIFY(f);
+        f->conOKRES->setText(QString::number(number));
+        const int saved = f->Save();
+        const int stored = Var::ToInt(scalar(QStringLiteral("select OKRES from RAPORTY_REALIZACJI where ID = %1").arg(report)));
+        if (said.isEmpty()) {
+            QCOMPARE(saved, report);
+            QCOMPARE(stored, number);
+            QVERIFY2(rec->said().isEmpty(), qPrintable(rec->texts().join(u'|')));
+        } else {
+            QCOMPARE(saved, 0);
+            QCOMPARE(stored, 1);
+            QCOMPARE(rec->said().size(), 1);
+            QVERIFY2(rec->said().first().contains(said), qPrintable(rec->said().first()));
+        }
     }
 
     // The remedial-mechanism picker takes the templates of the proceeding's
@@ -381,7 +427,8 @@ private slots:
                                 "ROK 2024"));
         QCOMPARE(column(goals, "CEL"), (QStringList{"bez pozycji", "trzy pozycje", "jedna pozycja"}));
         QCOMPARE(captions(goals),
-                 (QStringList{"Priorytet", "Lp", "Cel/Zadanie", "Wykonawca /Komórka organizacyjna/", "Osoba odpowiedzialna",
+                 (QStringList{"Priorytet", "Wersja", "Lp", "Cel/Zadanie", "Wykonawca /Komórka organizacyjna/",
+                              "Osoba odpowiedzialna",
                               "Nazwa", "Planowana wartość do osiągnięcia na koniec roku, którego dotyczy plan",
                               "Wartość osiągnięta na koniec roku", "Stopień realizacji w %"}));
         QCOMPARE(bands(goals).at(1), QStringLiteral("Mierniki określające stopień realizacji celu:NAZWA,PLANOWANA_WARTOSC"));

@@ -269,6 +269,43 @@ private slots:
         QVERIFY(pg->IsModified());
     }
 
+    // The page reads as the printed order: its words, point numbers and
+    // editors in the order of the printed text, each editor where its
+    // column's value prints.
+    void pageReadsAsPrint_data() { editors_data(); }
+    void pageReadsAsPrint()
+    {
+        QFETCH(QString, className);
+        const bool unitKind5 = className == QLatin1String("TfmSamoocena2Edc");
+        auto pg = page(className, P);
+        QVERIFY(pg);
+        QStringList pageCaptions;
+        for (const OrderWording::Blank& b : OrderWording::Blanks(OrderWording::ForUnit(unitKind5)))
+            if (!b.pageCaption.isEmpty())
+                pageCaptions << b.pageCaption;
+        QStringList onPage;
+        for (QWidget* w : pg->paDocument->findChildren<QWidget*>()) {
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                if (!pageCaptions.contains(label->text()))
+                    onPage << label->text();
+            } else if (w->objectName().startsWith("con")) {
+                onPage << "[" + editorValue(w) + "]";
+            }
+        }
+        QStringList printed;
+        for (const OrderWording::Paragraph& p : OrderWording::ForUnit(unitKind5).paragraphs) {
+            if (!p.number.isEmpty())
+                printed << p.number;
+            for (const OrderWording::Piece& piece : p.pieces) {
+                if (piece.kind == OrderWording::Piece::Text)
+                    printed << piece.text.split(' ', Qt::SkipEmptyParts);
+                else if (piece.kind == OrderWording::Piece::Field)
+                    printed << "[" + shown(sentinel(piece.blank.column)) + "]";
+            }
+        }
+        QCOMPARE(onPage, printed);
+    }
+
     // The wording's blanks are columns of the proceeding of the blank's kind.
     void wordingColumns_data()
     {

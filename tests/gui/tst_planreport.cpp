@@ -224,8 +224,9 @@ private slots:
     }
 
     // Full form: the heading, three disjoint tabs of goals by part in plan
-    // order, only "Edytuj", and a goal window that changes only the
-    // year-end value and the actions taken.
+    // order (goal set, then number; the set named where a tab lists both),
+    // only "Edytuj", and a goal window that changes only the year-end value
+    // and the actions taken.
     void fullForm()
     {
         const int a2 = addGoal(P, 1, 2, "A2");
@@ -267,8 +268,10 @@ private slots:
         }
         page->pgMain->setCurrentIndex(0);
         TfmPstSprRelPlanLst* partA = page->PartList[0];
+        QCOMPARE(column(partA, "VER_TXT"), (QStringList{"Podstawowa", "Podstawowa", "Rozszerzona"}));
+        QVERIFY(!page->PartList[1]->grMain->columnByField("VER_TXT")->isVisible());
         QCOMPARE(captions(partA),
-                 (QStringList{"Lp", "Cel", "Nazwa",
+                 (QStringList{"Wersja", "Lp", "Cel", "Nazwa",
                               "Planowana wartość do osiągnięcia na koniec roku, którego dotyczy sprawozdanie",
                               "Osiągnięta wartość na koniec roku, którego dotyczy sprawozdanie",
                               "Najważniejsze planowane zadania służące realizacji celu",
@@ -329,9 +332,10 @@ private slots:
         QCOMPARE(rec->texts(), QStringList{"Błąd w fmEdc->Init( )"});
     }
 
-    // Simplified form: all goals of the proceeding in one list; the goal
-    // window cannot change the year-end value or the percentage, which the
-    // list shows afresh once the annual report has changed them.
+    // Simplified form: all goals of the proceeding in one list, by part, goal
+    // set and number, each naming its part and set where others differ; the
+    // goal window cannot change the year-end value or the percentage, which
+    // the list shows afresh once the annual report has changed them.
     void simplifiedForm()
     {
         exec("update POSTEPOWANIA set ADMINISTRACJA = 1, WERSJA = 1 where ID = " + QString::number(P));
@@ -355,9 +359,11 @@ private slots:
         TfmPstSprRelPlan2Lst* l = page->GoalList;
         QVERIFY(l);
         QCOMPARE(l->paTitle->text(), QStringLiteral("STOPIEŃ WYKONANIA CELÓW PRZYJĘTYCH DO REALIZACJI W ROKU 2024"));
-        QCOMPARE(ids(l), (QList<int>{g1, g2, partC, ext}));
+        QCOMPARE(ids(l), (QList<int>{g1, g2, ext, partC}));
+        QCOMPARE(column(l, "PRIORYTET_TXT"), (QStringList{"A", "A", "A", "C"}));
+        QCOMPARE(column(l, "VER_TXT"), (QStringList{"Podstawowa", "Podstawowa", "Rozszerzona", "Podstawowa"}));
         QCOMPARE(captions(l),
-                 (QStringList{"Lp", "Cel", "Planowana wartość do osiągnięcia na koniec roku, którego dotyczy sprawozdanie",
+                 (QStringList{"Priorytet", "Wersja", "Lp", "Cel", "Planowana wartość do osiągnięcia na koniec roku, którego dotyczy sprawozdanie",
                               "Faktyczna wartość osiągnięta na koniec roku którego  dotyczy sprawozdanie",
                               "Stopień realizacji w %", "Najważniejsze niezrealizowane zadania służące realizacji celu",
                               "Przyczyny braku pełnej realizacji", "Uwagi"}));

@@ -6,10 +6,12 @@
 
 #include "CZYMGridTerminarz.h"
 #include "ListTemplates.h"
+#include "db/DbQuery.h"
 #include "NullableDateEdit.h"
 #include "PageRegistry.h"
 #include "RadioGroup.h"
 #include "SelfAssessmentPages.h"
+#include "RaportPrnStatement.h"
 #include "StatementTexts.h"
 #include "ufmO2PEdc.h"
 #include "ufmO2PLst.h"
@@ -24,6 +26,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTextDocument>
 
@@ -156,7 +159,7 @@ private slots:
         auto page = open<TfmOswStnKntZrzEdc>("TfmOswStnKntZrzEdc", P);
         QVERIFY(page);
         QLineEdit* other = page->conOSKZ_INNE_ZRODLA_INFORMACJI;
-        QCheckBox* box = page->conSources[7];
+        QCheckBox* box = page->conSources[6];
         QCOMPARE(!other->isHidden(), shown);
         if (!shown)
             box->click();
@@ -192,7 +195,7 @@ private slots:
             full->conOSKZ_NAZWA->setText("Urząd Gminy Zielin");
             full->conParts[0]->setChecked(true);
             full->conParts[2]->setChecked(true);
-            for (int i : {0, 1, 2, 4, 6})
+            for (int i : {0, 1, 3, 5}) // D1, self-assessment, D5, D7
                 full->conSources[i]->setChecked(true);
             full->conOSKZ_ZASTRZEZENIA_KONTROLI->setPlainText("Brak aktualnej analizy ryzyka.");
             full->conOSKZ_PLANOWANE_DZIALANIA->setPlainText("Przegląd rejestru ryzyka do 31 marca.");
@@ -209,7 +212,7 @@ private slots:
             QCOMPARE(simple->conNAZWA_JEDNOSTKI->text(), QString("Gmina Zielin"));
             QCOMPARE(simple->conROK->text(), QString("2025"));
             QCOMPARE(simple->edClosingYear->text(), QString("2025"));
-            // D1, D2, D4, D5, D6, D7 as the full form stored them.
+            // D1, self-assessment, D4, D5, D6, D7 as the full form stored them.
             QList<bool> ticked;
             for (QCheckBox* b : simple->conSources)
                 ticked << b->isChecked();
@@ -235,11 +238,149 @@ private slots:
             QList<bool> ticked;
             for (QCheckBox* b : full->conSources)
                 ticked << b->isChecked();
-            QCOMPARE(ticked, (QList<bool>{false, true, true, true, true, false, true, false}));
+            QCOMPARE(ticked, (QList<bool>{false, true, true, true, false, true, false}));
             QCOMPARE(full->conOSKZ_NAZWA->text(), QString("Urząd Gminy Zielin"));
             QVERIFY(!full->IsModified());
         }
         QVERIFY(rec->said().isEmpty());
+    }
+
+    // Part D's self-assessment source is one box with the whole text and
+    // its note mark, on both forms; it shows ticked when either column holds
+    // it (rows written by earlier versions) and stores both alike.
+    void selfAssessmentOneBox_data()
+    {
+        QTest::addColumn<bool>("simplified");
+        QTest::addColumn<QVariant>("d2");
+        QTest::addColumn<QVariant>("d3");
+        QTest::addColumn<bool>("ticked");
+        for (bool simplified : {false, true}) {
+            const char* form = simplified ? "simplified" : "full";
+            QTest::addRow("%s: none", form) << simplified << QVariant(0) << QVariant(0) << false;
+            QTest::addRow("%s: null", form) << simplified << QVariant() << QVariant() << false;
+            QTest::addRow("%s: first line", form) << simplified << QVariant(1) << QVariant(0) << true;
+            QTest::addRow("%s: second line", form) << simplified << QVariant(0) << QVariant(1) << true;
+            QTest::addRow("%s: second line, first null", form) << simplified << QVariant() << QVariant(1) << true;
+            QTest::addRow("%s: both", form) << simplified << QVariant(1) << QVariant(1) << true;
+        }
+    }
+    void selfAssessmentOneBox()
+    {
+        QFETCH(bool, simplified);
+        QFETCH(QVariant, d2);
+        QFETCH(QVariant, d3);
+        QFETCH(bool, ticked);
+        Db::Query q(*Helper::Connection());
+        q.setSql("update POSTEPOWANIA set OSKZ_CZESC_D2 = :D2, OSKZ_CZESC_D3 = :D3 where ID = :P");
+        q.setParam("D2", d2);
+        q.setParam("D3", d3);
+        q.setParam("P", P);
+        q.execute();
+
+        std::unique_ptr<TxfmBaseEdit> page;
+        QCheckBox* box = nullptr;
+        if (simplified) {
+            auto simple = open<TfmOswStnKntZrzUprEdc>("TfmOswStnKntZrzUprEdc", P);
+            QVERIFY(simple);
+            box = simple->conSources[1];
+            page = std::move(simple);
+        } else {
+            auto full = open<TfmOswStnKntZrzEdc>("TfmOswStnKntZrzEdc", P);
+            QVERIFY(full);
+            box = full->conSources[1];
+            page = std::move(full);
+        }
+        // One box for the source, with its whole text.
+        QStringList texts;
+        for (QCheckBox* b : page->findChildren<QCheckBox*>())
+            if (b->text().contains(QStringLiteral("samooceny")) || b->text().contains(QStringLiteral("sektora finansów")))
+                texts << b->text();
+        QCOMPARE(texts, QStringList{box->text()});
+        QCOMPARE(box->text(), simplified ? QStringLiteral("samooceny kontroli zarządczej,")
+                                         : QStringLiteral("samooceny kontroli zarządczej przeprowadzonej z uwzględnieniem "
+                                                          "standardów kontroli zarządczej dla sektora finansów "
+                                                          "publicznych(8),"));
+        QCOMPARE(box->isChecked(), ticked);
+        QVERIFY(!page->IsModified());
+
+        // Saved as shown, and again after the box is changed: both columns alike.
+        for (bool tick : {ticked, !ticked}) {
+            box->setChecked(tick);
+            QCOMPARE(page->Save(), P);
+            QCOMPARE(Var::ToInt(column("OSKZ_CZESC_D2")), int(tick));
+            QCOMPARE(Var::ToInt(column("OSKZ_CZESC_D3")), int(tick));
+        }
+        QVERIFY(rec->said().isEmpty());
+    }
+
+    // What the page shows is what the paper prints: each box's text and
+    // tick, in order, on both forms.
+    void pageAndPrintAgree_data()
+    {
+        QTest::addColumn<bool>("simplified");
+        QTest::newRow("full") << false;
+        QTest::newRow("simplified") << true;
+    }
+    void pageAndPrintAgree()
+    {
+        QFETCH(bool, simplified);
+        exec(QStringLiteral("update POSTEPOWANIA set OSKZ_CZESC_A = 1, OSKZ_CZESC_C = 1, OSKZ_CZESC_D1 = 1, "
+                            "OSKZ_CZESC_D2 = 0, OSKZ_CZESC_D3 = 1, OSKZ_CZESC_D6 = 1, OSKZ_CZESC_D8 = 1, "
+                            "OSKZ_INNE_ZRODLA_INFORMACJI = 'Kontrola RIO', OSKZU_FUNKCJONOWANIE_KONTROLI = 1 "
+                            "where ID = %1").arg(P));
+        std::unique_ptr<QWidget> page;
+        if (simplified)
+            page = open<TfmOswStnKntZrzUprEdc>("TfmOswStnKntZrzUprEdc", P);
+        else
+            page = open<TfmOswStnKntZrzEdc>("TfmOswStnKntZrzEdc", P);
+        QVERIFY(page);
+        // The page's boxes top to bottom, each as mark and text.
+        QList<QWidget*> boxes;
+        for (QWidget* w : page->findChildren<QWidget*>())
+            if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w))
+                boxes << w;
+        std::stable_sort(boxes.begin(), boxes.end(), [&page](QWidget* a, QWidget* b) {
+            return a->mapTo(page.get(), QPoint()).y() < b->mapTo(page.get(), QPoint()).y();
+        });
+        QStringList shown;
+        for (QWidget* w : boxes) {
+            auto* button = static_cast<QAbstractButton*>(w);
+            QString text = button->text();
+            if (button->objectName() == QLatin1String("conOSKZ_CZESC_D8"))
+                text += QStringLiteral(" Kontrola RIO");
+            shown << (button->isChecked() ? QStringLiteral("X ") : QStringLiteral("_ ")) + text;
+        }
+        // The print's boxes in order.
+        const QString html = RaportPrn::statementPage(P, simplified).html;
+        static const QRegularExpression box(
+            QStringLiteral("class=\"box\"[^>]*><b>(.*?)</b>.*?<td valign=\"middle\">(.*?)</td>"),
+            QRegularExpression::DotMatchesEverythingOption);
+        QStringList printed;
+        for (auto m = box.globalMatch(html); m.hasNext();) {
+            const auto match = m.next();
+            QTextDocument doc;
+            doc.setHtml(match.captured(2));
+            printed << (match.captured(1) == QLatin1String("X") ? QStringLiteral("X ") : QStringLiteral("_ ")) +
+                           doc.toPlainText();
+        }
+        QCOMPARE(printed, shown);
+        QCOMPARE(printed.size(), simplified ? 9 : 10);
+    }
+
+    // The simplified form closes, on the page as on paper, with the
+    // declaration of no other facts, the attached report and the places of
+    // the date and the signature.
+    void simplifiedClosing()
+    {
+        auto page = open<TfmOswStnKntZrzUprEdc>("TfmOswStnKntZrzUprEdc", P);
+        QVERIFY(page);
+        QString labels;
+        for (QLabel* l : page->findChildren<QLabel*>())
+            labels += l->text() + u'\n';
+        for (const QString& text : {StatementTexts::NoOtherFacts(), StatementTexts::SimpleClosing(),
+                                    StatementTexts::SignaturePlace(), StatementTexts::SimpleSignatureHead()})
+            QVERIFY2(labels.contains(text), qPrintable(text));
+        QCOMPARE(page->edClosingYear->text(), QStringLiteral("2025"));
     }
 
     void choice_data()

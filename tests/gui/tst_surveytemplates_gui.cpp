@@ -9,12 +9,14 @@
 #include "RadioGroup.h"
 #include "SelfAssessmentPages.h"
 #include "SurveyKinds.h"
+#include "db/DbQuery.h"
 #include "ufmAnkSzbEdc.h"
 #include "ufmAnkSzbLst.h"
 #include "uxfrBaseEdit.h"
 
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -83,12 +85,14 @@ class TstSurveyTemplatesGui : public QObject, protected DbFixture {
                 d.findChild<QPushButton*>("btAnuluj")->click();
             return d.result();
         };
-        const int before = Var::ToInt(scalar("select max(ID) from ANKIETY_SZABLONY"));
+        // The new row of the kind shown (its summary's copy comes besides).
+        const QString newest = QString("select max(ID) from ANKIETY_SZABLONY where STATUS = %1").arg(list->SelectedStatus());
+        const int before = Var::ToInt(scalar(newest));
         list->btAdd->click();
         if (!rec->dialogs.isEmpty())
             return -1;
         m_shownVersion = shownVersion;
-        const int after = Var::ToInt(scalar("select max(ID) from ANKIETY_SZABLONY"));
+        const int after = Var::ToInt(scalar(newest));
         return after > before ? after : 0;
     }
     int m_shownVersion = -2;
@@ -172,7 +176,7 @@ private slots:
         exec("delete from ANKIETY_SZABLONY");
         insert("ANKIETY_SZABLONY", {{"STATUS", 7}, {"VER", version}, {"NUMER", 4}, {"PYTANIE", "a?"}});
         insert("ANKIETY_SZABLONY", {{"STATUS", 7}, {"VER", 1 - version}, {"NUMER", 30}, {"PYTANIE", "b?"}});
-        insert("ANKIETY_SZABLONY", {{"STATUS", 8}, {"VER", version}, {"NUMER", 50}, {"PYTANIE", "c?"}});
+        insert("ANKIETY_SZABLONY", {{"STATUS", 6}, {"VER", version}, {"NUMER", 50}, {"PYTANIE", "c?"}});
         std::unique_ptr<TfmAnkSzbLst> list(openList());
         list->cbTyp->setCurrentIndex(3); // Jednostka budżetowa - Pracownik
         list->rgVer->setItemIndex(version);
@@ -190,6 +194,113 @@ private slots:
         const int first = addThroughWindow(list.get(), "Czy pierwsze?");
         QCOMPARE(Var::ToInt(scalar(QString("select NUMER from ANKIETY_SZABLONY where ID = %1").arg(first))), 1);
         QVERIFY(rec->said().isEmpty());
+    }
+
+    // Each individual kind has the summary kind that counts its answers,
+    // and only those: kinds of managers outside unit type 5 have none.
+    void summaryKinds()
+    {
+        const QList<QPair<int, int>> pairs{{17, 18}, {7, 8}, {3, 5}, {2, 4}, {11, 13},
+                                           {10, 12}, {21, 23}, {19, 22}, {15, 14}};
+        for (int status = 0; status <= 24; ++status) {
+            int summary = 0, individual = 0;
+            for (const auto& p : pairs) {
+                if (p.first == status)
+                    summary = p.second;
+                if (p.second == status)
+                    individual = p.first;
+            }
+            QCOMPARE(SurveyKinds::SummaryOf(status), summary);
+            QCOMPARE(SurveyKinds::IndividualOf(status), individual);
+        }
+    }
+
+    // A question added, changed, moved to the other version or deleted in
+    // an individual kind is so in its summary kind too, under the same
+    // number and version, so that the summary counts its answers; the
+    // number is free in both. A kind no summary counts keeps to itself.
+    void reachesSummaryKind()
+    {
+        exec("delete from ANKIETY_SZABLONY");
+        insert("ANKIETY_SZABLONY", {{"STATUS", 7}, {"VER", 0}, {"NUMER", 3}, {"PYTANIE", "Czy a?"}});
+        insert("ANKIETY_SZABLONY", {{"STATUS", 8}, {"VER", 0}, {"NUMER", 3}, {"PYTANIE", "Czy a?"}});
+        // A question the user once put into the summary alone.
+        insert("ANKIETY_SZABLONY", {{"STATUS", 8}, {"VER", 0}, {"NUMER", 9}, {"PYTANIE", "Czy z?"}});
+        insert("ANKIETY_SZABLONY", {{"STATUS", 8}, {"VER", 1}, {"NUMER", 4}, {"PYTANIE", "Czy r?"}});
+        const auto rows = [this](int status) {
+            QStringList out;
+            Db::Query q(*Helper::Connection());
+            q.setSql("select NUMER, VER, PYTANIE from ANKIETY_SZABLONY where STATUS = :S order by VER, NUMER, ID");
+            q.setParam("S", status);
+            q.open();
+            for (q.first(); !q.eof(); q.next())
+                out << QString("%1/%2 %3").arg(q.value(1).toInt()).arg(q.value(0).toInt()).arg(q.value(2).toString());
+            return out;
+        };
+        std::unique_ptr<TfmAnkSzbLst> list(openList());
+        list->cbTyp->setCurrentIndex(3); // Jednostka budżetowa - Pracownik (7), counted by item 4 (8)
+        QVERIFY(list->lbSummary->isVisibleTo(list.get()));
+        QVERIFY(list->lbSummary->text().contains("„Jednostka budżetowa - Pracownik zbiorcza”"));
+        const int id = addThroughWindow(list.get(), "Czy nowe?");
+        QVERIFY(id > 0);
+        QCOMPARE(rows(7), (QStringList{"0/3 Czy a?", "0/10 Czy nowe?"}));
+        QCOMPARE(rows(8), (QStringList{"0/3 Czy a?", "0/9 Czy z?", "0/10 Czy nowe?", "1/4 Czy r?"}));
+
+        // Changed and moved to the extended version: next free there in both.
+        rec->dialogs << [](QDialog& d) {
+            auto* f = d.findChild<TfmAnkSzbEdc*>();
+            if (!f)
+                return int(QDialog::Rejected);
+            f->conPYTANIE->setPlainText("Czy nowe, poprawione?");
+            f->conVER->setItemIndex(1);
+            d.findChild<QPushButton*>("btOk")->click();
+            return d.result();
+        };
+        selectRow(list.get(), id);
+        list->btEdit->click();
+        QVERIFY(rec->dialogs.isEmpty());
+        QCOMPARE(rows(7), (QStringList{"0/3 Czy a?", "1/5 Czy nowe, poprawione?"}));
+        QCOMPARE(rows(8), (QStringList{"0/3 Czy a?", "0/9 Czy z?", "1/4 Czy r?", "1/5 Czy nowe, poprawione?"}));
+
+        QVERIFY(rec->said().isEmpty());
+        // Deleted, after the usual question: from the summary too.
+        list->rgVer->setItemIndex(1);
+        selectRow(list.get(), id);
+        rec->answers << Ui::Yes;
+        list->btDelete->click();
+        QCOMPARE(rows(7), (QStringList{"0/3 Czy a?"}));
+        QCOMPARE(rows(8), (QStringList{"0/3 Czy a?", "0/9 Czy z?", "1/4 Czy r?"}));
+
+        // A manager's kind outside unit type 5 has no summary: nothing else changes.
+        list->cbTyp->setCurrentIndex(5); // Jednostka budżetowa - Kierownik (6)
+        QVERIFY(!list->lbSummary->isVisibleTo(list.get()));
+        QVERIFY(addThroughWindow(list.get(), "Czy kierownik?") > 0);
+        QCOMPARE(rows(6), (QStringList{"1/1 Czy kierownik?"}));
+        QCOMPARE(rows(8), (QStringList{"0/3 Czy a?", "0/9 Czy z?", "1/4 Czy r?"}));
+        QCOMPARE(rec->said().size(), 1); // the delete question
+    }
+
+    // A summary kind shows its questions and says where they are edited;
+    // its buttons stand idle and a double click opens nothing.
+    void summaryKindIsReadOnly()
+    {
+        std::unique_ptr<TfmAnkSzbLst> list(openList());
+        list->cbTyp->setCurrentIndex(17); // Jednostka samorządu terytorialnego (II poziom) - Zbiorcza
+        QVERIFY(list->IsSummaryShown());
+        QVERIFY(list->lbSummary->text().contains(
+            "„Jednostka samorządu terytorialnego (II poziom) - Kierownik”"));
+        QVERIFY(!list->btAdd->isEnabled());
+        QVERIFY(!list->btEdit->isEnabled());
+        QVERIFY(!list->btDelete->isEnabled());
+        const int before = count("1 = 1");
+        QCOMPARE(list->AddRecord(), 0);
+        QCOMPARE(list->EditRecord(list->GetCurrentId()), 0);
+        QCOMPARE(list->DeleteRecord(list->GetCurrentId()), 0);
+        QCOMPARE(count("1 = 1"), before);
+        QVERIFY(rec->shown.isEmpty());
+        list->cbTyp->setCurrentIndex(16); // its individual kind: editable again
+        QVERIFY(list->btAdd->isEnabled());
+        QVERIFY(list->btDelete->isEnabled());
     }
 
     void emptyQuestionRefused_data()

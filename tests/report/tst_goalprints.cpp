@@ -1,13 +1,25 @@
-// The goal-report pages of the combined report over a small proceeding: the
+// The goal pages of the combined report over small proceedings: the
 // periodic report in the grid's order, the annual cross table (alone and as
-// a page), and the plan implementation report in both variants, directly
-// and as the form chooses it from the proceeding's administration and version.
+// a page), the plan implementation report in both variants, directly and as
+// the form chooses it from the proceeding's administration and version; and
+// for every goal print, the rows its page lists, in the page's order, told
+// apart by part and goal set as the page tells them.
 #include "DbFixture.h"
 #include "TestMain.h"
 
+#include "GoalOrder.h"
+#include "PrintDispatcher.h"
+#include "RadioGroup.h"
 #include "RaportPrnGoals.h"
 #include "RaportPrnPages.h"
+#include "ReportingPages.h"
+#include "ufmMainFrame.h"
+#include "ufmRrlOkresEdc.h"
+#include "ufrMain.h"
 #include "ufrRaportPrn.h"
+#include "uxfmBaseLst.h"
+
+#include <QTabWidget>
 
 namespace {
 
@@ -40,6 +52,77 @@ QStringList column(const Report::Table& t, int c)
     return out;
 }
 
+// The printed column under that caption.
+QStringList column(const Report::Table& t, const QString& caption)
+{
+    return column(t, int(captions(t).indexOf(caption)));
+}
+
+// Part, goal set, number and goal of each printed row, as far as the table
+// prints them ("A|Rozszerzona|1|cel"; a part or set not printed is left out).
+QStringList printKeys(const Report::Table& t)
+{
+    QList<int> shown;
+    for (const char* caption : {"Priorytet", "Wersja", "Lp.", "Cel", "Cel/ Zadanie"})
+        if (const int c = int(captions(t).indexOf(QString::fromUtf8(caption))); c >= 0)
+            shown << c;
+    QStringList out;
+    for (const auto& r : t.rows()) {
+        if (r.kind != Report::Table::Kind::Data)
+            continue;
+        QStringList cells;
+        for (int c : shown)
+            cells << r.cells.value(c);
+        out << cells.join('|');
+    }
+    return out;
+}
+
+// The same of the rows a page's list shows, in its order, as far as it shows
+// them; with a set name, each row also names that set.
+QStringList pageKeys(TxfmBaseLst* l, const QString& setName = QString())
+{
+    QStringList fields;
+    for (const char* f : {"PRIORYTET_TXT", "VER_TXT", "LP", "CEL"})
+        if (GridColumn* c = l->grMain->columnByField(QString::fromLatin1(f)); c && c->isVisible())
+            fields << QString::fromLatin1(f);
+    QStringList out;
+    for (int r = 0; r < l->grMain->rowCount(); ++r) {
+        const int row = l->grMain->sourceRowAt(r);
+        QStringList cells;
+        if (!setName.isEmpty())
+            cells << setName;
+        for (const QString& f : fields)
+            cells << l->grMain->fieldValue(row, f).toString().trimmed();
+        out << cells.join('|');
+    }
+    return out;
+}
+
+// The goal lists of a page, one per tab where it has tabs (each tab made
+// to show its list first); lists inside lists are not the page's.
+QList<TxfmBaseLst*> goalLists(QWidget* page)
+{
+    QList<QWidget*> holders{page};
+    if (auto* tabs = page->findChild<QTabWidget*>(QStringLiteral("pgMain"))) {
+        holders.clear();
+        for (int i = tabs->count() - 1; i >= 0; --i)
+            tabs->setCurrentIndex(i);
+        for (int i = 0; i < tabs->count(); ++i)
+            holders << tabs->widget(i);
+    }
+    QList<TxfmBaseLst*> out;
+    for (QWidget* holder : holders)
+        for (TxfmBaseLst* l : holder->findChildren<TxfmBaseLst*>()) {
+            bool nested = false;
+            for (QWidget* w = l->parentWidget(); w && w != holder; w = w->parentWidget())
+                nested = nested || qobject_cast<TxfmBaseLst*>(w);
+            if (!nested)
+                out << l;
+        }
+    return out;
+}
+
 AnnualItem item(int goal, const QString& lp, const QString& period, int number, const QString& percent)
 {
     return {goal, {lp, "Cel " + lp}, period, number, percent};
@@ -53,6 +136,7 @@ class TstGoalPrints : public QObject, protected DbFixture {
     Q_OBJECT
 
     int pst = 0, empty = 0, report1 = 0, report2 = 0;
+    int mix = 0, mixReport = 0;
 
     int goal(int priority, int lp, const QString& text)
     {
@@ -110,36 +194,99 @@ class TstGoalPrints : public QObject, protected DbFixture {
                  .arg(g1));
     }
 
-    void setVariant(int administration, int version)
+    // A proceeding with goals of both goal sets in all three parts, their
+    // numbers repeating across parts and sets, entered out of order, and
+    // one periodic report.
+    void seedMix()
+    {
+        const int user = insert("UZYTKOWNICY", {{"IMIE", "Jan"}, {"NAZWISKO", "Wiśniewski"}});
+        mix = insert("POSTEPOWANIA", {{"NAZWA_POSTEPOWANIA", "Kontrola 2025"},
+                                      {"NAZWA_JEDNOSTKI", "Starostwo Powiatowe w Kole"},
+                                      {"ROK", 2025},
+                                      {"FK_UZT_PST", user},
+                                      {"FK_RJD_PST", 1},
+                                      {"FK_PRJD_PST", 1}});
+        const struct {
+            int part, set, lp;
+            const char* text;
+        } goals[] = {{3, 0, 1, "C1"},   {1, 1, 2, "A2 roz."}, {1, 0, 2, "A2"}, {2, 1, 1, "B1 roz."},
+                     {1, 0, 1, "A1"},   {2, 0, 1, "B1"},      {1, 1, 1, "A1 roz."}, {3, 1, 1, "C1 roz."}};
+        for (const auto& g : goals)
+            insert("CELE", {{"FK_PST_CEL", mix},
+                            {"PRIORYTET", g.part},
+                            {"VER", g.set},
+                            {"LP", g.lp},
+                            {"CEL", QString::fromUtf8(g.text)},
+                            {"NAZWA", "Miernik"},
+                            {"WYKONAWCA", "Wydział Organizacyjny"}});
+        mixReport = insert("RAPORTY_REALIZACJI",
+                           {{"FK_PST_RRL", mix}, {"OKRES", 1}, {"DATA_OD", QDate(2025, 1, 1)}, {"DATA_DO", QDate(2025, 6, 30)}});
+    }
+
+    void setVariant(int administration, int version, int proceeding = 0)
     {
         exec(QStringLiteral("UPDATE POSTEPOWANIA SET ADMINISTRACJA = %1, WERSJA = %2 WHERE ID = %3")
                  .arg(administration)
                  .arg(version)
-                 .arg(pst));
+                 .arg(proceeding ? proceeding : pst));
+    }
+
+    // The main window with the mixed proceeding open and the node's page shown.
+    struct Shown {
+        std::unique_ptr<TfrMain> w;
+        TTreeNode* node = nullptr;
+        QWidget* page = nullptr;
+    };
+    Shown show(int kind)
+    {
+        Shown s;
+        s.w = std::make_unique<TfrMain>();
+        if (!s.w->Started())
+            return s;
+        s.w->OpenProceeding(mix);
+        s.node = s.w->FindTreeNode(kind, kind == 48 ? mixReport : mix);
+        if (s.node && s.w->SelectTreeNode(s.node))
+            s.page = s.w->HostFrame->Content();
+        return s;
+    }
+    // What "Drukuj" (or, for the batch, "Generuj raport") prints of the node.
+    std::optional<Report::Section> print(Shown& s, bool batch)
+    {
+        const PrintDispatcher::PrintDecision d =
+            PrintDispatcher::Decide(s.node->Object, PrintDispatcher::GatherFacts(*s.w, s.node->Object, batch));
+        return TfrRaportPrn(s.w.get()).BuildPage(mix, s.node->Object, d.OrderBy, nullptr, nullptr, d.GoalSets);
     }
 
 private slots:
     void initTestCase()
     {
-        RegisterCombinedReportPages();
+        RegisterReportingPages();
         QVERIFY(setUp(ProgramFolder::FullDatabase));
         seed();
+        seedMix();
     }
     void cleanupTestCase() { tearDown(); }
 
+    // Numbers repeat across the parts: the goals come by part, then number,
+    // and the part stands beside the number.
     void periodicReport_data()
     {
         QTest::addColumn<QString>("orderBy");
         QTest::addColumn<QStringList>("lp");
-        QTest::newRow("unsorted") << "" << QStringList{"1", "1", "1", "2", "3"};
-        QTest::newRow("LP DESC") << "LP DESC" << QStringList{"3", "2", "1", "1", "1"};
-        QTest::newRow("rogue order dropped") << "LP; DROP TABLE X" << QStringList{"1", "1", "1", "2", "3"};
-        QTest::newRow("unknown column dropped") << "HASLO" << QStringList{"1", "1", "1", "2", "3"};
+        QTest::addColumn<QStringList>("part");
+        const QStringList inOrder{"1", "2", "3", "1", "1"};
+        const QStringList parts{"A", "A", "A", "B", "C"};
+        QTest::newRow("unsorted") << "" << inOrder << parts;
+        QTest::newRow("the page's own order") << GoalOrder::SortSpec() << inOrder << parts;
+        QTest::newRow("LP DESC") << "LP DESC" << QStringList{"3", "2", "1", "1", "1"} << QStringList{};
+        QTest::newRow("rogue order dropped") << "LP; DROP TABLE X" << inOrder << parts;
+        QTest::newRow("unknown column dropped") << "HASLO" << inOrder << parts;
     }
     void periodicReport()
     {
         QFETCH(QString, orderBy);
         QFETCH(QStringList, lp);
+        QFETCH(QStringList, part);
         const Report::Section s = RaportPrn::periodicGoalReportPage(pst, report2, orderBy);
         QCOMPARE(s.orientation, QPageLayout::Landscape);
         QVERIFY(s.html.contains("RAPORT OKRESOWY Z REALIZACJI CELU/ ZADANIA za okres 2 od 01.04.2024 do 30.06.2024"));
@@ -147,18 +294,22 @@ private slots:
         QVERIFY(s.html.contains("(zatwierdził)"));
         const auto t = tables(s);
         QCOMPARE(t.size(), 1);
-        QCOMPARE(t[0]->columnCount(), 10);
+        // The ten columns of the form after the part: one goal set only.
+        QCOMPARE(captions(*t[0]).mid(0, 2), (QStringList{"Priorytet", "Lp."}));
+        QCOMPARE(t[0]->columnCount(), 11);
         QVERIFY(t[0]->isNumbered());
-        QCOMPARE(t[0]->columns().at(4).band, QString("Mierniki określające stopień realizacji celu"));
-        QCOMPARE(t[0]->columns().at(6).caption, QString("%"));
-        QCOMPARE(t[0]->columns().at(6).band,
+        QCOMPARE(t[0]->columns().at(5).band, QString("Mierniki określające stopień realizacji celu"));
+        QCOMPARE(t[0]->columns().at(7).caption, QString("%"));
+        QCOMPARE(t[0]->columns().at(7).band,
                  QString("Stopień realizacji celu / zadania zgodnie z przyjętym miernikiem"));
-        QCOMPARE(column(*t[0], 0), lp);
-        const int drugi = column(*t[0], 1).indexOf("Drugi");
+        QCOMPARE(column(*t[0], "Lp."), lp);
+        if (!part.isEmpty())
+            QCOMPARE(column(*t[0], "Priorytet"), part);
+        const int drugi = column(*t[0], "Cel").indexOf("Drugi");
         QVERIFY(drugi >= 0);
-        QCOMPARE(t[0]->rows().at(drugi).cells.at(6), QString("25"));
-        QCOMPARE(t[0]->rows().at(drugi).cells.at(5), QString("połowa"));
-        QCOMPARE(t[0]->rows().at(drugi).cells.at(2), QString("Ewa Żółć"));
+        QCOMPARE(column(*t[0], "%").at(drugi), QString("25"));
+        QCOMPARE(column(*t[0], "wartość osiągnięta na koniec okresu").at(drugi), QString("połowa"));
+        QCOMPARE(t[0]->rows().at(drugi).cells.at(3), QString("Ewa Żółć"));
         // An unknown report prints its header and an empty table.
         const auto none = tables(RaportPrn::periodicGoalReportPage(pst, 999999, orderBy));
         QCOMPARE(none.size(), 1);
@@ -207,16 +358,18 @@ private slots:
         QVERIFY(s.pageFooter.contains("Zatwierdził:"));
         const auto t = tables(s);
         QCOMPARE(t.size(), 1);
-        QCOMPARE(captions(*t[0]).mid(7), (QStringList{"Stopień realizacji w %", "Okres 2", "Okres 10"}));
-        QCOMPARE(t[0]->columns().at(9).band,
+        QCOMPARE(captions(*t[0]).first(), QString("Priorytet"));
+        QCOMPARE(captions(*t[0]).mid(8), (QStringList{"Stopień realizacji w %", "Okres 2", "Okres 10"}));
+        QCOMPARE(t[0]->columns().at(10).band,
                  QString("Stopień realizacji zgodnie z przyjętym miernikiem /wg raportów okresowych"));
         // Parts in order, each by number; no total rows.
-        QCOMPARE(column(*t[0], 1).mid(0, 2), (QStringList{"Pierwszy", "Drugi"}));
-        QCOMPARE(column(*t[0], 1).mid(3), (QStringList{"Budżetowy", "Inny"}));
+        QCOMPARE(column(*t[0], "Priorytet"), (QStringList{"A", "A", "A", "B", "C"}));
+        QCOMPARE(column(*t[0], "Cel/ Zadanie").mid(0, 2), (QStringList{"Pierwszy", "Drugi"}));
+        QCOMPARE(column(*t[0], "Cel/ Zadanie").mid(3), (QStringList{"Budżetowy", "Inny"}));
         QCOMPARE(t[0]->rows().size(), 5);
-        QCOMPARE(column(*t[0], 8), (QStringList{"40", "25", "40", "40", "40"}));
-        QCOMPARE(column(*t[0], 9), (QStringList{"", "90", "90", "90", "90"}));
-        QCOMPARE(column(*t[0], 7).first(), QString("80"));
+        QCOMPARE(column(*t[0], "Okres 2"), (QStringList{"40", "25", "40", "40", "40"}));
+        QCOMPARE(column(*t[0], "Okres 10"), (QStringList{"", "90", "90", "90", "90"}));
+        QCOMPARE(column(*t[0], "Stopień realizacji w %").first(), QString("80"));
     }
     void annualReportWithoutData()
     {
@@ -224,10 +377,11 @@ private slots:
         QVERIFY(s.html.contains("ZGODNIE Z PLANEM DZIAŁALNOŚCI NA ROK 2023"));
         const auto t = tables(s);
         QCOMPARE(t.size(), 1);
-        // The periods' band stands over one empty column.
-        QCOMPARE(t[0]->columnCount(), 9);
-        QCOMPARE(t[0]->columns().at(8).caption, QString());
-        QCOMPARE(t[0]->columns().at(8).band,
+        // The periods' band stands over one empty column; the plan has parts.
+        QCOMPARE(t[0]->columnCount(), 10);
+        QCOMPARE(captions(*t[0]).first(), QString("Priorytet"));
+        QCOMPARE(t[0]->columns().at(9).caption, QString());
+        QCOMPARE(t[0]->columns().at(9).band,
                  QString("Stopień realizacji zgodnie z przyjętym miernikiem /wg raportów okresowych"));
         QCOMPARE(t[0]->rowCount(), 0);
     }
@@ -268,12 +422,14 @@ private slots:
             QVERIFY2(simple.html.contains(QString::fromUtf8(text)), text);
         const auto one = tables(simple);
         QCOMPARE(one.size(), 1);
-        QCOMPARE(one[0]->columnCount(), 8);
+        // The eight columns of the form after the part of each goal listed.
+        QCOMPARE(one[0]->columnCount(), 9);
         QVERIFY(one[0]->isNumbered());
-        QCOMPARE(captions(*one[0]).at(3),
+        QCOMPARE(captions(*one[0]).at(4),
                  QString("Faktyczna wartość osiągnięta na koniec roku którego  dotyczy sprawozdanie"));
-        QCOMPARE(column(*one[0], 1).size(), 5);
-        QCOMPARE(column(*one[0], 4).first(), QString("80"));
+        QCOMPARE(column(*one[0], "Priorytet"), (QStringList{"A", "A", "A", "B", "C"}));
+        QCOMPARE(column(*one[0], "Lp."), (QStringList{"1", "2", "3", "1", "1"}));
+        QCOMPARE(column(*one[0], "Stopień realizacji w %").first(), QString("80"));
 
         const auto none = tables(RaportPrn::planReportPage(empty, false));
         QCOMPARE(none.size(), 3);
@@ -288,7 +444,7 @@ private slots:
         QTest::newRow("0/0") << 0 << 0 << 7;
         QTest::newRow("0/1") << 0 << 1 << 7;
         QTest::newRow("1/0") << 1 << 0 << 7;
-        QTest::newRow("1/1") << 1 << 1 << 8;
+        QTest::newRow("1/1") << 1 << 1 << 9;
         QTest::newRow("2/0") << 2 << 0 << 0;
         QTest::newRow("2/1") << 2 << 1 << 0;
     }
@@ -320,10 +476,138 @@ private slots:
         TfrRaportPrn form;
         const auto periodic = form.BuildPage(pst, TTreeObject(report2, 48, true), "LP DESC");
         QVERIFY(periodic);
-        QCOMPARE(column(*tables(*periodic)[0], 0).first(), QString("3"));
+        QCOMPARE(column(*tables(*periodic)[0], "Lp.").first(), QString("3"));
         const auto annual = form.BuildPage(pst, TTreeObject(pst, 49, true), QString());
         QVERIFY(annual);
-        QCOMPARE(tables(*annual)[0]->columnCount(), 10);
+        QCOMPARE(tables(*annual)[0]->columnCount(), 11);
+    }
+
+    // "Drukuj" on a goal page prints the rows its lists show, in their
+    // order, with the part and the goal set beside the number where the
+    // page shows them: the plan and the owners' page the goal set chosen
+    // above each list, the other pages every goal.
+    void printsWhatThePageLists_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("simplified");
+        QTest::addColumn<int>("goalSet");     // chosen on every list of the page; -1: as it opens
+        QTest::addColumn<QString>("sortedBy"); // a column the user sorted descending
+        QTest::addColumn<QStringList>("firstList");
+        for (const bool simplified : {false, true}) {
+            const char* form = simplified ? "simplified" : "full";
+            QTest::addRow("plan, %s, basic", form) << 5 << simplified << 0 << QString()
+                                                  << QStringList{"1|A1", "2|A2"};
+            QTest::addRow("plan, %s, extended", form) << 5 << simplified << 1 << QString()
+                                                     << QStringList{"1|A1 roz.", "2|A2 roz."};
+            QTest::addRow("owners, %s, extended", form)
+                << 12 << simplified << 1 << QString()
+                << QStringList{"A|1|A1 roz.", "A|2|A2 roz.", "B|1|B1 roz.", "C|1|C1 roz."};
+            QTest::addRow("key risks, %s", form) << 13 << simplified << -1 << QString()
+                                                << QStringList{"A|Podstawowa|1|A1", "A|Podstawowa|2|A2",
+                                                               "A|Rozszerzona|1|A1 roz.", "A|Rozszerzona|2|A2 roz.",
+                                                               "B|Podstawowa|1|B1", "B|Rozszerzona|1|B1 roz.",
+                                                               "C|Podstawowa|1|C1", "C|Rozszerzona|1|C1 roz."};
+            QTest::addRow("periodic report, %s", form) << 48 << simplified << -1 << QString() << QStringList{};
+            QTest::addRow("annual report, %s", form) << 49 << simplified << -1 << QString() << QStringList{};
+            QTest::addRow("plan report, %s", form) << 50 << simplified << -1 << QString() << QStringList{};
+        }
+        QTest::newRow("owners sorted by goal") << 12 << false << 0 << "CEL" << QStringList{"C|1|C1", "B|1|B1", "A|2|A2", "A|1|A1"};
+        QTest::newRow("key risks sorted by goal") << 13 << false << -1 << "CEL" << QStringList{};
+        QTest::newRow("periodic report sorted by goal") << 48 << false << -1 << "CEL" << QStringList{};
+    }
+    void printsWhatThePageLists()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, simplified);
+        QFETCH(int, goalSet);
+        QFETCH(QString, sortedBy);
+        QFETCH(QStringList, firstList);
+        setVariant(simplified ? 1 : 0, simplified ? 1 : 0, mix);
+        Shown s = show(kind);
+        QVERIFY2(s.page, qPrintable(rec->texts().join(" / ")));
+        const QList<TxfmBaseLst*> lists = goalLists(s.page);
+        QCOMPARE(lists.size(), !simplified && (kind == 5 || kind == 50) ? 3 : 1);
+        for (TxfmBaseLst* l : lists) {
+            if (goalSet >= 0)
+                l->findChild<RadioGroup*>("rgVer")->setItemIndex(goalSet);
+            if (!sortedBy.isEmpty()) {
+                GridView* grid = l->grMain;
+                grid->clickSort(grid->columnByField(sortedBy)->index(), false);
+                grid->clickSort(grid->columnByField(sortedBy)->index(), false);
+            }
+        }
+        const auto section = print(s, false);
+        QVERIFY(section);
+        const auto printed = tables(*section);
+        QCOMPARE(printed.size(), lists.size());
+        if (!firstList.isEmpty())
+            QCOMPARE(pageKeys(lists[0]), firstList);
+        for (int i = 0; i < lists.size(); ++i) {
+            QVERIFY(!pageKeys(lists[i]).isEmpty());
+            QCOMPARE(printKeys(*printed[i]), pageKeys(lists[i]));
+        }
+        QVERIFY2(rec->said().isEmpty(), qPrintable(rec->said().join('|')));
+    }
+
+    // The batch has no page on screen: the plan and the owners' page print
+    // every goal set that has goals, each row naming its set.
+    void batchPrintsEveryGoalSet_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("simplified");
+        QTest::newRow("plan, full") << 5 << false;
+        QTest::newRow("plan, simplified") << 5 << true;
+        QTest::newRow("owners") << 12 << false;
+    }
+    void batchPrintsEveryGoalSet()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, simplified);
+        setVariant(simplified ? 1 : 0, simplified ? 1 : 0, mix);
+        Shown s = show(kind);
+        QVERIFY(s.page);
+        const QList<TxfmBaseLst*> lists = goalLists(s.page);
+        const auto section = print(s, true);
+        QVERIFY(section);
+        const auto printed = tables(*section);
+        QCOMPARE(printed.size(), lists.size());
+        for (int i = 0; i < lists.size(); ++i) {
+            auto* rgVer = lists[i]->findChild<RadioGroup*>("rgVer");
+            QStringList both;
+            for (int set : {0, 1}) {
+                rgVer->setItemIndex(set);
+                both << pageKeys(lists[i], set == 0 ? "Podstawowa" : "Rozszerzona");
+            }
+            // One list of every part: the set stands after the part, and the
+            // goals come by part, then set.
+            if (kind == 12) {
+                for (QString& key : both)
+                    key = key.section('|', 1, 1) + '|' + key.section('|', 0, 0) + '|' + key.section('|', 2);
+                std::stable_sort(both.begin(), both.end(),
+                                 [](const QString& a, const QString& b) { return a.section('|', 0, 0) < b.section('|', 0, 0); });
+            }
+            QCOMPARE(printKeys(*printed[i]), both);
+        }
+        QVERIFY2(rec->said().isEmpty(), qPrintable(rec->said().join('|')));
+    }
+
+    // The plan of a full form prints, for each part, the goal set its own
+    // list shows.
+    void planPartsKeepTheirOwnSet()
+    {
+        setVariant(0, 0, mix);
+        Shown s = show(5);
+        QVERIFY(s.page);
+        const QList<TxfmBaseLst*> lists = goalLists(s.page);
+        QCOMPARE(lists.size(), 3);
+        lists[1]->findChild<RadioGroup*>("rgVer")->setItemIndex(1);
+        const auto section = print(s, false);
+        QVERIFY(section);
+        const auto printed = tables(*section);
+        QCOMPARE(printed.size(), 3);
+        QCOMPARE(printKeys(*printed[0]), (QStringList{"1|A1", "2|A2"}));
+        QCOMPARE(printKeys(*printed[1]), QStringList{"1|B1 roz."});
+        QCOMPARE(printKeys(*printed[2]), QStringList{"1|C1"});
     }
 };
 

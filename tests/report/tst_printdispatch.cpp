@@ -428,6 +428,50 @@ private slots:
         QVERIFY2(listed.contains(QStringLiteral("Struktura organizacyjna jednostki")), qPrintable(rec->texts().join('|')));
     }
 
+    // Every ticked chapter that gave no page is named in one message at the
+    // end: documents as such, the plan-implementation chapter with why its
+    // pages were left out; a chapter that printed is not named.
+    void generateReportNamesChaptersWithoutPages()
+    {
+        PreviewProbe probe;
+        rec->dialogs << pick({QStringLiteral("Użytkownik"), QStringLiteral("Realizacja planu działalności"),
+                              QStringLiteral("Zarządzanie ryzykiem korupcji i nadużyć"),
+                              QStringLiteral("Lista kontrolna"), QStringLiteral("Kontrola UODO")})
+                     << probe.script();
+        PrintDispatcher::GenerateReport(*main);
+        QStringList kinds;
+        for (const auto& s : rec->shown)
+            kinds << s.kind;
+        QCOMPARE(kinds, (QStringList{"dialog", "message", "dialog"})); // picker, what was left out, preview
+        QCOMPARE(probe.pages, 1);                                      // the user's page
+        const QStringList lines = rec->shown[1].text.split(u'\n');
+        QCOMPARE(lines.first(), QStringLiteral("Raport nie obejmuje zaznaczonych rozdziałów, z których nie powstała "
+                                               "żadna strona:"));
+        for (const QString& chapter :
+             {QStringLiteral("– OCHRONA DANYCH OSOBOWYCH - RODO › Lista kontrolna (dokumenty)"),
+              QStringLiteral("– OCHRONA DANYCH OSOBOWYCH - RODO › Kontrola UODO (dokumenty)"),
+              QStringLiteral("– PLAN DZIAŁALNOŚCI JEDNOSTKI › Zarządzanie ryzykiem korupcji i nadużyć (dokumenty)"),
+              QStringLiteral("– PLAN DZIAŁALNOŚCI JEDNOSTKI › Realizacja planu działalności")})
+            QVERIFY2(lines.contains(chapter), qPrintable(lines.join(u'|')));
+        QVERIFY(lines.contains(QStringLiteral("    – Rzeczowa realizacja celu/zadania – sprawozdanie z realizacji planu "
+                                              "drukuje się z jego strony")));
+        QVERIFY(lines.contains(QStringLiteral("Dokumenty nie wchodzą do raportu: drukuje się je przyciskiem „Drukuj” "
+                                              "w oknie dokumentu.")));
+        QVERIFY(!rec->shown[1].text.contains(QStringLiteral("Użytkownik")));
+        QVERIFY(main->isEnabled());
+    }
+
+    // Nothing left out: no message, only the preview.
+    void generateReportSaysNothingWhenAllPrinted()
+    {
+        PreviewProbe probe;
+        rec->dialogs << pick({TFormPrint::TitlePageCaption(), QStringLiteral("Użytkownik"), QStringLiteral("Postępowanie")})
+                     << probe.script();
+        PrintDispatcher::GenerateReport(*main);
+        QCOMPARE(probe.pages, 3);
+        QCOMPARE(rec->shown.size(), 2); // picker and preview
+    }
+
     // "Drukuj" on a plan-implementation page opens the report document: the
     // summary tabs for all cells without asking, the others after the cell
     // chooser, and nothing when the chooser is closed without a choice.

@@ -408,6 +408,109 @@ private slots:
         }
     }
 
+    // A signature right below a table never begins a page alone: wherever
+    // the table ends, its last row goes along.
+    void signatureStaysWithTable()
+    {
+        for (int rows = 1; rows <= 90; ++rows) {
+            Builder b;
+            Table t({{QStringLiteral("Opis"), 1, Qt::AlignLeft, {}}});
+            for (int i = 1; i <= rows; ++i)
+                t.addRow({QStringLiteral("A%1").arg(i)});
+            b.table(t);
+            b.signature(QStringLiteral("(data i podpis kierownika jednostki)"));
+            PreparedReport r;
+            r.addSection(b.section());
+            QStringList seen;
+            const QList<PageItem> last = r.pageItems(r.pageCount() - 1);
+            for (const PageItem& item : last)
+                seen << item.text;
+            const QString context = QStringLiteral("%1 rows: %2").arg(rows).arg(seen.join(u'|'));
+            QVERIFY2(seen.join(u'|').contains(QStringLiteral("(data i podpis kierownika jednostki)")), qPrintable(context));
+            QVERIFY2(std::any_of(last.cbegin(), last.cend(), [](const PageItem& i) { return i.kind == PageItem::Row; }),
+                     qPrintable(context));
+            // Every row printed once, in order.
+            QStringList rowsSeen;
+            for (const PageItem& item : itemsOf(r, PageItem::Row))
+                rowsSeen << item.text;
+            QCOMPARE(rowsSeen.size(), rows);
+            QCOMPARE(rowsSeen.last(), QStringLiteral("A%1").arg(rows));
+        }
+    }
+
+    // Running text, as the statement on management control has it: a
+    // heading never ends a page, and the signatures never begin one, however
+    // much text stands above them; laid out with a table before the text
+    // (by rows) and as text alone (a document), read back from the PDF.
+    void keepsInRunningText_data()
+    {
+        QTest::addColumn<bool>("withTable");
+        QTest::newRow("text alone") << false;
+        QTest::newRow("text after a table") << true;
+    }
+    void keepsInRunningText()
+    {
+        QFETCH(bool, withTable);
+        int headingMoved = 0, signatureCarried = 0;
+        for (int lines = 44; lines <= 64; ++lines) {
+            Builder b;
+            if (withTable) {
+                Table t({{QStringLiteral("Opis"), 1, Qt::AlignLeft, {}}});
+                t.addRow({QStringLiteral("Wiersz tabeli")});
+                b.table(t);
+            }
+            for (int i = 1; i <= lines; ++i)
+                b.line(QStringLiteral("Wiersz tekstu %1").arg(i));
+            b.subheading(QStringLiteral("Dział III"));
+            b.line(QStringLiteral("Działania, które zostały zaplanowane"));
+            for (int i = 1; i <= 12; ++i)
+                b.line(QStringLiteral("Dalszy tekst %1").arg(i));
+            b.line(QStringLiteral("Jednocześnie oświadczam"));
+            b.signatures({QStringLiteral("(miejscowość, data)"), QStringLiteral("(podpis kierownika)")});
+            PreparedReport r;
+            r.addSection(b.section());
+            QList<QStringList> pages;
+            for (int p = 0; p < r.pageCount(); ++p)
+                pages << r.pageText(p);
+            const auto pageOf = [&pages](const QString& text) {
+                for (int i = 0; i < pages.size(); ++i)
+                    if (pages.at(i).contains(text))
+                        return i;
+                return -1;
+            };
+            const QString context = QStringLiteral("%1 lines: %2").arg(lines).arg(pages.value(1).join(u'|'));
+            const int heading = pageOf(QStringLiteral("Dział III"));
+            QVERIFY2(heading >= 0, qPrintable(context));
+            QVERIFY2(heading == pageOf(QStringLiteral("Działania, które zostały zaplanowane")), qPrintable(context));
+            const int signature = pageOf(QStringLiteral("(podpis kierownika)"));
+            QVERIFY2(signature >= 0 && signature == pageOf(QStringLiteral("(miejscowość, data)")), qPrintable(context));
+            QVERIFY2(signature == pageOf(QStringLiteral("Jednocześnie oświadczam")), qPrintable(context));
+            // Every line once, in order.
+            QStringList all;
+            for (const QStringList& p : pages)
+                all << p;
+            all.removeAll(QString());
+            QStringList expected;
+            if (withTable)
+                expected << QStringLiteral("Opis") << QStringLiteral("Wiersz tabeli");
+            for (int i = 1; i <= lines; ++i)
+                expected << QStringLiteral("Wiersz tekstu %1").arg(i);
+            expected << QStringLiteral("Dział III") << QStringLiteral("Działania, które zostały zaplanowane");
+            for (int i = 1; i <= 12; ++i)
+                expected << QStringLiteral("Dalszy tekst %1").arg(i);
+            expected << QStringLiteral("Jednocześnie oświadczam");
+            QCOMPARE(all.mid(0, expected.size()), expected);
+            if (heading > 0 && pageOf(QStringLiteral("Wiersz tekstu %1").arg(lines)) < heading)
+                ++headingMoved;
+            if (signature > pageOf(QStringLiteral("Dalszy tekst 11")))
+                ++signatureCarried;
+        }
+        // Somewhere in the range the heading did reach a page's foot, and
+        // the signatures a page's top.
+        QVERIFY(headingMoved > 0);
+        QVERIFY(signatureCarried > 0);
+    }
+
     // A document read as one page prints the lines of the page's foot once,
     // at the end of their section.
     void pageFooterInHtml()

@@ -10,6 +10,8 @@
 #include "RaportPrnPages.h"
 #include "RaportPrnStatement.h"
 #include "StatementTexts.h"
+#include "PreparedReport.h"
+#include "db/DbQuery.h"
 #include "text/FileWriter.h"
 #include "ufrRaportPrn.h"
 
@@ -44,9 +46,21 @@ QString readable(const QString& html)
     return plain(doc.toPlainText().replace(QChar::Nbsp, QLatin1Char(' ')));
 }
 
-QString goldenPath()
+QString goldenPath(const QString& name)
 {
-    return qEnvironmentVariable("TV_SOURCE_DIR") + QStringLiteral("/tests/report/golden/Oswiadczenie.html");
+    return qEnvironmentVariable("TV_SOURCE_DIR") + QStringLiteral("/tests/report/golden/") + name;
+}
+
+void compareGolden(const QString& name, const QString& actual)
+{
+    if (qEnvironmentVariableIsSet("TV_UPDATE_GOLDEN")) {
+        QString why;
+        QVERIFY2(FileWriter::write(goldenPath(name), actual.toUtf8(), &why), qPrintable(why));
+        return;
+    }
+    QFile f(goldenPath(name));
+    QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(goldenPath(name)));
+    QCOMPARE(actual, QString::fromUtf8(f.readAll()));
 }
 
 } // namespace
@@ -228,29 +242,92 @@ private slots:
                  .arg(P));
         const Report::Section s = RaportPrn::statementPage(P, true);
         QCOMPARE(s.orientation, QPageLayout::Landscape);
-        // D1, D2, D4, D5, D6, D7: D3 has no box here.
-        QCOMPARE(marks(s.html), choiceMarks + QStringList({"X", "", "", "", "", "X"}));
+        // D1, the self-assessment source (here by its second column), D4,
+        // D5, D6, D7.
+        QCOMPARE(marks(s.html), choiceMarks + QStringList({"X", "X", "", "", "", "X"}));
         const QString text = readable(s.html);
-        for (const QString& piece :
-             {QStringLiteral("Oświadczenie o stanie kontroli zarządczej za rok 2025"), QStringLiteral("w Gmina Zielin"),
-              QStringLiteral("( nazwa jednostki / komórki organizacyjnej)"),
-              QStringLiteral("SPRAWOZDANIE Z FUNKCJONOWANIA KONTROLI ZARZĄDCZEJ ZA ROK 2025")})
-            QVERIFY2(text.contains(piece), qPrintable(piece));
+        // In reading order, closed as the full form is: no other facts, the
+        // place and date, the signature.
+        qsizetype at = -1;
+        for (const QString& piece : StatementTexts::SimpleParagraphs(QStringLiteral("2025"), QStringLiteral("Gmina Zielin"))) {
+            const qsizetype next = text.indexOf(plain(piece), at + 1);
+            QVERIFY2(next > at, qPrintable(piece));
+            at = next;
+        }
+        QVERIFY(text.contains(QStringLiteral("Będąc osobą odpowiedzialną za zapewnienie funkcjonowania adekwatnej, "
+                                             "skutecznej i efektywnej kontroli zarządczej, oświadczam, zgodnie z "
+                                             "posiadaną wiedzą, że w kierowanej przeze mnie jednostce / komórce "
+                                             "organizacyjnej")));
+        QVERIFY(text.contains(QStringLiteral("(nazwa jednostki / komórki organizacyjnej)")));
+        QVERIFY(text.contains(QStringLiteral("Integralną częścią niniejszego oświadczenia jest stanowiące załącznik "
+                                             "sprawozdanie z funkcjonowania kontroli zarządczej za rok 2025.")));
         QVERIFY(!text.contains(StatementTexts::Section1()));
+        QVERIFY(!text.contains(QStringLiteral("( nazwa")));
+        QVERIFY(!text.contains(QStringLiteral("organizacyjnej /")));
+        QVERIFY(!text.contains(QStringLiteral(" ,")));
+    }
+
+    // The words of both forms against a file a reviewer reads: the official
+    // model paragraph by paragraph, then the simplified form.
+    void textsGolden()
+    {
+        QString actual = QStringLiteral("# Oświadczenie o stanie kontroli zarządczej – wzór urzędowy\n\n");
+        for (const QString& p : StatementTexts::OfficialParagraphs())
+            actual += p + QStringLiteral("\n\n");
+        actual += QStringLiteral("# Oświadczenie uproszczone (rok 2025, Gmina Zielin)\n\n");
+        for (const QString& p : StatementTexts::SimpleParagraphs(QStringLiteral("2025"), QStringLiteral("Gmina Zielin")))
+            actual += p + QStringLiteral("\n\n");
+        compareGolden(QStringLiteral("Oswiadczenie_teksty.txt"), actual);
+    }
+
+    // A heading never ends a page and the signatures never begin one, however
+    // long the memos above them run.
+    void pageBreaks()
+    {
+        int headingAtTop = 0;
+        for (int lines = 0; lines <= 40; lines += 2) {
+            QStringList memo;
+            for (int i = 1; i <= lines; ++i)
+                memo << QStringLiteral("Działanie naprawcze numer %1").arg(i);
+            Db::Query q(*Helper::Connection());
+            q.setSql("update POSTEPOWANIA set OSKZ_PLANOWANE_DZIALANIA = :M, OSKZ_ZASTRZEZENIA_KONTROLI = :Z where ID = :P");
+            q.setParam("M", memo.join(u'\n').left(500));
+            q.setParam("Z", memo.mid(0, lines / 2).join(u'\n').left(500));
+            q.setParam("P", P);
+            q.execute();
+            Report::PreparedReport pages;
+            pages.addSection(RaportPrn::statementPage(P, false));
+            QList<QStringList> text;
+            for (int p = 0; p < pages.pageCount(); ++p)
+                text << pages.pageText(p);
+            const auto pageOf = [&text](const QString& line) {
+                for (int p = 0; p < text.size(); ++p)
+                    for (const QString& l : text.at(p))
+                        if (l.startsWith(line))
+                            return p;
+                return -1;
+            };
+            const QString context = QStringLiteral("%1 lines").arg(lines);
+            const int section3 = pageOf(StatementTexts::Section3());
+            QVERIFY2(section3 >= 0, qPrintable(context));
+            QVERIFY2(section3 == pageOf(StatementTexts::Section3Lead()), qPrintable(context));
+            QVERIFY2(section3 == pageOf(StatementTexts::ActionsTaken()), qPrintable(context));
+            QVERIFY2(pageOf(StatementTexts::Section2()) == pageOf(StatementTexts::Reservations()), qPrintable(context));
+            const int signature = pageOf(QStringLiteral(".................................................."));
+            QVERIFY2(signature >= 0 && signature == pageOf(StatementTexts::NoOtherFacts().left(40)), qPrintable(context));
+            headingAtTop += text.at(section3).first().startsWith(StatementTexts::Section3()) ? 1 : 0;
+        }
+        // Some of the lengths did bring Dział III to a page's foot.
+        QVERIFY(headingAtTop > 0);
     }
 
     void golden()
     {
         const Report::Section s = RaportPrn::statementPage(P, false);
-        const QString actual = QStringLiteral("<!-- %1, portrait -->\n%2\n").arg(s.title, s.html);
-        if (qEnvironmentVariableIsSet("TV_UPDATE_GOLDEN")) {
-            QString why;
-            QVERIFY2(FileWriter::write(goldenPath(), actual.toUtf8(), &why), qPrintable(why));
-            return;
-        }
-        QFile f(goldenPath());
-        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(goldenPath()));
-        QCOMPARE(actual, QString::fromUtf8(f.readAll()));
+        compareGolden(QStringLiteral("Oswiadczenie.html"), QStringLiteral("<!-- %1, portrait -->\n%2\n").arg(s.title, s.html));
+        const Report::Section simple = RaportPrn::statementPage(P, true);
+        compareGolden(QStringLiteral("OswiadczenieUproszczone.html"),
+                      QStringLiteral("<!-- %1, landscape -->\n%2\n").arg(simple.title, simple.html));
     }
 };
 

@@ -326,18 +326,27 @@ private slots:
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
+        // A paragraph of one provision prints without the number "1.".
         QTest::newRow("frP") << "TfrSamoocenaPrn"
-                             << QStringList{"Zarządzenie Nr  7/2025", "/kierownik jednostki/", "z dnia 03.02.2025",
+                             << QStringList{"Zarządzenie Nr 7/2025", "/kierownik jednostki/", "z dnia 03.02.2025",
+                                            "Zarządza się przeprowadzenie samooceny kontroli zarządczej we wszystkich "
                                             "komórkach organizacyjnych  w terminie od 01.03.2025 do 31.03.2025.",
                                             "<ol class=\"points\" start=\"1\" style=\"margin-top:0px; margin-bottom:0px\"><li align=\"justify\">Samoocena zostanie",
-                                            "align=\"center\" style=\"margin-top:10px\"><b>§ 1.</b>"}
-                             << QStringList{"null", "zarządzam, co następuje", "Wójt, Burmistrz"};
+                                            "align=\"center\" style=\"margin-top:10px\"><b>§ 1.</b>",
+                                            "align=\"center\" style=\"margin-top:10px\"><b>§ 6.</b>",
+                                            "<p align=\"justify\" style=\"margin-top:6px\">Wyniki samooceny",
+                                            "<p align=\"justify\" style=\"margin-top:6px\">Wykonanie Zarządzenia"}
+                             << QStringList{"null", "zarządzam, co następuje", "Wójt, Burmistrz", "<b>§ 6</b>",
+                                            "<li align=\"justify\">Wyniki samooceny", "ankiet,  kierownicy"};
         QTest::newRow("frPP") << "TfrSamoocenaPrn::PrintPP"
-                              << QStringList{"Zarządzenie Nr  12/2025",
+                              << QStringList{"Zarządzenie Nr 12/2025",
                                              "/Wójt, Burmistrz, Prezydent Miasta, Przewodniczący Zarządu jst/",
-                                             "jednostkach organizacyjnych    w terminie od 01.04.2025 r. do",
-                                             "align=\"center\" style=\"margin-top:10px\"><b>§ 5</b>"}
-                              << QStringList{"null", "/kierownik jednostki/", "7/2025"};
+                                             "Zarządzam przeprowadzenie samooceny kontroli zarządczej we wszystkich "
+                                             "jednostkach organizacyjnych  w terminie od 01.04.2025 r. do",
+                                             "align=\"center\" style=\"margin-top:10px\"><b>§ 5.</b>",
+                                             "Na podstawie ankiet wypełnionych przez kierowników jednostek "
+                                             "organizacyjnych Sekretarz sporządza"}
+                              << QStringList{"null", "/kierownik jednostki/", "7/2025", "r..", "r.  wraz"};
     }
     void order()
     {

@@ -2,6 +2,7 @@
 // columns show, what the task column is called and in which band it stands.
 #include "TestMain.h"
 
+#include "GoalOrder.h"
 #include "db/DbConnection.h"
 #include "ufmPstCelLst.h"
 
@@ -93,6 +94,58 @@ private slots:
         QVERIFY(grid.bandCaption(0).isEmpty() && grid.bandCaption(2).isEmpty());
         QVERIFY(!grid.columnByField("ID")->isVisible());
         QCOMPARE(grid.columnByField("LP")->caption(), QStringLiteral("Lp"));
+        // The list sorts by the goals' one order, hidden columns included.
+        QCOMPARE(TxfmBaseLst::ParseSortSpec(list.SortSpec).size(), 4);
+        for (const char* f : {"PRIORYTET", "VER"})
+            QVERIFY(grid.columnByField(f) && !grid.columnByField(f)->isVisible());
+    }
+
+    // One order everywhere, in the grid's words and in SQL's.
+    void order()
+    {
+        QCOMPARE(GoalOrder::SortSpec(), QStringLiteral("PRIORYTET, VER, LP, ID"));
+        QCOMPARE(GoalOrder::Sql(QStringLiteral("C.")), QStringLiteral("C.PRIORYTET, C.VER, C.LP, C.ID"));
+    }
+
+    // When the part and the goal set stand beside the number.
+    void marks_data()
+    {
+        QTest::addColumn<QList<int>>("parts");
+        QTest::addColumn<QList<int>>("sets");
+        QTest::addColumn<bool>("partAlways");
+        QTest::addColumn<bool>("part");
+        QTest::addColumn<bool>("set");
+        QTest::newRow("nothing listed") << QList<int>{} << QList<int>{} << false << false << false;
+        QTest::newRow("nothing listed, plan with parts") << QList<int>{} << QList<int>{} << true << true << false;
+        QTest::newRow("one part, one set") << QList<int>{1, 1} << QList<int>{0, 0} << false << false << false;
+        QTest::newRow("two parts") << QList<int>{1, 3} << QList<int>{0, 0} << false << true << false;
+        QTest::newRow("both sets") << QList<int>{1, 1} << QList<int>{0, 1} << false << false << true;
+        QTest::newRow("extended only") << QList<int>{2, 2} << QList<int>{1, 1} << true << true << false;
+        QTest::newRow("everything") << QList<int>{1, 2, 3} << QList<int>{1, 0, 1} << false << true << true;
+    }
+    void marks()
+    {
+        QFETCH(QList<int>, parts);
+        QFETCH(QList<int>, sets);
+        QFETCH(bool, partAlways);
+        QFETCH(bool, part);
+        QFETCH(bool, set);
+        const GoalOrder::Marks m = GoalOrder::Needed(parts, sets, partAlways);
+        QCOMPARE(m.part, part);
+        QCOMPARE(m.set, set);
+
+        // A grid of such rows shows its part and set columns alike.
+        GridView grid;
+        grid.addColumn(GoalOrder::PartField(), GoalOrder::PartCaption());
+        grid.addColumn(GoalOrder::SetField(), GoalOrder::SetCaption());
+        GoalOrder::AddSortColumns(grid);
+        GoalOrder::FollowRows(grid, partAlways);
+        std::vector<QVector<QVariant>> rows;
+        for (int i = 0; i < parts.size(); ++i)
+            rows.push_back({QString(QChar(u'A' + parts[i] - 1)), QString(), parts[i], sets[i]});
+        grid.setRows({"PRIORYTET_TXT", "VER_TXT", "PRIORYTET", "VER"}, rows);
+        QCOMPARE(grid.columnByField(GoalOrder::PartField())->isVisible(), part);
+        QCOMPARE(grid.columnByField(GoalOrder::SetField())->isVisible(), set);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "OrderWording.h"
 #include "TestMain.h"
 
+#include <QFile>
 #include <QSet>
 
 using namespace OrderWording;
@@ -74,10 +75,93 @@ private slots:
         QTest::newRow("full") << false;
         QTest::newRow("unit type 5") << true;
     }
+    // Read as a legal text: no stray or doubled punctuation or blanks, every
+    // paragraph mark with its full stop, every provision ending with one,
+    // and no "1." under a paragraph that has a single provision.
     void noStrayPunctuation()
     {
         QFETCH(bool, unitKind5);
-        QVERIFY(!allText(ForUnit(unitKind5)).contains(",."));
+        const Order& order = ForUnit(unitKind5);
+        const QString text = allText(order);
+        for (const char* bad : {",.", "r..", " ,", "  ", " .", "ankiet, kierownicy", "ankiet powierza"})
+            QVERIFY2(!text.contains(QString::fromUtf8(bad)), bad);
+        int provisions = -1;
+        for (const Paragraph& p : order.paragraphs) {
+            const QString words = ParagraphText(p, [](const Blank& b) { return b.column; });
+            if (p.style == Style::Heading) {
+                QVERIFY2(words.startsWith(QStringLiteral("§ ")) && words.endsWith(u'.'), qPrintable(words));
+                QVERIFY2(provisions != 1, qPrintable(words));
+                provisions = 0;
+                continue;
+            }
+            if (p.style == Style::Point)
+                ++provisions;
+            if (p.style == Style::Body || p.style == Style::Point)
+                QVERIFY2(words.endsWith(u'.') || words.endsWith(u':'), qPrintable(words));
+        }
+        QVERIFY(provisions != 1);
+    }
+
+    // Paragraph 1 says what is ordered; the words the issue of the unit type
+    // 5 order asks for stand as written.
+    void wording_data()
+    {
+        QTest::addColumn<bool>("unitKind5");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("full § 1") << false << "Zarządza się przeprowadzenie samooceny kontroli zarządczej we wszystkich "
+                                              "komórkach organizacyjnych SO13 w terminie od DO3 do DO4.";
+        QTest::newRow("full § 2 ust. 3") << false << "Na podstawie wypełnionych przez pracowników ankiet kierownicy "
+                                                     "sporządzają zbiorcze zestawienie i dokonują analizy.";
+        QTest::newRow("full § 3 ust. 1") << false << "Przygotowanie dokumentacji związanej z procesem samooceny, w tym "
+                                                     "ankiet, powierza się SO17.";
+        QTest::newRow("full § 6") << false << "Zarządzenie wchodzi w życie z dniem DO2.";
+        QTest::newRow("unit 5 § 1") << true << "Zarządzam przeprowadzenie samooceny kontroli zarządczej we wszystkich "
+                                               "jednostkach organizacyjnych SJ8 w terminie od SJ1 r. do SJ2 r.";
+        QTest::newRow("unit 5 § 2 ust. 3") << true << "Na podstawie ankiet wypełnionych przez kierowników jednostek "
+                                                      "organizacyjnych Sekretarz sporządza zbiorcze zestawienie i "
+                                                      "dokonuje analizy.";
+        QTest::newRow("unit 5 § 3 ust. 1") << true << "Przygotowanie dokumentacji związanej z procesem samooceny, w "
+                                                      "tym ankiet, powierza się Sekretarzowi SJ12.";
+        QTest::newRow("unit 5 § 3 ust. 3") << true
+            << "Na podstawie zbiorczego zestawienia oraz przeprowadzonej wnikliwej analizy Sekretarz SJ16 sporządza "
+               "Raport z przeprowadzonej samooceny kontroli zarządczej w SJ17, który dołącza do Raportu z "
+               "przeprowadzonej samooceny kontroli zarządczej w Urzędzie SJ18 i przekazuje SJ19 do dnia DJ3 r. wraz z "
+               "projektem oświadczenia o stanie kontroli zarządczej w SJ21.";
+    }
+    void wording()
+    {
+        QFETCH(bool, unitKind5);
+        QFETCH(QString, expected);
+        QStringList paragraphs;
+        for (const Paragraph& p : ForUnit(unitKind5).paragraphs)
+            paragraphs << ParagraphText(p, [](const Blank& b) { return b.column; });
+        QVERIFY2(paragraphs.contains(expected), qPrintable(paragraphs.join(u'\n')));
+    }
+
+    // Both orders word for word against a file a reviewer reads: headings
+    // and titles as lines, provisions with their numbers, blanks as [column].
+    // TV_UPDATE_GOLDEN=1 rewrites the file after an intended change.
+    void golden()
+    {
+        QString actual;
+        for (bool unitKind5 : {false, true}) {
+            actual += unitKind5 ? QStringLiteral("# Zarządzenie wójta, burmistrza, prezydenta miasta lub zarządu (typ 5)\n\n")
+                                : QStringLiteral("# Zarządzenie kierownika jednostki\n\n");
+            for (const Paragraph& p : ForUnit(unitKind5).paragraphs) {
+                const QString words = ParagraphText(p, [](const Blank& b) { return QStringLiteral("[%1]").arg(b.column); });
+                actual += (p.style == Style::Point ? p.number + QLatin1Char(' ') : QString()) + words + QStringLiteral("\n\n");
+            }
+        }
+        const QString path = qEnvironmentVariable("TV_SOURCE_DIR") + QStringLiteral("/tests/unit/golden/Zarzadzenie_samoocena.txt");
+        if (qEnvironmentVariableIsSet("TV_UPDATE_GOLDEN")) {
+            QFile out(path);
+            QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            out.write(actual.toUtf8());
+            return;
+        }
+        QFile f(path);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(path));
+        QCOMPARE(actual, QString::fromUtf8(f.readAll()));
     }
 
     // The whole of a paragraph: the blanks' values between the texts; an
@@ -87,14 +171,14 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("expected");
         QTest::newRow("filled") << "Zespół Szkół"
-                                << "Na podstawie otrzymanej dokumentacji od kierowników komórek organizacyjnych oraz  "
-                                   "przeprowadzonej wnikliwej analizy Zespół Szkół   sporządza Raport  z "
-                                   "przeprowadzonej samooceny kontroli zarządczej  w Zespół Szkół, który przekazuje "
+                                << "Na podstawie otrzymanej dokumentacji od kierowników komórek organizacyjnych oraz "
+                                   "przeprowadzonej wnikliwej analizy Zespół Szkół sporządza Raport z "
+                                   "przeprowadzonej samooceny kontroli zarządczej w Zespół Szkół, który przekazuje "
                                    "kierownikowi jednostki do dnia Zespół Szkół.";
         QTest::newRow("empty") << ""
-                               << "Na podstawie otrzymanej dokumentacji od kierowników komórek organizacyjnych oraz  "
-                                  "przeprowadzonej wnikliwej analizy    sporządza Raport  z przeprowadzonej samooceny "
-                                  "kontroli zarządczej  w , który przekazuje kierownikowi jednostki do dnia .";
+                               << "Na podstawie otrzymanej dokumentacji od kierowników komórek organizacyjnych oraz "
+                                  "przeprowadzonej wnikliwej analizy  sporządza Raport z przeprowadzonej samooceny "
+                                  "kontroli zarządczej w , który przekazuje kierownikowi jednostki do dnia .";
     }
     void paragraphText()
     {
@@ -115,8 +199,9 @@ private slots:
     {
         const Paragraph& opening = Full().paragraphs.at(5);
         const QString text = ParagraphText(opening, [](const Blank& b) { return "<" + b.column + ">"; });
-        QVERIFY(text.contains(" stanowiącego załącznik do Zarządzenia Nr<SO9>\n<SO10>  z dnia <SO11> w sprawie"));
-        QVERIFY(text.endsWith(" - zarządza się,  co następuje:"));
+        QVERIFY(text.contains(" stanowiącego załącznik do Zarządzenia Nr <SO9>\n<SO10> z dnia <SO11> w sprawie"));
+        QVERIFY(text.contains("oraz § <SO6> Regulaminu"));
+        QVERIFY(text.endsWith(" – zarządza się, co następuje:"));
     }
 };
 

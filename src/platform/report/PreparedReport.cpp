@@ -13,10 +13,15 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextFrame>
 #include <QTextTable>
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace Report {
 
@@ -89,11 +94,12 @@ QPair<double, double> tableSpan(const QTextTable& table, QAbstractTextDocumentLa
 
 // Moves each top-level table that would run over a page's foot, and fits on
 // one page, to the top of the next page; one at a time, as each move shifts
-// what follows.
-void keepTablesWhole(QTextDocument& doc)
+// what follows. True when something moved.
+bool keepTablesWhole(QTextDocument& doc)
 {
     const double page = doc.pageSize().height();
     QAbstractTextDocumentLayout& layout = *doc.documentLayout();
+    bool any = false;
     for (bool moved = true; moved;) {
         moved = false;
         for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
@@ -110,10 +116,103 @@ void keepTablesWhole(QTextDocument& doc)
             // its own at the top of a page.
             format.setTopMargin(qMax(0.0, format.topMargin()));
             table->setFormat(format);
-            moved = true;
+            moved = any = true;
             break;
         }
     }
+    return any;
+}
+
+// A paragraph or a table of the document's top level with the span of its
+// text and how it keeps to its neighbours (its first block's user state).
+struct TopLevelPart {
+    QTextBlock block; // invalid for a table
+    QTextTable* table = nullptr;
+    double top = 0;      // of the first line
+    double lastLine = 0; // the top of the last line, which says its page
+    double bottom = 0;
+    int keep = -1;
+};
+
+QList<TopLevelPart> topLevelParts(QTextDocument& doc)
+{
+    QAbstractTextDocumentLayout& layout = *doc.documentLayout();
+    QList<TopLevelPart> parts;
+    for (QTextFrame::iterator it = doc.rootFrame()->begin(); !it.atEnd(); ++it) {
+        TopLevelPart part;
+        if (QTextFrame* frame = it.currentFrame()) {
+            auto* table = qobject_cast<QTextTable*>(frame);
+            if (!table || table->rows() == 0)
+                continue;
+            part.table = table;
+            std::tie(part.top, part.bottom) = tableSpan(*table, layout);
+            part.lastLine = part.bottom;
+            part.keep = table->cellAt(0, 0).firstCursorPosition().block().userState();
+        } else {
+            part.block = it.currentBlock();
+            const QTextLayout* lines = part.block.layout();
+            if (!lines || lines->lineCount() == 0)
+                continue;
+            const QRectF r = layout.blockBoundingRect(part.block);
+            const double first = lines->lineAt(0).y();
+            part.top = r.top() + lines->lineAt(0).y() - first;
+            const QTextLine last = lines->lineAt(lines->lineCount() - 1);
+            part.lastLine = r.top() + last.y() - first;
+            part.bottom = part.lastLine + last.height();
+            part.keep = part.block.userState();
+        }
+        parts.append(part);
+    }
+    return parts;
+}
+
+// A heading whose page ends below it, or a signature that begins a page,
+// takes the paragraph that should go with it to the next page: the first of
+// the headings, the paragraph above the signature. One move at a time, as
+// each shifts what follows. True when something moved.
+bool keepWithNeighbours(QTextDocument& doc)
+{
+    const double page = doc.pageSize().height();
+    if (page <= 0)
+        return false;
+    const auto pageOf = [page](double y) { return int(std::floor(y / page)); };
+    const auto startsPage = [&](const TopLevelPart& p) { return p.top - pageOf(p.top) * page < 1.0; };
+    const auto moveToNextPage = [](QTextBlock block) {
+        QTextBlockFormat format = block.blockFormat();
+        if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            return false;
+        format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).setBlockFormat(format);
+        return true;
+    };
+    bool any = false;
+    // Each move pushes a paragraph down to a page of its own start; there
+    // are never more moves than paragraphs.
+    for (int round = 0; round < 1000; ++round) {
+        const QList<TopLevelPart> parts = topLevelParts(doc);
+        bool moved = false;
+        for (int i = 0; i < parts.size() && !moved; ++i) {
+            const TopLevelPart& part = parts.at(i);
+            if (part.keep == int(Keep::WithNext) && i + 1 < parts.size() &&
+                pageOf(part.lastLine + 0.5) < pageOf(parts.at(i + 1).top + 0.5)) {
+                int first = i;
+                while (first > 0 && parts.at(first - 1).keep == int(Keep::WithNext) && parts.at(first - 1).block.isValid())
+                    --first;
+                if (parts.at(first).block.isValid() && !startsPage(parts.at(first)) &&
+                    part.bottom - parts.at(first).top <= page / 2)
+                    moved = moveToNextPage(parts.at(first).block);
+            } else if (part.keep == int(Keep::WithPrevious) && i > 0 &&
+                       pageOf(parts.at(i - 1).lastLine + 0.5) < pageOf(part.top + 0.5)) {
+                const TopLevelPart& above = parts.at(i - 1);
+                if (above.block.isValid() && !startsPage(above) && above.bottom - above.top <= page / 2)
+                    moved = moveToNextPage(above.block);
+            }
+        }
+        if (!moved)
+            break;
+        any = true;
+    }
+    return any;
 }
 
 } // namespace
@@ -160,10 +259,11 @@ void PreparedReport::addSection(const Section& section)
     doc->setDefaultFont(reportFont(9));
     doc->setDocumentMargin(0);
     doc->setDefaultStyleSheet(QString::fromLatin1(kStyle));
-    doc->setHtml(section.html);
+    // The blocks carry how headings and signatures keep to their neighbours.
+    doc->setHtml(section.blocks.isEmpty() ? section.html : LayoutHtml(section.blocks));
     doc->setPageSize(contentSize(section.orientation));
-    if (section.keepTablesWhole)
-        keepTablesWhole(*doc);
+    for (bool moved = true; moved;)
+        moved = (section.keepTablesWhole && keepTablesWhole(*doc)) | keepWithNeighbours(*doc);
     const int pages = qMax(1, doc->pageCount());
     m_sections.append({section, doc, nullptr, pages});
     for (int i = 0; i < pages; ++i)
@@ -258,6 +358,49 @@ QList<PageItem> PreparedReport::pageItems(int page) const
         return {};
     const LaidSection& ls = m_sections.at(m_pages.at(page).section);
     return ls.flow ? ls.flow->pageItems(m_pages.at(page).index) : QList<PageItem>();
+}
+
+QStringList PreparedReport::pageText(int page) const
+{
+    if (page < 0 || page >= m_pages.size())
+        return {};
+    const LaidSection& ls = m_sections.at(m_pages.at(page).section);
+    QStringList text;
+    if (ls.flow) {
+        for (const PageItem& item : ls.flow->pageItems(m_pages.at(page).index))
+            text << (item.kind == PageItem::Html ? item.text.split(QLatin1Char('\n')) : QStringList{item.text});
+        return text;
+    }
+    // The document's lines by where the page layout put them.
+    const double height = ls.document->pageSize().height();
+    QAbstractTextDocumentLayout& layout = *ls.document->documentLayout();
+    struct Placed {
+        double top;
+        double left;
+        QString text;
+    };
+    QList<Placed> lines;
+    for (QTextBlock block = ls.document->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout* tl = block.layout();
+        if (!tl || tl->lineCount() == 0)
+            continue;
+        const QRectF r = layout.blockBoundingRect(block);
+        const double first = tl->lineAt(0).y();
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            const double top = r.top() + line.y() - first;
+            if (int(std::floor((top + 0.5) / height)) != m_pages.at(page).index)
+                continue;
+            lines.append({top, r.left(),
+                          block.text().mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator)});
+        }
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const Placed& a, const Placed& b) {
+        return a.top < b.top - 0.5 || (qAbs(a.top - b.top) <= 0.5 && a.left < b.left);
+    });
+    for (const Placed& line : lines)
+        text << line.text;
+    return text;
 }
 
 QString PreparedReport::html() const

@@ -51,6 +51,10 @@ public:
     // What a page of a section laid out from its blocks holds, on the
     // content area; nothing for a page of a section laid out from its HTML.
     QList<PageItem> pageItems(int page) const;
+    // The lines of text a page shows, top to bottom, in either layout; a
+    // table row as its cells joined by " | ", cells side by side in an HTML
+    // table as lines of their own.
+    QStringList pageText(int page) const;
 
     // All sections' HTML as one UTF-8 document, each section a sheet of its
     // own orientation.

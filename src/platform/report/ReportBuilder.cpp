@@ -1,6 +1,7 @@
 #include "ReportBuilder.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 #include <optional>
 
@@ -166,27 +167,70 @@ QString Table::html() const
     return h;
 }
 
+namespace {
+
+// The block's paragraphs and cells with the keep as their user state, which
+// the text document keeps for each of its blocks.
+QString marked(const QString& html, Keep keep)
+{
+    if (keep == Keep::None)
+        return html;
+    static const QRegularExpression tag(QStringLiteral("<(p|td|th|li|h[1-6])\\b([^>]*)>"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression style(QStringLiteral("\\bstyle\\s*=\\s*\""),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QString state = QStringLiteral("-qt-user-state:%1;").arg(int(keep));
+    QString out;
+    qsizetype done = 0;
+    for (auto it = tag.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        QString attributes = m.captured(2);
+        const QRegularExpressionMatch s = style.match(attributes);
+        if (s.hasMatch())
+            attributes.insert(s.capturedEnd(), state);
+        else
+            attributes += QStringLiteral(" style=\"") + state + QLatin1Char('"');
+        out += QStringView(html).mid(done, m.capturedStart() - done);
+        out += QLatin1Char('<') + m.captured(1) + attributes + QLatin1Char('>');
+        done = m.capturedEnd();
+    }
+    out += QStringView(html).mid(done);
+    return out;
+}
+
+} // namespace
+
+QString LayoutHtml(const QList<Block>& blocks)
+{
+    QStringList parts;
+    parts.reserve(blocks.size());
+    for (const Block& b : blocks)
+        parts << marked(b.html, b.keep);
+    return parts.join(QLatin1Char('\n'));
+}
+
 Builder::Builder(const QString& title, QPageLayout::Orientation orientation)
     : m_title(title), m_orientation(orientation)
 {
 }
 
-void Builder::add(const QString& html) { m_blocks.append({html, nullptr}); }
+void Builder::add(const QString& html, Keep keep) { m_blocks.append({html, nullptr, keep}); }
 
 void Builder::title(const QString& text)
 {
     add(QStringLiteral("<p class=\"title\" align=\"center\"><span style=\"font-size:14pt\"><b>%1</b></span></p>")
-            .arg(Escape(text)));
+            .arg(Escape(text)),
+        Keep::WithNext);
 }
 
 void Builder::heading(const QString& text)
 {
-    add(QStringLiteral("<p class=\"heading\" align=\"center\"><b>%1</b></p>").arg(Escape(text)));
+    add(QStringLiteral("<p class=\"heading\" align=\"center\"><b>%1</b></p>").arg(Escape(text)), Keep::WithNext);
 }
 
 void Builder::subheading(const QString& text)
 {
-    add(QStringLiteral("<p class=\"subheading\"><b>%1</b></p>").arg(Escape(text)));
+    add(QStringLiteral("<p class=\"subheading\"><b>%1</b></p>").arg(Escape(text)), Keep::WithNext);
 }
 
 void Builder::line(const QString& text, Qt::Alignment align)
@@ -212,7 +256,25 @@ void Builder::signature(const QString& caption)
     add(QStringLiteral("<p align=\"right\" style=\"margin-top:24px\">"
                        "..................................................<br>"
                        "<span style=\"font-size:7pt\">%1</span></p>")
-            .arg(Escape(caption)));
+            .arg(Escape(caption)),
+        Keep::WithPrevious);
+}
+
+void Builder::signatures(const QStringList& captions)
+{
+    if (captions.isEmpty())
+        return;
+    const int width = 100 / int(captions.size());
+    QString cells;
+    for (const QString& caption : captions)
+        cells += QStringLiteral("<td width=\"%1%\" align=\"center\">..................................................<br>"
+                                "<span style=\"font-size:7pt\">%2</span></td>")
+                     .arg(width)
+                     .arg(Escape(caption));
+    add(QStringLiteral("<table border=\"0\" cellspacing=\"0\" cellpadding=\"2\" width=\"100%\" "
+                       "style=\"margin-top:24px\"><tr>") +
+            cells + QStringLiteral("</tr></table>"),
+        Keep::WithPrevious);
 }
 
 void Builder::closing(const QString& text)
@@ -222,7 +284,7 @@ void Builder::closing(const QString& text)
 
 void Builder::space() { add(QStringLiteral("<p>&nbsp;</p>")); }
 
-void Builder::rawHtml(const QString& html) { add(html); }
+void Builder::rawHtml(const QString& html, Keep keep) { add(html, keep); }
 
 QString Builder::html() const
 {

@@ -66,13 +66,27 @@ private:
     int m_fontPt = 0;
 };
 
+// How a piece of text holds to its neighbours where a page ends: a heading
+// or a lead-in never ends a page, a signature never begins one.
+enum class Keep {
+    None = 0,
+    WithNext = 1,     // stays on the page of what follows it
+    WithPrevious = 2, // stays on the page of the line above it
+};
+
 // A piece of a section as the builder made it: HTML, or a table together
 // with its HTML. Tables are laid out apart from the HTML, which is faster
 // than a text document's table by far for long lists.
 struct Block {
     QString html;
     std::shared_ptr<const Table> table;
+    Keep keep = Keep::None;
 };
+
+// The HTML the layout reads: the blocks' HTML, each paragraph and cell of a
+// block that keeps to a neighbour marked so in the text document (as its
+// block's user state, the value of Keep).
+QString LayoutHtml(const QList<Block>& blocks);
 
 // One run of pages of the same orientation, made by one print: its HTML and
 // the line printed at the foot of each of its pages beside the page number.
@@ -96,6 +110,7 @@ public:
 
     void setPageFooter(const QString& text) { m_pageFooter = text; }
     void setKeepTablesWhole(bool keep) { m_keepTablesWhole = keep; }
+    // Titles and headings stay on the page of what follows them.
     void title(const QString& text);   // large, bold, centred
     void heading(const QString& text); // bold, centred
     void subheading(const QString& text); // bold, left
@@ -104,17 +119,21 @@ public:
     void field(const QString& label, const QString& value);
     void table(const Table& table);
     // Signature lines at the right: the dotted line with its caption below.
+    // A signature never begins a page: the line above it goes along.
     void signature(const QString& caption);
+    // Signature lines side by side across the page, each dotted line over
+    // its caption ("(miejscowość, data)", "(podpis ...)"); kept as signature.
+    void signatures(const QStringList& captions);
     // A line of text followed by a blank line, e.g. "Sporządził: ...".
     void closing(const QString& text);
     void space();
-    void rawHtml(const QString& html);
+    void rawHtml(const QString& html, Keep keep = Keep::None);
 
     QString html() const;
     Section section() const;
 
 private:
-    void add(const QString& html);
+    void add(const QString& html, Keep keep = Keep::None);
 
     QString m_title;
     QPageLayout::Orientation m_orientation;

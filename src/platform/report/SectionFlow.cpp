@@ -31,7 +31,7 @@ SectionFlow::SectionFlow(const QList<Block>& blocks, const Setup& setup) : m_con
     };
     for (const Block& block : blocks) {
         if (!block.table) {
-            html << block.html;
+            html << LayoutHtml({block});
             continue;
         }
         flushHtml();
@@ -60,11 +60,16 @@ SectionFlow::Piece SectionFlow::htmlPiece(const QString& html, const Setup& setu
     for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
         const QRectF r = layout->blockBoundingRect(block);
         const QTextLayout* lines = block.layout();
+        const int state = block.userState();
+        const Keep keep = state == int(Keep::WithNext) ? Keep::WithNext
+                          : state == int(Keep::WithPrevious) ? Keep::WithPrevious
+                                                             : Keep::None;
         for (int i = 0; i < lines->lineCount(); ++i) {
             const QTextLine line = lines->lineAt(i);
             const double top = r.top() + line.y() - lines->lineAt(0).y();
             piece.lines.append({top, top + line.height(),
-                                block.text().mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator)});
+                                block.text().mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator),
+                                keep});
         }
     }
     // A document drops its first paragraph's top margin, which the
@@ -74,13 +79,23 @@ SectionFlow::Piece SectionFlow::htmlPiece(const QString& html, const Setup& setu
     std::stable_sort(piece.lines.begin(), piece.lines.end(),
                      [](const Line& a, const Line& b) { return a.top < b.top; });
     // A page may end above a line that no line above it reaches into: the
-    // cells of an HTML table stand side by side.
+    // cells of an HTML table stand side by side. It should not end below a
+    // heading (the line reaching lowest above) nor above a signature (any
+    // line beginning there).
     double reach = 0;
+    Keep above = Keep::None;
     for (int i = 0; i < piece.lines.size(); ++i) {
         const Line& line = piece.lines.at(i);
-        if (i > 0 && reach <= line.top + Slack)
-            piece.cuts.append(line.top);
-        reach = qMax(reach, line.bottom);
+        if (i > 0 && reach <= line.top + Slack) {
+            bool kept = above != Keep::WithNext;
+            for (int j = i; kept && j < piece.lines.size() && piece.lines.at(j).top <= line.top + Slack; ++j)
+                kept = piece.lines.at(j).keep != Keep::WithPrevious;
+            piece.cuts.append({line.top, kept});
+        }
+        if (line.bottom >= reach) {
+            reach = line.bottom;
+            above = line.keep;
+        }
     }
     piece.document = doc;
     return piece;
@@ -89,6 +104,47 @@ SectionFlow::Piece SectionFlow::htmlPiece(const QString& html, const Setup& setu
 void SectionFlow::place(int piece, double from, double to)
 {
     m_pages.last().append({piece, m_y, from, to});
+}
+
+double SectionFlow::lowestCut(const Piece& piece, double from, double limit, bool keptOnly) const
+{
+    double cut = -1;
+    for (const Cut& c : piece.cuts)
+        if (c.at > from + Slack && c.at <= limit + Slack && (c.kept || !keptOnly))
+            cut = c.at;
+    return cut;
+}
+
+bool SectionFlow::carryLastRow()
+{
+    QList<Item>& last = m_pages.last();
+    if (last.isEmpty())
+        return false;
+    const Item item = last.last();
+    const Piece& piece = m_pieces.at(item.piece);
+    if (!piece.table || item.to - item.from < 2)
+        return false;
+    const int row = int(item.to) - 1;
+    last.last().to = row;
+    m_pages.append(QList<Item>());
+    m_y = 0;
+    place(item.piece, row, row + 1);
+    m_y = piece.table->fragmentHeight(row, row + 1) + TableLayout::Margin;
+    return true;
+}
+
+double SectionFlow::trailingHeadings(const Piece& piece, double from, double to) const
+{
+    double start = -1;
+    for (int i = int(piece.lines.size()) - 1; i >= 0; --i) {
+        const Line& line = piece.lines.at(i);
+        if (line.top >= to - Slack || line.top < from - Slack)
+            continue;
+        if (line.keep != Keep::WithNext)
+            break;
+        start = line.top;
+    }
+    return start;
 }
 
 void SectionFlow::flowHtml(int index)
@@ -108,17 +164,25 @@ void SectionFlow::flowHtml(int index)
             m_y += height;
             return;
         }
-        // The lowest break that fits; none on a page already begun: the
-        // next page; none at all (a line taller than a page): cut through.
-        double cut = -1;
-        for (double c : piece.cuts)
-            if (c > from + Slack && c <= from + room + Slack)
-                cut = c;
+        // The lowest break that fits and keeps headings and signatures with
+        // their neighbours. None on a page already begun: the next page,
+        // which a signature right below a table does not begin alone; none
+        // at all: any break that fits; not even that (a line taller than a
+        // page): cut through.
+        double cut = lowestCut(piece, from, from + room, true);
         if (cut < 0 && !m_pages.last().isEmpty()) {
-            m_pages.append(QList<Item>());
-            m_y = 0;
+            const bool signatureFirst = from == 0 && !piece.lines.isEmpty() &&
+                                        piece.lines.first().keep == Keep::WithPrevious;
+            if (signatureFirst && carryLastRow()) {
+                m_y += piece.lead;
+            } else {
+                m_pages.append(QList<Item>());
+                m_y = 0;
+            }
             continue;
         }
+        if (cut < 0)
+            cut = lowestCut(piece, from, from + room, false);
         if (cut < 0)
             cut = from + room;
         place(index, from, cut);
@@ -135,15 +199,21 @@ void SectionFlow::flowTable(int index)
     const int rows = table.rowCount();
     if (!m_pages.last().isEmpty())
         m_y += TableLayout::Margin;
-    // A header with no row under it starts the next page instead, and a
-    // short heading just above it goes along.
+    // A header with no row under it starts the next page instead, and the
+    // headings just above it, or a short paragraph, go along.
     if (!m_pages.last().isEmpty() && m_y + table.fragmentHeight(0, qMin(1, rows)) > page + Slack) {
         QList<Item>& last = m_pages.last();
         std::optional<Item> heading;
-        if (last.size() > 1 && last.last().piece == index - 1 && !m_pieces.at(index - 1).table &&
-            last.last().to - last.last().from <= page * 0.15) {
-            heading = last.last();
-            last.removeLast();
+        if (last.size() > 1 && last.last().piece == index - 1 && !m_pieces.at(index - 1).table) {
+            Item& band = last.last();
+            const double headings = trailingHeadings(m_pieces.at(index - 1), band.from, band.to);
+            if (headings > band.from + Slack && band.to - headings <= page / 2) {
+                heading = Item{band.piece, 0, headings, band.to};
+                band.to = headings;
+            } else if (band.to - band.from <= page * 0.15 || (headings >= 0 && band.to - band.from <= page / 2)) {
+                heading = band;
+                last.removeLast();
+            }
         }
         m_pages.append(QList<Item>());
         m_y = 0;

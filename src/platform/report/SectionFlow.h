@@ -50,6 +50,14 @@ private:
         double top;
         double bottom;
         QString text;
+        Keep keep = Keep::None;
+    };
+    // A place where the document may break between pages: below it nothing
+    // above reaches; kept when no heading ends the page there and no
+    // signature begins the next.
+    struct Cut {
+        double at;
+        bool kept;
     };
     struct Piece {
         std::shared_ptr<QTextDocument> document;
@@ -57,7 +65,7 @@ private:
         double height = 0;
         double lead = 0; // the first paragraph's top margin
         QList<Line> lines; // of the document, by their tops
-        QList<double> cuts; // where the document may break between pages
+        QList<Cut> cuts;
     };
     // On a page at y: the document's band [from, to), or the table's header
     // with the rows [from, to).
@@ -71,6 +79,15 @@ private:
     void place(int piece, double from, double to);
     void flowHtml(int piece);
     void flowTable(int piece);
+    // The lowest break in (from, limit]; kept ones only when asked; -1 when none.
+    double lowestCut(const Piece& piece, double from, double limit, bool keptOnly) const;
+    // The last row of a table ending the last page moves to a new page, so
+    // that what follows does not begin that page alone; false when the
+    // table has fewer than two rows there.
+    bool carryLastRow();
+    // Where the headings that end a band of a document [from, to) begin:
+    // the top of the first of them, -1 when the band ends otherwise.
+    double trailingHeadings(const Piece& piece, double from, double to) const;
 
     QSizeF m_content;
     QList<Piece> m_pieces;
