@@ -1,4 +1,5 @@
 #include "GoalOwnerPages.h"
+#include "UnitName.h"
 #include "GoalOrder.h"
 #include "ufmCelPrzydzialEdc.h"
 #include "ufmCelRyzykaEdc.h"
@@ -62,12 +63,13 @@ TGoalSheetPage::TGoalSheetPage(QWidget* owner, int recordId, MVar params)
 
 void TGoalSheetPage::DefineFields()
 {
-    BindField(QStringLiteral("NAZWA_JEDNOSTKI"), conNAZWA_JEDNOSTKI, QString(), CT_TEXT);
     BindField(QStringLiteral("ROK"), nullptr, QVariant(), CT_TEXT);
 }
 
 void TGoalSheetPage::AfterLoad()
 {
+    // The unit as every page and print names it; shown, never stored from here.
+    conNAZWA_JEDNOSTKI->setText(UnitName::Of(GetRecordId()));
     const QString year = Var::ToText(GetValue(QStringLiteral("ROK"))).trimmed();
     GoalList = CreateGoalList({{QStringLiteral("MASTER_FK#"), QStringLiteral("FK_PST_CEL")},
                                {QStringLiteral("TITLE#"), ListTitle() + year}});

@@ -1,4 +1,5 @@
 #include "ufmOswStnKntZrzUprEdc.h"
+#include "UnitName.h"
 #include "StatementTexts.h"
 
 #include "RadioGroup.h"
@@ -105,7 +106,6 @@ void TfmOswStnKntZrzUprEdc::InitTable()
 
 void TfmOswStnKntZrzUprEdc::DefineFields()
 {
-    BindField(QStringLiteral("NAZWA_JEDNOSTKI"), conNAZWA_JEDNOSTKI, QString(), CT_TEXT);
     BindField(QStringLiteral("ROK"), conROK, QString::number(QDate::currentDate().year()), CT_TEXT);
     BindField(QStringLiteral("OSKZU_FUNKCJONOWANIE_KONTROLI"), conOSKZU_FUNKCJONOWANIE_KONTROLI, QString(), CT_RADIO);
     const QList<QStringList> columns = T::SimpleSourceColumns();
@@ -115,6 +115,8 @@ void TfmOswStnKntZrzUprEdc::DefineFields()
 
 void TfmOswStnKntZrzUprEdc::AfterLoad()
 {
+    // The unit as every page and print names it; shown, never stored from here.
+    conNAZWA_JEDNOSTKI->setText(UnitName::Of(GetRecordId()));
     edClosingYear->setText(Var::ToText(GetValue(QStringLiteral("ROK"))));
     // The self-assessment source as the official form stores it: either column.
     const QList<QStringList> columns = T::SimpleSourceColumns();

@@ -1,4 +1,5 @@
 #include "ufmPstRaportRealizacjiRokEdc.h"
+#include "UnitName.h"
 #include "ufmPstRaportRocznyLst.h"
 
 #include "ListTemplates.h"
@@ -40,11 +41,12 @@ void TfmPstRaportRealizacjiRokEdc::InitTable()
 
 void TfmPstRaportRealizacjiRokEdc::DefineFields()
 {
-    BindField(QStringLiteral("NAZWA_JEDNOSTKI"), conNAZWA_JEDNOSTKI, QString(), CT_TEXT);
 }
 
 void TfmPstRaportRealizacjiRokEdc::AfterLoad()
 {
+    // The unit as every page and print names it; shown, never stored from here.
+    conNAZWA_JEDNOSTKI->setText(UnitName::Of(GetRecordId()));
     const QString year = Var::ToText(GetValue(QStringLiteral("ROK")));
     GoalList = CreateListFrame<TfmPstRaportRocznyLst>(
         {{QStringLiteral("MASTER_FK#"), QStringLiteral("FK_PST_CEL")}, {QStringLiteral("TITLE#"), ListTitle + year}},

@@ -1,4 +1,5 @@
 #include "ufmPstSprRelPlan2Edc.h"
+#include "UnitName.h"
 #include "ufmPstSprRelPlan2Lst.h"
 
 #include "ListTemplates.h"
@@ -66,12 +67,13 @@ void TfmPstSprRelPlan2Edc::InitTable()
 
 void TfmPstSprRelPlan2Edc::DefineFields()
 {
-    BindField(QStringLiteral("NAZWA_JEDNOSTKI"), conNAZWA_JEDNOSTKI, QString(), CT_TEXT);
     BindField(QStringLiteral("ROK"), conROK, QString::number(QDate::currentDate().year()), CT_TEXT);
 }
 
 void TfmPstSprRelPlan2Edc::AfterLoad()
 {
+    // The unit as every page and print names it; shown, never stored from here.
+    conNAZWA_JEDNOSTKI->setText(UnitName::Of(GetRecordId()));
     GoalList = CreateListFrame<TfmPstSprRelPlan2Lst>({{QStringLiteral("MASTER_FK#"), QStringLiteral("FK_PST_CEL")},
                                                       {QStringLiteral("TITLE#"), ListTitle(conROK->text())}},
                                                      paBottom, static_cast<TxfmBaseEdit*>(this));

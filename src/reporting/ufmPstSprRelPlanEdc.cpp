@@ -1,4 +1,5 @@
 #include "ufmPstSprRelPlanEdc.h"
+#include "UnitName.h"
 #include "ufmPstSprRelPlanLst.h"
 
 #include "ListTemplates.h"
@@ -108,13 +109,14 @@ void TfmPstSprRelPlanEdc::InitTable()
 
 void TfmPstSprRelPlanEdc::DefineFields()
 {
-    BindField(QStringLiteral("NAZWA_JEDNOSTKI"), conNAZWA_JEDNOSTKI, QString(), CT_TEXT);
     BindField(QStringLiteral("ROK"), conROK, QString::number(QDate::currentDate().year()), CT_TEXT);
     BindField(QStringLiteral("SPR_DZIAL"), conSPR_DZIAL, QString(), CT_TEXT);
 }
 
 void TfmPstSprRelPlanEdc::AfterLoad()
 {
+    // The unit as every page and print names it; shown, never stored from here.
+    conNAZWA_JEDNOSTKI->setText(UnitName::Of(GetRecordId()));
     m_year = conROK->text();
     EnsurePartList(pgMain->currentIndex() + 1);
     connect(pgMain, &QTabWidget::currentChanged, this, [this](int index) {

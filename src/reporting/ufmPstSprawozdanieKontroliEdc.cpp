@@ -1,4 +1,5 @@
 #include "ufmPstSprawozdanieKontroliEdc.h"
+#include "UnitName.h"
 #include "ufmO2PLst.h"
 
 #include "ListTemplates.h"
@@ -40,13 +41,14 @@ void TfmPstSprawozdanieKontroliEdc::InitTable()
 
 void TfmPstSprawozdanieKontroliEdc::DefineFields()
 {
-    BindField(QStringLiteral("NAZWA_JEDNOSTKI"), conNAZWA_JEDNOSTKI, QString(), CT_TEXT);
     // No editor: the year only names the list.
     BindField(QStringLiteral("ROK"), nullptr, QString::number(QDate::currentDate().year()), CT_TEXT);
 }
 
 void TfmPstSprawozdanieKontroliEdc::AfterLoad()
 {
+    // The unit as every page and print names it; shown, never stored from here.
+    conNAZWA_JEDNOSTKI->setText(UnitName::Of(GetRecordId()));
     const QString year = Var::ToText(GetValue(QStringLiteral("ROK")));
     AreaList = CreateListFrame<TfmO2PLst>(
         {{QStringLiteral("MASTER_FK#"), QStringLiteral("FK_PST_O2P")}, {QStringLiteral("TITLE#"), ListTitle + year}},

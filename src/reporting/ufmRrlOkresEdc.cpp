@@ -1,4 +1,5 @@
 #include "ufmRrlOkresEdc.h"
+#include "UnitName.h"
 #include "ufmRrpLst.h"
 
 #include "ListTemplates.h"
@@ -134,8 +135,7 @@ void TfmRrlOkresEdc::CheckValues()
 void TfmRrlOkresEdc::AfterLoad()
 {
     const QVariant idPst = GetValue(QStringLiteral("FK_PST_RRL"));
-    conNAZWA_JEDNOSTKI->setText(Var::ToText(
-        Helper::FieldById(QStringLiteral("POSTEPOWANIA"), QStringLiteral("ID"), idPst, QStringLiteral("NAZWA_JEDNOSTKI"))));
+    conNAZWA_JEDNOSTKI->setText(UnitName::Of(idPst));
     conROK->setText(
         Var::ToText(Helper::FieldById(QStringLiteral("POSTEPOWANIA"), QStringLiteral("ID"), idPst, QStringLiteral("ROK"))));
     m_savedPeriod = conOKRES->text().trimmed();

@@ -1,4 +1,5 @@
 #include "ufmZzbEdc.h"
+#include "UnitName.h"
 #include "ufmZzbLst.h"
 
 #include "ListTemplates.h"
@@ -92,9 +93,7 @@ void TfmZzbEdc::AfterLoad()
                                                         RecordId, QStringLiteral("FK_ZZB_PST")));
     // The unit's name comes from the proceeding; shown before the snapshot,
     // so it is stored with the next save without a question.
-    SetValueToControl(QStringLiteral("NAZWA"),
-                      Helper::FieldById(QStringLiteral("POSTEPOWANIA"), QStringLiteral("ID"), proceeding,
-                                        QStringLiteral("NAZWA_JEDNOSTKI")));
+    SetValueToControl(QStringLiteral("NAZWA"), UnitName::Of(proceeding));
 
     MVar row;
     Helper::SelRec(row, QStringLiteral("SELECT COUNT( AWN.ID ) AS ILOSC FROM ANKIETY_WYNIKI AWN "

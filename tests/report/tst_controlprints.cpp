@@ -291,6 +291,10 @@ private slots:
         QCOMPARE(column(*t[0], 3), (QStringList{"", "", "x"}));
         QCOMPARE(column(*t[0], 4), (QStringList{"uwaga 1", "uwaga 2", "uwaga 3"}));
         QCOMPARE(totalRow(*t[0]).mid(1, 2), (QStringList{"ŁĄCZNIE", "67"}));
+        // A proceeding without its own unit name heads with the user's, as
+        // its pages do.
+        exec(QStringLiteral("update POSTEPOWANIA set NAZWA_JEDNOSTKI = ' ' where ID = %1").arg(P));
+        QVERIFY(RaportPrn::checklistPage(Checklist).html.contains("Gmina Żórawina"));
         // A checklist that is gone prints its headings and an empty table.
         const Report::Section gone = RaportPrn::checklistPage(999999);
         QCOMPARE(tables(gone).size(), 1);

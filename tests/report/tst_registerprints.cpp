@@ -20,6 +20,7 @@
 #include "RegistersPages.h"
 #include "ReportingPages.h"
 #include "RiskMap.h"
+#include "SelfAssessmentPages.h"
 #include "RiskReportFrames.h"
 #include "SurveyPage.h"
 #include "UnitName.h"
@@ -225,6 +226,7 @@ private slots:
     {
         RegisterRegistersPages();
         RegisterReportingPages();
+        RegisterSelfAssessmentPages();
     }
     void init()
     {
@@ -474,11 +476,11 @@ private slots:
         TfrMain main;
         QVERIFY(main.Started());
         main.OpenProceeding(id.pst);
-        for (const int kind : {5, 19, 22, 23, 26, 28, 29}) {
+        for (const int kind : {5, 12, 13, 19, 22, 23, 26, 28, 29, 49, 50, 58}) {
             TTreeNode* node = nodeOf(main, kind);
             QVERIFY2(node && main.SelectTreeNode(node), qPrintable(QString::number(kind)));
             QWidget* page = main.HostFrame->EditContent();
-            QVERIFY(page);
+            QVERIFY2(page, qPrintable(QString::number(kind)));
             auto* unit = page->findChild<QLineEdit*>(QStringLiteral("edRejestr"));
             if (!unit)
                 unit = page->findChild<QLineEdit*>(QStringLiteral("conNAZWA_JEDNOSTKI"));
