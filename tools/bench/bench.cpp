@@ -50,6 +50,7 @@
 #include <map>
 #include <tuple>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -116,11 +117,44 @@ public:
     double editReadyMs = -1;
 };
 
-void line(const char* name, double ms, const char* target)
+// Every measure that has a target, in the order measured: the end of the
+// run lists the ones that missed it, so that a run is judged at a glance.
+struct Missed {
+    std::string name;
+    double ms;
+    double target;
+};
+std::vector<Missed>& misses()
 {
-    std::printf("%-40s %9.1f ms   (target %s)\n", name, ms, target);
-    std::fflush(stdout);
+    static std::vector<Missed> all;
+    return all;
 }
+
+// A measure against its target (ms < target); a measure that could not be
+// taken (negative) misses too. target 0: a figure without a target.
+void judge(const std::string& name, double ms, double target)
+{
+    if (target > 0 && (ms < 0 || ms >= target))
+        misses().push_back({name, ms, target});
+}
+
+void line(const char* name, double ms, double target, const char* note = nullptr)
+{
+    if (target > 0)
+        std::printf("%-40s %9.1f ms   (target < %.0f ms%s%s)\n", name, ms, target, note ? "; " : "", note ? note : "");
+    else
+        std::printf("%-40s %9.1f ms\n", name, ms);
+    std::fflush(stdout);
+    judge(name, ms, target);
+}
+
+// The targets.
+constexpr double StartTarget = 1000;
+constexpr double OpenTarget = 100;
+constexpr double PageTarget = 100;
+constexpr double DocumentTarget = 700;
+constexpr double PrintTarget = 1000;
+constexpr double ReportTarget = 10000;
 
 // A checklist filled in a workbook: 300 answered questions.
 bool WriteChecklistWorkbook(const QString& path)
@@ -249,11 +283,11 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "start failed: %s\n", qPrintable(silent.last));
             return 1;
         }
-        line("first start (schema built by updater)", elapsed(t), "-");
+        line("first start (schema built by updater)", elapsed(t), 0);
         t.restart();
         pst = GenerateDossier(AppDM->icMain, dir.path(), DossierSize());
         cellPst = GenerateCellSelfAssessment(AppDM->icMain);
-        line("generating the dossier", elapsed(t), "-");
+        line("generating the dossier", elapsed(t), 0);
         // "queries": the statements behind the slow pages, each timed alone.
         if (argc > 2 && QByteArray(argv[2]) == "queries") {
             const QString p = QString::number(pst);
@@ -296,6 +330,49 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
         return w;
     };
+
+    // "profile": one measure repeated, to run under a profiler:
+    //   tarvisto-bench 1 profile page <kind> [times]   a node kind's page
+    //   tarvisto-bench 1 profile doc <kind> [times]    a node kind's document
+    //   tarvisto-bench 1 profile open [times]          opening the proceeding
+    //   tarvisto-bench 1 profile report [times]        "Generuj raport"
+    if (argc > 3 && QByteArray(argv[2]) == "profile") {
+        const QByteArray what = argv[3];
+        const int kind = argc > 4 ? atoi(argv[4]) : 0;
+        const int times = std::max(1, atoi(argc > (what == "page" || what == "doc" ? 5 : 4)
+                                               ? argv[what == "page" || what == "doc" ? 5 : 4]
+                                               : "5"));
+        Program program;
+        TfrMain* w = openDossier(program);
+        if (!w)
+            return 1;
+        TTreeNode* node = nullptr;
+        for (QTreeWidgetItemIterator it(w->trvMain); *it && !node; ++it)
+            if (auto* n = dynamic_cast<TTreeNode*>(*it); n && n->Object.NodeKind == kind)
+                node = n;
+        if ((what == "page" || what == "doc") && !node) {
+            std::fprintf(stderr, "no node of kind %d\n", kind);
+            return 1;
+        }
+        silent.documentClock = what == "doc" ? &t : nullptr;
+        for (int i = 0; i < times; ++i) {
+            silent.documentReadyMs = -1;
+            t.restart();
+            if (what == "page" || what == "doc")
+                w->ShowNodePage(node->Object);
+            else if (what == "open")
+                w->OpenProceeding(pst);
+            else if (what == "report")
+                PrintDispatcher::GenerateReport(*w);
+            QCoreApplication::processEvents();
+            std::printf("%s %d: %.1f ms\n", what.constData(), kind,
+                        what == "doc" ? silent.documentReadyMs : elapsed(t));
+            std::fflush(stdout);
+        }
+        silent.documentClock = nullptr;
+        setUi(nullptr);
+        return 0;
+    }
 
     std::map<int, double> worstByKind;
     // Pickers and edit windows: the fastest of the rounds.
@@ -398,22 +475,51 @@ int main(int argc, char** argv)
             keepFastest(name, elapsed(t));
         }
     }
+    // The kinds the large dossier has no node of (the managers' survey of a
+    // cell report, kind 64) are measured in the cell report's proceeding.
+    {
+        Program program;
+        if (!program.Start())
+            return 1;
+        TfrMain* w = program.MainWindow();
+        w->show();
+        w->OpenProceeding(cellPst);
+        QCoreApplication::processEvents();
+        QList<TTreeNode*> nodes;
+        for (QTreeWidgetItemIterator it(w->trvMain); *it; ++it)
+            if (auto* node = dynamic_cast<TTreeNode*>(*it); node && !worstByKind.count(node->Object.NodeKind))
+                nodes << node;
+        std::map<int, double> cellKinds;
+        for (int r = 0; r < rounds; ++r)
+            for (TTreeNode* node : nodes) {
+                t.restart();
+                w->ShowNodePage(node->Object);
+                QCoreApplication::processEvents();
+                double& worst = cellKinds[node->Object.NodeKind];
+                worst = std::max(worst, elapsed(t));
+            }
+        worstByKind.insert(cellKinds.begin(), cellKinds.end());
+    }
     // The figures so far, before the long print measures.
-    line("start to main window", start, "< 1000 ms");
-    line("opening the proceeding (whole tree)", open, "< 150 ms");
+    line("start to main window", start, StartTarget);
+    line("opening the proceeding (whole tree)", open, OpenTarget);
     double worst = 0;
     int worstKind = -1;
     for (const auto& [kind, ms] : worstByKind) {
+        // A document's node opens its window: judged as a document below.
+        if (NodeKinds::Info(kind).Page == NodeKinds::PageForm::Document)
+            continue;
         std::printf("  page of node kind %3d %25.1f ms\n", kind, ms);
+        judge("page of node kind " + std::to_string(kind), ms, PageTarget);
         if (ms > worst) {
             worst = ms;
             worstKind = kind;
         }
     }
-    std::printf("%-40s %9.1f ms   (target < 100 ms; kind %d)\n", "slowest page switch", worst, worstKind);
-    line("first visit of kind 29 (annual report made)", annualFirstVisit, "< 1000 ms");
+    std::printf("%-40s %9.1f ms   (target < %.0f ms; kind %d)\n", "slowest page switch", worst, PageTarget, worstKind);
+    line("first visit of kind 29 (annual report made)", annualFirstVisit, 1000);
     for (const auto& [name, ms] : pickerTimes)
-        line(name.c_str(), ms, "< 100 ms");
+        line(name.c_str(), ms, PageTarget);
     std::fflush(stdout);
     // Printing: the combined report's page of each kind that has one,
     // previewed from its node, and "Generuj raport" over every chapter.
@@ -635,11 +741,12 @@ int main(int argc, char** argv)
             std::printf("  combined report page, kind %3d %16.1f ms   (%d pages)\n", kind, m.first, m.second);
         else
             std::printf("  print form, kind %3d %26.1f ms   (%d pages)\n", kind, m.first, m.second);
+        judge("print preview of node kind " + std::to_string(kind), m.first, PrintTarget);
         slowestPreview = std::max(slowestPreview, m.first);
     }
-    line("slowest print preview", slowestPreview, "< 1000 ms");
-    line("risk map chart (slower type)", mapChart, "< 1000 ms");
-    line("adding a goal report (500 items), nodes rebuilt", goalReport, "< 150 ms");
+    line("slowest print preview", slowestPreview, 0);
+    line("risk map chart (slower type)", mapChart, PrintTarget);
+    line("adding a goal report (500 items), nodes rebuilt", goalReport, 150);
     double slowestDocument = 0;
     static const char* const jobDocuments[] = {"", "job description, new", "scope of duties, new",
                                                "job description, stored", "scope of duties, stored"};
@@ -648,9 +755,12 @@ int main(int argc, char** argv)
             std::printf("  document ready, %-28s %9.1f ms\n", jobDocuments[-kind], ms);
         else
             std::printf("  document ready, kind %3d %22.1f ms\n", kind, ms);
+        judge(kind < 0 ? std::string("document ready, ") + jobDocuments[-kind]
+                       : "document ready, kind " + std::to_string(kind),
+              ms, DocumentTarget);
         slowestDocument = std::max(slowestDocument, ms);
     }
-    line("slowest document ready", slowestDocument, "< 700 ms");
+    line("slowest document ready", slowestDocument, 0);
     // The generated documents that read most saved copies: the annual
     // corruption-risk report (150 tasks with their risks), the survey
     // summaries (100 + 100 surveys over 40 cells), the fourth quarterly
@@ -669,22 +779,29 @@ int main(int argc, char** argv)
         {137, "inventory tab 1 (137)"}};
     for (const auto& [kind, name] : generated) {
         const auto it = documentByKind.find(kind);
-        line(name, it == documentByKind.end() ? -1 : it->second, "< 700 ms");
+        line(name, it == documentByKind.end() ? -1 : it->second, 0);
     }
-    std::printf("%-40s %9.1f ms   (target < 20000 ms; %d pages%s)\n", "\"Generuj raport\", all chapters", report,
-                reportPages, reportMessages > 0 ? ", pages left out listed" : "");
+    std::printf("%-40s %9.1f ms   (target < %.0f ms; %d pages%s)\n", "\"Generuj raport\", all chapters", report,
+                ReportTarget, reportPages, reportMessages > 0 ? ", chapters left out listed" : "");
+    judge("\"Generuj raport\", all chapters", report, ReportTarget);
     std::printf("%-40s %9.1f ms   (target < 5000 ms; %d employees, %d files, %d questionnaires, %d assessments, "
                 "%d goals)\n",
                 "copy from another proceeding, all parts", copyMs, copied.employees, copied.files, copied.questionnaires,
                 copied.assessments, copied.goals);
-    for (const auto& [suffix, ms] : imports)
+    judge("copy from another proceeding, all parts", copyMs, 5000);
+    for (const auto& [suffix, ms] : imports) {
         std::printf("structure import, 2000 rows, .%-10s %9.1f ms   (target < 2000 ms)\n", qPrintable(suffix), ms);
-    line("new filled checklist, window ready", checklistWindow, "< 100 ms");
-    line("checklist import, 300 answers", checklistImport, "< 1000 ms");
-    line("checklist script, 22 sheets x 15 rows", checklistScript, "< 1000 ms");
+        judge("structure import, 2000 rows, ." + suffix.toStdString(), ms, 2000);
+    }
+    line("new filled checklist, window ready", checklistWindow, PageTarget);
+    line("checklist import, 300 answers", checklistImport, 1000);
+    line("checklist script, 22 sheets x 15 rows", checklistScript, 1000);
     std::printf("messages shown while measuring: %d\n", silent.messages);
     if (silent.messages > 0)
         std::printf("  the last one: %s\n", qPrintable(silent.last));
+    // The verdict: nothing here when every measure met its target.
+    for (const Missed& m : misses())
+        std::printf("missed: %s %.0f ms (target %.0f ms)\n", m.name.c_str(), m.ms, m.target);
     setUi(nullptr);
     return 0;
 }
