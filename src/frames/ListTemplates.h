@@ -60,15 +60,17 @@ T* CreateListFrame(MVar params, QWidget* owner, TxfmBaseLst* masterList)
 
 // Shows a list of class T in the modal picker; the chosen row's ID, 0 when
 // the user chose nothing. "NO_WYB#" = 1 hides "Anuluj". The list shows no
-// "Edytuj" or "Usuń"; "USUN#" = 1 keeps "Usuń" where deleting is what the
-// list is opened for (the proceedings of "Wyszukaj dostępne").
+// "Edytuj" or "Usuń", and a double click chooses; "EDYCJA#" = 1 marks the
+// picker as the register's own window, where its rows are also kept (the
+// proceedings of "Wyszukaj dostępne", the survey templates, the checklist
+// catalogue, the cells of the employee window).
 template <class T>
 int PickFromList(MVar params, QWidget* owner)
 {
     TxfrListaWyboru picker(owner);
     // Declared after the picker, so it goes first: the picker holds it.
     std::unique_ptr<T> list(CreateListFrame<T>(params, owner));
-    list->SetPicking(Var::ToText(Helper::MapGet(params, QStringLiteral("USUN#"))) == QLatin1String("1"));
+    list->SetPicking(Var::ToText(Helper::MapGet(params, QStringLiteral("EDYCJA#"))) == QLatin1String("1"));
     picker.SetList(list.get());
     if (Var::ToText(Helper::MapGet(params, QStringLiteral("NO_WYB#"))) == QLatin1String("1"))
         picker.btAnuluj->hide();

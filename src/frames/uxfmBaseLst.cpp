@@ -412,12 +412,13 @@ void TxfmBaseLst::btDeleteClick()
     });
 }
 
-void TxfmBaseLst::SetPicking(bool keepDelete)
+void TxfmBaseLst::SetPicking(bool ownWindow)
 {
+    if (ownWindow)
+        return;
     m_picking = true;
     btEdit->hide();
-    if (!keepDelete)
-        btDelete->hide();
+    btDelete->hide();
 }
 
 void TxfmBaseLst::tvMainDblClick()

@@ -144,9 +144,10 @@ public:
     bool EditOnly = false;
 
     // Shown in the list picker: the list offers rows to choose, so "Edytuj"
-    // and "Usuń" go (the delete stays where it is the list's own purpose),
-    // and a double click chooses the row.
-    void SetPicking(bool keepDelete);
+    // and "Usuń" go and a double click chooses the row. A register whose
+    // only window is the picker (the survey templates, the checklist
+    // catalogue, the cells, the proceedings) keeps its own buttons.
+    void SetPicking(bool ownWindow);
     bool IsPicking() const { return m_picking; }
 
 signals:

@@ -410,7 +410,7 @@ void TfrMain::Otw1Click()
         return;
     }
     // The list of proceedings is also where a proceeding is deleted.
-    const int chosen = picker({{QStringLiteral("USUN#"), 1}}, this);
+    const int chosen = picker({{QStringLiteral("EDYCJA#"), 1}}, this);
 
     // The picker may have deleted the open proceeding: then no page may keep
     // editing its rows and no tree may show it.

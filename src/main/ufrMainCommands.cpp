@@ -278,7 +278,7 @@ void TfrMain::trvMainDblClick(TTreeNode* node)
             AddChildRecord(60, 0);
         break;
     case 62:
-        if (yes(QStringLiteral("Czy na pewno chcesz dodać ankietę ?")))
+        if (yes(QStringLiteral("Czy na pewno chcesz dodać ankietę?")))
             AddChildRecord(62, node->Object.RecordId);
         break;
     default:
@@ -390,7 +390,7 @@ void TfrMain::miDelRprClick()
 
 void TfrMain::miAddAnkClick()
 {
-    if (!yes(QStringLiteral("Czy na pewno chcesz dodać ankietę ?")))
+    if (!yes(QStringLiteral("Czy na pewno chcesz dodać ankietę?")))
         return;
     TTreeNode* node = selectedOf(*this, {62});
     if (!node || !clearHost(*this))
@@ -415,7 +415,7 @@ void TfrMain::miDelAnkClick()
 
 void TfrMain::miAddOdo12Click()
 {
-    addSavedDocument(*this, kOdoReport, QStringLiteral("Czy na pewno chcesz dodać raport ?"));
+    addSavedDocument(*this, kOdoReport, QStringLiteral("Czy na pewno chcesz dodać raport?"));
 }
 
 void TfrMain::miDelOdo12Click()
@@ -425,7 +425,7 @@ void TfrMain::miDelOdo12Click()
 
 void TfrMain::miAddAkKierClick()
 {
-    addSavedDocument(*this, kManagerSurvey, QStringLiteral("Czy na pewno chcesz dodać ankietę ?"));
+    addSavedDocument(*this, kManagerSurvey, QStringLiteral("Czy na pewno chcesz dodać ankietę?"));
 }
 
 void TfrMain::miDelAkKierClick()
@@ -435,7 +435,7 @@ void TfrMain::miDelAkKierClick()
 
 void TfrMain::miAddAkPracClick()
 {
-    addSavedDocument(*this, kEmployeeSurvey, QStringLiteral("Czy na pewno chcesz dodać ankietę ?"));
+    addSavedDocument(*this, kEmployeeSurvey, QStringLiteral("Czy na pewno chcesz dodać ankietę?"));
 }
 
 // An employees' survey is deleted as a manager's survey is.
@@ -452,6 +452,8 @@ void TfrMain::miAnkietyClick()
         return;
     }
     // The templates are browsed and edited there; the chosen row is not used.
-    pick({{QStringLiteral("TITLE#"), QStringLiteral("Szablony ankiet")}, {QStringLiteral("NO_WYB#"), QStringLiteral("1")}},
+    pick({{QStringLiteral("TITLE#"), QStringLiteral("Szablony ankiet")},
+          {QStringLiteral("NO_WYB#"), QStringLiteral("1")},
+          {QStringLiteral("EDYCJA#"), 1}},
          this);
 }

@@ -206,7 +206,7 @@ void TfrMain::RefreshChildNodes(int id, int parentKind, bool select)
                     const int manager = Var::ToInt(Helper::FieldById(
                         QStringLiteral("RAPORTY_KONTROLI"), QStringLiteral("ID"), reportId, QStringLiteral("FK_RKN_ANK_KER")));
                     if (manager > 0)
-                        AddTreeNode(64, manager, QStringLiteral("Kierownik  komórki organizacyjnej"), report, true);
+                        AddTreeNode(64, manager, QStringLiteral("Kierownik komórki organizacyjnej"), report, true);
                 }
             }
         });

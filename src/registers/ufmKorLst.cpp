@@ -49,7 +49,7 @@ int TfmKorLst::DeleteRecord(int id)
         return -1;
     }
 
-    if (AppHelper::AskYesNo(QStringLiteral("Czy napewno chcesz usunąć wybraną komórkę organizacyjną?")) != Ui::Yes)
+    if (AppHelper::AskYesNo(QStringLiteral("Czy na pewno chcesz usunąć wybraną komórkę organizacyjną?")) != Ui::Yes)
         return 0;
     if (!Helper::DoQuery(QStringLiteral(" delete from KOMORKA_ORGANIZACYJNA where ID = ") + QString::number(id)))
         return -1;

@@ -24,7 +24,7 @@ TfmOrzKmnEdc::TfmOrzKmnEdc(QWidget* owner, int recordId, MVar params)
     AddFormRow(Form(), conWLASCICIEL_RYZYKA, QStringLiteral("WLASCICIEL_RYZYKA"), QStringLiteral("Właściciel ryzyka"),
                btnChooseEm);
     AddTypeAndCategory();
-    conZROBIONE = new QCheckBox(QStringLiteral("Zrobione"), paMain);
+    conZROBIONE = new QCheckBox(QStringLiteral("Zrealizowane"), paMain);
     conZROBIONE->setObjectName(QStringLiteral("conZROBIONE"));
     Form()->addRow(QString(), conZROBIONE);
     conUWAGI = AddMemo(QStringLiteral("UWAGI"), QStringLiteral("Uwagi"));

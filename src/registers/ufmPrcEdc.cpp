@@ -94,7 +94,7 @@ void TfmPrcEdc::DefineFields()
 void TfmPrcEdc::CheckValues()
 {
     if (conIMIE_NAZWISKO->text().isEmpty())
-        AddMessage(QStringLiteral("IMIE_NAZWISKO"), QStringLiteral("Pole Imie i Nazwisko jest polem wymaganym."), 0);
+        AddMessage(QStringLiteral("IMIE_NAZWISKO"), QStringLiteral("Pole Imię i Nazwisko jest polem wymaganym."), 0);
     if (conKOMORKA_ORGANIZACYJNA->text().isEmpty())
         AddMessage(QStringLiteral("KOMORKA_ORGANIZACYJNA"), QStringLiteral("Proszę wybrać komórkę organizacyjną."), 0);
 }
@@ -112,8 +112,9 @@ void TfmPrcEdc::AfterLoad()
 
 void TfmPrcEdc::cxButton1Click()
 {
+    // The register of cells is kept in this window too.
     const int id = PickFromList<TfmKorLst>(
-        {{QStringLiteral("TITLE#"), QStringLiteral("WYBIERZ KOMÓRKĘ ORGANIZACYJNĄ")}}, this);
+        {{QStringLiteral("TITLE#"), QStringLiteral("WYBIERZ KOMÓRKĘ ORGANIZACYJNĄ")}, {QStringLiteral("EDYCJA#"), 1}}, this);
     if (id <= 0)
         return;
     const auto field = [id](const char* column) {

@@ -51,7 +51,7 @@ int TfmPstLst::DeleteRecord(int id)
     }
 
     // The same question, under the same caption, as every list's delete.
-    if (ui().askYesNo(Product::Name, QStringLiteral("Czy napewno chcesz usunąć wybrany rekord?"), Ui::Question) !=
+    if (ui().askYesNo(Product::Name, QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?"), Ui::Question) !=
         Ui::Yes)
         return 0;
 

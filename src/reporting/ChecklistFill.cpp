@@ -45,9 +45,11 @@ int AvailableList(const ChecklistPosition& p)
 
 int PickList(const ChecklistPosition& p, int preselect, QWidget* owner)
 {
+    // The catalogue's lists are kept in this window too.
     MVar params{{QStringLiteral("TITLE#"), PickerTitle},
                 {QStringLiteral("DBCOND#1"), QStringLiteral("FK_SKN_LKN = :FK_SKN_WOP")},
-                {QStringLiteral("DBPAR#FK_SKN_WOP"), p.standardId}};
+                {QStringLiteral("DBPAR#FK_SKN_WOP"), p.standardId},
+                {QStringLiteral("EDYCJA#"), 1}};
     if (preselect > 0)
         params[QStringLiteral("LOCATE#")] = preselect;
     return PickFromList<TfmLknLst>(params, owner);

@@ -239,7 +239,7 @@ Report::Section annualVerificationPage(int p)
         b.table(t);
         const QVariant areaResult = average(results);
         areaResults << areaResult;
-        b.subheading(QStringLiteral("ŁĄCZNY ROCZNY% REALIZACJI ") + figureText(areaResult));
+        b.subheading(QStringLiteral("ŁĄCZNY ROCZNY % REALIZACJI ") + figureText(areaResult));
         b.space();
     }
     b.space();

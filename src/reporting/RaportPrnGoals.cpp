@@ -198,8 +198,8 @@ Report::Section periodicGoalReportPage(int p, int reportId, const QString& order
 {
     Rows rrl(QStringLiteral("SELECT OKRES, DATA_OD, DATA_DO FROM RAPORTY_REALIZACJI WHERE ID = :R"),
              {{QStringLiteral("R"), reportId}});
-    Builder b(QStringLiteral("Raport okresowy z realizacji celu/ zadania"), QPageLayout::Landscape);
-    b.heading(QStringLiteral("RAPORT OKRESOWY Z REALIZACJI CELU/ ZADANIA za okres ") + rrl.at(0, QStringLiteral("OKRES")) +
+    Builder b(QStringLiteral("Raport okresowy z realizacji celu/zadania"), QPageLayout::Landscape);
+    b.heading(QStringLiteral("RAPORT OKRESOWY Z REALIZACJI CELU/ZADANIA za okres ") + rrl.at(0, QStringLiteral("OKRES")) +
               QStringLiteral(" od ") + rrl.at(0, QStringLiteral("DATA_OD")) + QStringLiteral(" do ") +
               rrl.at(0, QStringLiteral("DATA_DO")));
     const Rows r = rowsInOrder(QStringLiteral("SELECT * FROM V_RAPORTY_REALIZACJI_POZYCJE WHERE FK_RRL_RRP = :R"),
@@ -207,7 +207,7 @@ Report::Section periodicGoalReportPage(int p, int reportId, const QString& order
     const QString degree = QStringLiteral("Stopień realizacji celu / zadania zgodnie z przyjętym miernikiem");
     QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
              {QStringLiteral("Cel"), 4, Qt::AlignLeft, {}},
-             {QStringLiteral("Osoba odpowiedzialna za realizację\n( stanowisko, imię i nazwisko)"), 4, Qt::AlignLeft, {}},
+             {QStringLiteral("Osoba odpowiedzialna za realizację\n(stanowisko, imię i nazwisko)"), 4, Qt::AlignLeft, {}},
              {QStringLiteral("nazwa"), 3, Qt::AlignLeft, Measures},
              {QStringLiteral("planowana wartość do osiągnięcia na koniec roku, którego dotyczy plan"), 3, Qt::AlignLeft,
               Measures},

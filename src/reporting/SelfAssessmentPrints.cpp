@@ -255,7 +255,7 @@ Report::Section summaryStatement(const QVariant& proceeding, bool unitKind5)
 
     Report::Builder b(QStringLiteral("Zestawienie zbiorcze z przeprowadzonej samooceny kontroli zarządczej"),
                       QPageLayout::Landscape);
-    b.title(QStringLiteral("Zestawienie zbiorcze  z przeprowadzonej samooceny kontroli zarządczej  w ") + f("NAZWA") +
+    b.title(QStringLiteral("Zestawienie zbiorcze z przeprowadzonej samooceny kontroli zarządczej w ") + f("NAZWA") +
             QStringLiteral(" za rok ") + f("ROK") + QStringLiteral(" "));
 
     const QStringList answers{QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("Trudno ocenić")};

@@ -31,7 +31,7 @@ TfmCelPrzydzialEdc::TfmCelPrzydzialEdc(QWidget* owner, int recordId, MVar params
     conCEL->setEnabled(false);
     AddFormRow(form, conCEL, QStringLiteral("CEL"), QStringLiteral("Cel"));
 
-    // The deadline shares its line with "Zrobione" and the employee picker.
+    // The deadline shares its line with "Zrealizowane" and the employee picker.
     auto* line = new QWidget(paMain);
     line->setObjectName(QStringLiteral("paTermin"));
     auto* row = new QHBoxLayout(line);
@@ -40,7 +40,7 @@ TfmCelPrzydzialEdc::TfmCelPrzydzialEdc(QWidget* owner, int recordId, MVar params
     conTERMIN_REALIZACJI->setObjectName(QStringLiteral("conTERMIN_REALIZACJI"));
     conTERMIN_REALIZACJI->setMinimumWidth(120);
     row->addWidget(conTERMIN_REALIZACJI);
-    conZROBIONE = new QCheckBox(QStringLiteral("Zrobione"), line);
+    conZROBIONE = new QCheckBox(QStringLiteral("Zrealizowane"), line);
     conZROBIONE->setObjectName(QStringLiteral("conZROBIONE"));
     row->addSpacing(12);
     row->addWidget(conZROBIONE);

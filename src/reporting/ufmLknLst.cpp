@@ -43,7 +43,7 @@ int TfmLknLst::DeleteRecord(int id)
         AppHelper::ShowMessage(FilledListRefusal);
         return 0;
     }
-    if (AppHelper::AskYesNo(QStringLiteral("Czy napewno chcesz usunąć wybrany rekord?")) != Ui::Yes)
+    if (AppHelper::AskYesNo(QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?")) != Ui::Yes)
         return 0;
     if (!Helper::DoQuery(QStringLiteral(" DELETE FROM LISTY_KONTROLNE WHERE ID = ") + key))
         return -1;

@@ -26,7 +26,7 @@ TfmLkpwEdc::TfmLkpwEdc(QWidget* owner, int recordId, MVar params) : TxfmBaseEdit
     conTERMIN = new NullableDateEdit(paMain);
     conTERMIN->setMaximumWidth(140);
     AddFormRow(form, conTERMIN, QStringLiteral("TERMIN"), QStringLiteral("Termin"));
-    conZROBIONE = new QCheckBox(QStringLiteral("Zrobione"), paMain);
+    conZROBIONE = new QCheckBox(QStringLiteral("Zrealizowane"), paMain);
     conZROBIONE->setObjectName(QStringLiteral("conZROBIONE"));
     form->addRow(QString(), conZROBIONE);
 

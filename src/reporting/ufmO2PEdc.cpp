@@ -35,7 +35,7 @@ TfmO2PEdc::TfmO2PEdc(QWidget* owner, int recordId, MVar params) : TxfmBaseEdit(o
     caption(conTERMIN, QStringLiteral("TERMIN"), TfmO2PLst::DeadlineCaption);
     conUWAGI = memo();
     caption(conUWAGI, QStringLiteral("UWAGI"), QStringLiteral("Uwagi"));
-    conZROBIONE = new QCheckBox(QStringLiteral("Zrobione"), paMain);
+    conZROBIONE = new QCheckBox(QStringLiteral("Zrealizowane"), paMain);
     conZROBIONE->setObjectName(QStringLiteral("conZROBIONE"));
     v->addWidget(conZROBIONE);
     resize(640, 560);

@@ -15,7 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-const QString TfmRrlOkresEdc::PeriodCaption = QStringLiteral("RAPORT OKRESOWY Z REALIZACJI CELU/ ZADANIA za okres");
+const QString TfmRrlOkresEdc::PeriodCaption = QStringLiteral("RAPORT OKRESOWY Z REALIZACJI CELU/ZADANIA za okres");
 
 TfmRrlOkresEdc::TfmRrlOkresEdc(QWidget* owner, int recordId, MVar params)
     : TxfmBaseEdit(owner, recordId, std::move(params))

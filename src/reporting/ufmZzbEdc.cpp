@@ -26,7 +26,7 @@ TfmZzbEdc::TfmZzbEdc(QWidget* owner, int recordId, MVar params) : TxfmBaseEdit(o
         l->setWordWrap(true);
         return l;
     };
-    top->addWidget(wrapped(QStringLiteral("Zestawienie zbiorcze  z przeprowadzonej samooceny kontroli zarządczej  w "), paTop),
+    top->addWidget(wrapped(QStringLiteral("Zestawienie zbiorcze z przeprowadzonej samooceny kontroli zarządczej w "), paTop),
                    0, 0);
     conNAZWA = new QLineEdit(paTop);
     conNAZWA->setObjectName(QStringLiteral("conNAZWA"));

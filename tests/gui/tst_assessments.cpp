@@ -376,7 +376,7 @@ private slots:
                  QStringLiteral("\"ocena ryzyka na poziomie komórki organizacyjnej\" - dla poziomu komórki organiz."));
         QCOMPARE(f->conTERMIN_WYKONANIA->dateValue(), QDate::currentDate());
         QVERIFY(!f->conZROBIONE->isChecked());
-        QCOMPARE(f->conZROBIONE->text(), QStringLiteral("Zrobione"));
+        QCOMPARE(f->conZROBIONE->text(), QStringLiteral("Zrealizowane"));
         QVERIFY(f->conPRAWDOPODOBIENSTWO->isEnabled());
         QCOMPARE(f->findChild<QLabel*>("lbWLASCICIEL_RYZYKA")->text(), QStringLiteral("Właściciel ryzyka:"));
         QCOMPARE(f->btnChooseEm->text(), QStringLiteral("Wybierz właściciela ryzyka"));

@@ -247,7 +247,7 @@ private slots:
         QTest::addColumn<bool>("filled");
         QTest::addColumn<QStringList>("said");
         QTest::addColumn<bool>("deleted");
-        const QString question = "Czy napewno chcesz usunąć wybrany rekord?";
+        const QString question = "Czy na pewno chcesz usunąć wybrany rekord?";
         QTest::newRow("system") << 1 << false << QStringList{TfmLknLst::SystemListRefusal} << false;
         QTest::newRow("filled") << 0 << true << QStringList{TfmLknLst::FilledListRefusal} << false;
         QTest::newRow("own") << 0 << false << QStringList{question} << true;

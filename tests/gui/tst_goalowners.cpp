@@ -301,7 +301,7 @@ private slots:
     // employees of "ID_PST" (given as text, as the schedule gives it); each
     // pick adds the cell and the name as new lines, an empty memo getting no
     // blank first line; a cancelled pick changes nothing; a cleared date is
-    // stored as NULL and "Zrobione" as 1 or 0.
+    // stored as NULL and "Zrealizowane" as 1 or 0.
     void assignmentWindow()
     {
         const int g = addGoal(P, "Cel gminy", 2, 4, 0,

@@ -212,7 +212,7 @@ private slots:
         QCOMPARE(rec->shown.size(), 1);
         QCOMPARE(rec->shown[0].kind, QStringLiteral("question"));
         QCOMPARE(rec->shown[0].caption, QStringLiteral("Tarvisto"));
-        QCOMPARE(rec->shown[0].text, QStringLiteral("Czy napewno chcesz usunąć wybrany rekord?"));
+        QCOMPARE(rec->shown[0].text, QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?"));
         QCOMPARE(rec->shown[0].icon, Ui::Question);
         QCOMPARE(countRows("select count(*) as N from KOMORKA_ORGANIZACYJNA"), 3);
         QCOMPARE(list->GetCurrentId(), ids[1]);
@@ -478,18 +478,19 @@ private slots:
         QVERIFY(owner.findChildren<TxfmBaseLst*>().isEmpty());
     }
 
-    // A list shown to choose from offers no "Edytuj" or "Usuń" (unless
-    // deleting is what it is opened for), and a double click chooses.
+    // A list shown to choose from offers no "Edytuj" or "Usuń", and a
+    // double click chooses; a register whose only window is the picker
+    // keeps its buttons, and a double click there edits as in any list.
     void pickerOffersChoosingOnly_data()
     {
-        QTest::addColumn<bool>("keepDelete");
+        QTest::addColumn<bool>("ownWindow");
         QTest::newRow("choosing") << false;
-        QTest::newRow("the proceedings to open or delete") << true;
+        QTest::newRow("the register's own window") << true;
     }
     void pickerOffersChoosingOnly()
     {
-        QFETCH(bool, keepDelete);
-        bool editShown = true, deleteShown = !keepDelete, addShown = false;
+        QFETCH(bool, ownWindow);
+        bool editShown = !ownWindow, deleteShown = !ownWindow, addShown = false;
         rec->dialogs.append([&](QDialog& d) {
             auto& picker = static_cast<TxfrListaWyboru&>(d);
             picker.show();
@@ -498,16 +499,20 @@ private slots:
             addShown = picker.ListFrame->btAdd->isVisible();
             GridView* grid = picker.ListFrame->grMain;
             grid->setCurrentSourceRow(1);
+            if (ownWindow) {
+                picker.btOk->click();
+                return picker.result();
+            }
             const QModelIndex cell = grid->view()->currentIndex();
             QTest::mouseDClick(grid->view()->viewport(), Qt::LeftButton, {}, grid->view()->visualRect(cell).center());
             return picker.result();
         });
         MVar params;
-        if (keepDelete)
-            params["USUN#"] = 1;
+        if (ownWindow)
+            params["EDYCJA#"] = 1;
         QCOMPARE(PickFromList<TfmCellLst>(params, &owner), ids[1]);
-        QVERIFY(!editShown);
-        QCOMPARE(deleteShown, keepDelete);
+        QCOMPARE(editShown, ownWindow);
+        QCOMPARE(deleteShown, ownWindow);
         QVERIFY(addShown);
         QVERIFY(rec->said().isEmpty());
     }

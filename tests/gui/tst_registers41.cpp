@@ -30,8 +30,8 @@
 
 namespace {
 
-const QString kDeleteQuestion = QStringLiteral("Czy napewno chcesz usunąć wybrany rekord?");
-const QString kCellQuestion = QStringLiteral("Czy napewno chcesz usunąć wybraną komórkę organizacyjną?");
+const QString kDeleteQuestion = QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?");
+const QString kCellQuestion = QStringLiteral("Czy na pewno chcesz usunąć wybraną komórkę organizacyjną?");
 const QString kCellRefusal =
     QStringLiteral("Nie można usunąć wybranej komórki organizacyjnej ponieważ jest ona powiązana z pracownikami.");
 

@@ -187,7 +187,7 @@ private slots:
         rec->clear();
         rec->answers << Ui::Yes;
         QCOMPARE(l->DeleteRecord(added), added);
-        QCOMPARE(rec->said(), QStringList{"Czy napewno chcesz usunąć wybrany rekord?"});
+        QCOMPARE(rec->said(), QStringList{"Czy na pewno chcesz usunąć wybrany rekord?"});
         QCOMPARE(count(s.table, "ID = " + QString::number(added)), 0);
         QCOMPARE(count(s.table, "ID = " + QString::number(kept)), 1);
     }

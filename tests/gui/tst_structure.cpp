@@ -261,10 +261,10 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("withCell");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no name") << "" << true << "BŁĄD: Pole Imie i Nazwisko jest polem wymaganym.";
+        QTest::newRow("no name") << "" << true << "BŁĄD: Pole Imię i Nazwisko jest polem wymaganym.";
         QTest::newRow("no cell") << "Ewa Kowalska" << false << "BŁĄD: Proszę wybrać komórkę organizacyjną.";
         QTest::newRow("neither") << "" << false
-                                 << "BŁĄD: Pole Imie i Nazwisko jest polem wymaganym.\n"
+                                 << "BŁĄD: Pole Imię i Nazwisko jest polem wymaganym.\n"
                                     "BŁĄD: Proszę wybrać komórkę organizacyjną.";
         QTest::newRow("too long") << QString(256, u'ż') << true
                                   << "BŁĄD: Pole „Imię i Nazwisko” może mieć najwyżej 255 znaków (wpisano 256).";
@@ -334,9 +334,8 @@ private slots:
             return d.result();
         };
         page->cxButton1->click();
-        // The full register, where a missing cell can be added; a picker
-        // edits and deletes nothing.
-        QCOMPARE(cellButtons, QStringList{"Dodaj"});
+        // The full register, where the cells are kept: this window is its only one.
+        QCOMPARE(cellButtons, (QStringList{"Dodaj", "Edytuj", "Usuń"}));
         const QStringList shown{page->conKOMORKA_ORGANIZACYJNA->text(), page->conSYMBOL_KO->text(),
                                 page->edStatus->text(), page->conFK_PRC_KOR->text()};
         if (choose)
@@ -511,7 +510,7 @@ private slots:
         selectRow(list.get(), ewa);
         rec->answers = {answer};
         list->btDelete->click();
-        QCOMPARE(rec->said(), QStringList{colleague ? QStringLiteral("Czy napewno chcesz usunąć wybrany rekord?")
+        QCOMPARE(rec->said(), QStringList{colleague ? QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?")
                                                     : lastOfCellQuestion(QStringLiteral("usunięciu"),
                                                                          QStringLiteral("Czy na pewno usunąć pracownika?"))});
         const bool deleted = answer == Ui::Yes;

@@ -186,7 +186,7 @@ private slots:
         row(84, u"Kontrola środków technicznych, fizycznych i organizacyjnych", 81, true, "proceeding");
         row(85, u"Kontrola dokumentacji", 81, true, "proceeding");
         row(86, u"Listy kontrolne dla działu IT", 67, true, "proceeding");
-        row(87, u"Realizacja praw osób, ktorych dane dotyczą", 86, true, "proceeding");
+        row(87, u"Realizacja praw osób, których dane dotyczą", 86, true, "proceeding");
         row(88, u"Naruszenia ochrony danych osobowych", 86, true, "proceeding");
         row(89, u"Analiza ryzyka", 86, true, "proceeding");
         row(90, u"Ocena skutków dla ochrony danych", 86, true, "proceeding");

@@ -313,7 +313,7 @@ private slots:
             QCOMPARE(captions(parent), (QStringList{"Raport 1 (Wydział A)", "Raport 2 (Wydział B)"}));
             TTreeNode* report = static_cast<TTreeNode*>(parent->child(1));
             QCOMPARE(captions(report),
-                     (QStringList{"Pracownicy komórki organizacyjnej (dodaj ankietę)", "Kierownik  komórki organizacyjnej"}));
+                     (QStringList{"Pracownicy komórki organizacyjnej (dodaj ankietę)", "Kierownik komórki organizacyjnej"}));
             QCOMPARE(static_cast<TTreeNode*>(report->child(0))->Object.NodeKind, 62);
             QCOMPARE(static_cast<TTreeNode*>(report->child(1))->Object.NodeKind, 64);
             // The new report is selected.
@@ -817,7 +817,7 @@ private slots:
         rec->clear();
         rec->answers = {Ui::Yes};
         w->miAddOdo12Click();
-        QVERIFY(asked(QStringLiteral("Czy na pewno chcesz dodać raport ?")));
+        QVERIFY(asked(QStringLiteral("Czy na pewno chcesz dodać raport?")));
         QVERIFY(rec->texts().contains(QStringLiteral("Ten dokument nie jest dostępny w tej wersji programu.")));
         QCOMPARE(w->HostFrame->Content(), page);
         QCOMPARE(ids(node(79, P), 80), QList<int>{1});

@@ -1,9 +1,12 @@
+#include "DbFixture.h"
 #include "DokumentyFrameUnit.h"
+#include "ProductInfo.h"
 #include "TestMain.h"
 #include "text/TextFile.h"
 #include "uHelper.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -45,14 +48,82 @@ QString shippedText(const QString& relative)
     return text.replace(QLatin1String("&amp;"), QLatin1String("&"));
 }
 
+QString sourceDir()
+{
+    const QString dir = qEnvironmentVariable("TV_SOURCE_DIR");
+    return dir.isEmpty() ? QStringLiteral(TV_TESTS_DIR "/..") : dir;
+}
+
+// A shipped text under the name a reader finds it by: "src/..." for the
+// program's own texts as compiled, "htmldoc/...", "data/formhelp/..." and
+// "docs/..." for the staged program folder, "manual/..." and "guide/..."
+// for the sources of what the build makes, "db/TABLE" for the catalogues
+// of the database a new program folder gets.
+struct Shipped {
+    QString name;
+    QString text;
+};
+
+void addFiles(QList<Shipped>& out, const QString& prefix, const QString& dir, const QStringList& filters, bool deep)
+{
+    QDirIterator it(dir, filters, QDir::Files,
+                    deep ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QString text;
+        if (path.endsWith(QLatin1String(".odt")))
+            text = shippedText(QDir(QStringLiteral(TV_STAGE_DIR)).relativeFilePath(path));
+        else
+            TextFile::read(path, text);
+        out << Shipped{prefix + QDir(dir).relativeFilePath(path), text};
+    }
+}
+
+QList<Shipped> filesShipped()
+{
+    QList<Shipped> out;
+    const QString src = sourceDir();
+    addFiles(out, QStringLiteral("src/"), src + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+             true);
+    addFiles(out, QStringLiteral("htmldoc/"), QStringLiteral(TV_STAGE_DIR "/htmldoc"),
+             {QStringLiteral("*.htm"), QStringLiteral("*.html"), QStringLiteral("*.js")}, false);
+    addFiles(out, QStringLiteral("data/formhelp/"), QStringLiteral(TV_STAGE_DIR "/data/formhelp"),
+             {QStringLiteral("*.help")}, false);
+    addFiles(out, QStringLiteral("docs/"), QStringLiteral(TV_STAGE_DIR "/docs"), {QStringLiteral("*.odt")}, false);
+    addFiles(out, QStringLiteral("manual/"), src + QStringLiteral("/dist/docs/manual"), {QStringLiteral("*.html")},
+             false);
+    addFiles(out, QStringLiteral("guide/"), src + QStringLiteral("/dist/docs/guide"), {QStringLiteral("*.html")},
+             false);
+    return out;
+}
+
+// The catalogue tables whose texts reach the user's records and prints.
+const QStringList kCatalogues = {
+    QStringLiteral("ANKIETY_SZABLONY"), QStringLiteral("CELE_SZABLONY"),      QStringLiteral("LISTY_KONTROLNE"),
+    QStringLiteral("LISTY_KONTROLNE_POZYCJE"), QStringLiteral("OBSZARY_KONTROLI"), QStringLiteral("PODRODZAJE_JEDNOSTEK"),
+    QStringLiteral("RODZAJE_JEDNOSTEK"), QStringLiteral("RYZYKA_KORUPCJI"),   QStringLiteral("RYZYKA_PRZYKLADOWE"),
+    QStringLiteral("STANDARDY_KONTROLI"),
+};
+
 } // namespace
 
-// The standard documents and the manual as the build stages them.
-class TstShippedDocs : public QObject {
+// The standard documents and the manual as the build stages them, and the
+// spelling of every text the program shows or ships.
+class TstShippedDocs : public QObject, protected DbFixture {
     Q_OBJECT
 
+    QList<Shipped> m_shipped;
+
 private slots:
-    void initTestCase() { Helper::SetAppDir(QStringLiteral(TV_STAGE_DIR)); }
+    void initTestCase()
+    {
+        m_shipped = filesShipped();
+        QVERIFY(setUp(ProgramFolder::FullDatabase));
+        for (const QString& table : kCatalogues)
+            m_shipped << Shipped{QStringLiteral("db/") + table, JoinedRows(QStringLiteral("SELECT * FROM ") + table).join(u'\n')};
+        tearDown();
+        Helper::SetAppDir(QStringLiteral(TV_STAGE_DIR));
+    }
 
     void listPointsAtDocuments()
     {
@@ -133,6 +204,138 @@ private slots:
         const QString text = shippedText(file);
         QVERIFY2(text.size() > 200, qPrintable(file));
         QVERIFY2(text.contains(phrase) == present, qPrintable(phrase));
+    }
+
+    // The system's own texts as a Polish reader expects them: the typos
+    // that stood in them must not come back, and the mended wording stands
+    // where it belongs. "where" picks the texts by name; a phrase that must
+    // stand has to be found in one of them.
+    void spelling_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<bool>("present");
+        const QString all = QStringLiteral(".");
+        QTest::newRow("delete question") << all << "Czy napewno" << false;
+        QTest::newRow("delete question, mended")
+            << "^src/frames/uxfmBaseLst.cpp$" << "Czy na pewno chcesz usunąć wybrany rekord?" << true;
+        QTest::newRow("delete cell, mended")
+            << "^src/registers/ufmKorLst.cpp$" << "Czy na pewno chcesz usunąć wybraną komórkę organizacyjną?" << true;
+        QTest::newRow("required name") << all << "Imie i Nazwisko" << false;
+        QTest::newRow("required name, mended")
+            << "^src/registers/ufmPrcEdc.cpp$" << "Pole Imię i Nazwisko jest polem wymaganym." << true;
+        QTest::newRow("data subjects") << all << "ktorych" << false;
+        QTest::newRow("data subjects, mended")
+            << "^src/main/NodeKinds.cpp$" << "Realizacja praw osób, których dane dotyczą" << true;
+        QTest::newRow("blank before question mark") << all << "ankietę ?" << false;
+        QTest::newRow("blank before question mark, report") << all << "raport ?" << false;
+        QTest::newRow("add survey, mended")
+            << "^src/main/ufrMainCommands.cpp$" << "Czy na pewno chcesz dodać ankietę?" << true;
+        QTest::newRow("cell manager, double blank") << all << "Kierownik  komórki" << false;
+        QTest::newRow("cell manager, mended") << "^src/main/NodeKinds.cpp$" << "Kierownik komórki organizacyjnej" << true;
+        QTest::newRow("summary title, double blank") << all << "zbiorcze  z" << false;
+        QTest::newRow("summary title, second double blank") << all << "zarządczej  w" << false;
+        QTest::newRow("summary title, mended")
+            << "^src/reporting/SelfAssessmentPrints.cpp$"
+            << "Zestawienie zbiorcze z przeprowadzonej samooceny kontroli zarządczej w " << true;
+        QTest::newRow("period twice") << all << "okres do" << false;
+        QTest::newRow("annual figure") << all << "ROCZNY% " << false;
+        QTest::newRow("annual figure, mended") << "^src/reporting/RaportPrnControl.cpp$" << "ŁĄCZNY ROCZNY % REALIZACJI"
+                                               << true;
+        QTest::newRow("goal or task") << all << "celu/ zadania" << false;
+        QTest::newRow("goal or task, capitals") << all << "CELU/ ZADANIA" << false;
+        QTest::newRow("goal or task, mended") << "^src/reporting/RaportPrnGoals.cpp$" << "z realizacji celu/zadania" << true;
+        QTest::newRow("blank after bracket") << all << "( stanowisko" << false;
+        QTest::newRow("blank after bracket, mended")
+            << "^src/reporting/RaportPrnGoals.cpp$" << "(stanowisko, imię i nazwisko)" << true;
+        QTest::newRow("procurement act, instrumental") << all << "ustawą Prawo zamówień" << false;
+        QTest::newRow("procurement act, genitive") << all << "ustawy Prawo zamówień" << false;
+        QTest::newRow("procurement act, mended")
+            << "^htmldoc/cuw1ryzyko2.htm$" << "ustawy – Prawo zamówień publicznych" << true;
+        QTest::newRow("procurement act, catalogue")
+            << "^db/ANKIETY_SZABLONY$" << "ustawą – Prawo zamówień publicznych" << true;
+        QTest::newRow("accepted level") << all << "kceptowany poziom" << false;
+        QTest::newRow("acceptable level") << "^htmldoc/cuw_tab4.htm$" << "Akceptowalny poziom ryzyka" << true;
+        QTest::newRow("done caption") << "^(src|manual|data)/" << "Zrobione" << false;
+        QTest::newRow("done in help") << all << "jako zrobione" << false;
+        QTest::newRow("done caption, mended") << "^src/registers/ufmOrzKmnEdc.cpp$" << "\"Zrealizowane\"" << true;
+        // Responses to risk in management control in the standards' words;
+        // the data-protection papers keep their own and say how they map.
+        const QString control = QStringLiteral("^(?!htmldoc/odo_)");
+        QTest::newRow("response: avoiding") << control << "unikanie" << false;
+        QTest::newRow("response: accepting") << control << "akceptacja, " << false;
+        QTest::newRow("response: acceptance of a risk") << control << "akceptacji ryzyka" << false;
+        QTest::newRow("response: limiting") << control << "&ndash; ograniczanie" << false;
+        QTest::newRow("response: the standards' words")
+            << "^htmldoc/cuw_tab3.htm$" << "tolerowanie, przeniesienie, wycofanie się, działanie" << true;
+        QTest::newRow("response: corruption risks") << "^htmldoc/zrk_tab3.htm$" << "tolerowanie, przeniesienie" << true;
+        QTest::newRow("response: data protection maps its words")
+            << "^htmldoc/odo_tab3.htm$" << "akceptacja – tolerowanie, dalsze ograniczanie – działanie" << true;
+        // The survey summaries' column keeps its caption "Trudno powiedzieć";
+        // the answer itself is "Trudno ocenić" wherever it is given.
+        QTest::newRow("third answer, anti-corruption surveys") << "^htmldoc/ak_" << "Trudno powiedzieć" << false;
+        QTest::newRow("third answer, manual") << "^manual/" << "Nie</b> albo <b>Trudno powiedzieć" << false;
+        QTest::newRow("third answer, manual's summaries") << "^manual/" << "„Nie” i „Trudno powiedzieć”" << false;
+        QTest::newRow("third answer, mended") << "^manual/" << "<b>Nie</b> albo <b>Trudno ocenić</b>" << true;
+        QTest::newRow("manual, fixed version") << "^manual/" << "wersja 3." << false;
+    }
+    void spelling()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, phrase);
+        QFETCH(bool, present);
+        const QRegularExpression pick(where);
+        QVERIFY(pick.isValid());
+        QStringList searched, found;
+        for (const Shipped& s : m_shipped) {
+            if (!pick.match(s.name).hasMatch())
+                continue;
+            searched << s.name;
+            if (s.text.contains(phrase))
+                found << s.name;
+        }
+        QVERIFY2(!searched.isEmpty(), qPrintable(where));
+        if (present)
+            QVERIFY2(!found.isEmpty(), qPrintable(phrase));
+        else
+            QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(", "))));
+    }
+
+    // The numbers under a table's headings name its columns 1, 2, 3 ...
+    // as the instructions refer to them; a column of buttons has none.
+    void columnNumbersRunFromOne()
+    {
+        static const QRegularExpression rowRe(QStringLiteral("<tr class=\"colnum\">(.*?)</tr>"));
+        static const QRegularExpression cellRe(QStringLiteral("<td[^>]*>([^<]*)</td>"));
+        int rows = 0;
+        for (const Shipped& s : m_shipped) {
+            if (!s.name.startsWith(QLatin1String("htmldoc/")))
+                continue;
+            for (auto r = rowRe.globalMatch(s.text); r.hasNext();) {
+                ++rows;
+                QStringList numbers, expected;
+                for (auto c = cellRe.globalMatch(r.next().captured(1)); c.hasNext();) {
+                    const QString number = c.next().captured(1).trimmed();
+                    if (!number.isEmpty())
+                        numbers << number;
+                }
+                for (int i = 1; i <= numbers.size(); ++i)
+                    expected << QString::number(i);
+                QVERIFY2(numbers == expected, qPrintable(s.name + QStringLiteral(": ") + numbers.join(u' ')));
+            }
+        }
+        QVERIFY(rows > 0);
+    }
+
+    // The manual says which version it describes: the program's own, put
+    // in when the build makes it.
+    void manualNamesTheProgramVersion()
+    {
+        QString text;
+        QVERIFY(TextFile::read(QStringLiteral(TV_MANUAL_HTML), text));
+        QVERIFY2(text.contains(QStringLiteral("Podręcznik użytkownika – wersja ") + Product::Version + QStringLiteral("<")),
+                 qPrintable(text.left(400)));
+        QVERIFY(!text.contains(QLatin1Char('@') + QStringLiteral("PRODUCT_VERSION")));
     }
 
     void manualIsAPdf()

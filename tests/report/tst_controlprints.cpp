@@ -419,7 +419,7 @@ private slots:
         QCOMPARE(dataRows(*t[2]).last(), QString("rok|78|||||"));
         QCOMPARE(totalRow(*t[2]).mid(0, 3), (QStringList{"Łącznie %", "78", ""}));
         // (84 + 100) / 2, 33, 78, and nothing for D and E.
-        QCOMPARE(figuresAfter(s.html, "ŁĄCZNY ROCZNY% REALIZACJI "), (QStringList{"92", "33", "78", "", ""}));
+        QCOMPARE(figuresAfter(s.html, "ŁĄCZNY ROCZNY % REALIZACJI "), (QStringList{"92", "33", "78", "", ""}));
         // (92 + 33 + 78) / 3.
         QCOMPARE(figuresAfter(s.html, "ŁĄCZNIE % REALIZACJI "), QStringList{"67,67"});
         QVERIFY(rec->shown.isEmpty());
@@ -445,7 +445,7 @@ private slots:
             QCOMPARE(column(*table, 0), periods);
             QCOMPARE(QStringList(totalRow(*table).mid(1)).join(QString()), QString());
         }
-        QCOMPARE(figuresAfter(s.html, "ŁĄCZNY ROCZNY% REALIZACJI "), (QStringList{"", "", "", "", ""}));
+        QCOMPARE(figuresAfter(s.html, "ŁĄCZNY ROCZNY % REALIZACJI "), (QStringList{"", "", "", "", ""}));
         QCOMPARE(figuresAfter(s.html, "ŁĄCZNIE % REALIZACJI "), QStringList{""});
         QVERIFY(rec->shown.isEmpty());
     }
@@ -474,7 +474,7 @@ private slots:
             areaLines << RaportPrn::figureText(mean(results));
             areas << mean(results);
         }
-        QCOMPARE(figuresAfter(s.html, "ŁĄCZNY ROCZNY% REALIZACJI "), areaLines);
+        QCOMPARE(figuresAfter(s.html, "ŁĄCZNY ROCZNY % REALIZACJI "), areaLines);
         QCOMPARE(figuresAfter(s.html, "ŁĄCZNIE % REALIZACJI "), QStringList{RaportPrn::figureText(mean(areas))});
         // The page's figure of the year is "78" for the annual checklist.
         selectRow(l, scalar(QStringLiteral("select ID from WERYFIKACJA_ROCZNA_POZYCJE where FK_PST_WRP = %1 and "

@@ -289,7 +289,7 @@ private slots:
         QFETCH(QStringList, part);
         const Report::Section s = RaportPrn::periodicGoalReportPage(pst, report2, orderBy);
         QCOMPARE(s.orientation, QPageLayout::Landscape);
-        QVERIFY(s.html.contains("RAPORT OKRESOWY Z REALIZACJI CELU/ ZADANIA za okres 2 od 01.04.2024 do 30.06.2024"));
+        QVERIFY(s.html.contains("RAPORT OKRESOWY Z REALIZACJI CELU/ZADANIA za okres 2 od 01.04.2024 do 30.06.2024"));
         QVERIFY(s.html.contains("Sporządził: Anna Nowak, dnia "));
         QVERIFY(s.html.contains("(zatwierdził)"));
         const auto t = tables(s);

@@ -299,7 +299,7 @@ private slots:
         if (unit5) {
             QVERIFY(s.html.contains("Sporządził:  dnia: </p>"));
         } else {
-            QVERIFY(s.html.contains("Zestawienie zbiorcze  z przeprowadzonej samooceny kontroli zarządczej  w Szkoła w "
+            QVERIFY(s.html.contains("Zestawienie zbiorcze z przeprowadzonej samooceny kontroli zarządczej w Szkoła w "
                                     "Zielinie za rok 2025 "));
             QVERIFY(s.html.contains("Sporządził: Anna Nowak dnia: 02.06.2025"));
         }
