@@ -16,25 +16,13 @@ namespace {
 void preparePlanGrid(CZYMGrid& grid)
 {
     grid.TableName = QStringLiteral("V_CELE");
+    // The view's long texts that no column shows are not read.
+    grid.ReadOnlyUsedFields();
     grid.Title = QStringLiteral("Przydział celów");
     grid.tvbMain->setFilterRowVisible(true);
     grid.paButtons->show();
     grid.btAdd->hide();
     grid.btDelete->hide();
-}
-
-// Only the shown columns are read: the view's long texts that no column of
-// the layout shows would make the page of a large plan several times slower
-// to open. The master condition is still added by the list frame.
-void readShownColumnsOnly(CZYMGrid& grid)
-{
-    QStringList fields{QStringLiteral("ID")};
-    for (int i = 0; i < grid.tvbMain->columnCount(); ++i) {
-        const QString field = grid.tvbMain->column(i)->field();
-        if (!field.isEmpty() && !fields.contains(field, Qt::CaseInsensitive))
-            fields << field;
-    }
-    grid.ViewName = QStringLiteral("SELECT ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" FROM V_CELE");
 }
 
 bool isSummary(const TxfmBaseLst& grid)
@@ -78,7 +66,6 @@ CGridPstRealizacjaPlanu::CGridPstRealizacjaPlanu(QWidget* owner, MVar params) : 
     AddBandedColumn(3, S(u"MECH_OPIS_CL"), S(u"Opis"), 80);
     AddBandedColumn(3, S(u"MECH_TERM_CL"), S(u"Termin wykonania"), 80);
     AddBandedColumn(3, S(u"MECH_OSOB_CL"), S(u"Osoba odpowiedzialna"), 80);
-    readShownColumnsOnly(*this);
 }
 
 int CGridPstRealizacjaPlanu::EditRecord(int id)
@@ -109,7 +96,6 @@ CGridPstRealizacjaCelzad::CGridPstRealizacjaCelzad(QWidget* owner, MVar params) 
     AddBandedColumn(2, S(u"WYDATKI_POZOS_CL"), S(u"Pozostała do realizacji"), 80);
     AddBandedColumn(2, S(u"WYDATKI_REAL_CL"), S(u"Wskaźnik wykonania %"), 80);
     AddBandedColumn(3, S(u"KLAS_BUD_CL"), S(u"Klasa budżetowa (dział, rozdział, paragraf)"), 80);
-    readShownColumnsOnly(*this);
 }
 
 int CGridPstRealizacjaCelzad::EditRecord(int id)
@@ -139,7 +125,6 @@ CGridPstZrealizPlanu::CGridPstZrealizPlanu(QWidget* owner, MVar params) : CZYMGr
     AddBandedColumn(2, S(u"ILOSC_ZREAL_CL"), S(u"Wielkość zrealizowana (osiągnięte efekty)"), 80);
     AddBandedColumn(2, S(u"WSKAZ_REAL_CL"), S(u"Wskaźnik realizacji (%)"), 80);
     AddBandedColumn(3, S(u"KLAS_BUD_CL"), S(u"Klasa budżetowa (dział, rozdział, paragraf)"), 80);
-    readShownColumnsOnly(*this);
 }
 
 int CGridPstZrealizPlanu::EditRecord(int id)

@@ -466,6 +466,14 @@ void TxfmBaseEdit::BindLookupField(const QString& column, QWidget* editor, const
         LookupTables[column] = lookupTable;
         LookupFields[column] = lookupField;
     }
+    // A lookup's drop-down may hold thousands of rows (the employees of a
+    // large unit): sizing the box to the widest of them measured every one
+    // at each page switch, longer than reading them took. The box takes the
+    // form's width; its list, when opened, still fits the widest row.
+    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && kind == CT_COMBO_ID) {
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(LookupComboChars);
+    }
 }
 
 void TxfmBaseEdit::SetValueToControl(const QString& column, const QVariant& value)

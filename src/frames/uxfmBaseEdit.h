@@ -123,6 +123,8 @@ protected:
                        QWidget* beside = nullptr);
     void BindLookupField(const QString& column, QWidget* editor, const QVariant& defaultValue,
                          const QString& lookupTable, const QString& lookupField, E_CONTROL_TYPE kind);
+    // The least width of a lookup drop-down, in characters.
+    static constexpr int LookupComboChars = 30;
 
     void paMainDblClick();
     bool eventFilter(QObject* watched, QEvent* event) override;

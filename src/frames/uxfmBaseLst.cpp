@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString kDeleteQuestion = QStringLiteral("Czy napewno chcesz usunąć wybrany rekord?");
+const QString kDeleteQuestion = QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?");
 
 // The lists run on the working database; a frame made before the data
 // module exists (never in the program) still gets a connection object, so
@@ -158,6 +158,8 @@ void TxfmBaseLst::BuildConditions(MVar&, MVar&) {}
 
 MVar TxfmBaseLst::RowValuesToWrite(int, const MVar& changed) { return changed; }
 
+void TxfmBaseLst::RowsRead() {}
+
 void TxfmBaseLst::Init()
 {
     InitTable();
@@ -220,6 +222,30 @@ QString TxfmBaseLst::ComposeSelect(const QString& viewName, const QString& where
     return sql;
 }
 
+void TxfmBaseLst::ReadOnlyUsedFields(const QStringList& alsoRead)
+{
+    m_readOnlyUsed = true;
+    m_alsoRead = alsoRead;
+}
+
+QString TxfmBaseLst::SelectSource() const
+{
+    if (!m_readOnlyUsed || !isIdentifier(ViewName))
+        return ViewName;
+    QStringList fields{QStringLiteral("ID")};
+    const auto add = [&fields](const QString& field) {
+        if (isIdentifier(field) && !fields.contains(field, Qt::CaseInsensitive))
+            fields << field.toUpper();
+    };
+    for (int i = 0; i < grMain->columnCount(); ++i)
+        add(grMain->column(i)->field());
+    for (const SortPiece& p : ParseSortSpec(SortSpec))
+        add(p.field);
+    for (const QString& field : m_alsoRead)
+        add(field);
+    return QStringLiteral("SELECT ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + ViewName;
+}
+
 void TxfmBaseLst::ApplyQueryParams()
 {
     const QStringList used = qMain.paramNames();
@@ -271,12 +297,13 @@ void TxfmBaseLst::Reload(int locateId)
     BuildConditions(Conditions, QueryParams);
     qMain.close();
     qMain.setSql(QString());
-    qMain.setSql(ComposeSelect(ViewName, JoinConditions()));
+    qMain.setSql(ComposeSelect(SelectSource(), JoinConditions()));
     ApplyQueryParams();
 
     m_reloading = true;
     try {
         qMain.open();
+        RowsRead();
     } catch (...) {
         grMain->clearRows();
         m_reloading = false;

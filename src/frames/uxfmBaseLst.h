@@ -46,6 +46,10 @@ public:
     // What an edit in the grid writes to a row: the changed values, to
     // which a list may add others of the row that are stored together.
     virtual MVar RowValuesToWrite(int sourceRow, const MVar& changed);
+    // After every read, before the grid takes the rows: a list may work out
+    // values of its rows here (qMain.setRowValue) that the database would
+    // compute more slowly.
+    virtual void RowsRead();
 
     // Prepares and opens the list; database errors reach the caller.
     void Init();
@@ -79,6 +83,17 @@ public:
 
     // The statement a list runs for a view (or whole statement) and a WHERE text.
     static QString ComposeSelect(const QString& viewName, const QString& where);
+
+    // Reads from the view only ID, the fields of the grid's columns (shown
+    // or hidden), those of SortSpec and alsoRead, instead of every field.
+    // For a view of many long texts: the database hands a row of more than
+    // 64 KB (a thousand-character text takes 4 KB) far more slowly than a
+    // smaller one, and a list shows few of them. Fields that code reads from
+    // the rows (qMain, a detail list's parameters) go into alsoRead. No
+    // effect where ViewName is a whole statement.
+    void ReadOnlyUsedFields(const QStringList& alsoRead = {});
+    // The view, or the statement reading the used fields from it.
+    QString SelectSource() const;
     // The fields named by a default sort text, with their direction and
     // sort position; pieces naming nothing are skipped without shifting
     // the positions of the others.
@@ -193,6 +208,8 @@ private:
     std::map<int, PendingChoice> m_pendingChoices;
 
     QPointer<TxfmBaseLst> m_masterList;
+    bool m_readOnlyUsed = false;
+    QStringList m_alsoRead;
     bool m_reloading = false;
     bool m_picking = false;
 };

@@ -158,7 +158,10 @@ PageDecision Decide(const TTreeObject& node, int p, const ProceedingFacts& facts
 bool ReadProceeding(int p, ProceedingFacts& facts)
 {
     MVar row;
-    if (Helper::SelRec(row, QStringLiteral(" select * from postepowania where id = ") + QString::number(p)) != 1)
+    // Only what the decisions read: the whole row, with its many long texts,
+    // is slow to hand over at every page switch.
+    if (Helper::SelRec(row, QStringLiteral(" select ADMINISTRACJA, WERSJA, FK_RJD_PST from postepowania where id = ") +
+                                QString::number(p)) != 1)
         return false;
     facts.Administration = Var::ToInt(Helper::MapGet(row, QStringLiteral("ADMINISTRACJA")));
     facts.Version = Var::ToInt(Helper::MapGet(row, QStringLiteral("WERSJA")));
@@ -203,15 +206,16 @@ int ResolveRecord(const PageDecision& d, int p)
         }
         if (reportId < 1)
             return -1;
-        // The unit-level risks added since the last visit get their detail rows.
+        // The unit-level risks added since the last visit get their detail
+        // rows. Each risk looks for its line in the index of risk and report.
         const QString rid = QString::number(reportId);
         Helper::DoQuery(QStringLiteral("INSERT  INTO RAP_REALIZACJI_SZCZEGOLY(ID, FK_RRL_RLS, FK_ORZ_RLS, "
                                        "OSOBA_ODPOWIEDZIALNA) SELECT NEXT VALUE FOR G_RAP_REALIZACJI_SZCZEGOLY_ID, ") +
                         rid +
                         QStringLiteral(", ORZ.ID, ORZ.OSOBA_ODPOWIEDZIALNA FROM V_ORZ_JDM ORZ WHERE ORZ.ID_PST = ") +
                         pst +
-                        QStringLiteral(" AND ORZ.ID NOT IN (SELECT FK_ORZ_RLS FROM RAP_REALIZACJI_SZCZEGOLY WHERE "
-                                       "FK_RRL_RLS = ") +
+                        QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM RAP_REALIZACJI_SZCZEGOLY S "
+                                       "WHERE S.FK_ORZ_RLS = ORZ.ID AND S.FK_RRL_RLS = ") +
                         rid + QStringLiteral(")"));
         return reportId;
     }

@@ -19,11 +19,16 @@ Db::Query query(const QString& sql)
     return q;
 }
 
-// The employee's cell as the risk views read it.
-const QString kCellOfEmployee = QStringLiteral(
-    "SELECT P.ID, P.FK_PRC_KOR, COALESCE(KOR.KOD, P.KOMORKA_ORGANIZACYJNA) AS NAZWA, "
-    "COALESCE(NULLIF(TRIM(KOR.SYMBOL), ''), P.SYMBOL_KO) AS SYMBOL "
-    "FROM PRACOWNICY P LEFT JOIN KOMORKA_ORGANIZACYJNA KOR ON KOR.ID = P.FK_PRC_KOR ");
+// The employee's cell as the risk views read it, from the employees P that
+// the FROM text given picks. The register joins last: the database keeps an
+// outer join where it is written, and one written first would make it read
+// every employee before picking.
+QString cellOfEmployee(const QString& from)
+{
+    return QStringLiteral("SELECT P.ID, P.FK_PRC_KOR, COALESCE(KOR.KOD, P.KOMORKA_ORGANIZACYJNA) AS NAZWA, "
+                          "COALESCE(NULLIF(TRIM(KOR.SYMBOL), ''), P.SYMBOL_KO) AS SYMBOL FROM ") +
+           from + QStringLiteral(" LEFT JOIN KOMORKA_ORGANIZACYJNA KOR ON KOR.ID = P.FK_PRC_KOR ");
+}
 
 Cell read(Db::Query& q)
 {
@@ -59,15 +64,15 @@ void bindCell(Db::Query& q, const Cell& cell)
 
 Cell Of(int questionnaire)
 {
-    Db::Query q = query(kCellOfEmployee + QStringLiteral("JOIN KWESTIONARIUSZE K ON K.FK_PRC_KWS = P.ID "
-                                                         "WHERE K.ID = :ID AND K.TYP_KWS IN (0, 1)"));
+    Db::Query q = query(cellOfEmployee(QStringLiteral("KWESTIONARIUSZE K JOIN PRACOWNICY P ON P.ID = K.FK_PRC_KWS")) +
+                        QStringLiteral("WHERE K.ID = :ID AND K.TYP_KWS IN (0, 1)"));
     q.setParam(QStringLiteral("ID"), questionnaire);
     return read(q);
 }
 
 Cell OfEmployee(int employee)
 {
-    Db::Query q = query(kCellOfEmployee + QStringLiteral("WHERE P.ID = :ID"));
+    Db::Query q = query(cellOfEmployee(QStringLiteral("PRACOWNICY P")) + QStringLiteral("WHERE P.ID = :ID"));
     q.setParam(QStringLiteral("ID"), employee);
     return read(q);
 }
@@ -154,14 +159,15 @@ QString PickerTable(int proceeding)
 {
     const QString p = QString::number(proceeding);
     // MIN(ID): the one that the database hands the cell to when its
-    // employee leaves (trigger PRACOWNICY_KWS_KOMORKA_*).
+    // employee leaves (trigger PRACOWNICY_KWS_KOMORKA_*). A name shared by
+    // several cells is counted over the cells once, not looked up again
+    // among all employees for each cell.
     return QStringLiteral(
-               "(SELECT MIN(P.ID) AS ID, KOR.KOD AS NAZWA, KOR.KOD || IIF(EXISTS("
-               "SELECT 1 FROM PRACOWNICY P2 JOIN KOMORKA_ORGANIZACYJNA K2 ON K2.ID = P2.FK_PRC_KOR "
-               "WHERE P2.FK_PST_PRC = %1 AND K2.KOD = KOR.KOD AND K2.ID <> KOR.ID), "
-               "' (' || COALESCE(NULLIF(TRIM(KOR.SYMBOL), ''), 'bez symbolu') || ')', '') AS KOMORKA "
+               "(SELECT ID, NAZWA, NAZWA || IIF(COUNT(*) OVER (PARTITION BY NAZWA) > 1, "
+               "' (' || COALESCE(NULLIF(TRIM(SYMBOL), ''), 'bez symbolu') || ')', '') AS KOMORKA "
+               "FROM (SELECT MIN(P.ID) AS ID, KOR.KOD AS NAZWA, KOR.SYMBOL AS SYMBOL "
                "FROM PRACOWNICY P JOIN KOMORKA_ORGANIZACYJNA KOR ON KOR.ID = P.FK_PRC_KOR "
-               "WHERE P.FK_PST_PRC = %1 GROUP BY KOR.ID, KOR.KOD, KOR.SYMBOL) C ORDER BY NAZWA, 2")
+               "WHERE P.FK_PST_PRC = %1 GROUP BY KOR.ID, KOR.KOD, KOR.SYMBOL) G) C ORDER BY NAZWA, 2")
         .arg(p);
 }
 

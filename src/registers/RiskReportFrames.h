@@ -6,6 +6,9 @@ class QLineEdit;
 class QPlainTextEdit;
 class NullableDateEdit;
 class TxfmBaseLst;
+namespace Db {
+class Query;
+}
 
 // The header page shared by the three risk-action reports (periodic,
 // quarterly, annual): the unit's name after the report's caption, the
@@ -51,6 +54,12 @@ int ReportLineId(const QVariant& reportId, int riskId);
 // condition follows as " WHERE ...": LP then counts that report's lines.
 QString ReportLinesSelect(const QString& view);
 QString ReportLinesOrder();
+// The same lines for a page, with LP still to be counted by
+// NumberReportLines once they are read: the same numbers, without the
+// database sorting every text of every line (the order's keys of the risk
+// come along as fields of their own).
+QString ReportLinesToNumber(const QString& view);
+void NumberReportLines(Db::Query& lines);
 
 // A report line in the edit window: the risk level typed as text (a whole
 // number of 0 or more, stored as a number), the further actions with their

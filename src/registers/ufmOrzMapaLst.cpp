@@ -32,6 +32,8 @@ void TfmOrzMapaLst::InitTable()
     grMain->addColumn(QStringLiteral("PRAWDOPODOBIENSTWO"), QStringLiteral("Prawdopodobieństwo (p)"), 170);
     grMain->addColumn(QStringLiteral("SKUTEK"), QStringLiteral("Skutek (s)"), 90);
     grMain->addColumn(QStringLiteral("ISTOTNOSC_RYZYKA"), QStringLiteral("Istotność ryzyka"), 110);
+    // The risks' other long texts are not shown on the map's lists.
+    ReadOnlyUsedFields();
 }
 
 int TfmOrzMapaLst::EditRecord(int) { return 0; }

@@ -15,7 +15,7 @@ void TfmRpoOkrLst::InitTable()
 {
     TableName = QStringLiteral("V_RPT_OKR");
     // The lines in the order of the print.
-    ViewName = ReportLinesSelect(TableName);
+    ViewName = ReportLinesToNumber(TableName);
     SortSpec = QStringLiteral("LP");
     const auto add = [this](const char* field, const char* caption, int width) {
         return grMain->addColumn(QString::fromLatin1(field), QString::fromUtf8(caption), width);
@@ -33,6 +33,8 @@ void TfmRpoOkrLst::InitTable()
     add("OSOBA_ODPOWIEDZIALNA", "Osoba odpowiedzialna", 150);
     add("UWAGI", "Uwagi", 180)->setMemo(true);
 }
+
+void TfmRpoOkrLst::RowsRead() { NumberReportLines(qMain); }
 
 int TfmRpoOkrLst::EditRecord(int id)
 {

@@ -9,6 +9,8 @@ public:
     TfmRpoOkrLst(QWidget* owner, MVar params);
 
     void InitTable() override;
+    // LP, counted as the print counts it.
+    void RowsRead() override;
     // id is the row's risk; the report's line of that risk is edited.
     int EditRecord(int id) override;
 };

@@ -20,7 +20,7 @@ void TfmRpoRokLst::InitTable()
 {
     TableName = QStringLiteral("OCENY_RYZYKA");
     // The lines in the order of the print.
-    ViewName = ReportLinesSelect(QStringLiteral("V_RPT_OKR"));
+    ViewName = ReportLinesToNumber(QStringLiteral("V_RPT_OKR"));
     SortSpec = QStringLiteral("LP");
     const auto add = [this](const char* field, const char* caption, int width) {
         return grMain->addColumn(QString::fromLatin1(field), QString::fromUtf8(caption), width);
@@ -56,6 +56,8 @@ void TfmRpoRokLst::AfterInit()
     paDetail->show();
     splMain->setSizes({2 * height() / 3 + 1, height() / 3 + 1});
 }
+
+void TfmRpoRokLst::RowsRead() { NumberReportLines(qMain); }
 
 int TfmRpoRokLst::EditRecord(int id)
 {

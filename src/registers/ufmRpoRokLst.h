@@ -11,6 +11,8 @@ public:
     TfmRpoRokLst(QWidget* owner, MVar params);
 
     void InitTable() override;
+    // LP, counted as the print counts it.
+    void RowsRead() override;
     // id is the row's risk; the report's line of that risk is edited.
     int EditRecord(int id) override;
     void AfterInit() override;

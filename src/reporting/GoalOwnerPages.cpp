@@ -95,6 +95,8 @@ void TGoalSheetLst::AddLeadingColumns()
     grMain->addColumn(QStringLiteral("LP"), QStringLiteral("Lp"), 40);
     grMain->addColumn(QStringLiteral("ID"), QStringLiteral("ID"))->setVisible(false);
     GoalOrder::AddSortColumns(*grMain);
+    // The goals' long texts that no column shows are not read.
+    ReadOnlyUsedFields();
 }
 
 void TGoalSheetLst::AfterInit()

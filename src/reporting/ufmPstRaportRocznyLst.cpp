@@ -41,6 +41,9 @@ void TfmPstRaportRocznyLst::InitTable()
     col(result, "OSIAGNIETA_WARTOSC", "Wartość osiągnięta na koniec roku", 180);
     col(result, "PROCENT", "Stopień realizacji w %", 80, false);
     GoalOrder::AddSortColumns(*grMain);
+    // The goals' long texts that no column shows are not read; the periods
+    // below take the proceeding from the goal row.
+    ReadOnlyUsedFields({QStringLiteral("FK_PST_CEL")});
 }
 
 void TfmPstRaportRocznyLst::AfterInit()

@@ -44,6 +44,8 @@ void TfmPstSprRelPlan2Lst::InitTable()
         ->setMemo(true);
     grMain->addColumn(QStringLiteral("ID"), QStringLiteral("ID"), 40)->setVisible(false);
     GoalOrder::AddSortColumns(*grMain);
+    // The goals' long texts that no column shows are not read.
+    ReadOnlyUsedFields();
 }
 
 // Every goal of the proceeding in one list: its part and set show where

@@ -40,6 +40,8 @@ void TfmPstSprRelPlanLst::InitTable()
         ->setMemo(true);
     grMain->addColumn(QStringLiteral("ID"), QStringLiteral("ID"), 40)->setVisible(false);
     GoalOrder::AddSortColumns(*grMain);
+    // The goals' long texts that no column shows are not read.
+    ReadOnlyUsedFields();
 }
 
 // Each tab holds one part: the set shows when both are listed.
