@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <map>
 
 // The numbered documents of one tab of a proceeding (the anti-corruption
@@ -15,5 +16,7 @@ struct SavedDocument {
 
 // In the folder's listing order (by name, ignoring case).
 QList<SavedDocument> SavedDocumentList(const QString& folder, const QString& prefix /* "ak_tab2_" */, int idPst);
+// The documents of several tabs from one reading of the folder, by prefix.
+std::map<QString, QList<SavedDocument>> SavedDocumentLists(const QString& folder, const QStringList& prefixes, int idPst);
 // Number -> full path; of two names with one number the first listed wins.
 std::map<int, QString> SavedDocumentFiles(const QString& folder, const QString& prefix, int idPst);

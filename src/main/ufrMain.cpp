@@ -27,9 +27,9 @@
 #include <QRandomGenerator>
 #include <QSplitter>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <exception>
-#include <vector>
 
 TfrMain* frMain = nullptr;
 
@@ -341,42 +341,6 @@ void TfrMain::OpenProceeding(int id)
         SelectTreeNode(user);
 }
 
-void TfrMain::BuildFixedTree(int userId)
-{
-    std::vector<TTreeNode*> nodeOfKind(NodeKinds::Count, nullptr);
-    for (int kind = 0; kind < NodeKinds::Count; ++kind) {
-        const auto& info = NodeKinds::Info(kind);
-        if (!info.Fixed)
-            continue;
-        int record = 0;
-        switch (info.Record) {
-        case NodeKinds::NodeRecord::Proceeding: record = CurrentProceedingId; break;
-        case NodeKinds::NodeRecord::User: record = userId; break;
-        case NodeKinds::NodeRecord::Summary: record = GetZestawienieZbiorczeId(CurrentProceedingId); break;
-        default: record = 0; break;
-        }
-        TTreeNode* parent = info.Parent == NodeKinds::NoParent ? nullptr : nodeOfKind[info.Parent];
-        nodeOfKind[kind] = AddTreeNode(kind, record, NodeKinds::Caption(kind), parent, info.IsPage);
-
-        // Each group of variable children sits under its parent before the
-        // next fixed node is added.
-        switch (kind) {
-        case 15: RefreshQuestionnaireNodes(0, 15); break;
-        case 17: RefreshQuestionnaireNodes(0, 17); break;
-        case 25: RefreshChildNodes(0, 25, true); break;
-        case 27: RefreshChildNodes(0, 27, true); break;
-        case 38: RefreshChildNodes(0, 38, true); break;
-        case 41: RefreshChildNodes(0, 41, true); break;
-        case 47: RefreshGoalVerificationNodes(0); break;
-        case 53: RefreshPeriodicVerificationNodes(0); break;
-        case 56: RefreshAnnualChecklistNodes(CurrentProceedingId); break;
-        case 60: RefreshChildNodes(0, 60, true); break;
-        case 79: RefreshChildNodes(0, 79, true); break;
-        default: break;
-        }
-    }
-}
-
 void TfrMain::EnsureHostFrame()
 {
     if (HostFrame)
@@ -431,7 +395,7 @@ void TfrMain::Otw1Click()
 int TfrMain::GetZestawienieZbiorczeId(int idPst)
 {
     MVar row;
-    if (Helper::SelRec(row, QStringLiteral("SELECT * FROM ZESTAWIENIE_ZBIORCZE WHERE FK_ZZB_PST = ") +
+    if (Helper::SelRec(row, QStringLiteral("SELECT ID FROM ZESTAWIENIE_ZBIORCZE WHERE FK_ZZB_PST = ") +
                                 QString::number(idPst)) < 1)
         return Helper::InsertRec(MVar{{QStringLiteral("FK_ZZB_PST"), idPst}}, QStringLiteral("ZESTAWIENIE_ZBIORCZE"),
                                  QStringLiteral("ID"));
@@ -457,21 +421,28 @@ int SignedDaysBetween(const QDateTime& a, const QDateTime& b)
 
 // --- the tree -----------------------------------------------------------------
 
-TTreeNode* TfrMain::AddTreeNode(int kind, int id, const QString& caption, TTreeNode* parent, bool isPage)
+TTreeNode* TfrMain::NewTreeNode(int kind, int id, const QString& caption, bool isPage, bool section) const
 {
     auto* node = new TTreeNode(TTreeObject(id, kind, isPage));
     node->setText(0, caption);
     // Many captions are longer than the tree is wide; the hint shows them whole.
     node->setToolTip(0, caption);
-    if (!parent) {
+    if (section) {
         // The ten sections are drawn bold.
         QFont f = trvMain->font();
         f.setBold(true);
         node->setFont(0, f);
-        trvMain->addTopLevelItem(node);
-    } else {
-        parent->addChild(node);
     }
+    return node;
+}
+
+TTreeNode* TfrMain::AddTreeNode(int kind, int id, const QString& caption, TTreeNode* parent, bool isPage)
+{
+    TTreeNode* node = NewTreeNode(kind, id, caption, isPage, !parent);
+    if (!parent)
+        trvMain->addTopLevelItem(node);
+    else
+        parent->addChild(node);
     return node;
 }
 
@@ -509,9 +480,13 @@ TTreeNode* TfrMain::PrevNode(TTreeNode* node) const
 
 TTreeNode* TfrMain::FindTreeNode(int kind, int id) const
 {
-    for (TTreeNode* n = asNode(trvMain->topLevelItem(0)); n; n = NextNode(n))
+    // In tree order, as NextNode walks it; the iterator keeps its place in
+    // each branch instead of looking every node up among its siblings.
+    for (QTreeWidgetItemIterator it(trvMain); *it; ++it) {
+        TTreeNode* n = asNode(*it);
         if (n->Object.NodeKind == kind && n->Object.RecordId == id)
             return n;
+    }
     return nullptr;
 }
 

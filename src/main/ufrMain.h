@@ -165,7 +165,10 @@ protected:
 
 private:
     void BuildMenu();
+    // The fixed nodes with their variable children (ufrMainTree.cpp).
     void BuildFixedTree(int userId);
+    // A node not yet in the tree; a section's caption is bold.
+    TTreeNode* NewTreeNode(int kind, int id, const QString& caption, bool isPage, bool section) const;
     void EnsureHostFrame();
     // The veto of the tree's selection model: may the selection move to item?
     bool AllowSelectionChange(QTreeWidgetItem* item);

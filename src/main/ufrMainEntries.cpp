@@ -8,7 +8,6 @@
 #include "ui/Ui.h"
 
 #include <QDate>
-#include <optional>
 
 namespace {
 
@@ -32,24 +31,18 @@ QString num(int value)
 // A creation writes its row and the rows that belong to it as one piece of
 // work. Inside a larger creation (a report with its surveys) the survey joins
 // the report's transaction, so that a failure takes the report back as well.
-class WorkTransaction {
+class WorkTransaction : public Db::JoinedTransaction {
 public:
-    WorkTransaction()
+    WorkTransaction() : Db::JoinedTransaction(connection()) {}
+
+private:
+    static Db::Connection& connection()
     {
         Db::Connection* c = Helper::Connection();
         if (!c)
             throw Db::Error(QStringLiteral("Brak połączenia z bazą danych."));
-        if (!c->inTransaction())
-            m_own.emplace(*c);
+        return *c;
     }
-    void commit()
-    {
-        if (m_own)
-            m_own->commit();
-    }
-
-private:
-    std::optional<Db::Transaction> m_own;
 };
 
 // The creation failed part-way; what it wrote is rolled back.

@@ -2,14 +2,18 @@
 #include "Uapphelper.h"
 #include "uHelper.h"
 
+#include "NodeKinds.h"
 #include "db/DbError.h"
 #include "db/DbQuery.h"
+#include "db/DbTransaction.h"
 #include "SavedDocuments.h"
 #include "TextUtils.h"
 
 #include <QRegularExpression>
 #include <QTreeWidget>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -79,26 +83,167 @@ void rebuildChildren(TfrMain& main, TTreeNode* parent, F&& fill)
 struct SavedDocGroup {
     const char* prefix;   // "ak_tab2_"
     const char* tab;      // key of the next-number map
+    int groupKind;
     int childKind;
     bool numberedByPosition; // "raport k" instead of "ankieta n"
 };
 
-// The saved documents of a group, in ascending number, with their captions;
-// next is the number a new document of the tab gets. "raport k" counts the
-// matching names in listing order (ListFolder sorts them by name).
-std::map<int, QString> SavedDocuments(const QString& folder, const QString& prefix, int proceedingId,
-                                      bool captionByPosition, const QString& word, int* next)
+constexpr SavedDocGroup kDocGroups[] = {
+    {"ak_tab2_", "2", 38, 39, false},
+    {"ak_tab4_", "4", 41, 42, false},
+    {"odo_tab12_", "12", 79, 80, true},
+};
+
+const SavedDocGroup* docGroupOf(int groupKind)
 {
+    for (const SavedDocGroup& g : kDocGroups)
+        if (g.groupKind == groupKind)
+            return &g;
+    return nullptr;
+}
+
+QString savedDocumentsFolder() { return Helper::GetAppDir() + QStringLiteral("attach/htmldoc"); }
+
+std::map<QString, int>& nextNumbers(TfrMain& w, const SavedDocGroup& g)
+{
+    return g.groupKind == 79 ? w.OdoNextFileSig : w.AkNextFileSig;
+}
+
+// The saved documents of a group, in ascending number, with their captions;
+// the tab's next number is the one after the highest. "raport k" counts the
+// matching names in listing order (SavedDocumentList sorts them by name).
+void addSavedDocuments(TfrMain& w, TTreeNode* parent, const SavedDocGroup& g, const QList<SavedDocument>& listed)
+{
+    const QString word = g.numberedByPosition ? QStringLiteral("raport ") : QStringLiteral("ankieta ");
     std::map<int, QString> docs;
-    *next = 1;
     int k = 0;
-    for (const SavedDocument& d : SavedDocumentList(folder, prefix, proceedingId)) {
+    for (const SavedDocument& d : listed) {
         ++k;
-        docs.emplace(d.number, word + num(captionByPosition ? k : d.number));
+        docs.emplace(d.number, word + num(g.numberedByPosition ? k : d.number));
     }
-    if (!docs.empty())
-        *next = docs.rbegin()->first + 1;
-    return docs;
+    for (const auto& [n, caption] : docs)
+        w.AddTreeNode(g.childKind, n, caption, parent, true);
+    nextNumbers(w, g)[QString::fromLatin1(g.tab)] = docs.empty() ? 1 : docs.rbegin()->first + 1;
+}
+
+void addQuestionnaires(TfrMain& w, TTreeNode* parent, int parentKind)
+{
+    addRows(w, parent,
+            QStringLiteral(" select ID, NUMER from kwestionariusze where typ_kws = ") + num(parentKind == 15 ? 0 : 1) +
+                QStringLiteral(" and fk_pst_kws = ") + num(w.CurrentProceedingId) + QStringLiteral(" ORDER BY NUMER"),
+            parentKind + 1, QStringLiteral("Kwestionariusz "), QStringLiteral("NUMER"));
+}
+
+void addActionReports(TfrMain& w, TTreeNode* parent, int parentKind)
+{
+    addRows(w, parent,
+            QStringLiteral(" select ID, NUMER from RAPORTY_REALIZACJI_DZIALAN where typ_raportu = ") +
+                num(parentKind == 25 ? 0 : 1) + QStringLiteral(" and fk_pst_rrl = ") + num(w.CurrentProceedingId),
+            parentKind + 1, parentKind == 25 ? QStringLiteral("Raport okresowy ") : QStringLiteral("Raport kwartalny "),
+            QStringLiteral("NUMER"));
+}
+
+// The surveys of a summary, named by their position; the last one's ID.
+int addSurveys(TfrMain& w, TTreeNode* parent, int reportId, bool kind5)
+{
+    const QString word = kind5 ? QStringLiteral("Jednostka organizacyjna ") : QStringLiteral("Pracownik ");
+    const auto q = Helper::NewQuery(QStringLiteral(" select ID, KOD from ANKIETY where typ = ") + num(kind5 ? 2 : 1) +
+                                    QStringLiteral(" and fk_ank_rkn = ") + num(reportId));
+    QList<std::pair<int, QString>> renamed;
+    int last = 0;
+    int k = 1;
+    for (q->first(); !q->eof(); q->next()) {
+        const int surveyId = Var::ToInt(q->value(QStringLiteral("ID")));
+        const QString caption = word + num(k++);
+        if (Var::ToText(q->value(QStringLiteral("KOD"))) != caption)
+            renamed.append({surveyId, caption});
+        w.AddTreeNode(63, surveyId, caption, parent, true);
+        last = surveyId;
+    }
+    // The stored name follows the position (written only when it changed,
+    // all in one commit); a failed write still leaves the node with its
+    // caption.
+    if (!renamed.isEmpty()) {
+        Db::Connection* connection = Helper::Connection();
+        std::optional<Db::JoinedTransaction> transaction;
+        if (connection)
+            transaction.emplace(*connection);
+        for (const auto& [surveyId, caption] : std::as_const(renamed))
+            Helper::UpdateRec({{QStringLiteral("KOD"), caption}}, QStringLiteral("ANKIETY"), surveyId);
+        if (transaction)
+            transaction->commit();
+    }
+    return last;
+}
+
+// The self-assessment reports with their summaries and managers' surveys.
+void addControlReports(TfrMain& w, TTreeNode* parent, bool kind5)
+{
+    // The cell's name comes with its report: the report drives the outer
+    // join, so the reports come in the order they always did.
+    const auto q = Helper::NewQuery(QStringLiteral(" select R.ID, R.FK_RKN_ANK_PRC, R.FK_RKN_ANK_KER, K.KOD "
+                                                   "from RAPORTY_KONTROLI R left join KOMORKA_ORGANIZACYJNA K "
+                                                   "on K.ID = R.FK_RKN_KOR where R.fk_rkn_pst = ") +
+                                    num(w.CurrentProceedingId));
+    int counter = 1;
+    for (q->first(); !q->eof(); q->next()) {
+        const int reportId = Var::ToInt(q->value(QStringLiteral("ID")));
+        TTreeNode* report = nullptr;
+        QString summaryCaption;
+        if (kind5) {
+            report = w.AddTreeNode(61, reportId, QStringLiteral("Raport"), parent, false);
+            summaryCaption = QStringLiteral("Kierownicy jednostek organizacyjnych (dodaj ankietę)");
+        } else {
+            const QString cellName = Var::ToText(q->value(QStringLiteral("KOD")));
+            report = w.AddTreeNode(61, reportId,
+                                   QStringLiteral("Raport ") + num(counter) + QStringLiteral(" (") + cellName +
+                                       QStringLiteral(")"),
+                                   parent, false);
+            ++counter;
+            summaryCaption = QStringLiteral("Pracownicy komórki organizacyjnej (dodaj ankietę)");
+        }
+        const int summary = Var::ToInt(q->value(QStringLiteral("FK_RKN_ANK_PRC")));
+        if (summary > 0)
+            addSurveys(w, w.AddTreeNode(62, summary, summaryCaption, report, true), reportId, kind5);
+        if (!kind5) {
+            const int manager = Var::ToInt(q->value(QStringLiteral("FK_RKN_ANK_KER")));
+            if (manager > 0)
+                w.AddTreeNode(64, manager, QStringLiteral("Kierownik komórki organizacyjnej"), report, true);
+        }
+    }
+}
+
+void addGoalReports(TfrMain& w, TTreeNode* parent)
+{
+    addRows(w, parent,
+            QStringLiteral(" select ID, OKRES from raporty_realizacji where fk_pst_rrl = ") + num(w.CurrentProceedingId),
+            48, QStringLiteral("Raport "), QStringLiteral("OKRES"));
+}
+
+void addPeriodicVerifications(TfrMain& w, TTreeNode* parent)
+{
+    const auto q = Helper::NewQuery(QStringLiteral(" select ID, NUMER from weryfikacja_okresowa where fk_pst_wok = ") +
+                                    num(w.CurrentProceedingId));
+    for (q->first(); !q->eof(); q->next()) {
+        const int verification = Var::ToInt(q->value(QStringLiteral("ID")));
+        TTreeNode* node = w.AddTreeNode(54, verification,
+                                        QStringLiteral("Raport ") + Var::ToText(q->value(QStringLiteral("NUMER"))),
+                                        parent, true);
+        addRows(w, node,
+                QStringLiteral(" select lkwn.ID, lkwn.NUMER from lk_wyniki lkwn join weryfikacja_okresowa_pozycje wop "
+                               "on lkwn.fk_wop_lkwn = wop.id where wop.fk_wok_wop = ") +
+                    num(verification),
+                55, QStringLiteral("Lista kontrolna "), QStringLiteral("NUMER"));
+    }
+}
+
+void addAnnualChecklists(TfrMain& w, TTreeNode* parent, int idPst)
+{
+    addRows(w, parent,
+            QStringLiteral(" select lkwn.ID, lkwn.NUMER from lk_wyniki lkwn join weryfikacja_roczna_pozycje wrp "
+                           "on lkwn.fk_wrp_lkwn = wrp.id where wrp.fk_pst_wrp = ") +
+                num(idPst),
+            57, QStringLiteral("Lista kontrolna "), QStringLiteral("NUMER"));
 }
 
 } // namespace
@@ -110,43 +255,21 @@ void TfrMain::RefreshQuestionnaireNodes(int selectId, int parentKind)
     TTreeNode* parent = FindTreeNode(parentKind, CurrentProceedingId);
     if (!parent)
         return;
-    rebuildChildren(*this, parent, [&] {
-        addRows(*this, parent,
-                QStringLiteral(" select * from kwestionariusze where typ_kws = ") + num(parentKind == 15 ? 0 : 1) +
-                    QStringLiteral(" and fk_pst_kws = ") + num(CurrentProceedingId) + QStringLiteral(" ORDER BY NUMER"),
-                parentKind + 1, QStringLiteral("Kwestionariusz "), QStringLiteral("NUMER"));
-    });
+    rebuildChildren(*this, parent, [&] { addQuestionnaires(*this, parent, parentKind); });
     finishGroup(*this, parent, parentKind + 1, selectId);
 }
 
 void TfrMain::RefreshChildNodes(int id, int parentKind, bool select)
 {
-    static const SavedDocGroup docGroups[] = {
-        {"ak_tab2_", "2", 39, false},
-        {"ak_tab4_", "4", 42, false},
-        {"odo_tab12_", "12", 80, true},
-    };
-    const SavedDocGroup* doc = parentKind == 38 ? &docGroups[0]
-                               : parentKind == 41 ? &docGroups[1]
-                               : parentKind == 79 ? &docGroups[2]
-                                                  : nullptr;
-    if (doc) {
-        std::map<QString, int>& nextSig = parentKind == 79 ? OdoNextFileSig : AkNextFileSig;
-        const QString tab = QString::fromLatin1(doc->tab);
-        nextSig[tab] = 1;
+    if (const SavedDocGroup* doc = docGroupOf(parentKind)) {
+        nextNumbers(*this, *doc)[QString::fromLatin1(doc->tab)] = 1;
         TTreeNode* parent = FindTreeNode(parentKind, CurrentProceedingId);
         if (!parent)
             return;
         rebuildChildren(*this, parent, [&] {
-            int next = 1;
-            const auto docs = SavedDocuments(Helper::GetAppDir() + QStringLiteral("attach/htmldoc"),
-                                             QString::fromLatin1(doc->prefix), CurrentProceedingId,
-                                             doc->numberedByPosition,
-                                             doc->numberedByPosition ? QStringLiteral("raport ") : QStringLiteral("ankieta "),
-                                             &next);
-            for (const auto& [n, caption] : docs)
-                AddTreeNode(doc->childKind, n, caption, parent, true);
-            nextSig[tab] = next;
+            addSavedDocuments(*this, parent, *doc,
+                              SavedDocumentList(savedDocumentsFolder(), QString::fromLatin1(doc->prefix),
+                                                CurrentProceedingId));
         });
         finishGroup(*this, parent, doc->childKind, select ? id : 0);
         return;
@@ -156,15 +279,8 @@ void TfrMain::RefreshChildNodes(int id, int parentKind, bool select)
         TTreeNode* parent = FindTreeNode(parentKind, CurrentProceedingId);
         if (!parent)
             return;
-        const int childKind = parentKind + 1;
-        rebuildChildren(*this, parent, [&] {
-            addRows(*this, parent,
-                    QStringLiteral(" select * from RAPORTY_REALIZACJI_DZIALAN where typ_raportu = ") +
-                        num(parentKind == 25 ? 0 : 1) + QStringLiteral(" and fk_pst_rrl = ") + num(CurrentProceedingId),
-                    childKind, parentKind == 25 ? QStringLiteral("Raport okresowy ") : QStringLiteral("Raport kwartalny "),
-                    QStringLiteral("NUMER"));
-        });
-        finishGroup(*this, parent, childKind, select ? id : 0);
+        rebuildChildren(*this, parent, [&] { addActionReports(*this, parent, parentKind); });
+        finishGroup(*this, parent, parentKind + 1, select ? id : 0);
         return;
     }
 
@@ -173,43 +289,7 @@ void TfrMain::RefreshChildNodes(int id, int parentKind, bool select)
         if (!parent)
             return;
         const bool kind5 = IsUnitKind5(CurrentProceedingId);
-        rebuildChildren(*this, parent, [&] {
-            const auto q = Helper::NewQuery(QStringLiteral(" select * from RAPORTY_KONTROLI where fk_rkn_pst = ") +
-                                            num(CurrentProceedingId));
-            int counter = 1;
-            for (q->first(); !q->eof(); q->next()) {
-                const int reportId = Var::ToInt(q->value(QStringLiteral("ID")));
-                TTreeNode* report = nullptr;
-                QString summaryCaption;
-                if (kind5) {
-                    report = AddTreeNode(61, reportId, QStringLiteral("Raport"), parent, false);
-                    summaryCaption = QStringLiteral("Kierownicy jednostek organizacyjnych (dodaj ankietę)");
-                } else {
-                    const int cell = Var::ToInt(Helper::FieldById(QStringLiteral("RAPORTY_KONTROLI"), QStringLiteral("ID"),
-                                                                  reportId, QStringLiteral("FK_RKN_KOR")));
-                    const QString cellName = Var::ToText(Helper::FieldById(
-                        QStringLiteral("KOMORKA_ORGANIZACYJNA"), QStringLiteral("ID"), cell, QStringLiteral("KOD")));
-                    report = AddTreeNode(61, reportId,
-                                         QStringLiteral("Raport ") + num(counter) + QStringLiteral(" (") + cellName +
-                                             QStringLiteral(")"),
-                                         parent, false);
-                    ++counter;
-                    summaryCaption = QStringLiteral("Pracownicy komórki organizacyjnej (dodaj ankietę)");
-                }
-                const int summary = Var::ToInt(Helper::FieldById(QStringLiteral("RAPORTY_KONTROLI"), QStringLiteral("ID"),
-                                                                 reportId, QStringLiteral("FK_RKN_ANK_PRC")));
-                if (summary > 0) {
-                    AddTreeNode(62, summary, summaryCaption, report, true);
-                    RefreshChildNodes(summary, 62, false);
-                }
-                if (!kind5) {
-                    const int manager = Var::ToInt(Helper::FieldById(
-                        QStringLiteral("RAPORTY_KONTROLI"), QStringLiteral("ID"), reportId, QStringLiteral("FK_RKN_ANK_KER")));
-                    if (manager > 0)
-                        AddTreeNode(64, manager, QStringLiteral("Kierownik komórki organizacyjnej"), report, true);
-                }
-            }
-        });
+        rebuildChildren(*this, parent, [&] { addControlReports(*this, parent, kind5); });
         finishGroup(*this, parent, 61, select ? id : 0);
         return;
     }
@@ -222,23 +302,8 @@ void TfrMain::RefreshChildNodes(int id, int parentKind, bool select)
         if (auto* report = dynamic_cast<TTreeNode*>(parent->parent()))
             reportId = report->Object.RecordId;
         const bool kind5 = IsUnitKind5(CurrentProceedingId);
-        const QString word = kind5 ? QStringLiteral("Jednostka organizacyjna ") : QStringLiteral("Pracownik ");
         int selectId = 0;
-        rebuildChildren(*this, parent, [&] {
-            const auto q = Helper::NewQuery(QStringLiteral(" select * from ANKIETY where typ = ") + num(kind5 ? 2 : 1) +
-                                            QStringLiteral(" and fk_ank_rkn = ") + num(reportId));
-            int k = 1;
-            for (q->first(); !q->eof(); q->next()) {
-                const int surveyId = Var::ToInt(q->value(QStringLiteral("ID")));
-                const QString caption = word + num(k++);
-                // The stored name follows the position (written only when it
-                // changed); a failed write still leaves the node with its caption.
-                if (Var::ToText(q->value(QStringLiteral("KOD"))) != caption)
-                    Helper::UpdateRec({{QStringLiteral("KOD"), caption}}, QStringLiteral("ANKIETY"), surveyId);
-                AddTreeNode(63, surveyId, caption, parent, true);
-                selectId = surveyId;
-            }
-        });
+        rebuildChildren(*this, parent, [&] { selectId = addSurveys(*this, parent, reportId, kind5); });
         finishGroup(*this, parent, 63, select ? selectId : 0);
         return;
     }
@@ -249,11 +314,7 @@ void TfrMain::RefreshGoalVerificationNodes(int selectId)
     TTreeNode* parent = FindTreeNode(47, 0);
     if (!parent)
         return;
-    rebuildChildren(*this, parent, [&] {
-        addRows(*this, parent,
-                QStringLiteral(" select * from raporty_realizacji where fk_pst_rrl = ") + num(CurrentProceedingId), 48,
-                QStringLiteral("Raport "), QStringLiteral("OKRES"));
-    });
+    rebuildChildren(*this, parent, [&] { addGoalReports(*this, parent); });
     finishGroup(*this, parent, 48, selectId);
 }
 
@@ -262,21 +323,7 @@ void TfrMain::RefreshPeriodicVerificationNodes(int selectId)
     TTreeNode* parent = FindTreeNode(53, 0);
     if (!parent)
         return;
-    rebuildChildren(*this, parent, [&] {
-        const auto q = Helper::NewQuery(QStringLiteral(" select * from weryfikacja_okresowa where fk_pst_wok = ") +
-                                        num(CurrentProceedingId));
-        for (q->first(); !q->eof(); q->next()) {
-            const int verification = Var::ToInt(q->value(QStringLiteral("ID")));
-            TTreeNode* node = AddTreeNode(54, verification,
-                                          QStringLiteral("Raport ") + Var::ToText(q->value(QStringLiteral("NUMER"))),
-                                          parent, true);
-            addRows(*this, node,
-                    QStringLiteral(" select lkwn.ID, lkwn.NUMER from lk_wyniki lkwn join weryfikacja_okresowa_pozycje wop "
-                                   "on lkwn.fk_wop_lkwn = wop.id where wop.fk_wok_wop = ") +
-                        num(verification),
-                    55, QStringLiteral("Lista kontrolna "), QStringLiteral("NUMER"));
-        }
-    });
+    rebuildChildren(*this, parent, [&] { addPeriodicVerifications(*this, parent); });
     finishGroup(*this, parent, 54, selectId);
 }
 
@@ -285,14 +332,71 @@ void TfrMain::RefreshAnnualChecklistNodes(int idPst)
     TTreeNode* parent = FindTreeNode(56, CurrentProceedingId);
     if (!parent)
         return;
-    rebuildChildren(*this, parent, [&] {
-        addRows(*this, parent,
-                QStringLiteral(" select lkwn.ID, lkwn.NUMER from lk_wyniki lkwn join weryfikacja_roczna_pozycje wrp "
-                               "on lkwn.fk_wrp_lkwn = wrp.id where wrp.fk_pst_wrp = ") +
-                    num(idPst),
-                57, QStringLiteral("Lista kontrolna "), QStringLiteral("NUMER"));
-    });
+    rebuildChildren(*this, parent, [&] { addAnnualChecklists(*this, parent, idPst); });
     finishGroup(*this, parent, 57, 0);
+}
+
+void TfrMain::BuildFixedTree(int userId)
+{
+    // The tree is put together apart from the view and handed to it whole:
+    // the view then takes in each section once instead of every node.
+    const int p = CurrentProceedingId;
+    QStringList prefixes;
+    for (const SavedDocGroup& g : kDocGroups)
+        prefixes << QString::fromLatin1(g.prefix);
+    // One reading of the folder for the three groups of saved documents.
+    const auto saved = SavedDocumentLists(savedDocumentsFolder(), prefixes, p);
+
+    std::vector<TTreeNode*> nodeOfKind(NodeKinds::Count, nullptr);
+    QList<QTreeWidgetItem*> sections;
+    for (int kind = 0; kind < NodeKinds::Count; ++kind) {
+        const auto& info = NodeKinds::Info(kind);
+        if (!info.Fixed)
+            continue;
+        int record = 0;
+        switch (info.Record) {
+        case NodeKinds::NodeRecord::Proceeding: record = p; break;
+        case NodeKinds::NodeRecord::User: record = userId; break;
+        case NodeKinds::NodeRecord::Summary: record = GetZestawienieZbiorczeId(p); break;
+        default: record = 0; break;
+        }
+        TTreeNode* parent = info.Parent == NodeKinds::NoParent ? nullptr : nodeOfKind[info.Parent];
+        TTreeNode* node = NewTreeNode(kind, record, NodeKinds::Caption(kind), info.IsPage, !parent);
+        if (parent)
+            parent->addChild(node);
+        else
+            sections.append(node);
+        nodeOfKind[kind] = node;
+
+        // Each group of variable children sits under its parent before the
+        // next fixed node is added.
+        switch (kind) {
+        case 15:
+        case 17: rebuildChildren(*this, node, [&] { addQuestionnaires(*this, node, kind); }); break;
+        case 25:
+        case 27: rebuildChildren(*this, node, [&] { addActionReports(*this, node, kind); }); break;
+        case 38:
+        case 41:
+        case 79: {
+            const SavedDocGroup& g = *docGroupOf(kind);
+            const auto listed = saved.find(QString::fromLatin1(g.prefix));
+            rebuildChildren(*this, node, [&] {
+                addSavedDocuments(*this, node, g, listed == saved.end() ? QList<SavedDocument>() : listed->second);
+            });
+            break;
+        }
+        case 47: rebuildChildren(*this, node, [&] { addGoalReports(*this, node); }); break;
+        case 53: rebuildChildren(*this, node, [&] { addPeriodicVerifications(*this, node); }); break;
+        case 56: rebuildChildren(*this, node, [&] { addAnnualChecklists(*this, node, p); }); break;
+        case 60: {
+            const bool kind5 = IsUnitKind5(p);
+            rebuildChildren(*this, node, [&] { addControlReports(*this, node, kind5); });
+            break;
+        }
+        default: break;
+        }
+    }
+    trvMain->addTopLevelItems(sections);
 }
 
 void TfrMain::RefreshTreeKeepSelection()

@@ -1,6 +1,8 @@
 #pragma once
 #include "DbConnection.h"
 
+#include <optional>
+
 namespace Db {
 
 // Work that writes several rows as one action: all or nothing. Rolls back
@@ -30,6 +32,26 @@ public:
 private:
     Connection& m_c;
     bool m_done = false;
+};
+
+// Work that is one action on its own and part of a larger one when the
+// connection is already in a transaction: it joins that transaction (whose
+// owner commits), else it runs one of its own as Transaction does.
+class JoinedTransaction {
+public:
+    explicit JoinedTransaction(Connection& c)
+    {
+        if (!c.inTransaction())
+            m_own.emplace(c);
+    }
+    void commit()
+    {
+        if (m_own)
+            m_own->commit();
+    }
+
+private:
+    std::optional<Transaction> m_own;
 };
 
 } // namespace Db
