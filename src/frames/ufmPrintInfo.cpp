@@ -9,7 +9,9 @@ TFormPrintInfo::TFormPrintInfo(QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("FormPrintInfo"));
-    setFixedSize(357, 70);
+    // Wide and tall enough for a long chapter caption on two lines and the
+    // page on a third.
+    setFixedSize(480, 120);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* panel = new QFrame(this);
@@ -24,6 +26,26 @@ TFormPrintInfo::TFormPrintInfo(QWidget* owner)
     f.setBold(true);
     Label1->setFont(f);
     inner->addWidget(Label1);
+    laChapter = new QLabel(panel);
+    laChapter->setObjectName(QStringLiteral("laChapter"));
+    laPage = new QLabel(panel);
+    laPage->setObjectName(QStringLiteral("laPage"));
+    for (QLabel* l : {laChapter, laPage}) {
+        l->setAlignment(Qt::AlignCenter);
+        l->setWordWrap(true);
+        inner->addWidget(l);
+    }
+    inner->addStretch(1);
+}
+
+QString TFormPrintInfo::ChapterText(const QString& chapter) { return QStringLiteral("Rozdział: ") + chapter; }
+
+QString TFormPrintInfo::PageText(const QString& page) { return QStringLiteral("Strona: ") + page; }
+
+void TFormPrintInfo::ShowProgress(const QString& chapter, const QString& page)
+{
+    laChapter->setText(chapter.isEmpty() ? QString() : ChapterText(chapter));
+    laPage->setText(page.isEmpty() ? QString() : PageText(page));
 }
 
 void TFormPrintInfo::ShowNow()

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -412,13 +413,18 @@ void GenerateReport(TfrMain& main)
         info.ShowNow();
         bool skip = true;
         QString section;
+        QString chapterName; // "SECTION › chapter", as the notice and the message name it
         int chapter = -1; // the ticked chapter the node belongs to
+        QString painted;  // the chapter the notice showed when events were last processed
+        QElapsedTimer sinceEvents;
+        sinceEvents.start();
         for (QTreeWidgetItemIterator it(main.trvMain); *it; ++it) {
             auto* node = static_cast<TTreeNode*>(*it);
             bool title = false;
             const int level = !node->parent() ? 0 : !node->parent()->parent() ? 1 : 2;
             if (level == 0) {
                 section = node->text(0);
+                chapterName = section;
                 chapter = -1;
                 if (node->text(0) == QLatin1String("PODSTAWOWE DANE") && picker.IsTitlePageChecked()) {
                     skip = false;
@@ -426,15 +432,27 @@ void GenerateReport(TfrMain& main)
                 }
             } else if (level == 1) {
                 skip = !picker.IsChecked(node);
+                chapterName = section + QStringLiteral(" › ") + node->text(0);
                 chapter = -1;
                 if (!skip) {
-                    chapters.append({section + QStringLiteral(" › ") + node->text(0)});
+                    ChapterOutcome c;
+                    c.name = chapterName;
+                    chapters.append(c);
                     chapter = int(chapters.size()) - 1;
                 }
             }
             if (skip)
                 continue;
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            const QString shown = title ? TFormPrint::TitlePageCaption() : chapterName;
+            info.ShowProgress(shown, level >= 2 ? node->text(0) : QString());
+            // The notice is painted, and the window system answered, when
+            // the chapter changes and a few times a second in between: not
+            // for each of a thousand questionnaires.
+            if (shown != painted || sinceEvents.elapsed() >= 100) {
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                painted = shown;
+                sinceEvents.restart();
+            }
             try {
                 if (title) {
                     TfrRaportPrn(&main).PrintFirstPage(main.CurrentProceedingId, &collected);

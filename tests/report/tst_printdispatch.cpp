@@ -12,9 +12,11 @@
 #include "db/DbError.h"
 #include "grid/GridView.h"
 #include "ufmPrint.h"
+#include "ufmPrintInfo.h"
 #include "ufrMain.h"
 #include "ufrRaportPrn.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -531,6 +533,38 @@ private slots:
                  qPrintable(listed));
         QVERIFY(listed.contains(QStringLiteral("Rzeczowa realizacja celu/zadania – ")));
         QCOMPARE(probe.orientations, QStringList{"L"}); // the goal owners
+        QVERIFY(main->isEnabled());
+    }
+
+    // While the main window is disabled, the notice names the chapter each
+    // print belongs to and, below the chapter's own page, the page.
+    void generateReportNoticeNamesChapterAndPage()
+    {
+        insert(QStringLiteral("KWESTIONARIUSZE"),
+               MVar{{QStringLiteral("FK_PST_KWS"), pst}, {QStringLiteral("TYP_KWS"), 0}, {QStringLiteral("NUMER"), 3}});
+        main->RefreshQuestionnaireNodes(0, 15);
+        QStringList seen;
+        const auto watch = [this, &seen](const QVariantList&, Report::PreparedReport*) {
+            auto* info = main->findChild<TFormPrintInfo*>();
+            seen << (info && info->isVisible() && !main->isEnabled()
+                         ? info->Label1->text() + u'|' + info->laChapter->text() + u'|' + info->laPage->text()
+                         : QStringLiteral("no notice"));
+        };
+        PrintForms::Register(QStringLiteral("TfrPrcPrn"), watch);
+        PrintForms::Register(QStringLiteral("TfrKwrPrn"), watch);
+        PreviewProbe probe;
+        rec->dialogs << pick({TFormPrint::TitlePageCaption(), QStringLiteral("Struktura organizacyjna jednostki"),
+                              QStringLiteral("Zarządzanie ryzykiem w celu działalności")})
+                     << probe.script();
+        PrintDispatcher::GenerateReport(*main);
+        QCOMPARE(seen,
+                 (QStringList{QStringLiteral("Proszę czekać, trwa generowanie wydruku ...|"
+                                             "Rozdział: PODSTAWOWE DANE › Struktura organizacyjna jednostki|"),
+                              QStringLiteral("Proszę czekać, trwa generowanie wydruku ...|"
+                                             "Rozdział: PLAN DZIAŁALNOŚCI JEDNOSTKI › Zarządzanie ryzykiem w celu "
+                                             "działalności|Strona: Kwestionariusz 3")}));
+        QCOMPARE(probe.shown, 1);
+        QVERIFY(!main->findChild<TFormPrintInfo*>());
         QVERIFY(main->isEnabled());
     }
 
