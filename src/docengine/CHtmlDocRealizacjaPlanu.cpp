@@ -92,7 +92,23 @@ QString CHtmlDocRealizacjaPlanu::CellText(const QVariant& value)
 
 QString CHtmlDocRealizacjaPlanu::GoalsSql(int idPst, int idKmo)
 {
-    QString sql = QStringLiteral("SELECT * FROM V_CELE WHERE FK_PST_CEL = %1").arg(idPst);
+    // Only the columns the layouts print: a goal row holds some twenty texts
+    // of 1000 characters, and reading all of them for a plan of 500 goals
+    // took half a second. One list for every page keeps the pages in step.
+    QStringList columns;
+    const auto add = [&columns](const auto& names) {
+        for (const char* name : names) {
+            if (!columns.contains(QLatin1String(name)))
+                columns.append(QString::fromLatin1(name));
+        }
+    };
+    add(kLayoutA1);
+    add(std::initializer_list<const char*>{"ZAD_PRIO_CL", "ZAD_ZGOD_CL"});
+    add(kLayoutA2);
+    add(kLayoutB);
+    add(kLayoutC);
+    add(std::initializer_list<const char*>{"KOM_ORG"});
+    QString sql = QStringLiteral("SELECT %1 FROM V_CELE WHERE FK_PST_CEL = %2").arg(columns.join(QStringLiteral(", "))).arg(idPst);
     if (idKmo > 0)
         sql += QStringLiteral(" AND FK_KMO_CEL = %1").arg(idKmo);
     return sql + QStringLiteral(" ORDER BY LP");

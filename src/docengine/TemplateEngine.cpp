@@ -40,22 +40,31 @@ QString findShipped(const QString& folder, const QString& name)
 
 bool RemoveBetween(QString& text, const QString& start, const QString& end, bool once)
 {
+    // The kept pieces are copied once: removing span by span in place moved
+    // the rest of a long page (hundreds of row scripts) at every span.
+    QString out;
     bool removed = false;
-    qsizetype from = 0;
+    qsizetype kept = 0; // text before kept is done
     for (int n = 0; n < 10000; ++n) {
-        const qsizetype s = text.indexOf(start, from, CI);
+        const qsizetype s = text.indexOf(start, kept, CI);
         if (s < 0)
             break;
         const qsizetype e = text.indexOf(end, s + start.size(), CI);
         if (e < 0)
             break;
-        text.remove(s, e + end.size() - s);
-        from = s;
+        if (!removed)
+            out.reserve(text.size());
+        out += QStringView(text).mid(kept, s - kept);
+        kept = e + end.size();
         removed = true;
         if (once)
             break;
     }
-    return removed;
+    if (!removed)
+        return false;
+    out += QStringView(text).mid(kept);
+    text = out;
+    return true;
 }
 
 void RemoveScripts(QString& text)
@@ -124,15 +133,27 @@ qsizetype TagEnd(const QString& text, qsizetype pos)
     return -1;
 }
 
-QString GetTagAttribute(const QString& tag, const QString& attribute)
+namespace {
+
+// The value of attribute in head, an opening tag up to its end.
+QString attributeOf(QStringView head, const QString& attribute)
 {
-    const qsizetype end = TagEnd(tag, 0);
-    const QString head = end < 0 ? tag : tag.left(end);
-    const QRegularExpression re(
-        QStringLiteral("(?:^|[\\s\"'])%1\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>\"']+))")
-            .arg(QRegularExpression::escape(attribute)),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = re.match(head);
+    // The expression can only match where the name stands: most tags are
+    // passed over without running it.
+    if (!head.contains(attribute, CI))
+        return {};
+    // A page of a thousand controls asks for two attributes of each: the
+    // expressions are compiled once per attribute name.
+    thread_local QHash<QString, QRegularExpression> compiled;
+    auto it = compiled.constFind(attribute);
+    if (it == compiled.cend())
+        it = compiled.insert(
+            attribute,
+            QRegularExpression(
+                QStringLiteral("(?:^|[\\s\"'])%1\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>\"']+))")
+                    .arg(QRegularExpression::escape(attribute)),
+                QRegularExpression::CaseInsensitiveOption));
+    const QRegularExpressionMatch m = it->match(head);
     if (!m.hasMatch())
         return {};
     for (int g = 1; g <= 3; ++g) {
@@ -140,6 +161,14 @@ QString GetTagAttribute(const QString& tag, const QString& attribute)
             return m.captured(g);
     }
     return {};
+}
+
+} // namespace
+
+QString GetTagAttribute(const QString& tag, const QString& attribute)
+{
+    const qsizetype end = TagEnd(tag, 0);
+    return attributeOf(end < 0 ? QStringView(tag) : QStringView(tag).left(end), attribute);
 }
 
 // --- marks -------------------------------------------------------------------
@@ -446,6 +475,8 @@ QString ScanDefaultControls(const QString& html)
     QString text = html;
     RemoveScripts(text);
     QString list;
+    QStringList order;           // each def once, first seen first
+    QHash<QString, QString> names; // def -> its controls' names, joined by ","
     QString open, close;
     qsizetype pos = 0;
     for (;;) {
@@ -455,18 +486,27 @@ QString ScanDefaultControls(const QString& html)
         const qsizetype tagEnd = TagEnd(text, at);
         if (tagEnd < 0)
             break;
-        const QString tag = text.mid(at, tagEnd - at);
+        const QStringView tag = QStringView(text).mid(at, tagEnd - at);
         const qsizetype closeAt = text.indexOf(close, at + open.size(), CI);
         if (closeAt < 0)
             break;
-        const QString def = GetTagAttribute(tag, QStringLiteral("def"));
-        const QString name = GetTagAttribute(tag, QStringLiteral("name"));
+        const QString def = attributeOf(tag, QStringLiteral("def"));
+        const QString name = def.isEmpty() ? QString() : attributeOf(tag, QStringLiteral("name"));
         if (!def.isEmpty() && !name.isEmpty()) {
-            const QString names = ValueList::Get(list, def);
-            ValueList::Set(list, def, names.isEmpty() ? name : names + u',' + name);
+            auto it = names.find(def);
+            if (it == names.end()) {
+                order.append(def);
+                names.insert(def, name);
+            } else {
+                *it += u',' + name;
+            }
         }
         pos = qMax(tagEnd, closeAt + close.size());
     }
+    // The list is written once at the end: looking each control up in a
+    // growing list made a page of a thousand controls quadratic.
+    for (const QString& def : std::as_const(order))
+        ValueList::Append(list, def, names.value(def));
     return list;
 }
 
@@ -476,13 +516,10 @@ QList<FieldOp> PlanFieldFill(const QString& fieldValues, const QString& defaultC
     QString queue = fieldValues;
     QString key, value;
     while (ValueList::Pop(queue, key, value)) {
-        QString names = ValueList::Get(defaultControls, key);
         const bool append = key == key.toUpper();
-        while (!names.isEmpty()) {
-            const QString name = NextToken(names, u',');
-            if (!name.isEmpty())
-                ops.append({name, value, append});
-        }
+        const QString names = ValueList::Get(defaultControls, key);
+        for (const QString& name : names.split(u',', Qt::SkipEmptyParts))
+            ops.append({name, value, append});
     }
     return ops;
 }

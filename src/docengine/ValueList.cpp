@@ -29,11 +29,28 @@ QString Get(const QString& list, const QString& key)
     return to < 0 ? QString() : list.mid(from, to - from);
 }
 
-void Set(QString& list, const QString& key, const QString& value)
+namespace {
+
+QString stored(const QString& value)
 {
     static const QRegularExpression backslashN(QStringLiteral("\\\\[nN]"));
     QString v = value;
     v.replace(backslashN, QStringLiteral("\n"));
+    return v;
+}
+
+void appendStored(QString& list, const QString& key, const QString& v)
+{
+    if (list.isEmpty())
+        list = EntryMark();
+    list += key + KeyMark() + v + EntryMark();
+}
+
+} // namespace
+
+void Set(QString& list, const QString& key, const QString& value)
+{
+    const QString v = stored(value);
     const qsizetype at = findEntry(list, key);
     if (at >= 0) {
         const qsizetype from = at + key.size() + KeyMark().size();
@@ -41,9 +58,12 @@ void Set(QString& list, const QString& key, const QString& value)
         list.replace(from, to - from, v);
         return;
     }
-    if (list.isEmpty())
-        list = EntryMark();
-    list += key + KeyMark() + v + EntryMark();
+    appendStored(list, key, v);
+}
+
+void Append(QString& list, const QString& key, const QString& value)
+{
+    appendStored(list, key, stored(value));
 }
 
 bool Pop(QString& list, QString& key, QString& value)

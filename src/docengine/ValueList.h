@@ -13,6 +13,8 @@ QString Get(const QString& list, const QString& key);
 // "\n" (either case of the letter) in value becomes a line feed; an existing
 // key is replaced in place, a new one appended.
 void Set(QString& list, const QString& key, const QString& value);
+// Set for a key the list does not hold yet: no search of the list.
+void Append(QString& list, const QString& key, const QString& value);
 // Takes the first entry off the front; false (and everything empty) when the
 // list holds no complete entry.
 bool Pop(QString& list, QString& key, QString& value);

@@ -16,6 +16,13 @@ namespace {
 QWebEngineProfile* documentProfile()
 {
     static QWebEngineProfile* profile = [] {
+        // The engine starts with the first profile and reads its switches
+        // then. Document windows come and go one after another: one page
+        // process serves them all, instead of a new process started (some
+        // 80 ms) for every window opened.
+        const QByteArray switches = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!switches.contains("--renderer-process-limit"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (switches + " --renderer-process-limit=1").trimmed());
         auto* p = new QWebEngineProfile(QCoreApplication::instance());
         p->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
         p->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
@@ -30,6 +37,21 @@ QString bridgeScript()
     f.open(QIODevice::ReadOnly);
     QString js = QString::fromUtf8(f.readAll());
     js += QStringLiteral(R"JS(
+(function () {
+  /* While the page is parsed its body stays hidden: a generated document of
+     a few hundred rows was otherwise laid out and painted again at every
+     pause of the parser (dozens of times), which cost far more than the
+     parse itself. The sheet is the document's own, never in its HTML, and
+     goes once the page is parsed: the page is laid out once, whole. */
+  try {
+    var hidden = new CSSStyleSheet();
+    hidden.replaceSync('body { display: none !important; }');
+    document.adoptedStyleSheets = document.adoptedStyleSheets.concat([hidden]);
+    document.addEventListener('DOMContentLoaded', function () {
+      document.adoptedStyleSheets = document.adoptedStyleSheets.filter(function (s) { return s !== hidden; });
+    }, true);
+  } catch (e) {}
+})();
 (function () {
   var bridge = null;
   new QWebChannel(qt.webChannelTransport, function (ch) { bridge = ch.objects.bridge; });
