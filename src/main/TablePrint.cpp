@@ -54,10 +54,11 @@ void addTable(Report::Builder& b, const Table& table, int fontPt)
         columns.append({c.caption, c.width, c.align, c.band});
     Report::Table out(columns);
     const ReportRows::Rows rows(table.rows.sql, table.rows.params);
-    for (int r = 0; r < rows.count(); ++r) {
+    const std::vector<int> order = rows.q.orderByNumbers(table.order);
+    for (size_t n = 0; n < order.size(); ++n) {
         QStringList cells;
         for (const Column& c : table.columns)
-            cells << (c.field.isEmpty() ? QString::number(r + 1) : rows.at(r, c.field));
+            cells << (c.field.isEmpty() ? QString::number(n + 1) : rows.at(order[n], c.field));
         out.addRow(cells);
     }
     out.setFontPt(fontPt);

@@ -54,6 +54,9 @@ struct Table {
     QString heading; // a bold line above the table, when given
     Query rows;
     QList<Column> columns;
+    // Whole-number fields that put the rows in order once read, where an
+    // ORDER BY would have the database sort every long text of every row.
+    QStringList order;
 };
 
 struct Description {

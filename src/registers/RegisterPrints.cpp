@@ -45,7 +45,8 @@ const Column Cell{QStringLiteral("Komórka organizacyjna"), QStringLiteral("KOMO
 const Column Responsible{QStringLiteral("Osoba odpowiedzialna"), QStringLiteral("OSOBA_ODPOWIEDZIALNA"), 25};
 const Column Remarks{QStringLiteral("Uwagi"), QStringLiteral("UWAGI"), 20};
 const Column IdNumber{QStringLiteral("Nr identyfikacyjny ryzyka"), QStringLiteral("NUMER"), 26, {}, Centre};
-const Column Ordinal{QStringLiteral("L.p."), QStringLiteral("LP"), 8, {}, Centre};
+// The lines' running number 1..n, in the order they print.
+const Column Ordinal{QStringLiteral("L.p."), {}, 8, {}, Centre};
 const Column Accepted{QStringLiteral("Przyjęty akceptowalny poziom ryzyka"), QStringLiteral("AKCEPTOWANE_RYZYKO"), 22, {}, Centre};
 const Column Further{QStringLiteral("Planowane dalsze działania"), QStringLiteral("PLANOWANE_DZIALANIA"), 20};
 const Column Level{QStringLiteral("Poziom ryzyka"), QStringLiteral("POZIOM_RYZYKA"), 13, {}, Centre};
@@ -225,10 +226,10 @@ Description actionReport(const QVariantList& a, const QString& view, const QStri
     d.master = {QStringLiteral("SELECT * FROM V_RRL_UZT WHERE ID = :ID"), {{QStringLiteral("ID"), a.value(1).toInt()}}};
     d.heading = {heading(headline), heading(QStringLiteral("za okres od {OD_DNIA} do {DO_DNIA}"))};
     d.tables = {{{},
-                 {ReportLinesSelect(view) + QStringLiteral(" WHERE R.ID_PST = :ID_PST AND R.ID_RRL = :ID_RRL ORDER BY ") +
-                      ReportLinesOrder(),
+                 {QStringLiteral("SELECT R.* FROM ") + view + QStringLiteral(" R WHERE R.ID_PST = :ID_PST AND R.ID_RRL = :ID_RRL"),
                   {{QStringLiteral("ID_PST"), a.value(0).toInt()}, {QStringLiteral("ID_RRL"), a.value(1).toInt()}}},
-                 columns}};
+                 columns,
+                 ReportLinesOrder()}};
     if (footnoted)
         d.closing << footnote(QStringLiteral("* Niepotrzebne skreślić"));
     d.closing << closing(QStringLiteral("Sporządzono  dnia: {DATA_DODANIA}"))

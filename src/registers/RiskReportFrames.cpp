@@ -8,8 +8,6 @@
 
 #include <QDate>
 #include <QFormLayout>
-#include <algorithm>
-#include <vector>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,70 +125,23 @@ int ReportLineId(const QVariant& reportId, int riskId)
     return Var::ToInt(Helper::MapGet(row, QStringLiteral("ID")));
 }
 
-namespace {
-
-// The order of a report's lines: the risks' questionnaires, their running
-// numbers there, their keys; O is the risk, R the view's line.
-struct OrderKey {
-    const char* alias;
-    const char* field;
-};
-constexpr OrderKey kLinesOrder[] = {{"O", "FK_KWS_ORZ"}, {"R", "NUMER_VAL"}, {"R", "ID"}};
-
-} // namespace
-
-QString ReportLinesOrder()
+QStringList ReportLinesOrder()
 {
-    QStringList keys;
-    for (const OrderKey& k : kLinesOrder)
-        keys << QString::fromLatin1(k.alias) + u'.' + QString::fromLatin1(k.field);
-    return keys.join(QStringLiteral(", "));
-}
-
-QString ReportLinesSelect(const QString& view)
-{
-    return QStringLiteral("SELECT ROW_NUMBER() OVER (ORDER BY %1) AS LP, R.* FROM %2 R "
-                          "JOIN OCENY_RYZYKA O ON O.ID = R.ID")
-        .arg(ReportLinesOrder(), view);
+    // The risks' questionnaires, their running numbers there, their keys.
+    return {QStringLiteral("ID_KWS"), QStringLiteral("NUMER_VAL"), QStringLiteral("ID")};
 }
 
 QString ReportLinesToNumber(const QString& view)
 {
-    QString risk;
-    for (const OrderKey& k : kLinesOrder)
-        if (QLatin1String(k.alias) == QLatin1String("O"))
-            risk += QStringLiteral(", O.") + QString::fromLatin1(k.field);
-    return QStringLiteral("SELECT CAST(NULL AS BIGINT) AS LP, R.*%1 FROM %2 R JOIN OCENY_RYZYKA O ON O.ID = R.ID")
-        .arg(risk, view);
+    return QStringLiteral("SELECT CAST(NULL AS BIGINT) AS LP, R.* FROM %1 R").arg(view);
 }
 
 void NumberReportLines(Db::Query& lines)
 {
     const int lp = lines.fieldIndex(QStringLiteral("LP"));
-    QList<int> fields;
-    for (const OrderKey& k : kLinesOrder)
-        fields << lines.fieldIndex(QString::fromLatin1(k.field));
-    if (lp < 0 || fields.contains(-1))
-        return;
-    // The keys are read once: as the database orders, blanks first.
-    struct Line {
-        int row;
-        std::vector<std::pair<bool, qlonglong>> keys;
-    };
-    const auto& rows = lines.rows();
-    std::vector<Line> order;
-    order.reserve(rows.size());
-    for (size_t r = 0; r < rows.size(); ++r) {
-        Line line{int(r), {}};
-        for (int f : fields) {
-            const QVariant& v = rows[r].at(f);
-            line.keys.emplace_back(!v.isNull(), v.isNull() ? 0 : v.toLongLong());
-        }
-        order.push_back(std::move(line));
-    }
-    std::stable_sort(order.begin(), order.end(), [](const Line& a, const Line& b) { return a.keys < b.keys; });
+    const std::vector<int> order = lines.orderByNumbers(ReportLinesOrder());
     for (size_t i = 0; i < order.size(); ++i)
-        lines.setRowValue(order[i].row, lp, qlonglong(i + 1));
+        lines.setRowValue(order[i], lp, qlonglong(i + 1));
 }
 
 const QString TRiskLevelLineEdc::LevelMessage = QStringLiteral("Niepoprawna wartość poziomu ryzyka!");

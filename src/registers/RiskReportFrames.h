@@ -48,16 +48,13 @@ private:
 int ReportLineId(const QVariant& reportId, int riskId);
 
 // The lines of a risk-action report as its page and its print list them,
-// from the view of its kind (V_RPT_OKR, V_RPT_KWR): every column of the view
-// (aliased R) and LP, the running number 1..n in the order of the risks'
-// questionnaires and running numbers (ReportLinesOrder). The report's
-// condition follows as " WHERE ...": LP then counts that report's lines.
-QString ReportLinesSelect(const QString& view);
-QString ReportLinesOrder();
-// The same lines for a page, with LP still to be counted by
-// NumberReportLines once they are read: the same numbers, without the
-// database sorting every text of every line (the order's keys of the risk
-// come along as fields of their own).
+// from the view of its kind (V_RPT_OKR, V_RPT_KWR): in the order of the
+// risks' questionnaires and running numbers there, put in order once read
+// (Db::Query::orderByNumbers on these fields).
+QStringList ReportLinesOrder();
+// For a page: every column of the view (aliased R) and LP, the running
+// number 1..n that NumberReportLines counts once the lines are read. The
+// report's condition follows as " WHERE ...".
 QString ReportLinesToNumber(const QString& view);
 void NumberReportLines(Db::Query& lines);
 

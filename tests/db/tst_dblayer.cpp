@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <tuple>
+#include <vector>
 
 class TstDbLayer : public QObject {
     Q_OBJECT
@@ -195,6 +197,34 @@ private slots:
         q.setSql(QStringLiteral("SELECT S FROM C"));
         q.open();
         QCOMPARE(q.value(QStringLiteral("S")).toString(), QStringLiteral("ab"));
+    }
+
+    // Rows put in order once read: as ORDER BY on the fields would, blanks
+    // first, ties as read; a field the statement lacks leaves them as read.
+    void orderByNumbersOfFetchedRows()
+    {
+        Db::Query q(*conn);
+        q.setSql(QStringLiteral("INSERT INTO T (ID, NAZWA, KWOTA) VALUES (:ID, :NAZWA, :KWOTA)"));
+        const QList<std::tuple<int, const char*, QVariant>> rows{
+            {1, "c", 20}, {2, "a", QVariant()}, {3, "d", 10}, {4, "b", 20}, {5, "e", 3}};
+        for (const auto& [id, name, amount] : rows) {
+            q.setParam(QStringLiteral("ID"), id);
+            q.setParam(QStringLiteral("NAZWA"), QString::fromLatin1(name));
+            q.setParam(QStringLiteral("KWOTA"), amount);
+            q.execute();
+        }
+        q.setSql(QStringLiteral("SELECT ID, NAZWA, KWOTA FROM T ORDER BY ID"));
+        q.open();
+        const auto names = [&q](const std::vector<int>& order) {
+            QString out;
+            for (int r : order)
+                out += q.rows().at(size_t(r)).at(1).toString();
+            return out;
+        };
+        QCOMPARE(names(q.orderByNumbers({QStringLiteral("KWOTA")})), QStringLiteral("aedcb"));
+        QCOMPARE(names(q.orderByNumbers({QStringLiteral("kwota"), QStringLiteral("ID")})), QStringLiteral("aedcb"));
+        QCOMPARE(names(q.orderByNumbers({QStringLiteral("KWOTA"), QStringLiteral("BRAK")})), QStringLiteral("cadbe"));
+        QCOMPARE(names(q.orderByNumbers({})), QStringLiteral("cadbe"));
     }
 
     void placeholdersInsideQuotesAndCommentsStay()

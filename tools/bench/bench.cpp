@@ -346,16 +346,27 @@ int main(int argc, char** argv)
         TfrMain* w = openDossier(program);
         if (!w)
             return 1;
+        // The node before it in the tree is shown first, untimed: the full
+        // run switches from that page, and leaving it is part of the switch.
         TTreeNode* node = nullptr;
+        TTreeNode* before = nullptr;
         for (QTreeWidgetItemIterator it(w->trvMain); *it && !node; ++it)
-            if (auto* n = dynamic_cast<TTreeNode*>(*it); n && n->Object.NodeKind == kind)
-                node = n;
+            if (auto* n = dynamic_cast<TTreeNode*>(*it)) {
+                if (n->Object.NodeKind == kind)
+                    node = n;
+                else
+                    before = n;
+            }
         if ((what == "page" || what == "doc") && !node) {
             std::fprintf(stderr, "no node of kind %d\n", kind);
             return 1;
         }
         silent.documentClock = what == "doc" ? &t : nullptr;
         for (int i = 0; i < times; ++i) {
+            if (what == "page" && before) {
+                w->ShowNodePage(before->Object);
+                QCoreApplication::processEvents();
+            }
             silent.documentReadyMs = -1;
             t.restart();
             if (what == "page" || what == "doc")
@@ -409,6 +420,11 @@ int main(int argc, char** argv)
         std::map<int, int> visited;
         for (TTreeNode* node : nodes) {
             if (++visited[node->Object.NodeKind] > 20)
+                continue;
+            // A document's node opens its window, measured below with its
+            // page loaded; opened here, its window would close half-loaded
+            // and leave the engine's work to the pages after it.
+            if (NodeKinds::Info(node->Object.NodeKind).Page == NodeKinds::PageForm::Document)
                 continue;
             t.restart();
             w->ShowNodePage(node->Object);
@@ -487,7 +503,8 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
         QList<TTreeNode*> nodes;
         for (QTreeWidgetItemIterator it(w->trvMain); *it; ++it)
-            if (auto* node = dynamic_cast<TTreeNode*>(*it); node && !worstByKind.count(node->Object.NodeKind))
+            if (auto* node = dynamic_cast<TTreeNode*>(*it); node && !worstByKind.count(node->Object.NodeKind)
+                && NodeKinds::Info(node->Object.NodeKind).Page != NodeKinds::PageForm::Document)
                 nodes << node;
         std::map<int, double> cellKinds;
         for (int r = 0; r < rounds; ++r)
@@ -506,9 +523,6 @@ int main(int argc, char** argv)
     double worst = 0;
     int worstKind = -1;
     for (const auto& [kind, ms] : worstByKind) {
-        // A document's node opens its window: judged as a document below.
-        if (NodeKinds::Info(kind).Page == NodeKinds::PageForm::Document)
-            continue;
         std::printf("  page of node kind %3d %25.1f ms\n", kind, ms);
         judge("page of node kind " + std::to_string(kind), ms, PageTarget);
         if (ms > worst) {

@@ -1,4 +1,6 @@
 #include "DbQuery.h"
+
+#include <algorithm>
 #include "text/Cp1250.h"
 
 #include <QDateTime>
@@ -7,6 +9,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <ibase.h>
@@ -312,6 +315,27 @@ int Query::fieldIndex(const QString& name) const
         if (m_fields.at(i).compare(name, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
+}
+
+std::vector<int> Query::orderByNumbers(const QStringList& fields) const
+{
+    std::vector<int> order(m_rows.size());
+    for (size_t r = 0; r < order.size(); ++r)
+        order[r] = int(r);
+    QList<int> columns;
+    for (const QString& field : fields)
+        columns << fieldIndex(field);
+    if (columns.isEmpty() || columns.contains(-1))
+        return order;
+    // The keys are read once: (has a value, the value) for each field.
+    std::vector<std::vector<std::pair<bool, qlonglong>>> keys(m_rows.size());
+    for (size_t r = 0; r < m_rows.size(); ++r)
+        for (int c : std::as_const(columns)) {
+            const QVariant& v = m_rows[r].at(c);
+            keys[r].emplace_back(!v.isNull(), v.isNull() ? 0 : v.toLongLong());
+        }
+    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[size_t(a)] < keys[size_t(b)]; });
+    return order;
 }
 
 bool Query::locate(const QString& field, const QVariant& value)

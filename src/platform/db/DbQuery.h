@@ -58,6 +58,12 @@ public:
             m_rows[size_t(row)][field] = value;
     }
 
+    // The fetched rows' positions in the order of the whole-number fields
+    // given (blanks first, ties kept as read): the order an ORDER BY on
+    // them gives, without the database sorting every text of every row.
+    // Fields the statement does not return leave the rows as read.
+    std::vector<int> orderByNumbers(const QStringList& fields) const;
+
     Connection& connection() const { return m_connection; }
 
 private:
