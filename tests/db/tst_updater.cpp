@@ -393,7 +393,12 @@ private slots:
     {
         QVERIFY(QFile::remove(folder->file("db/dbuss2.zym")));
         QVERIFY(QFile::copy(QStringLiteral(TV_UPDATE_DB), folder->file("db/dbuss2.zym")));
-        QVERIFY(runUpdater());
+        {
+            TAppDM dm;
+            QVERIFY(dm.Connected());
+            TAktualizator updater;
+            QVERIFY2(updater.Run(), qPrintable(updater.LastError));
+        }
         QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
         QCOMPARE(rows("SELECT WERSJA_PELNA, AKTUALIZACJA FROM WERSJA"), QStringList{Product::Version + "|0"});
         QCOMPARE(rows("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'POSTEPOWANIA'"), QStringList{"1"});

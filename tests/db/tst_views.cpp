@@ -254,6 +254,44 @@ private slots:
         QCOMPARE(kwr.value("POZIOM_RYZYKA_POP_KWR").toInt(), expectedLevel);
     }
 
+    // The level at the end of the previous quarter: the risk's line in the
+    // latest earlier quarterly report of the proceeding that has one, else
+    // the risk's own level; periodic reports and other proceedings count not.
+    void previousQuarterLevel()
+    {
+        const int cell = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Kadry"}});
+        const int pst = proceeding(0);
+        const int other = proceeding(0);
+        const int kws = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst}, {"FK_PRC_KWS", employee(pst, cell)},
+                                                   {"TYP_KWS", 2}, {"NUMER", 1}, {"AKCEPTOWANE_RYZYKO", 0}});
+        const int orz = risk(kws, 2, 3); // its own level: 5
+        const auto report = [&](int proceedingId, int type, int number) {
+            return insert("RAPORTY_REALIZACJI_DZIALAN",
+                          {{"FK_PST_RRL", proceedingId}, {"TYP_RAPORTU", type}, {"NUMER", number}});
+        };
+        const auto line = [&](int reportId, const QVariant& level) {
+            insert("RAP_REALIZACJI_SZCZEGOLY",
+                   {{"FK_RRL_RLS", reportId}, {"FK_ORZ_RLS", orz}, {"POZIOM_RYZYKA_OBC_KWR", level}});
+        };
+        const auto previous = [&](int reportId) {
+            return one(QStringLiteral("SELECT * FROM V_RPT_KWR WHERE ID_RRL = %1").arg(reportId))
+                .value("POZIOM_RYZYKA_POP_KWR");
+        };
+        const int q1 = report(pst, 1, 1), q2 = report(pst, 1, 2), q3 = report(pst, 1, 3), q4 = report(pst, 1, 4);
+        line(q1, 7);
+        line(q2, 3);
+        line(q4, 4);                  // none in the third quarter
+        line(report(pst, 0, 3), 9);   // a periodic report
+        line(report(other, 1, 3), 8); // another proceeding's quarter
+        QCOMPARE(previous(q1).toInt(), 5);
+        QCOMPARE(previous(q2).toInt(), 7);
+        QCOMPARE(previous(q4).toInt(), 3);
+        // A third-quarter line without a level gives the risk's own one.
+        line(q3, QVariant());
+        QCOMPARE(previous(q4).toInt(), 5);
+        QCOMPARE(previous(q3).toInt(), 3);
+    }
+
     void changingTheMethodChangesEveryLevel()
     {
         const int pst = proceeding(0);

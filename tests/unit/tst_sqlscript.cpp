@@ -22,6 +22,11 @@ private slots:
         QTest::newRow("set term")
             << "SET TERM ^ ;\nCREATE PROCEDURE P AS\nBEGIN\n  X = 1;\nEND^\nSET TERM ; ^\nSELECT 2 FROM RDB$DATABASE;\n"
             << QStringList{"CREATE PROCEDURE P AS\nBEGIN\n  X = 1;\nEND", "SELECT 2 FROM RDB$DATABASE"};
+        // An apostrophe or terminator in a comment inside a statement opens
+        // no text and ends nothing; a comment after the terminator is dropped.
+        QTest::newRow("comments inside a statement")
+            << "CREATE VIEW V AS\nSELECT X -- the risk's level; see below\nFROM A;\nSELECT 'a--b' FROM A; -- it's done\n"
+            << QStringList{"CREATE VIEW V AS\nSELECT X -- the risk's level; see below\nFROM A", "SELECT 'a--b' FROM A"};
         QTest::newRow("no final terminator") << "SELECT 1 FROM RDB$DATABASE" << QStringList{"SELECT 1 FROM RDB$DATABASE"};
         QTest::newRow("windows line ends") << "SELECT 1 FROM A;\r\nSELECT 2 FROM A;\r\n"
                                            << QStringList{"SELECT 1 FROM A", "SELECT 2 FROM A"};

@@ -16,8 +16,8 @@
 -- every visit, looks for the line of each of the unit's risks, and the
 -- index of the report alone lists all its lines for each of them.
 --
--- The earlier quarterly reports of a proceeding are walked newest first
--- for each line, in the order of an index instead of sorted every time.
+-- The earlier quarterly reports of a proceeding are walked newest first,
+-- in the order of an index instead of sorted every time.
 --
 -- Both report views give the risk's questionnaire (ID_KWS, the last
 -- column): the lines are numbered by questionnaire, and the risk no longer
@@ -45,19 +45,28 @@ SELECT
     RLS.OSOBA_ODPOWIEDZIALNA, RLS.UWAGI,
     CAST(COALESCE(
         -- The risk's line in the latest earlier quarterly report of the
-        -- proceeding that has one: the proceeding's few reports, each
-        -- looked into by risk and report.
-        (SELECT FIRST 1 RLS2.POZIOM_RYZYKA_OBC_KWR
-         FROM RAPORTY_REALIZACJI_DZIALAN RRL2
-         JOIN RAP_REALIZACJI_SZCZEGOLY RLS2 ON RLS2.FK_RRL_RLS = RRL2.ID AND RLS2.FK_ORZ_RLS = RLS.FK_ORZ_RLS
-         WHERE RRL2.FK_PST_RRL = RRL.FK_PST_RRL
-           AND RRL2.TYP_RAPORTU = 1
-           AND RRL2.NUMER < RRL.NUMER
-         ORDER BY RRL2.FK_PST_RRL DESC, RRL2.TYP_RAPORTU DESC, RRL2.NUMER DESC),
+        -- proceeding that has one. Mostly that is the report just before,
+        -- found once for the report (PREV_ID) and joined by risk and
+        -- report: only a risk without a line there looks further back, and
+        -- the first report of the year has nothing to look at.
+        IIF(P.ID IS NOT NULL, P.POZIOM_RYZYKA_OBC_KWR,
+         IIF(RRL.PREV_ID IS NULL, NULL,
+            (SELECT FIRST 1 RLS2.POZIOM_RYZYKA_OBC_KWR
+             FROM RAPORTY_REALIZACJI_DZIALAN RRL2
+             JOIN RAP_REALIZACJI_SZCZEGOLY RLS2 ON RLS2.FK_RRL_RLS = RRL2.ID AND RLS2.FK_ORZ_RLS = RLS.FK_ORZ_RLS
+             WHERE RRL2.FK_PST_RRL = RRL.FK_PST_RRL
+               AND RRL2.TYP_RAPORTU = 1
+               AND RRL2.NUMER < RRL.NUMER
+             ORDER BY RRL2.FK_PST_RRL DESC, RRL2.TYP_RAPORTU DESC, RRL2.NUMER DESC))),
         J.POZIOM_RYZYKA) AS BIGINT),
     RLS.FK_RRL_RLS, RRL.FK_PST_RRL, RLS.ID, J.ID_KWS
 FROM RAP_REALIZACJI_SZCZEGOLY RLS
-JOIN RAPORTY_REALIZACJI_DZIALAN RRL ON RRL.ID = RLS.FK_RRL_RLS
+JOIN (SELECT R0.ID, R0.FK_PST_RRL, R0.NUMER,
+             (SELECT FIRST 1 R1.ID FROM RAPORTY_REALIZACJI_DZIALAN R1
+              WHERE R1.FK_PST_RRL = R0.FK_PST_RRL AND R1.TYP_RAPORTU = 1 AND R1.NUMER < R0.NUMER
+              ORDER BY R1.FK_PST_RRL DESC, R1.TYP_RAPORTU DESC, R1.NUMER DESC) AS PREV_ID
+      FROM RAPORTY_REALIZACJI_DZIALAN R0) RRL ON RRL.ID = RLS.FK_RRL_RLS
+LEFT JOIN RAP_REALIZACJI_SZCZEGOLY P ON P.FK_RRL_RLS = RRL.PREV_ID AND P.FK_ORZ_RLS = RLS.FK_ORZ_RLS
 -- An outer join keeps the lines of the report the driving side: the lines of one
 -- report are found by their index, each then joined to its risk by key.
 LEFT JOIN V_ORZ_JDM2 J ON J.ID = RLS.FK_ORZ_RLS

@@ -27,13 +27,22 @@ QStringList splitSqlScript(const QString& script)
                 continue;
         }
         // Track quotes to know whether a terminator at the line end is real.
-        for (QChar c : line)
-            if (c == u'\'')
+        // A "--" outside quotes starts a comment: its apostrophes ("the
+        // risk's") open no text, and a terminator is looked for before it.
+        qsizetype codeEnd = line.size();
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            if (line.at(i) == u'\'')
                 inQuote = !inQuote;
-        current += line;
+            else if (!inQuote && line.at(i) == u'-' && i + 1 < line.size() && line.at(i + 1) == u'-') {
+                codeEnd = i;
+                break;
+            }
+        }
+        const bool ends = !inQuote && line.left(codeEnd).trimmed().endsWith(terminator);
+        // A comment after the terminator belongs to no statement.
+        current += ends ? line.left(codeEnd) : line;
         current += u'\n';
-        const QString trimmed = line.trimmed();
-        if (!inQuote && trimmed.endsWith(terminator)) {
+        if (ends) {
             QString stmt = current.trimmed();
             stmt.chop(terminator.size());
             stmt = stmt.trimmed();
