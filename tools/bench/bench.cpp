@@ -336,6 +336,10 @@ int main(int argc, char** argv)
     //   tarvisto-bench 1 profile doc <kind> [times]    a node kind's document
     //   tarvisto-bench 1 profile open [times]          opening the proceeding
     //   tarvisto-bench 1 profile report [times]        "Generuj raport"
+    //   tarvisto-bench 1 profile sql <times> <statement>... statements on the
+    //                          dossier, each timed with its rows read; one
+    //                          starting with "!" (an index, say) is run once
+    //                          before those after it
     if (argc > 3 && QByteArray(argv[2]) == "profile") {
         const QByteArray what = argv[3];
         const int kind = argc > 4 ? atoi(argv[4]) : 0;
@@ -360,6 +364,24 @@ int main(int argc, char** argv)
         if ((what == "page" || what == "doc") && !node) {
             std::fprintf(stderr, "no node of kind %d\n", kind);
             return 1;
+        }
+        if (what == "sql") {
+            for (int i = 0; i < times; ++i)
+                for (int a = 5; a < argc; ++a) {
+                    Db::Query q(AppDM->icMain);
+                    if (argv[a][0] == '!') { // a change made once, before what is timed after it
+                        if (i == 0) {
+                            q.setSql(QString::fromUtf8(argv[a] + 1));
+                            q.execute();
+                        }
+                        continue;
+                    }
+                    t.restart();
+                    q.setSql(QString::fromUtf8(argv[a]));
+                    q.open();
+                    std::printf("%d rows: %.1f ms\n", q.recordCount(), elapsed(t));
+                }
+            return 0;
         }
         silent.documentClock = what == "doc" ? &t : nullptr;
         for (int i = 0; i < times; ++i) {
