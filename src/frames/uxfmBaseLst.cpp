@@ -222,10 +222,11 @@ QString TxfmBaseLst::ComposeSelect(const QString& viewName, const QString& where
     return sql;
 }
 
-void TxfmBaseLst::ReadOnlyUsedFields(const QStringList& alsoRead)
+void TxfmBaseLst::ReadOnlyUsedFields(const QStringList& alsoRead, const QStringList& countedHere)
 {
     m_readOnlyUsed = true;
     m_alsoRead = alsoRead;
+    m_countedHere = countedHere;
 }
 
 QString TxfmBaseLst::SelectSource() const
@@ -233,8 +234,12 @@ QString TxfmBaseLst::SelectSource() const
     if (!m_readOnlyUsed || !isIdentifier(ViewName))
         return ViewName;
     QStringList fields{QStringLiteral("ID")};
-    const auto add = [&fields](const QString& field) {
-        if (isIdentifier(field) && !fields.contains(field, Qt::CaseInsensitive))
+    for (const QString& field : m_countedHere)
+        if (isIdentifier(field))
+            fields << QStringLiteral("CAST(NULL AS BIGINT) AS ") + field.toUpper();
+    const auto add = [this, &fields](const QString& field) {
+        if (isIdentifier(field) && !fields.contains(field, Qt::CaseInsensitive)
+            && !m_countedHere.contains(field, Qt::CaseInsensitive))
             fields << field.toUpper();
     };
     for (int i = 0; i < grMain->columnCount(); ++i)

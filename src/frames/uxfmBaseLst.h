@@ -90,8 +90,10 @@ public:
     // 64 KB (a thousand-character text takes 4 KB) far more slowly than a
     // smaller one, and a list shows few of them. Fields that code reads from
     // the rows (qMain, a detail list's parameters) go into alsoRead. No
-    // effect where ViewName is a whole statement.
-    void ReadOnlyUsedFields(const QStringList& alsoRead = {});
+    // effect where ViewName is a whole statement. Fields in countedHere are
+    // none of the view's: read as blanks, the list works them out in
+    // RowsRead (a running number, say).
+    void ReadOnlyUsedFields(const QStringList& alsoRead = {}, const QStringList& countedHere = {});
     // The view, or the statement reading the used fields from it.
     QString SelectSource() const;
     // The fields named by a default sort text, with their direction and
@@ -210,6 +212,7 @@ private:
     QPointer<TxfmBaseLst> m_masterList;
     bool m_readOnlyUsed = false;
     QStringList m_alsoRead;
+    QStringList m_countedHere;
     bool m_reloading = false;
     bool m_picking = false;
 };

@@ -206,13 +206,16 @@ int ResolveRecord(const PageDecision& d, int p)
         }
         if (reportId < 1)
             return -1;
-        // The unit-level risks added since the last visit get their detail
-        // rows. Each risk looks for its line in the index of risk and report.
+        // The risks of the proceeding's questionnaires added since the last
+        // visit get their detail rows. Read from the tables, not through the
+        // risk view, which works out levels and numbers nobody reads here;
+        // each risk looks for its line in the index of risk and report.
         const QString rid = QString::number(reportId);
         Helper::DoQuery(QStringLiteral("INSERT  INTO RAP_REALIZACJI_SZCZEGOLY(ID, FK_RRL_RLS, FK_ORZ_RLS, "
                                        "OSOBA_ODPOWIEDZIALNA) SELECT NEXT VALUE FOR G_RAP_REALIZACJI_SZCZEGOLY_ID, ") +
                         rid +
-                        QStringLiteral(", ORZ.ID, ORZ.OSOBA_ODPOWIEDZIALNA FROM V_ORZ_JDM ORZ WHERE ORZ.ID_PST = ") +
+                        QStringLiteral(", ORZ.ID, ORZ.OSOBA_ODPOWIEDZIALNA FROM KWESTIONARIUSZE K "
+                                       "JOIN OCENY_RYZYKA ORZ ON ORZ.FK_KWS_ORZ = K.ID WHERE K.FK_PST_KWS = ") +
                         pst +
                         QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM RAP_REALIZACJI_SZCZEGOLY S "
                                        "WHERE S.FK_ORZ_RLS = ORZ.ID AND S.FK_RRL_RLS = ") +

@@ -131,11 +131,6 @@ QStringList ReportLinesOrder()
     return {QStringLiteral("ID_KWS"), QStringLiteral("NUMER_VAL"), QStringLiteral("ID")};
 }
 
-QString ReportLinesToNumber(const QString& view)
-{
-    return QStringLiteral("SELECT CAST(NULL AS BIGINT) AS LP, R.* FROM %1 R").arg(view);
-}
-
 void NumberReportLines(Db::Query& lines)
 {
     const int lp = lines.fieldIndex(QStringLiteral("LP"));

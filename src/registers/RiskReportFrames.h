@@ -52,10 +52,8 @@ int ReportLineId(const QVariant& reportId, int riskId);
 // risks' questionnaires and running numbers there, put in order once read
 // (Db::Query::orderByNumbers on these fields).
 QStringList ReportLinesOrder();
-// For a page: every column of the view (aliased R) and LP, the running
-// number 1..n that NumberReportLines counts once the lines are read. The
-// report's condition follows as " WHERE ...".
-QString ReportLinesToNumber(const QString& view);
+// A page's LP, the running number 1..n of its lines in that order, counted
+// once the lines are read (the page reads LP as blanks).
 void NumberReportLines(Db::Query& lines);
 
 // A report line in the edit window: the risk level typed as text (a whole

@@ -15,7 +15,7 @@ void TfmRpoKwrLst::InitTable()
 {
     TableName = QStringLiteral("OCENY_RYZYKA");
     // "Lp." numbers the lines 1..n as the print does, in its order.
-    ViewName = ReportLinesToNumber(QStringLiteral("V_RPT_KWR"));
+    ViewName = QStringLiteral("V_RPT_KWR");
     SortSpec = QStringLiteral("LP");
     const auto add = [this](const char* field, const char* caption, int width) {
         return grMain->addColumn(QString::fromLatin1(field), QString::fromUtf8(caption), width);
@@ -33,6 +33,8 @@ void TfmRpoKwrLst::InitTable()
     add("KOMORKA_ORGANIZACYJNA", "Komórka organizacyjna", 150);
     add("OSOBA_ODPOWIEDZIALNA", "Osoba odpowiedzialna", 150);
     add("UWAGI", "Uwagi", 180)->setMemo(true);
+    // Only what the grid shows and the order's keys; LP is counted here.
+    ReadOnlyUsedFields(ReportLinesOrder(), {QStringLiteral("LP")});
 }
 
 void TfmRpoKwrLst::RowsRead() { NumberReportLines(qMain); }

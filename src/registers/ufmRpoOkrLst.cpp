@@ -15,7 +15,7 @@ void TfmRpoOkrLst::InitTable()
 {
     TableName = QStringLiteral("V_RPT_OKR");
     // The lines in the order of the print.
-    ViewName = ReportLinesToNumber(TableName);
+    ViewName = TableName;
     SortSpec = QStringLiteral("LP");
     const auto add = [this](const char* field, const char* caption, int width) {
         return grMain->addColumn(QString::fromLatin1(field), QString::fromUtf8(caption), width);
@@ -32,6 +32,8 @@ void TfmRpoOkrLst::InitTable()
     add("TERMIN_WYKONANIA_NIE_REAL_DZIAL", "Proponowany termin wykonania nie podjętych działań", 300);
     add("OSOBA_ODPOWIEDZIALNA", "Osoba odpowiedzialna", 150);
     add("UWAGI", "Uwagi", 180)->setMemo(true);
+    // Only what the grid shows and the order's keys; LP is counted here.
+    ReadOnlyUsedFields(ReportLinesOrder(), {QStringLiteral("LP")});
 }
 
 void TfmRpoOkrLst::RowsRead() { NumberReportLines(qMain); }

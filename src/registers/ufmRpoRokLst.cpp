@@ -20,7 +20,7 @@ void TfmRpoRokLst::InitTable()
 {
     TableName = QStringLiteral("OCENY_RYZYKA");
     // The lines in the order of the print.
-    ViewName = ReportLinesToNumber(QStringLiteral("V_RPT_OKR"));
+    ViewName = QStringLiteral("V_RPT_OKR");
     SortSpec = QStringLiteral("LP");
     const auto add = [this](const char* field, const char* caption, int width) {
         return grMain->addColumn(QString::fromLatin1(field), QString::fromUtf8(caption), width);
@@ -41,6 +41,8 @@ void TfmRpoRokLst::InitTable()
     add("TERMIN_WYKONANIA_NIE_REAL_DZIAL", "Proponowany termin wykonania", 190);
     add("OSOBA_ODPOWIEDZIALNA", "Osoba odpowiedzialna", 150);
     add("UWAGI", "Uwagi", 180)->setMemo(true);
+    // Only what the grid shows and the order's keys; LP is counted here.
+    ReadOnlyUsedFields(ReportLinesOrder(), {QStringLiteral("LP")});
 }
 
 void TfmRpoRokLst::AfterInit()

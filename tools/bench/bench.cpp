@@ -452,10 +452,12 @@ int main(int argc, char** argv)
             w->ShowNodePage(node->Object);
             QCoreApplication::processEvents();
             // The annual report's first visit makes the report and its lines;
-            // later visits only show it.
+            // later visits only show it: one is measured as its page switch.
             if (node->Object.NodeKind == 29 && annualFirstVisit < 0) {
                 annualFirstVisit = elapsed(t);
-                continue;
+                t.restart();
+                w->ShowNodePage(node->Object);
+                QCoreApplication::processEvents();
             }
             double& worst = worstByKind[node->Object.NodeKind];
             worst = std::max(worst, elapsed(t));
