@@ -1,6 +1,4 @@
 #include "DbQuery.h"
-
-#include <algorithm>
 #include "text/Cp1250.h"
 
 #include <QDateTime>
