@@ -66,6 +66,17 @@ void addMarks(QList<Column>& cols, QStringList& fields, const Rows& rows, bool p
     }
 }
 
+// A table of goal rows: the part and set marks where needed, then the rows'
+// fields; numbered, with the column numbers under the captions.
+Table goalTable(QList<Column> cols, QStringList fields, const Rows& rows, bool partAlways, bool numbered)
+{
+    addMarks(cols, fields, rows, partAlways);
+    Table t(cols);
+    t.setNumbered(numbered);
+    addRows(t, rows, fields);
+    return t;
+}
+
 } // namespace
 
 // The activity plan, full form: parts A, B and C by priority.
@@ -107,12 +118,8 @@ Report::Section fullPlanPage(int p, const QMap<int, int>& goalSets)
             cols << Column{QStringLiteral("Odniesienie do dokumentu o charakterze strategicznym"), 4, Qt::AlignLeft, {}};
             fields << QStringLiteral("ODNIESIENIE");
         }
-        addMarks(cols, fields, r, false);
-        Table t(cols);
-        t.setNumbered(true);
-        addRows(t, r, fields);
         b.subheading(part.header);
-        b.table(t);
+        b.table(goalTable(cols, fields, r, false, true));
     }
     headSignature(b);
     return b.section();
@@ -138,11 +145,7 @@ Report::Section simplifiedPlanPage(int p, int goalSet)
                         Qt::AlignLeft, Measures}};
     QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("NAZWA"),
                        QStringLiteral("PLANOWANA_WARTOSC")};
-    addMarks(cols, fields, r, false);
-    Table t(cols);
-    t.setNumbered(true);
-    addRows(t, r, fields);
-    b.table(t);
+    b.table(goalTable(cols, fields, r, false, true));
     b.signature(QStringLiteral("(data i podpis kierownika jednostki)"));
     return b.section();
 }
@@ -161,10 +164,7 @@ Report::Section goalOwnersPage(int p, const QString& orderBy, int goalSet)
                        {QStringLiteral("Uwagi "), 3, Qt::AlignLeft, {}}};
     QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("TERMIN_REALIZACJI"),
                        QStringLiteral("WYKONAWCA"), QStringLiteral("OSOBA_ODPOWIEDZIALNA"), QStringLiteral("UWAGI")};
-    addMarks(cols, fields, r, !GoalOrder::OnePartPlan(p));
-    Table t(cols);
-    addRows(t, r, fields);
-    b.table(t);
+    b.table(goalTable(cols, fields, r, !GoalOrder::OnePartPlan(p), false));
     b.closing(preparedBy(p));
     b.signature(QStringLiteral("(zatwierdził)"));
     return b.section();
@@ -185,10 +185,7 @@ Report::Section goalRisksPage(int p, const QString& orderBy)
                        {QStringLiteral("Reakcja na ryzyko"), 3, Qt::AlignLeft, {}}};
     QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("WYKONAWCA"),
                        QStringLiteral("RYZYKA"), QStringLiteral("WLASCICIEL_RYZYKA"), QStringLiteral("REAKCJA_NA_RYZYKO")};
-    addMarks(cols, fields, r, !GoalOrder::OnePartPlan(p));
-    Table t(cols);
-    addRows(t, r, fields);
-    b.table(t);
+    b.table(goalTable(cols, fields, r, !GoalOrder::OnePartPlan(p), false));
     b.closing(preparedBy(p));
     return b.section();
 }
@@ -220,11 +217,7 @@ Report::Section periodicGoalReportPage(int p, int reportId, const QString& order
                        QStringLiteral("NAZWA"), QStringLiteral("PLANOWANA_WARTOSC"), QStringLiteral("WARTOSC"),
                        QStringLiteral("PROCENT"), QStringLiteral("OPIS_DZIALAN"), QStringLiteral("RYZYKA"),
                        QStringLiteral("DZIALANIA_ZARADCZE")};
-    addMarks(cols, fields, r, !GoalOrder::OnePartPlan(p));
-    Table t(cols);
-    t.setNumbered(true);
-    addRows(t, r, fields);
-    b.table(t);
+    b.table(goalTable(cols, fields, r, !GoalOrder::OnePartPlan(p), true));
     b.closing(preparedBy(p));
     b.signature(approvalLine());
     return b.section();
@@ -371,12 +364,8 @@ Report::Section fullPlanReport(int p)
                   Measures},
                  {part.planned, 4, Qt::AlignLeft, {}},
                  {part.taken, 4, Qt::AlignLeft, {}}};
-        addMarks(cols, fields, r, false);
-        Table t(cols);
-        t.setNumbered(true);
-        addRows(t, r, fields);
         b.subheading(part.header);
-        b.table(t);
+        b.table(goalTable(cols, fields, r, false, true));
     }
     headSignature(b);
     return b.section();
@@ -408,11 +397,7 @@ Report::Section simplifiedPlanReport(int p)
                        QStringLiteral("OSIAGNIETA_WARTOSC"), QStringLiteral("PROCENT"),
                        QStringLiteral("NAJW_NIEZR_ZADANIA"), QStringLiteral("PRZYCZYNY_BRAKU_REALIZACJI"),
                        QStringLiteral("SPR_REALIZACJI_UWAGI")};
-    addMarks(cols, fields, r, false);
-    Table t(cols);
-    t.setNumbered(true);
-    addRows(t, r, fields);
-    b.table(t);
+    b.table(goalTable(cols, fields, r, false, true));
     return b.section();
 }
 
