@@ -16,7 +16,8 @@ struct SavedDocument {
 
 // In the folder's listing order (by name, ignoring case).
 QList<SavedDocument> SavedDocumentList(const QString& folder, const QString& prefix /* "ak_tab2_" */, int idPst);
-// The documents of several tabs from one reading of the folder, by prefix.
+// The documents of several tabs from one reading of the folder: a list for
+// every prefix given, empty when the tab has none.
 std::map<QString, QList<SavedDocument>> SavedDocumentLists(const QString& folder, const QStringList& prefixes, int idPst);
 // Number -> full path; of two names with one number the first listed wins.
 std::map<int, QString> SavedDocumentFiles(const QString& folder, const QString& prefix, int idPst);

@@ -107,7 +107,6 @@ public:
     void RefreshChildNodes(int id, int parentKind, bool select);
     void RefreshGoalVerificationNodes(int selectId);
     void RefreshPeriodicVerificationNodes(int selectId);
-    void RefreshAnnualChecklistNodes(int idPst);
     void RefreshTreeKeepSelection();
 
     // --- tree commands (ufrMainCommands.cpp) --------------------------------

@@ -246,6 +246,34 @@ void addAnnualChecklists(TfrMain& w, TTreeNode* parent, int idPst)
             57, QStringLiteral("Lista kontrolna "), QStringLiteral("NUMER"));
 }
 
+// The variable children of a group node of the given kind; nothing for any
+// other kind. A group of saved documents takes the listing given, or reads
+// its folder.
+void fillGroup(TfrMain& w, TTreeNode* node, int kind, const QList<SavedDocument>* listed = nullptr)
+{
+    switch (kind) {
+    case 15:
+    case 17: addQuestionnaires(w, node, kind); break;
+    case 25:
+    case 27: addActionReports(w, node, kind); break;
+    case 38:
+    case 41:
+    case 79: {
+        const SavedDocGroup& g = *docGroupOf(kind);
+        addSavedDocuments(w, node, g,
+                          listed ? *listed
+                                 : SavedDocumentList(savedDocumentsFolder(), QString::fromLatin1(g.prefix),
+                                                     w.CurrentProceedingId));
+        break;
+    }
+    case 47: addGoalReports(w, node); break;
+    case 53: addPeriodicVerifications(w, node); break;
+    case 56: addAnnualChecklists(w, node, w.CurrentProceedingId); break;
+    case 60: addControlReports(w, node, w.IsUnitKind5(w.CurrentProceedingId)); break;
+    default: break;
+    }
+}
+
 } // namespace
 
 void TfrMain::RefreshQuestionnaireNodes(int selectId, int parentKind)
@@ -255,7 +283,7 @@ void TfrMain::RefreshQuestionnaireNodes(int selectId, int parentKind)
     TTreeNode* parent = FindTreeNode(parentKind, CurrentProceedingId);
     if (!parent)
         return;
-    rebuildChildren(*this, parent, [&] { addQuestionnaires(*this, parent, parentKind); });
+    rebuildChildren(*this, parent, [&] { fillGroup(*this, parent, parentKind); });
     finishGroup(*this, parent, parentKind + 1, selectId);
 }
 
@@ -266,11 +294,7 @@ void TfrMain::RefreshChildNodes(int id, int parentKind, bool select)
         TTreeNode* parent = FindTreeNode(parentKind, CurrentProceedingId);
         if (!parent)
             return;
-        rebuildChildren(*this, parent, [&] {
-            addSavedDocuments(*this, parent, *doc,
-                              SavedDocumentList(savedDocumentsFolder(), QString::fromLatin1(doc->prefix),
-                                                CurrentProceedingId));
-        });
+        rebuildChildren(*this, parent, [&] { fillGroup(*this, parent, parentKind); });
         finishGroup(*this, parent, doc->childKind, select ? id : 0);
         return;
     }
@@ -279,7 +303,7 @@ void TfrMain::RefreshChildNodes(int id, int parentKind, bool select)
         TTreeNode* parent = FindTreeNode(parentKind, CurrentProceedingId);
         if (!parent)
             return;
-        rebuildChildren(*this, parent, [&] { addActionReports(*this, parent, parentKind); });
+        rebuildChildren(*this, parent, [&] { fillGroup(*this, parent, parentKind); });
         finishGroup(*this, parent, parentKind + 1, select ? id : 0);
         return;
     }
@@ -288,8 +312,7 @@ void TfrMain::RefreshChildNodes(int id, int parentKind, bool select)
         TTreeNode* parent = FindTreeNode(60, CurrentProceedingId);
         if (!parent)
             return;
-        const bool kind5 = IsUnitKind5(CurrentProceedingId);
-        rebuildChildren(*this, parent, [&] { addControlReports(*this, parent, kind5); });
+        rebuildChildren(*this, parent, [&] { fillGroup(*this, parent, 60); });
         finishGroup(*this, parent, 61, select ? id : 0);
         return;
     }
@@ -314,7 +337,7 @@ void TfrMain::RefreshGoalVerificationNodes(int selectId)
     TTreeNode* parent = FindTreeNode(47, 0);
     if (!parent)
         return;
-    rebuildChildren(*this, parent, [&] { addGoalReports(*this, parent); });
+    rebuildChildren(*this, parent, [&] { fillGroup(*this, parent, 47); });
     finishGroup(*this, parent, 48, selectId);
 }
 
@@ -323,17 +346,8 @@ void TfrMain::RefreshPeriodicVerificationNodes(int selectId)
     TTreeNode* parent = FindTreeNode(53, 0);
     if (!parent)
         return;
-    rebuildChildren(*this, parent, [&] { addPeriodicVerifications(*this, parent); });
+    rebuildChildren(*this, parent, [&] { fillGroup(*this, parent, 53); });
     finishGroup(*this, parent, 54, selectId);
-}
-
-void TfrMain::RefreshAnnualChecklistNodes(int idPst)
-{
-    TTreeNode* parent = FindTreeNode(56, CurrentProceedingId);
-    if (!parent)
-        return;
-    rebuildChildren(*this, parent, [&] { addAnnualChecklists(*this, parent, idPst); });
-    finishGroup(*this, parent, 57, 0);
 }
 
 void TfrMain::BuildFixedTree(int userId)
@@ -370,31 +384,9 @@ void TfrMain::BuildFixedTree(int userId)
 
         // Each group of variable children sits under its parent before the
         // next fixed node is added.
-        switch (kind) {
-        case 15:
-        case 17: rebuildChildren(*this, node, [&] { addQuestionnaires(*this, node, kind); }); break;
-        case 25:
-        case 27: rebuildChildren(*this, node, [&] { addActionReports(*this, node, kind); }); break;
-        case 38:
-        case 41:
-        case 79: {
-            const SavedDocGroup& g = *docGroupOf(kind);
-            const auto listed = saved.find(QString::fromLatin1(g.prefix));
-            rebuildChildren(*this, node, [&] {
-                addSavedDocuments(*this, node, g, listed == saved.end() ? QList<SavedDocument>() : listed->second);
-            });
-            break;
-        }
-        case 47: rebuildChildren(*this, node, [&] { addGoalReports(*this, node); }); break;
-        case 53: rebuildChildren(*this, node, [&] { addPeriodicVerifications(*this, node); }); break;
-        case 56: rebuildChildren(*this, node, [&] { addAnnualChecklists(*this, node, p); }); break;
-        case 60: {
-            const bool kind5 = IsUnitKind5(p);
-            rebuildChildren(*this, node, [&] { addControlReports(*this, node, kind5); });
-            break;
-        }
-        default: break;
-        }
+        const SavedDocGroup* docs = docGroupOf(kind);
+        const QList<SavedDocument>* listed = docs ? &saved.at(QString::fromLatin1(docs->prefix)) : nullptr;
+        rebuildChildren(*this, node, [&] { fillGroup(*this, node, kind, listed); });
     }
     trvMain->addTopLevelItems(sections);
 }
