@@ -32,8 +32,8 @@ JobDocs::Values CHtmlDocCzynnosciPracownika::Defaults(Variant variant)
     case Variant::Employee:
         // The employee's own duties (rows 1 and 2) are the unit's to write.
         list({QStringLiteral("podnoszenie kwalifikacji, także w formie samokształcenia"),
-              QStringLiteral("monitorowanie zmian przepisów  dotyczących wykonywanych obowiązków"),
-              QStringLiteral("przestrzeganie powszechnie obowiązujących przepisów oraz  przepisów wewnętrznych"),
+              QStringLiteral("monitorowanie zmian przepisów dotyczących wykonywanych obowiązków"),
+              QStringLiteral("przestrzeganie powszechnie obowiązujących przepisów oraz przepisów wewnętrznych"),
               QStringLiteral("informowanie ... o nieprawidłowościach mogących negatywnie wpłynąć na działalność "
                              "jednostki i wykonywane obowiązki"),
               QStringLiteral("zastępowanie w przypadku nieobecności w pracy pani / pana .... w zakresie ...")},

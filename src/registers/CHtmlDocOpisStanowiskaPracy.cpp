@@ -71,8 +71,7 @@ QStringList JobDocs::BipDuties()
     return {kBip1, kBip2, kBip3, kBip4,
             QStringLiteral("przeprowadzanie w każdy dzień powszedni kontroli dziennika"),
             kBip6, kBip7, kBip8, kBip9, kBip10, kSelfStudy,
-            QStringLiteral("monitorowanie zmian przepisów  dotyczących wykonywanych obowiązków"),
-            QStringLiteral("przestrzeganie powszechnie obowiązujących przepisów oraz  przepisów wewnętrznych"),
+            kLawChanges, kObeyLaw,
             QStringLiteral("informowanie ........... o nieprawidłowościach mogących negatywnie wpłynąć na "
                            "działalność jednostki i wykonywane obowiązki"),
             QStringLiteral("zastępowanie w przypadku nieobecności w pracy pani/pana ............. w zakresie "
@@ -88,7 +87,7 @@ QStringList JobDocs::ChiefDuties()
                            "należności i zobowiązań jednostki"),
             QStringLiteral("prowadzenie bieżącej analizy finansowej i składanie raportów z jej wyników"),
             kGk14, kGk15, kGk16, kGk17, kGk18,
-            QStringLiteral("Organizowanie i nadzorowanie pracy podległych pracowników"),
+            QStringLiteral("organizowanie i nadzorowanie pracy podległych pracowników"),
             QStringLiteral("przestrzeganie obowiązujących przepisów wewnętrznych")};
 }
 
@@ -170,14 +169,14 @@ JobDocs::Values CHtmlDocOpisStanowiskaPracy::Defaults(Variant variant)
                                       "odporność na stres, komunikatywność, umiejętność pracy pod presją czasu "
                                       "oraz dochowywanie tajemnicy służbowej."));
         const QList<QString> duties{
-            QStringLiteral("prowadzenie rachunkowości zgodnie z obowiązującymi  przepisami  i  zasadami  "
+            QStringLiteral("prowadzenie rachunkowości zgodnie z obowiązującymi przepisami i zasadami "
                            "rachunkowości budżetowej"),
             kGk2, kGk3, kGk4, kGk5 + u'.', kGk6, kGk7, kGk8, kGk9, kGk10, kGk11,
             QStringLiteral("bieżące informowanie ... o przebiegu wykonania planu finansowego, stanie należności "
                            "i zobowiązań jednostki"),
             QStringLiteral("prowadzenie bieżącej analizy finansowej i składanie raportów z jej wyników ..."),
             kGk14, kGk15, kGk16, kGk17, kGk18,
-            QStringLiteral("Organizowanie i nadzorowanie pracy podległych pracowników"),
+            QStringLiteral("organizowanie i nadzorowanie pracy podległych pracowników"),
             QStringLiteral("przestrzeganie obowiązujących przepisów wewnętrznych")};
         for (int i = 0; i < duties.size(); ++i)
             v << qMakePair(row(i + 1), duties[i]);

@@ -69,14 +69,14 @@ Order makeFull()
         P(Style::Title, {T("w sprawie przeprowadzenia samooceny kontroli zarządczej w "),
                          F("SO5", "Jednostka, której dotyczy zarządzenie", 36)}),
         P(Style::Body,
-          {T("Na podstawie art. 69 ust. 1 ustawy z dnia 27 sierpnia 2009 r. o finansach publicznych (Dz. U. z 2009 "
-             "r. Nr 157, poz. 1240 z późn. zm.) oraz § "), F("SO6", "Paragraf Regulaminu Organizacyjnego", 6),
-           T(" Regulaminu Organizacyjnego "), F("SO7", "Jednostka, której Regulamin dotyczy"), T(" w "),
-           F("SO8", "Miejscowość", 20), T(" stanowiącego załącznik do Zarządzenia Nr "),
-           F("SO9", "Numer zarządzenia w sprawie Regulaminu", 12), Br(),
-           F("SO10", "Wydający zarządzenie w sprawie Regulaminu"), T(" z dnia "),
-           D("SO11", "Data zarządzenia w sprawie Regulaminu"), T(" w sprawie ustalenia Regulaminu organizacyjnego "),
-           F("SO12", "Jednostka w sprawie ustalenia Regulaminu"), T(" – zarządza się, co następuje:")}),
+          {T("Na podstawie art. 69 ust. 1 pkt 3 ustawy z dnia 27 sierpnia 2009 r. o finansach publicznych (Dz. U. z "
+             "2009 r. Nr 157, poz. 1240, z późn. zm.) oraz § "), F("SO6", "Paragraf regulaminu organizacyjnego", 6),
+           T(" regulaminu organizacyjnego "), F("SO7", "Jednostka, której regulamin dotyczy"), T(" w "),
+           F("SO8", "Miejscowość", 20), T(" stanowiącego załącznik do zarządzenia Nr "),
+           F("SO9", "Numer zarządzenia w sprawie regulaminu", 12), Br(),
+           F("SO10", "Wydający zarządzenie w sprawie regulaminu"), T(" z dnia "),
+           D("SO11", "Data zarządzenia w sprawie regulaminu"), T(" w sprawie ustalenia regulaminu organizacyjnego "),
+           F("SO12", "Jednostka w sprawie ustalenia regulaminu"), T(" – zarządza się, co następuje:")}),
         Heading("§ 1."),
         P(Style::Body, {T("Zarządza się przeprowadzenie samooceny kontroli zarządczej we wszystkich komórkach "
                           "organizacyjnych "),
@@ -111,7 +111,7 @@ Order makeFull()
                         T(" zapewnienia o stanie kontroli zarządczej niezbędnego do sporządzenia oświadczenia o stanie "
                           "kontroli zarządczej.")}),
         Heading("§ 5."),
-        P(Style::Body, {T("Wykonanie Zarządzenia powierza się kierownikom komórek organizacyjnych "),
+        P(Style::Body, {T("Wykonanie zarządzenia powierza się kierownikom komórek organizacyjnych "),
                         F("SO23", "§ 5: jednostka"), T(" oraz "),
                         F("SO24", "§ 5: komu jeszcze powierza się wykonanie"), T(".")}),
         Heading("§ 6."),
@@ -133,7 +133,7 @@ Order makeUnitKind5()
         P(Style::Title, {T("w sprawie przeprowadzenia samooceny kontroli zarządczej w "),
                          F("SJ7", "Jednostka samorządu terytorialnego", 36)}),
         P(Style::Body, {T("Na podstawie art. 69 ust. 1 pkt 2 ustawy z dnia 27 sierpnia 2009 r. o finansach publicznych (Dz. U. "
-                          "z 2009 r. Nr 157, poz. 1240 z późn. zm.)"),
+                          "z 2009 r. Nr 157, poz. 1240, z późn. zm.)"),
                         Br(), T("– zarządzam, co następuje:")}),
         // The order speaks in its issuer's person, as its opening does.
         Heading("§ 1."),
@@ -142,7 +142,7 @@ Order makeUnitKind5()
                         F("SJ8", "§ 1: jednostka"), T(" w terminie od "), D("SJ1", "§ 1: początek terminu"),
                         T(" r. do "), D("SJ2", "§ 1: koniec terminu"), T(" r.")}),
         Heading("§ 2."),
-        Point("1.", {T("Samoocena zostanie przeprowadzona za pomocą ankiet wypełnionych przez wszystkich "
+        Point("1.", {T("Samoocena zostanie przeprowadzona za pomocą ankiet wypełnianych przez wszystkich "
                        "kierowników jednostek organizacyjnych "),
                      F("SJ9", "§ 2 ust. 1: jednostka"), T(".")}),
         Point("2.", {T("Sekretarz "), F("SJ10", "§ 2 ust. 2: jednostka Sekretarza"),
@@ -154,7 +154,7 @@ Order makeUnitKind5()
         Point("1.", {T("Przygotowanie dokumentacji związanej z procesem samooceny, w tym ankiet, powierza się "
                        "Sekretarzowi "),
                      F("SJ12", "§ 3 ust. 1: jednostka Sekretarza"), T(".")}),
-        Point("2.", {T("Kierownicy jednostek organizacyjnych wypełnione ankiety przekazują do Sekretarza "),
+        Point("2.", {T("Kierownicy jednostek organizacyjnych wypełnione ankiety przekazują Sekretarzowi "),
                      F("SJ13", "§ 3 ust. 2: jednostka Sekretarza"), T(" w terminie do "),
                      D("DJ2", "§ 3 ust. 2: termin przekazania ankiet"), T(" r.")}),
         Point("3.",
@@ -170,7 +170,7 @@ Order makeUnitKind5()
                T(" r. wraz z projektem oświadczenia o stanie kontroli zarządczej w "),
                F("SJ21", "§ 3 ust. 3: jednostka w projekcie oświadczenia"), T(".")}),
         Heading("§ 4."),
-        P(Style::Body, {T("Wykonanie Zarządzenia powierza się kierownikom jednostek organizacyjnych "),
+        P(Style::Body, {T("Wykonanie zarządzenia powierza się kierownikom jednostek organizacyjnych "),
                         F("SJ22", "§ 4: jednostka"), T(" oraz Sekretarzowi "),
                         F("SJ23", "§ 4: jednostka Sekretarza"), T(".")}),
         Heading("§ 5."),

@@ -1,4 +1,5 @@
 #include "RaportPrnControl.h"
+#include "ChecklistWording.h"
 #include "PeriodicVerification.h"
 #include "RaportPrnShared.h"
 
@@ -34,14 +35,20 @@ void addChecklist(Builder& b, const Rows& master, int row, const Rows& answers)
              {QStringLiteral("Tak"), 1, Qt::AlignHCenter, {}},
              {QStringLiteral("Nie"), 1, Qt::AlignHCenter, {}},
              {QStringLiteral("Uwagi"), 5, Qt::AlignLeft, {}}});
+    QStringList questions;
     for (int i = 0; i < answers.count(); ++i) {
         const AnswerMarks m = answerMarks(answers.value(i, QStringLiteral("ODPOWIEDZ")));
-        t.addRow({answers.at(i, QStringLiteral("NUMER")), answers.at(i, QStringLiteral("PYTANIE")), m.yes, m.no,
+        questions << answers.at(i, QStringLiteral("PYTANIE"));
+        t.addRow({answers.at(i, QStringLiteral("NUMER")), questions.last(), m.yes, m.no,
                   answers.at(i, QStringLiteral("UWAGI"))});
     }
     t.addTotal({QString(), QStringLiteral("ŁĄCZNIE"), figureText(master.value(row, QStringLiteral("WYNIK_PROCENT"))),
                 QString(), QString()});
     b.table(t);
+    // As on the page: a "Tak" against a question that does not apply is read
+    // with its remark.
+    if (ChecklistWording::HoldsConditional(questions))
+        b.line(ChecklistWording::ConditionalNote);
 }
 
 // The overall result of the annual verification; nothing when the

@@ -1,9 +1,22 @@
 #include "ufmLkpwLst.h"
 #include "ufmLkpwEdc.h"
 
+#include "ChecklistWording.h"
 #include "EditTemplates.h"
 
-TfmLkpwLst::TfmLkpwLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) {}
+#include <QLabel>
+#include <QVBoxLayout>
+
+TfmLkpwLst::TfmLkpwLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
+{
+    lbConditionalNote = new QLabel(ChecklistWording::ConditionalNote, this);
+    lbConditionalNote->setObjectName(QStringLiteral("lbConditionalNote"));
+    lbConditionalNote->setWordWrap(true);
+    lbConditionalNote->setContentsMargins(4, 4, 4, 4);
+    lbConditionalNote->hide();
+    if (auto* column = qobject_cast<QVBoxLayout*>(layout()))
+        column->addWidget(lbConditionalNote);
+}
 
 QList<Grid::RadioItem> TfmLkpwLst::AnswerItems()
 {
@@ -30,3 +43,14 @@ int TfmLkpwLst::AddRecord()
 }
 
 int TfmLkpwLst::EditRecord(int id) { return EditInWindow<TfmLkpwEdc>(id, {}, this); }
+
+void TfmLkpwLst::RowsRead()
+{
+    // A question added or reworded in the list counts at the next read.
+    QStringList questions;
+    const int field = qMain.fieldIndex(QStringLiteral("PYTANIE"));
+    if (field >= 0)
+        for (const QVector<QVariant>& row : qMain.rows())
+            questions << row.value(field).toString();
+    lbConditionalNote->setVisible(ChecklistWording::HoldsConditional(questions));
+}

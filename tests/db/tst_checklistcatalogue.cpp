@@ -51,6 +51,21 @@ QStringList catalogue()
                       "ORDER BY L.FK_RJD_LKN, L.FK_SKN_LKN, P.ID");
 }
 
+// The catalogues whose rows are only copied as text into the user's
+// records, whatever keys they have: what a database has to compare with a
+// new one.
+QStringList textCatalogues()
+{
+    QStringList out;
+    out << JoinedRows("SELECT CSZ.FK_RJD_CSZ, COALESCE(S.NAZWA, ''), CSZ.VER, CSZ.CEL, CSZ.NAZWA, CSZ.PLANOWANA_WARTOSC, "
+                      "CSZ.ZADANIE, CSZ.RYZYKO, CSZ.MECHANIZMY FROM CELE_SZABLONY CSZ "
+                      "LEFT JOIN PODRODZAJE_JEDNOSTEK S ON S.ID = CSZ.FK_PRJD_CSZ");
+    out << JoinedRows("SELECT NUMER, RYZYKO, CZYNNIK FROM RYZYKA_PRZYKLADOWE");
+    out << JoinedRows("SELECT ZADANIE, OPIS FROM RYZYKA_KORUPCJI");
+    out.sort();
+    return out;
+}
+
 // The questions of the system lists, in the order of their lists and IDs.
 QList<Question> systemQuestions()
 {
@@ -197,6 +212,14 @@ private slots:
         QTest::newRow("procedura zgłoszeń wewnętrznych") << QStringLiteral("sygnalist|zgłoszeń wewnętrznych") << 0;
         QTest::newRow("dochody na wydzielonym rachunku") << QStringLiteral("wydzielon\\S* rachunk") << 0;
         QTest::newRow("sprawdzenie warunków ewakuacji") << QStringLiteral("warunków ewakuacji|próbn\\S* ewakuac") << 0;
+        // Duties of some subtypes only: a community centre or a theatre keeps
+        // no collections, a powiat or a voivodeship levies no local taxes, a
+        // unit without a contract with the Fund keeps no waiting lists.
+        QTest::newRow("zbiory instytucji kultury") << QStringLiteral("zbior|skontrum") << 13;
+        QTest::newRow("podatki i opłaty lokalne") << QStringLiteral("podatk\\S* i opłat\\S* lokaln") << 0;
+        QTest::newRow("Narodowy Fundusz Zdrowia") << QStringLiteral("Narodowym Funduszem Zdrowia") << 0;
+        QTest::newRow("listy oczekujących") << QStringLiteral("list\\S* oczekujących") << 0;
+        QTest::newRow("karty drogowe") << QStringLiteral("kart\\S* drogow") << 0;
     }
     void dutiesAreAskedWhereTheyApply()
     {
@@ -224,6 +247,7 @@ private slots:
         QTest::newRow("raport o stanie jednostki samorządu terytorialnego") << QStringLiteral("raport o stanie") << 5 << 19;
         QTest::newRow("dochody na wydzielonym rachunku") << QStringLiteral("wydzielonym rachunku") << 1 << 14;
         QTest::newRow("zaangażowanie wydatków") << QStringLiteral("zaangażowanie wydatków") << 1 << 14;
+        QTest::newRow("standardy ochrony małoletnich") << QStringLiteral("standardy ochrony małoletnich") << 4 << 1;
     }
     void questionOfOneTypeStandsWhereItBelongs()
     {
@@ -409,6 +433,83 @@ private slots:
         QCOMPARE(JoinedRows(ownSql.arg(ownList)), own);
         QCOMPARE(catalogue(), fresh);
         QCOMPARE(number("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = 'ZMIEN_PYTANIE_LISTY'"), 0);
+    }
+
+    // The questions that some subtypes could not answer "Tak" and the goal
+    // measures that rewarded recording nothing, as they meet a database of
+    // the released version and one of the version under way: the filled
+    // checklist of a culture institution keeps its questions, a goal taken
+    // from a template keeps its measure, and the catalogues become those of
+    // a new database.
+    void conditionsAndMeasuresMeetEveryDatabase_data()
+    {
+        QTest::addColumn<QString>("before"); // empty: the released version
+        QTest::newRow("released version") << QString();
+        QTest::newRow("version under way") << QStringLiteral("3.8/0190_listy_kontrolne_warunki.sql");
+    }
+    void conditionsAndMeasuresMeetEveryDatabase()
+    {
+        QFETCH(QString, before);
+        const QStringList freshLists = catalogue();
+        const QStringList freshTexts = textCatalogues();
+        QVERIFY(before.isEmpty() ? setUpReleasedDatabase() : setUpDatabaseBefore(before));
+
+        const QString filledSql = QStringLiteral("SELECT NUMER, PYTANIE, ODPOWIEDZ, UWAGI FROM LKP_WYNIKI ORDER BY ID");
+        const QString goalSql = QStringLiteral("SELECT CEL, NAZWA, PLANOWANA_WARTOSC FROM CELE ORDER BY ID");
+        const QString ownSql = QStringLiteral("SELECT P.NUMER, P.PYTANIE FROM LISTY_KONTROLNE_POZYCJE P JOIN "
+                                              "LISTY_KONTROLNE L ON L.ID = P.FK_LKN_LKP WHERE L.SYSTEMOWY = 0 ORDER BY P.ID");
+        QStringList filled, own, goals;
+        {
+            TAppDM dm;
+            QVERIFY(dm.Connected());
+            const int user = insert("UZYTKOWNICY", {{"NAZWISKO", "Nowak"}});
+            const int pst = insert("POSTEPOWANIA", {{"ROK", 2025}, {"FK_UZT_PST", user}, {"FK_RJD_PST", 3}});
+            // A list of its own with the questions of collections as they
+            // stood, filled: a community centre answers "Tak" and says why.
+            const int list = insert("LISTY_KONTROLNE", {{"KOD", "C.13"}, {"NAZWA", "Ochrona zasobów"}, {"FK_RJD_LKN", 3},
+                                                         {"FK_OKN_LKN", 3}, {"FK_SKN_LKN", 13}, {"SYSTEMOWY", 0}});
+            const QStringList old{
+                "Czy zbiory instytucji (muzealia, materiały biblioteczne, dzieła sztuki) są ewidencjonowane w "
+                "inwentarzach prowadzonych zgodnie z przepisami?",
+                "Czy inwentaryzację zbiorów lub skontrum materiałów bibliotecznych przeprowadzono w terminie "
+                "wymaganym przepisami?",
+                "Czy w pomieszczeniach, w których przechowuje się zbiory, kontroluje się temperaturę i wilgotność?"};
+            for (int i = 0; i < old.size(); ++i)
+                insert("LISTY_KONTROLNE_POZYCJE",
+                       {{"FK_LKN_LKP", list}, {"NUMER", QString::number(i + 1)}, {"PYTANIE", old.at(i)}});
+            const int lkwn = insert("LK_WYNIKI", {{"FK_LKN_LKWN", list}, {"NUMER", 1}});
+            // The released version makes no answer rows itself.
+            if (number(QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = %1").arg(lkwn)) == 0)
+                exec(QStringLiteral("INSERT INTO LKP_WYNIKI (FK_LKWN_LKPW, NUMER, PYTANIE, ODPOWIEDZ) SELECT %1, NUMER, "
+                                    "PYTANIE, 0 FROM LISTY_KONTROLNE_POZYCJE WHERE FK_LKN_LKP = %2 ORDER BY ID")
+                         .arg(lkwn)
+                         .arg(list));
+            exec("UPDATE LKP_WYNIKI SET ODPOWIEDZ = 1, UWAGI = 'nie dotyczy'");
+            filled = JoinedRows(filledSql);
+            QCOMPARE(filled.size(), 3);
+            own = JoinedRows(ownSql);
+            // Goals taken from the templates whose measures change.
+            exec(QStringLiteral("INSERT INTO CELE (FK_PST_CEL, LP, CEL, NAZWA, PLANOWANA_WARTOSC) SELECT %1, ID, CEL, "
+                                "NAZWA, PLANOWANA_WARTOSC FROM CELE_SZABLONY WHERE NAZWA IN ('Liczba wypadków przy pracy', "
+                                "'Liczba zgłoszonych błędów w podawaniu leków')")
+                     .arg(pst));
+            goals = JoinedRows(goalSql);
+            QVERIFY(goals.size() >= 2);
+        }
+
+        QVERIFY(updateToCurrentScripts());
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+
+        TAppDM dm;
+        QVERIFY(dm.Connected());
+        QCOMPARE(JoinedRows(filledSql), filled);
+        QCOMPARE(JoinedRows(ownSql), own);
+        QCOMPARE(JoinedRows(goalSql), goals);
+        QCOMPARE(catalogue(), freshLists);
+        QCOMPARE(textCatalogues(), freshTexts);
+        QCOMPARE(number("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME IN "
+                        "('ZMIEN_PYTANIE_LISTY', 'DODAJ_MIERNIK_CELU')"),
+                 0);
     }
 };
 

@@ -323,6 +323,54 @@ private slots:
         QCOMPARE(cells.at(0).value(1), QStringLiteral("W&quot;F&lt;1&gt;"));
         QVERIFY(cells.at(0).value(14).contains(QStringLiteral("name='x5_WF1'")));
     }
+
+    // The six default questions as they are given, and the surveys around
+    // them in the same register: the respondent is "Pan(i)", in both
+    // genders, never the familiar "Ty". The question list tells the unit
+    // that the questions may be reworded before the first survey and which
+    // answer is the worrying one.
+    void surveysSpeakAsTheirQuestions_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("present");
+        QTest::newRow("manager") << "ak_tab2.htm"
+                                 << QStringList{"Jeżeli ma Pan(i) wiedzę", "komórki, którą Pan(i) kieruje",
+                                                "ankieta kierownika nie jest anonimowa"};
+        QTest::newRow("employee") << "ak_tab4.htm"
+                                  << QStringList{"czy zna Pan(i) zasady", "czy uczestniczył(a) Pan(i) w szkoleniach",
+                                                 "Ankieta jest anonimowa", "w której Pan(i) pracuje"};
+        QTest::newRow("question list")
+            << "ak_tab1.htm"
+            << QStringList{"Przed zapisaniem pierwszej ankiety można je przeredagować",
+                           "W pytaniach wzorcowych 1, 5 i 6 niepokojącą odpowiedzią jest „Tak”", "(„Pan(i)”)"};
+    }
+    void surveysSpeakAsTheirQuestions()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, present);
+        DocKit::WorkList list;
+        QCOMPARE(CorruptionSurveys::FillCorruptionSurveyQuestions(list), 6);
+        QCOMPARE(list.entry(QStringLiteral("1"), 1, 1), QStringLiteral("Czy sądzi Pan(i), że w jednostce występuje korupcja?"));
+        QCOMPARE(list.entry(QStringLiteral("1"), 5, 1), QStringLiteral("Czy w ostatnich latach korupcja w jednostce wzrosła?"));
+        QCOMPARE(list.entry(QStringLiteral("1"), 6, 1),
+                 QStringLiteral("Czy widział(a) Pan(i) osobiście, jak osoba zatrudniona w jednostce w ostatnim roku "
+                                "przyjęła łapówkę?"));
+
+        QFile f(qEnvironmentVariable("TV_SOURCE_DIR") + QStringLiteral("/dist/htmldoc/") + file);
+        QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(f.fileName()));
+        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+        const QString text = QString::fromUtf8(f.readAll()).remove(tag);
+        for (const QString& phrase : present)
+            QVERIFY2(text.contains(phrase), qPrintable(phrase));
+        if (file == QLatin1String("ak_tab1.htm"))
+            return; // addressed to the unit's clerk, as the program's pages are
+        static const QRegularExpression familiar(
+            QStringLiteral("\\b(Ty|Cię|Ciebie|Twoj\\w*|masz|możesz|pracujesz|uczestniczyłeś|uczestniczyłaś|znasz|uważasz|"
+                           "Wpisz|wpisz|zaznacz|zapisz|opisuj|skorzystaj|Nie wpisuj)\\b"),
+            QRegularExpression::UseUnicodePropertiesOption);
+        const QRegularExpressionMatch m = familiar.match(text);
+        QVERIFY2(!m.hasMatch(), qPrintable(m.captured(0) + QStringLiteral(": ") + text.mid(m.capturedStart() - 60, 120)));
+    }
 };
 
 TV_TEST_MAIN(TstCorruptionSurveys)

@@ -396,11 +396,75 @@ private slots:
         QTest::newRow("documented estimate") << measures << "na podstawie udokumentowanego rozeznania rynku" << true;
         QTest::newRow("infections reported")
             << measures << "zarejestrowanych i przeanalizowanych przez zespół kontroli zakażeń szpitalnych" << true;
-        QTest::newRow("few infections") << measures << "na 100 hospitalizacji" << false;
+        // The infection rate stays, beside the completeness of registration.
+        QTest::newRow("infection rate beside completeness")
+            << "SELECT COUNT(*) || ' ' || LIST(NAZWA, ' / ') FROM CELE_SZABLONY WHERE CEL = 'Ograniczenie zakażeń "
+               "szpitalnych' AND (NAZWA STARTING WITH 'Liczba rozpoznanych zakażeń szpitalnych na 100 hospitalizacji' "
+               "OR NAZWA STARTING WITH 'Odsetek rozpoznanych zakażeń szpitalnych zarejestrowanych')"
+            << "2 " << true;
         QTest::newRow("grant deviations explained") << measures << "istotnych odchyleń od planu finansowego, które wyjaśniono" << true;
         QTest::newRow("grant spent") << measures << "dotacji podmiotowej wykorzystanej zgodnie z planem" << false;
         QTest::newRow("matura where it is taken")
             << measures << "(liceum ogólnokształcące, technikum) | Odsetek absolwentów danego roku" << true;
+        // Counts of events the unit records itself reward recording nothing:
+        // only serious events are counted, and the share handled beside them.
+        QTest::newRow("medication errors counted") << measures << "Liczba zgłoszonych błędów" << false;
+        QTest::newRow("medication errors as last year") << measures << "nie więcej niż w roku poprzednim" << false;
+        QTest::newRow("medication errors with harm")
+            << measures << "Liczba błędów w podawaniu leków, które spowodowały szkodę u pacjenta = 0" << true;
+        QTest::newRow("medication errors handled")
+            << measures << "Odsetek zgłoszonych błędów w podawaniu leków, także bez szkody dla pacjenta" << true;
+        QTest::newRow("payroll corrections") << measures << "Liczba korekt list płac" << false;
+        QTest::newRow("payroll errors corrected")
+            << measures << "błędów naliczenia wynagrodzeń, które skorygowano najpóźniej przy najbliższej wypłacie" << true;
+        QTest::newRow("security incidents handled")
+            << measures << "Odsetek zgłoszonych incydentów bezpieczeństwa informacji, które zarejestrowano" << true;
+        QTest::newRow("stock shortfalls") << measures << "Wartość niedoborów" << false;
+        QTest::newRow("stock shortfalls settled") << measures << "niedoborów stwierdzonych w inwentaryzacji magazynu, które wyjaśniono" << true;
+        QTest::newRow("wrong rate counted") << measures << "Liczba przypadków zastosowania nieprawidłowej stawki" << false;
+        QTest::newRow("harmful content counted") << measures << "Liczba incydentów dostępu uczniów" << false;
+        QTest::newRow("boarders' events counted") << measures << "Liczba zdarzeń naruszających bezpieczeństwo" << false;
+        QTest::newRow("every accident at work") << measures << "| Liczba wypadków przy pracy =" << false;
+        QTest::newRow("serious accidents at work") << measures << "Liczba ciężkich i śmiertelnych wypadków przy pracy = 0" << true;
+        QTest::newRow("accidents at work handled") << measures << "Odsetek wypadków przy pracy, których okoliczności" << true;
+        QTest::newRow("every accident of pupils") << measures << "Liczba wypadków uczniów na terenie placówki" << false;
+        QTest::newRow("every accident of users") << measures << "| Liczba wypadków użytkowników obiektów =" << false;
+        QTest::newRow("every event at an event")
+            << measures << "Liczba zdarzeń zagrażających bezpieczeństwu uczestników wydarzeń" << false;
+        QTest::newRow("breaches found by external controls")
+            << measures << "w których kontrola zewnętrzna stwierdziła naruszenie" << true;
+        QTest::newRow("nothing to count") << measures << "(w roku bez zgłoszonych incydentów: nie dotyczy)" << true;
+        QTest::newRow("estimate within ten per cent") << measures << "mieści się w granicach ±10% wartości szacunkowej"
+                                                      << true;
+        QTest::newRow("savings") << measures << "Oszczędność" << false;
+        QTest::newRow("matura of those who sat it")
+            << measures << "wśród absolwentów, którzy do niego przystąpili (%)" << true;
+        QTest::newRow("director sets the plan")
+            << measures << "uwzględniono w zmianie planu ustalonej przez dyrektora i o których poinformowano organizatora"
+            << true;
+        QTest::newRow("organiser asked to change the plan") << measures << "wnioskiem o zmianę planu" << false;
+        // Exams, the teaching plan, promotion and competitions are of schools.
+        QTest::newRow("school templates in kindergartens")
+            << "SELECT NAZWA FROM CELE_SZABLONY WHERE FK_RJD_CSZ = 4 AND FK_PRJD_CSZ IN (0, (SELECT ID FROM "
+               "PODRODZAJE_JEDNOSTEK WHERE FK_RJD_PRJD = 4 AND NAZWA = 'przedszkole'))"
+            << "ramowego planu nauczania" << false;
+        QTest::newRow("school templates in schools")
+            << "SELECT COUNT(*) FROM CELE_SZABLONY CSZ JOIN PODRODZAJE_JEDNOSTEK S ON S.ID = CSZ.FK_PRJD_CSZ "
+               "WHERE S.NAZWA IN ('szkoła podstawowa', 'szkoła ponadpodstawowa') AND (CSZ.NAZWA STARTING WITH "
+               "'Różnica średniego wyniku egzaminu' OR CSZ.NAZWA STARTING WITH 'Odsetek zrealizowanych godzin z ramowego' "
+               "OR CSZ.NAZWA STARTING WITH 'Odsetek uczniów ze specjalnymi' OR CSZ.NAZWA STARTING WITH 'Liczba laureatów')"
+            << "8" << true;
+        QTest::newRow("conflict statement, NGO grants")
+            << "SELECT MECHANIZMY FROM CELE_SZABLONY WHERE MECHANIZMY IS NOT NULL"
+            << "Komisja konkursowa z oświadczeniami o braku konfliktu interesów" << true;
+        QTest::newRow("education information system")
+            << "SELECT MECHANIZMY FROM CELE_SZABLONY WHERE MECHANIZMY IS NOT NULL"
+            << "z Systemem Informacji Oświatowej" << true;
+        QTest::newRow("conflict statement, tender committee") << corruption << "oświadczenia o braku konfliktu interesów" << true;
+        QTest::newRow("impartiality statement") << corruption << "o bezstronności" << false;
+        QTest::newRow("going through the motions, self-assessment")
+            << risks << "Pozorne przeprowadzanie samooceny kontroli zarządczej" << true;
+        QTest::newRow("going through the motions, done once") << risks << "Pozorne przeprowadzenie" << false;
         QTest::newRow("audit where there is one")
             << "SELECT OPIS FROM STANDARDY_KONTROLI WHERE ID = 21"
             << "W jednostkach, w których prowadzony jest audyt wewnętrzny" << true;

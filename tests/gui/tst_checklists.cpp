@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -303,6 +304,50 @@ private slots:
         QCOMPARE(shownAnswer(again->AnswerList, answers.at(1)), 1);
         QCOMPARE(shownAnswer(again->AnswerList, answers.at(2)), 2);
         QCOMPARE(shownAnswer(again->AnswerList, answers.at(0)), 0);
+    }
+
+    // Under a list that holds a question with its condition the page says
+    // how to answer one that does not apply; under any other it says
+    // nothing. A question added to the filled list counts at once.
+    void conditionalNote_data()
+    {
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("plain questions") << questions << false;
+        QTest::newRow("an audit question")
+            << (QStringList(questions) << "Jeżeli w jednostce lub dla jednostki prowadzony jest audyt wewnętrzny, czy "
+                                          "plan audytu na dany rok sporządzono na podstawie analizy ryzyka?")
+            << true;
+        QTest::newRow("typed with a small initial and blanks")
+            << QStringList{"  jeżeli jednostka gromadzi zbiory,czy je ewidencjonuje?"} << true;
+        QTest::newRow("the word inside a question")
+            << QStringList{"Czy wiadomo, co robić, jeżeli zabraknie zastępcy, czy kto inny?"} << false;
+    }
+    void conditionalNote()
+    {
+        QFETCH(QStringList, listed);
+        QFETCH(bool, shown);
+        const int filled = addFilled(addList("Z.8", 1, 1, 0, listed));
+        auto page = openFilled(filled);
+        QVERIFY(page);
+        QLabel* note = page->AnswerList->findChild<QLabel*>("lbConditionalNote");
+        QVERIFY(note);
+        QCOMPARE(note->isVisible(), shown);
+        QVERIFY(note->text().contains("wpisuje w uwagach „nie dotyczy”"));
+        QVERIFY(note->text().contains("zaznacza odpowiedź „Tak”"));
+        if (shown)
+            return;
+        rec->dialogs << [&](QDialog& d) {
+            auto* f = d.findChild<TfmLkpwEdc*>();
+            if (!f)
+                return int(QDialog::Rejected);
+            f->conPYTANIE->setPlainText("Jeżeli jednostka ma kasę, czy raport kasowy sprawdza druga osoba?");
+            d.findChild<QPushButton*>("btOk")->click();
+            return d.result();
+        };
+        page->AnswerList->btAdd->click();
+        QVERIFY(rec->dialogs.isEmpty());
+        QVERIFY(note->isVisible());
     }
 
     // A column that stores on leaving the row (the survey pages): the

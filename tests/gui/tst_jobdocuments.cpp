@@ -449,7 +449,8 @@ private slots:
         }
     }
 
-    // Texts given word for word stay as they are (double blanks included).
+    // Texts given word for word stay as they are, without double blanks
+    // and with each duty in small letters, as the list reads.
     void quotedTexts_data()
     {
         QTest::addColumn<Kind>("kind");
@@ -457,7 +458,7 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");
         QTest::newRow("bip 12") << Kind::Duties << Variant::BipAdministrator << "table1_namex12"
-                                << "monitorowanie zmian przepisów  dotyczących wykonywanych obowiązków";
+                                << "monitorowanie zmian przepisów dotyczących wykonywanych obowiązków";
         QTest::newRow("bip 15") << Kind::Duties << Variant::BipAdministrator << "table1_namex15"
                                 << "zastępowanie w przypadku nieobecności w pracy pani/pana ............. w zakresie ............";
         // The chief accountant's two duties of the last item stand apart, and
@@ -465,15 +466,15 @@ private slots:
         QTest::newRow("chief 9") << Kind::Duties << Variant::ChiefAccountant << "table1_namex9"
                                  << "opracowywanie, zgodnie z wytycznymi, projektu planu finansowego jednostki na rok następny";
         QTest::newRow("chief 19") << Kind::Duties << Variant::ChiefAccountant << "table1_namex19"
-                                  << "Organizowanie i nadzorowanie pracy podległych pracowników";
+                                  << "organizowanie i nadzorowanie pracy podległych pracowników";
         QTest::newRow("chief 20") << Kind::Duties << Variant::ChiefAccountant << "table1_namex20"
                                   << "przestrzeganie obowiązujących przepisów wewnętrznych";
         QTest::newRow("desc chief 9") << Kind::Description << Variant::ChiefAccountant << "table1_namex9"
                                       << "opracowywanie, zgodnie z wytycznymi, projektu planu finansowego jednostki na rok następny";
         QTest::newRow("employee 5") << Kind::Duties << Variant::Employee << "table1_namex5"
-                                    << "przestrzeganie powszechnie obowiązujących przepisów oraz  przepisów wewnętrznych";
+                                    << "przestrzeganie powszechnie obowiązujących przepisów oraz przepisów wewnętrznych";
         QTest::newRow("desc chief 1") << Kind::Description << Variant::ChiefAccountant << "table1_namex1"
-                                      << "prowadzenie rachunkowości zgodnie z obowiązującymi  przepisami  i  zasadami  rachunkowości budżetowej";
+                                      << "prowadzenie rachunkowości zgodnie z obowiązującymi przepisami i zasadami rachunkowości budżetowej";
         QTest::newRow("desc chief 20") << Kind::Description << Variant::ChiefAccountant << "table1_namex20"
                                        << "przestrzeganie obowiązujących przepisów wewnętrznych";
         QTest::newRow("desc chief contacts") << Kind::Description << Variant::ChiefAccountant << "kontakt_wewkom"

@@ -186,7 +186,16 @@ private slots:
         QTest::newRow("conflict: pay from another title")
             << conflict << "nie otrzymywałem(-am) od niej wynagrodzenia z innego tytułu" << true;
         QTest::newRow("conflict: the act")
-            << conflict << "art. 56 ust. 2 ustawy z dnia 11 września 2019 r. – Prawo zamówień publicznych" << true;
+            << conflict << "art. 56 ust. 2 i 3 ustawy z dnia 11 września 2019 r. – Prawo zamówień publicznych" << true;
+        QTest::newRow("conflict: convictions in procurement")
+            << conflict << "nie zostałem(-am) prawomocnie skazany(-a) za żadne z przestępstw, o których mowa w art. 56 ust. 3 "
+                           "ustawy z dnia 11 września 2019 r. – Prawo zamówień publicznych"
+            << true;
+        QTest::newRow("order: standards' journal")
+            << order << "Komunikacie nr 23 Ministra Finansów z dnia 16 grudnia 2009 r. (Dz. Urz. Min. Fin. Nr 15, poz. 84)"
+            << true;
+        QTest::newRow("statement: standards' journal")
+            << "docs/10_oswiadczenie_o_stanie_kz.odt" << "(Dz. Urz. Min. Fin. Nr 15, poz. 84)" << true;
         QTest::newRow("anti-corruption: whistleblowers")
             << "docs/12_polityka_antykorupcyjna.odt" << "ustawy z dnia 14 czerwca 2024 r. o ochronie sygnalistów"
             << true;
@@ -278,6 +287,55 @@ private slots:
         QTest::newRow("third answer, manual's summaries") << "^manual/" << "„Nie” i „Trudno powiedzieć”" << false;
         QTest::newRow("third answer, mended") << "^manual/" << "<b>Nie</b> albo <b>Trudno ocenić</b>" << true;
         QTest::newRow("manual, fixed version") << "^manual/" << "wersja 3." << false;
+        QTest::newRow("third answer, said once in the manual")
+            << "^manual/" << "„Trudno powiedzieć”, a ankiety i wydruki nazywają ją „Trudno ocenić” – to ta sama odpowiedź"
+            << true;
+        QTest::newRow("standards' journal, short") << all << "Dz. Urz. MF" << false;
+        QTest::newRow("proceeding help, line 3")
+            << "^data/formhelp/post.help$" << "Od administracji i wersji zależy wzór planu działalności" << true;
+        QTest::newRow("proceeding help, old line 3") << all << "Administracja i wersja wybierają" << false;
+        QTest::newRow("goals guide, done box")
+            << "^guide/" << "zaznacza się przy nim pole &bdquo;Zrealizowane&rdquo;" << true;
+        QTest::newRow("goals guide, done") << all << "jako zrobiony" << false;
+        QTest::newRow("impartiality statement") << all << "o bezstronności" << false;
+        QTest::newRow("education information system") << all << "systemem informacji oświatowej" << false;
+        QTest::newRow("going through the motions") << "^db/RYZYKA_PRZYKLADOWE$" << "Pozorne przeprowadzenie" << false;
+        // The job documents' duties: one blank between words, each duty in
+        // small letters as the list reads.
+        QTest::newRow("job documents, double blanks")
+            << "^src/registers/CHtmlDoc" << "przepisów  " << false;
+        QTest::newRow("job documents, double blanks after a word")
+            << "^src/registers/CHtmlDoc" << "oraz  " << false;
+        QTest::newRow("job documents, capital duty") << all << "\"Organizowanie i nadzorowanie" << false;
+        QTest::newRow("job documents, duty") << "^src/registers/CHtmlDocOpisStanowiskaPracy.cpp$"
+                                             << "\"organizowanie i nadzorowanie pracy podległych pracowników\"" << true;
+        // The orders on the self-assessment.
+        QTest::newRow("order: the rules in capitals") << "^src/reporting/OrderWording.cpp$" << "Regulaminu" << false;
+        QTest::newRow("order: the order in capitals") << "^src/reporting/OrderWording.cpp$" << "Wykonanie Zarządzenia" << false;
+        QTest::newRow("order: to the secretary") << all << "przekazują do Sekretarza" << false;
+        QTest::newRow("order: later changes without a comma") << all << "1240 z późn. zm." << false;
+        // The anti-corruption surveys speak to the respondent as their
+        // questions do, and the manager's does not promise anonymity.
+        QTest::newRow("survey: masculine past") << "^htmldoc/ak_" << "uczestniczyłeś" << false;
+        QTest::newRow("survey: familiar you") << "^htmldoc/ak_tab[24]" << "Cię" << false;
+        QTest::newRow("survey: familiar your") << "^htmldoc/ak_tab[24]" << "Twoje" << false;
+        QTest::newRow("survey: familiar imperative") << "^htmldoc/ak_tab[24]" << "Wpisz " << false;
+        QTest::newRow("survey: familiar can") << "^htmldoc/ak_tab[24]" << "możesz" << false;
+        QTest::newRow("survey: both genders") << "^htmldoc/ak_tab4.htm$" << "czy uczestniczył(a) Pan(i) w szkoleniach"
+                                              << true;
+        QTest::newRow("manager's survey: anonymous") << "^htmldoc/ak_tab2.htm$" << "Ankieta jest anonimowa" << false;
+        QTest::newRow("manager's survey: one manager")
+            << "^htmldoc/ak_tab2.htm$" << "Komórka organizacyjna ma jednego kierownika, dlatego ankieta kierownika nie jest "
+                                          "anonimowa"
+            << true;
+        QTest::newRow("question list: before the first survey")
+            << "^htmldoc/ak_tab1.htm$" << "Przed zapisaniem pierwszej ankiety można je przeredagować" << true;
+        QTest::newRow("question list: the worrying answer")
+            << "^htmldoc/ak_tab1.htm$" << "W pytaniach wzorcowych 1, 5 i 6 niepokojącą odpowiedzią jest „Tak”" << true;
+        QTest::newRow("manual: the worrying answer")
+            << "^manual/" << "W pytaniach wzorcowych 1, 5 i 6 (czy w jednostce występuje korupcja" << true;
+        QTest::newRow("manual: not applicable in the remarks")
+            << "^manual/" << "W uwagach przy takim pytaniu wpisz „nie dotyczy”" << true;
     }
     void spelling()
     {

@@ -6,6 +6,7 @@
 #include "TestMain.h"
 
 #include "ChecklistPages.h"
+#include "ChecklistWording.h"
 #include "PageRegistry.h"
 #include "RaportPrnControl.h"
 #include "ReportRows.h"
@@ -299,6 +300,23 @@ private slots:
         const Report::Section gone = RaportPrn::checklistPage(999999);
         QCOMPARE(tables(gone).size(), 1);
         QCOMPARE(tables(gone)[0]->rowCount(), 0);
+    }
+
+    // Under a checklist that holds a question with its condition the print
+    // says how such a question is answered where it does not apply, so that
+    // its "Tak" is read with the remark; under any other it says nothing.
+    void checklistConditionalNote()
+    {
+        QVERIFY(!RaportPrn::checklistPage(Checklist).html.contains(ChecklistWording::ConditionalNote));
+        const int question = scalar(QStringLiteral("select min(ID) from LKP_WYNIKI where FK_LKWN_LKPW = %1")
+                                        .arg(Checklist)).toInt();
+        exec(QStringLiteral("update LKP_WYNIKI set PYTANIE = 'Jeżeli w jednostce prowadzony jest audyt wewnętrzny, "
+                            "czy jego zalecenia są wdrażane?', UWAGI = 'nie dotyczy' where ID = %1").arg(question));
+        const Report::Section s = RaportPrn::checklistPage(Checklist);
+        QCOMPARE(s.html.count(ChecklistWording::ConditionalNote), 1);
+        QVERIFY(s.html.indexOf(ChecklistWording::ConditionalNote) > s.html.indexOf(QStringLiteral("ŁĄCZNIE")));
+        QCOMPARE(column(*tables(s)[0], 4).value(0), QStringLiteral("nie dotyczy"));
+        QCOMPARE(column(*tables(s)[0], 2).value(0), QStringLiteral("x"));
     }
 
     // Kind 54: areas by letter, a standard without a checklist ("(BRAK)")

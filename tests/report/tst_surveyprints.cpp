@@ -335,7 +335,7 @@ private slots:
                                             "align=\"center\" style=\"margin-top:10px\"><b>§ 1.</b>",
                                             "align=\"center\" style=\"margin-top:10px\"><b>§ 6.</b>",
                                             "<p align=\"justify\" style=\"margin-top:6px\">Wyniki samooceny",
-                                            "<p align=\"justify\" style=\"margin-top:6px\">Wykonanie Zarządzenia"}
+                                            "<p align=\"justify\" style=\"margin-top:6px\">Wykonanie zarządzenia"}
                              << QStringList{"null", "zarządzam, co następuje", "Wójt, Burmistrz", "<b>§ 6</b>",
                                             "<li align=\"justify\">Wyniki samooceny", "ankiet,  kierownicy"};
         QTest::newRow("frPP") << "TfrSamoocenaPrn::PrintPP"

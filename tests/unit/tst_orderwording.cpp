@@ -114,12 +114,20 @@ private slots:
                                                      "sporządzają zbiorcze zestawienie i dokonują analizy.";
         QTest::newRow("full § 3 ust. 1") << false << "Przygotowanie dokumentacji związanej z procesem samooceny, w tym "
                                                      "ankiet, powierza się SO17.";
+        QTest::newRow("full § 5") << false << "Wykonanie zarządzenia powierza się kierownikom komórek organizacyjnych "
+                                              "SO23 oraz SO24.";
         QTest::newRow("full § 6") << false << "Zarządzenie wchodzi w życie z dniem DO2.";
         QTest::newRow("unit 5 § 1") << true << "Zarządzam przeprowadzenie samooceny kontroli zarządczej we wszystkich "
                                                "jednostkach organizacyjnych SJ8 w terminie od SJ1 r. do SJ2 r.";
         QTest::newRow("unit 5 § 2 ust. 3") << true << "Na podstawie ankiet wypełnionych przez kierowników jednostek "
                                                       "organizacyjnych Sekretarz sporządza zbiorcze zestawienie i "
                                                       "dokonuje analizy.";
+        QTest::newRow("unit 5 § 2 ust. 1") << true << "Samoocena zostanie przeprowadzona za pomocą ankiet wypełnianych "
+                                                      "przez wszystkich kierowników jednostek organizacyjnych SJ9.";
+        QTest::newRow("unit 5 § 3 ust. 2") << true << "Kierownicy jednostek organizacyjnych wypełnione ankiety "
+                                                      "przekazują Sekretarzowi SJ13 w terminie do DJ2 r.";
+        QTest::newRow("unit 5 § 4") << true << "Wykonanie zarządzenia powierza się kierownikom jednostek "
+                                               "organizacyjnych SJ22 oraz Sekretarzowi SJ23.";
         QTest::newRow("unit 5 § 3 ust. 1") << true << "Przygotowanie dokumentacji związanej z procesem samooceny, w "
                                                       "tym ankiet, powierza się Sekretarzowi SJ12.";
         QTest::newRow("unit 5 § 3 ust. 3") << true
@@ -194,13 +202,38 @@ private slots:
         QCOMPARE(ParagraphText(*report, [&](const Blank&) { return value; }), expected);
     }
 
+    // The opening cites the provision that binds the issuer and the act's
+    // journal with its later changes; the unit's organisational rules are
+    // named in one form, as a common noun.
+    void opening_data()
+    {
+        QTest::addColumn<bool>("unitKind5");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("full: head of the unit") << false << "Na podstawie art. 69 ust. 1 pkt 3 ustawy" << true;
+        QTest::newRow("full: later changes") << false << "(Dz. U. z 2009 r. Nr 157, poz. 1240, z późn. zm.)" << true;
+        QTest::newRow("full: rules") << false << "w sprawie ustalenia regulaminu organizacyjnego" << true;
+        QTest::newRow("full: rules in capitals") << false << "Regulamin" << false;
+        QTest::newRow("full: order in capitals") << false << "do Zarządzenia" << false;
+        QTest::newRow("unit 5: local government") << true << "Na podstawie art. 69 ust. 1 pkt 2 ustawy" << true;
+        QTest::newRow("unit 5: later changes") << true << "(Dz. U. z 2009 r. Nr 157, poz. 1240, z późn. zm.)" << true;
+    }
+    void opening()
+    {
+        QFETCH(bool, unitKind5);
+        QFETCH(QString, phrase);
+        QFETCH(bool, present);
+        const QString text = ParagraphText(ForUnit(unitKind5).paragraphs.at(5), [](const Blank& b) { return b.column; });
+        QVERIFY2(text.contains(phrase) == present, qPrintable(text));
+    }
+
     // The opening paragraph goes on in a new line after the act's number.
     void lineBreak()
     {
         const Paragraph& opening = Full().paragraphs.at(5);
         const QString text = ParagraphText(opening, [](const Blank& b) { return "<" + b.column + ">"; });
-        QVERIFY(text.contains(" stanowiącego załącznik do Zarządzenia Nr <SO9>\n<SO10> z dnia <SO11> w sprawie"));
-        QVERIFY(text.contains("oraz § <SO6> Regulaminu"));
+        QVERIFY(text.contains(" stanowiącego załącznik do zarządzenia Nr <SO9>\n<SO10> z dnia <SO11> w sprawie"));
+        QVERIFY(text.contains("oraz § <SO6> regulaminu"));
         QVERIFY(text.endsWith(" – zarządza się, co następuje:"));
     }
 };
