@@ -144,6 +144,43 @@ private slots:
         QCOMPARE(rows("SELECT COUNT(*) FROM RAPORTY_REALIZACJI_POZYCJE"), QStringList{"1"});
     }
 
+    // A database of the version under way, which has every earlier script:
+    // the results it meets are emptied as in the released one, and from then
+    // on goals and items start without a result.
+    void versionUnderWayGetsEmptyResults()
+    {
+        QVERIFY(setUpDatabaseBefore(QStringLiteral("3.8/0230_cele_wynik_pusty.sql")));
+        {
+            TAppDM dm;
+            QVERIFY(dm.Connected());
+            const int p = proceeding();
+            goal(p, 1, 0, {}, "a");
+            const int b = goal(p, 1, 0, {}, "b");
+            const int r = report(p, 1);
+            QCOMPARE(items(r), (QStringList{"a|0", "b|0"}));
+            run(QStringLiteral("UPDATE RAPORTY_REALIZACJI_POZYCJE SET OPIS_DZIALAN = 'wstrzymane' WHERE FK_CEL_RRP = %1")
+                    .arg(b));
+        }
+        QVERIFY(updateToCurrentScripts());
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+
+        TAppDM dm;
+        QVERIFY(dm.Connected());
+        QCOMPARE(rows("SELECT COALESCE(RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS "
+                      "WHERE RDB$RELATION_NAME = 'CELE' AND RDB$FIELD_NAME = 'PROCENT'"),
+                 QStringList{"0"});
+        QCOMPARE(rows("SELECT CEL, COALESCE(PROCENT, -1) FROM CELE ORDER BY CEL"), (QStringList{"a|-1", "b|-1"}));
+        QCOMPARE(rows("SELECT CEL.CEL, COALESCE(RRP.PROCENT, -1) FROM RAPORTY_REALIZACJI_POZYCJE RRP "
+                      "JOIN CELE CEL ON CEL.ID = RRP.FK_CEL_RRP ORDER BY CEL.CEL"),
+                 (QStringList{"a|-1", "b|0"}));
+        const int p = Var::ToInt(rows("SELECT MAX(ID) FROM POSTEPOWANIA").value(0));
+        goal(p, 1, 0, {}, "c");
+        QCOMPARE(rows("SELECT COALESCE(PROCENT, -1) FROM CELE WHERE CEL = 'c'"), QStringList{"-1"});
+        QCOMPARE(rows("SELECT COALESCE(RRP.PROCENT, -1) FROM RAPORTY_REALIZACJI_POZYCJE RRP "
+                      "JOIN CELE CEL ON CEL.ID = RRP.FK_CEL_RRP WHERE CEL.CEL = 'c'"),
+                 QStringList{"-1"});
+    }
+
     // A database of the released version 3.7: its unnumbered goals are numbered
     // after the highest number of their group in the order they were
     // entered, its reports get the items they lack (the items they have
