@@ -232,12 +232,33 @@ void Copier::goals()
     result.goals = Var::ToInt(count.value(0));
     if (result.goals == 0)
         return;
+    // Goals are numbered within their part and goal set: the copied ones
+    // follow the target's own goals of that part and set, in the order the
+    // source lists them, so that no number stands twice. The highest
+    // numbers are read first; the insert then adds each goal's place in its
+    // group of the source.
+    Db::Query top = query(QStringLiteral("SELECT COALESCE(PRIORYTET, 1), COALESCE(VER, 0), MAX(LP) FROM CELE "
+                                         "WHERE FK_PST_CEL = :T GROUP BY 1, 2"));
+    top.setParam(QStringLiteral("T"), m_target);
+    top.open();
+    QString after;
+    for (top.first(); !top.eof(); top.next())
+        after += QStringLiteral(" WHEN COALESCE(PRIORYTET, 1) = %1 AND COALESCE(VER, 0) = %2 THEN %3")
+                     .arg(Var::ToInt(top.value(0)))
+                     .arg(Var::ToInt(top.value(1)))
+                     .arg(qMax(0, Var::ToInt(top.value(2))));
+    const QString offset = after.isEmpty() ? QStringLiteral("0") : QStringLiteral("CASE") + after + QStringLiteral(" ELSE 0 END");
+    QString columns = kGoalColumns;
+    columns.replace(QStringLiteral(" LP,"), QString());
     // VER says to which goal set a goal belongs; without it an extended
     // goal would join the basic set.
-    Db::Query ins = query(QStringLiteral("INSERT INTO CELE (ID, FK_PST_CEL, VER, ") + kGoalColumns +
-                          QStringLiteral(") SELECT NEXT VALUE FOR G_CELE_ID, ") + QString::number(m_target) +
-                          QStringLiteral(", VER, ") + kGoalColumns +
-                          QStringLiteral(" FROM CELE WHERE FK_PST_CEL = :S ORDER BY ID"));
+    Db::Query ins = query(
+        QStringLiteral("INSERT INTO CELE (ID, FK_PST_CEL, VER, LP, ") + columns +
+        QStringLiteral(") SELECT NEXT VALUE FOR G_CELE_ID, ") + QString::number(m_target) +
+        QStringLiteral(", VER, CAST(ROW_NUMBER() OVER (PARTITION BY COALESCE(PRIORYTET, 1), COALESCE(VER, 0) "
+                       "ORDER BY LP, ID) AS INTEGER) + ") +
+        offset + QStringLiteral(", ") + columns + QStringLiteral(" FROM CELE WHERE FK_PST_CEL = :S ORDER BY ") +
+        QStringLiteral("COALESCE(PRIORYTET, 1), COALESCE(VER, 0), LP, ID"));
     ins.setParam(QStringLiteral("S"), m_source);
     ins.execute();
 }

@@ -3,7 +3,9 @@
 #include "PrintForms.h"
 #include "QuestionnaireCell.h"
 #include "RaportPrnShared.h"
+#include "RiskMap.h"
 #include "RiskReportFrames.h"
+#include "UnitName.h"
 #include "TablePrint.h"
 #include "ufmOrzKmnLst.h"
 #include "ufmRrsEdc.h"
@@ -285,9 +287,17 @@ Description annualReport(const QVariantList& a)
 // The risk map as a table (kind 30): (proceeding, risk type).
 Description mapTable(const QVariantList& a)
 {
+    // In the report over all pages both maps print: each says which it is
+    // and names the unit as the page does.
+    const QString kind = RiskMap::KindHeading(a.value(1).toString());
     Description d;
-    d.title = QStringLiteral("Mapa ryzyka");
-    d.heading = {title(d.title)};
+    d.title = kind.isEmpty() ? QStringLiteral("Mapa ryzyka") : QStringLiteral("Mapa ryzyka – ") + kind.toLower();
+    d.master = {QStringLiteral("SELECT CAST(:N AS VARCHAR(500)) AS NAZWA_JEDNOSTKI FROM RDB$DATABASE"),
+                {{QStringLiteral("N"), UnitName::Of(a.value(0))}}};
+    d.heading = {title(QStringLiteral("Mapa ryzyka"))};
+    if (!kind.isEmpty())
+        d.heading << heading(kind);
+    d.heading << heading(QStringLiteral("{NAZWA_JEDNOSTKI}")) << Line{QStringLiteral("(Nazwa jednostki)"), Line::Caption, Centre};
     d.tables = {{{},
                  {QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID_PST = :ID_PST AND RODZAJ_RYZYKA = :RODZAJ_RYZYKA "
                                  "ORDER BY ID_KWS, NUMER_VAL"),

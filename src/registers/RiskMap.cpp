@@ -137,9 +137,19 @@ Model Load(int proceedingId, const QString& riskType)
     return Build(probability, impact, risks);
 }
 
-Sheet LoadSheet(int proceedingId)
+QString KindHeading(const QString& riskType)
+{
+    if (riskType == QLatin1String("Strategiczne"))
+        return QStringLiteral("Ryzyka strategiczne");
+    if (riskType == QLatin1String("Operacyjne"))
+        return QStringLiteral("Ryzyka operacyjne");
+    return {};
+}
+
+Sheet LoadSheet(int proceedingId, const QString& riskType)
 {
     Sheet s;
+    s.kind = KindHeading(riskType);
     s.unitName = UnitName::Of(proceedingId);
     ReportRows::Rows kws(QStringLiteral("select first 1 SPORZADZIL, ZATWIERDZIL, DATA_DODANIA from KWESTIONARIUSZE "
                                         "where FK_PST_KWS = :PST and TYP_KWS = 2 order by ID"),
@@ -157,6 +167,8 @@ Report::Section Draw(const Model& model, const Sheet& sheet)
     // the foot of a page starts the next one instead.
     b.setKeepTablesWhole(true);
     b.title(QStringLiteral("Mapa ryzyka"));
+    if (!sheet.kind.isEmpty())
+        b.heading(sheet.kind);
     b.heading(sheet.unitName.isEmpty() ? QStringLiteral(" ") : sheet.unitName);
     b.rawHtml(QStringLiteral("<p align=\"center\"><span style=\"font-size:7pt\">%1</span></p>")
                   .arg(Report::Escape(QStringLiteral("(Nazwa jednostki)"))));

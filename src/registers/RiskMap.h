@@ -59,19 +59,25 @@ QColor ColourOf(int level);
 // them. Database errors throw Db::Error.
 Model Load(int proceedingId, const QString& riskType);
 
+// Which map a print is, for the risk type text "Strategiczne" or
+// "Operacyjne": "Ryzyka strategiczne", "Ryzyka operacyjne"; empty for
+// another text.
+QString KindHeading(const QString& riskType);
+
 // What the sheet prints around the grid.
 struct Sheet {
     QString unitName;
     QString preparedBy;
     QString approvedBy;
     QString date;
+    QString kind; // KindHeading of the map's risk type; empty: not said
 };
 
 // The unit's name (UnitName::Of, as on every page) and the signatures of
 // the proceeding's first unit-level questionnaire (empty when there is none).
-Sheet LoadSheet(int proceedingId);
+Sheet LoadSheet(int proceedingId, const QString& riskType = QString());
 
-// The printed map: title, unit, the grid (no grid row ever split across
+// The printed map: title, which map, unit, the grid (no grid row ever split across
 // pages) and the legend.
 Report::Section Draw(const Model& model, const Sheet& sheet);
 

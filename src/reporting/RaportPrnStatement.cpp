@@ -1,6 +1,8 @@
 #include "RaportPrnStatement.h"
+#include "PrintBlanks.h"
 #include "RaportPrnShared.h"
 #include "StatementTexts.h"
+#include "UnitName.h"
 
 using Report::Builder;
 using Report::Escape;
@@ -19,12 +21,6 @@ QString statementMark(const QVariant& value, int ticked)
 }
 
 namespace {
-
-// An unfilled blank of the form prints as the dotted line one writes on.
-QString blank(const QString& value)
-{
-    return value.isEmpty() ? QStringLiteral("..............................................................") : value;
-}
 
 // Check boxes: a bordered box with its mark before each text, the texts
 // wrapping beside the boxes.
@@ -94,8 +90,10 @@ Report::Section fullStatement(const Rows& r)
 
     Builder b(T::Heading());
     b.title(T::Heading());
-    b.heading(blank(v("OSKZ_STAN_KONTROLI")) + T::HeadingLineNote());
-    b.line(T::YearLead() + QLatin1Char(' ') + v("ROK") + QLatin1Char(' ') + T::YearCaption(), Qt::AlignHCenter);
+    b.heading(PrintBlanks::Or(v("OSKZ_STAN_KONTROLI")) + T::HeadingLineNote());
+    b.line(T::YearLead() + QLatin1Char(' ') + PrintBlanks::Year(r.value(0, QStringLiteral("ROK"))) + QLatin1Char(' ') +
+               T::YearCaption(),
+           Qt::AlignHCenter);
     b.space();
 
     b.subheading(T::Section1());
@@ -103,7 +101,7 @@ Report::Section fullStatement(const Rows& r)
     for (const QString& aim : T::ControlAims())
         indented(b, QStringLiteral("– ") + aim);
     b.line(T::DeclarationTail());
-    b.heading(blank(v("OSKZ_NAZWA")));
+    b.heading(PrintBlanks::Or(v("OSKZ_NAZWA")));
     b.rawHtml(QStringLiteral("<p align=\"center\"><span style=\"font-size:7pt\">%1</span></p>")
                   .arg(Escape(T::UnitNameCaption())));
 
@@ -153,12 +151,14 @@ Report::Section fullStatement(const Rows& r)
     return b.section();
 }
 
-Report::Section simplifiedStatement(const Rows& r)
+// The unit as the page names it (UnitName::Of): the proceeding's own name
+// may be blank where its user's stands.
+Report::Section simplifiedStatement(const Rows& r, const QString& unitName)
 {
-    const QString rok = r.at(0, QStringLiteral("ROK"));
+    const QString rok = PrintBlanks::Year(r.value(0, QStringLiteral("ROK")));
     Builder b(T::Heading(), QPageLayout::Landscape);
     b.title(T::SimpleHeading() + QLatin1Char(' ') + rok);
-    b.heading(T::SimpleUnitLead() + QLatin1Char(' ') + r.at(0, QStringLiteral("NAZWA_JEDNOSTKI")));
+    b.heading(T::SimpleUnitLead() + QLatin1Char(' ') + PrintBlanks::Or(unitName));
     b.rawHtml(QStringLiteral("<p align=\"center\"><span style=\"font-size:7pt\">%1</span></p>")
                   .arg(Escape(T::SimpleUnitCaption())));
     b.space();
@@ -191,7 +191,7 @@ Report::Section statementPage(int proceedingId, bool simplified)
     const Rows r(QStringLiteral("SELECT * FROM POSTEPOWANIA WHERE ID = :ID"), {{QStringLiteral("ID"), proceedingId}});
     if (r.count() != 1)
         return Builder().section();
-    return simplified ? simplifiedStatement(r) : fullStatement(r);
+    return simplified ? simplifiedStatement(r, UnitName::Of(proceedingId)) : fullStatement(r);
 }
 
 } // namespace RaportPrn

@@ -2,10 +2,13 @@
 
 #include "OrderWording.h"
 #include "PreparedReport.h"
+#include "PrintBlanks.h"
 #include "PrintForms.h"
 #include "RaportPrnShared.h"
 #include "ReportPreview.h"
 #include "ReportRows.h"
+#include "SurveyPage.h"
+#include "UnitName.h"
 
 #include <QLocale>
 #include <memory>
@@ -127,31 +130,43 @@ int countedSurveys(Survey s, int survey)
     return n.value(0, QStringLiteral("ILOSC")).toInt();
 }
 
-void surveyHeader(Report::Builder& b, Survey s, const Rows& ank, int surveys)
+// The unit a survey's header names, as its page shows it: the unit of the
+// survey's proceeding, read now (a survey is created without a name and its
+// answers are stored at the click, so the header is seldom saved); the unit
+// manager's survey of a local government names the unit as typed.
+QString surveyUnit(Survey s, int survey, const Rows& ank)
+{
+    if (s == Survey::UnitManager)
+        return PrintBlanks::Or(ank.at(0, QStringLiteral("NAZWA")));
+    return PrintBlanks::Or(SurveyFacts::Read(survey).UnitName);
+}
+
+void surveyHeader(Report::Builder& b, Survey s, const Rows& ank, const QString& unit, int surveys)
 {
     auto f = [&](const char* field) { return ank.at(0, QString::fromLatin1(field)); };
+    const QString year = PrintBlanks::Year(ank.value(0, QStringLiteral("ROK")));
     switch (s) {
     case Survey::Employee:
-        b.heading(QStringLiteral("Ankieta samooceny kontroli zarządczej w ") + f("NAZWA") +
-                  QStringLiteral(" przeprowadzonej za rok ") + f("ROK"));
+        b.heading(QStringLiteral("Ankieta samooceny kontroli zarządczej w ") + unit +
+                  QStringLiteral(" przeprowadzonej za rok ") + year);
         b.line(QStringLiteral("Wypełnił pracownik ") + f("IMIE_I_NAZWISKO") + QStringLiteral(" komórki organizacyjnej ") +
                f("KOR_KOD") + QStringLiteral("  w dniu ") + f("DATA_WYPELNIENIA"));
         break;
     case Survey::CellManager:
-        b.heading(QStringLiteral("Ankieta samooceny kontroli zarządczej w ") + f("NAZWA") +
-                  QStringLiteral(" przeprowadzonej za rok ") + f("ROK"));
+        b.heading(QStringLiteral("Ankieta samooceny kontroli zarządczej w ") + unit +
+                  QStringLiteral(" przeprowadzonej za rok ") + year);
         b.line(QStringLiteral("Wypełnił kierownik komórki organizacyjnej ") + f("KOR_KOD") + QStringLiteral(" w dniu ") +
                f("DATA_WYPELNIENIA"));
         break;
     case Survey::UnitManager:
-        b.heading(QStringLiteral("Ankieta  samooceny kontroli zarządczej w ") + f("NAZWA"));
+        b.heading(QStringLiteral("Ankieta  samooceny kontroli zarządczej w ") + unit);
         b.line(QStringLiteral("Przeprowadzonej w dniu ") + f("DATA_WYPELNIENIA"));
         break;
     case Survey::EmployeesSummary:
     case Survey::ManagersSummary:
         if (s == Survey::EmployeesSummary)
             b.heading(QStringLiteral("Zestawienie zbiorcze komórka organizacyjna ") + f("KOR_KOD"));
-        b.heading(QStringLiteral("Ankieta  samooceny kontroli zarządczej w ") + f("NAZWA"));
+        b.heading(QStringLiteral("Ankieta  samooceny kontroli zarządczej w ") + unit);
         b.line(QStringLiteral("Przeprowadzonej w dniu ") + f("DATA_WYPELNIENIA"));
         b.line(QStringLiteral("Łączna ilość wypełnionych ankiet: ") + QString::number(surveys));
         break;
@@ -227,6 +242,7 @@ QList<Report::Section> surveySections(Survey s, const QVariant& idArg, const QSt
         named = version != 0 && version != 1;
     }
     const int surveys = isSummary(s) ? countedSurveys(s, id) : 0;
+    const QString unit = surveyUnit(s, id, ank);
 
     QList<Report::Section> out;
     for (int v : versions) {
@@ -234,7 +250,7 @@ QList<Report::Section> surveySections(Survey s, const QVariant& idArg, const QSt
         if (named)
             title += QStringLiteral(" – ") + VersionName(v);
         Report::Builder b(title, QPageLayout::Portrait);
-        surveyHeader(b, s, ank, surveys);
+        surveyHeader(b, s, ank, unit, surveys);
         if (named)
             b.heading(VersionName(v));
         b.space();
@@ -255,8 +271,11 @@ Report::Section summaryStatement(const QVariant& proceeding, bool unitKind5)
 
     Report::Builder b(QStringLiteral("Zestawienie zbiorcze z przeprowadzonej samooceny kontroli zarządczej"),
                       QPageLayout::Landscape);
-    b.title(QStringLiteral("Zestawienie zbiorcze z przeprowadzonej samooceny kontroli zarządczej w ") + f("NAZWA") +
-            QStringLiteral(" za rok ") + f("ROK") + QStringLiteral(" "));
+    // The unit as the page shows it, read now: the row is created without a
+    // name and the page stores it only when saved.
+    b.title(QStringLiteral("Zestawienie zbiorcze z przeprowadzonej samooceny kontroli zarządczej w ") +
+            PrintBlanks::Or(UnitName::Of(proceeding)) + QStringLiteral(" za rok ") +
+            PrintBlanks::Year(zzb.value(0, QStringLiteral("ROK"))) + QStringLiteral(" "));
 
     const QStringList answers{QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("Trudno ocenić")};
     const QStringList suffixes{QStringLiteral("TAK"), QStringLiteral("NIE"), QStringLiteral("NIE_WIEM")};

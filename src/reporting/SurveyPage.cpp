@@ -1,5 +1,6 @@
 #include "SurveyPage.h"
 #include "NullableDateEdit.h"
+#include "OptionalNumber.h"
 
 #include "RadioGroup.h"
 #include "TextUtils.h"
@@ -103,6 +104,8 @@ void TxfmSurveyEdc::PrepareForPrint()
     Save();
 }
 
+void TxfmSurveyEdc::BeforeSave() { OptionalNumber::StoreEmptyAsNull(Values, QStringLiteral("ROK")); }
+
 int TxfmSurveyEdc::SurveyId() const
 {
     return qMax(0, WholeNumber(Var::ToText(GetParam(QStringLiteral("FK_ANK")))));
@@ -190,5 +193,7 @@ bool TxfmSurveyEdc::LoadSurveyHeader(QLineEdit* cellCode, QLabel* unitKind, bool
         unitKind->setText(kind);
     if (replaceName)
         SetValueToControl(QStringLiteral("NAZWA"), Facts.UnitName);
+    // A year left empty was stored as 0 before: it shows empty, as printed.
+    OptionalNumber::ShowZeroAsEmpty(conROK);
     return true;
 }

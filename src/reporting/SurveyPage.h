@@ -44,6 +44,8 @@ public:
     // The survey prints what is stored: its header and the answer being
     // typed in the grid are stored first.
     void PrepareForPrint() override;
+    // An empty year is stored as no year, not as 0.
+    void BeforeSave() override;
     // The answers list, null until the survey is known.
     TxfmBaseLst* AnswerList = nullptr;
 

@@ -101,7 +101,8 @@ void TfmCelEdc::DefineFields()
     BindField(QStringLiteral("ODNIESIENIE"), conODNIESIENIE, QString(), CT_TEXT);
     BindField(QStringLiteral("FK_PST_CEL"), nullptr, QVariant(), CT_TEXT);
     BindField(QStringLiteral("PRIORYTET"), nullptr, QVariant(), CT_TEXT);
-    BindField(QStringLiteral("PROCENT"), nullptr, 0, CT_TEXT);
+    // A new goal has no yearly result until one is reported: empty, not 0 %.
+    BindField(QStringLiteral("PROCENT"), nullptr, QVariant(), CT_TEXT);
 }
 
 void TfmCelEdc::CheckValues()

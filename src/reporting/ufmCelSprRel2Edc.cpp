@@ -1,4 +1,5 @@
 #include "ufmCelSprRel2Edc.h"
+#include "OptionalNumber.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -32,3 +33,7 @@ void TfmCelSprRel2Edc::DefineFields()
     BindField(QStringLiteral("PRZYCZYNY_BRAKU_REALIZACJI"), conPRZYCZYNY_BRAKU_REALIZACJI, QString(), CT_TEXT);
     BindField(QStringLiteral("SPR_REALIZACJI_UWAGI"), conSPR_REALIZACJI_UWAGI, QString(), CT_TEXT);
 }
+
+// The percentage is shown, not edited here: a goal without a yearly result
+// keeps having none (its empty field would be stored as 0).
+void TfmCelSprRel2Edc::BeforeSave() { OptionalNumber::StoreEmptyAsNull(Values, QStringLiteral("PROCENT")); }

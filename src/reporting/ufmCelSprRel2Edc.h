@@ -19,4 +19,5 @@ public:
 
 protected:
     void DefineFields() override;
+    void BeforeSave() override;
 };

@@ -36,16 +36,17 @@ void TfmRrlRokEdcEdc::DefineFields()
 {
     BindField(QStringLiteral("CEL"), conCEL, QString(), CT_TEXT);
     BindField(QStringLiteral("OSIAGNIETA_WARTOSC"), conOSIAGNIETA_WARTOSC, QString(), CT_TEXT);
-    BindField(QStringLiteral("PROCENT"), conPROCENT, 0, CT_TEXT);
+    // A goal whose year nobody reported on has no result: empty, not 0 %.
+    BindField(QStringLiteral("PROCENT"), conPROCENT, QString(), CT_TEXT);
 }
 
 void TfmRrlRokEdcEdc::CheckValues()
 {
-    if (GoalPercent(conPROCENT->text()) < 0)
+    if (!GoalResultValid(conPROCENT->text()))
         AddMessage(QStringLiteral("PROCENT"), PercentMessage);
 }
 
 void TfmRrlRokEdcEdc::BeforeSave()
 {
-    Values[QStringLiteral("PROCENT")] = GoalPercent(conPROCENT->text());
+    Values[QStringLiteral("PROCENT")] = GoalResultValue(conPROCENT->text());
 }

@@ -52,14 +52,15 @@ void TfmRrpEdc::InitTable()
 void TfmRrpEdc::DefineFields()
 {
     BindField(QStringLiteral("WARTOSC"), conWARTOSC, QString(), CT_TEXT);
-    BindField(QStringLiteral("PROCENT"), conPROCENT, 0, CT_TEXT);
+    // An item nobody reported on has no result: empty, not 0 %.
+    BindField(QStringLiteral("PROCENT"), conPROCENT, QString(), CT_TEXT);
     BindField(QStringLiteral("OPIS_DZIALAN"), conOPIS_DZIALAN, QString(), CT_TEXT);
     BindField(QStringLiteral("DZIALANIA_ZARADCZE"), conDZIALANIA_ZARADCZE, QString(), CT_TEXT);
 }
 
 void TfmRrpEdc::CheckValues()
 {
-    if (GoalPercent(conPROCENT->text()) < 0)
+    if (!GoalResultValid(conPROCENT->text()))
         AddMessage(QStringLiteral("PROCENT"), PercentMessage);
 }
 
@@ -73,14 +74,11 @@ void TfmRrpEdc::AfterLoad()
         conCEL->setPlainText(Var::ToText(Helper::MapGet(goal, QStringLiteral("CEL"))));
         conWYKONAWCA->setPlainText(Var::ToText(Helper::MapGet(goal, QStringLiteral("OSOBA_ODPOWIEDZIALNA"))));
     }
-    // An item stored before items started at 0 % has none; it starts there too.
-    if (conPROCENT->text().trimmed().isEmpty())
-        conPROCENT->setText(QStringLiteral("0"));
 }
 
 void TfmRrpEdc::BeforeSave()
 {
-    Values[QStringLiteral("PROCENT")] = GoalPercent(conPROCENT->text());
+    Values[QStringLiteral("PROCENT")] = GoalResultValue(conPROCENT->text());
 }
 
 void TfmRrpEdc::btMechExtLstClick()

@@ -4,6 +4,7 @@
 
 #include "ListTemplates.h"
 #include "NullableDateEdit.h"
+#include "OptionalNumber.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -94,6 +95,8 @@ void TfmZzbEdc::AfterLoad()
     // The unit's name comes from the proceeding; shown before the snapshot,
     // so it is stored with the next save without a question.
     SetValueToControl(QStringLiteral("NAZWA"), UnitName::Of(proceeding));
+    // A year left empty was stored as 0 before: it shows empty, as printed.
+    OptionalNumber::ShowZeroAsEmpty(conROK);
 
     MVar row;
     Helper::SelRec(row, QStringLiteral("SELECT COUNT( AWN.ID ) AS ILOSC FROM ANKIETY_WYNIKI AWN "
@@ -115,3 +118,5 @@ void TfmZzbEdc::AfterLoad()
     paBody->layout()->addWidget(List);
     List->show();
 }
+
+void TfmZzbEdc::BeforeSave() { OptionalNumber::StoreEmptyAsNull(Values, QStringLiteral("ROK")); }

@@ -30,4 +30,5 @@ protected:
     void InitTable() override;
     void DefineFields() override;
     void AfterLoad() override;
+    void BeforeSave() override;
 };

@@ -100,7 +100,7 @@ private slots:
     }
 
     // A new report gets one item per goal of its proceeding (every part and
-    // set), at 0 %; a goal added later gets one in each of its proceeding's
+    // set), without a result (not 0 %); a goal added later gets one in each of its proceeding's
     // reports, and none in another proceeding's.
     void itemsOfReportsAndGoals()
     {
@@ -111,13 +111,17 @@ private slots:
         goal(p, 1, 1, {}, "c");
         goal(other, 1, 0, {}, "obcy");
         const int first = report(p, 1);
-        QCOMPARE(items(first), (QStringList{"a|0", "b|0", "c|0"}));
+        QCOMPARE(items(first), (QStringList{"a|", "b|", "c|"}));
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM RAPORTY_REALIZACJI_POZYCJE WHERE PROCENT IS NULL")),
+                 QStringList{"3"});
         const int second = report(p, 2);
         const int foreign = report(other, 1);
         goal(p, 3, 0, {}, "d");
-        QCOMPARE(items(first), (QStringList{"a|0", "b|0", "c|0", "d|0"}));
-        QCOMPARE(items(second), (QStringList{"a|0", "b|0", "c|0", "d|0"}));
-        QCOMPARE(items(foreign), QStringList{"obcy|0"});
+        QCOMPARE(items(first), (QStringList{"a|", "b|", "c|", "d|"}));
+        QCOMPARE(items(second), (QStringList{"a|", "b|", "c|", "d|"}));
+        QCOMPARE(items(foreign), QStringList{"obcy|"});
+        // Nor has a goal a yearly result before one is entered.
+        QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM CELE WHERE PROCENT IS NOT NULL")), QStringList{"0"});
 
         const int empty = report(proceeding(), 1);
         QCOMPARE(items(empty), QStringList());
@@ -134,16 +138,55 @@ private slots:
         exec(QStringLiteral("DELETE FROM RAPORTY_REALIZACJI WHERE ID = %1").arg(first));
         QCOMPARE(rows(QStringLiteral("SELECT COUNT(*) FROM RAPORTY_REALIZACJI_POZYCJE WHERE FK_RRL_RRP = %1").arg(first)),
                  QStringList{"0"});
-        QCOMPARE(items(second), (QStringList{"a|0", "b|0"}));
+        QCOMPARE(items(second), (QStringList{"a|", "b|"}));
         exec(QStringLiteral("DELETE FROM CELE WHERE ID = %1").arg(a));
-        QCOMPARE(items(second), QStringList{"b|0"});
+        QCOMPARE(items(second), QStringList{"b|"});
         QCOMPARE(rows("SELECT COUNT(*) FROM RAPORTY_REALIZACJI_POZYCJE"), QStringList{"1"});
+    }
+
+    // A database of the version under way, which has every earlier script:
+    // the results it meets are emptied as in the released one, and from then
+    // on goals and items start without a result.
+    void versionUnderWayGetsEmptyResults()
+    {
+        QVERIFY(setUpDatabaseBefore(QStringLiteral("3.8/0230_cele_wynik_pusty.sql")));
+        {
+            TAppDM dm;
+            QVERIFY(dm.Connected());
+            const int p = proceeding();
+            goal(p, 1, 0, {}, "a");
+            const int b = goal(p, 1, 0, {}, "b");
+            const int r = report(p, 1);
+            QCOMPARE(items(r), (QStringList{"a|0", "b|0"}));
+            run(QStringLiteral("UPDATE RAPORTY_REALIZACJI_POZYCJE SET OPIS_DZIALAN = 'wstrzymane' WHERE FK_CEL_RRP = %1")
+                    .arg(b));
+        }
+        QVERIFY(updateToCurrentScripts());
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+
+        TAppDM dm;
+        QVERIFY(dm.Connected());
+        QCOMPARE(rows("SELECT COALESCE(RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS "
+                      "WHERE RDB$RELATION_NAME = 'CELE' AND RDB$FIELD_NAME = 'PROCENT'"),
+                 QStringList{"0"});
+        QCOMPARE(rows("SELECT CEL, COALESCE(PROCENT, -1) FROM CELE ORDER BY CEL"), (QStringList{"a|-1", "b|-1"}));
+        QCOMPARE(rows("SELECT CEL.CEL, COALESCE(RRP.PROCENT, -1) FROM RAPORTY_REALIZACJI_POZYCJE RRP "
+                      "JOIN CELE CEL ON CEL.ID = RRP.FK_CEL_RRP ORDER BY CEL.CEL"),
+                 (QStringList{"a|-1", "b|0"}));
+        const int p = Var::ToInt(rows("SELECT MAX(ID) FROM POSTEPOWANIA").value(0));
+        goal(p, 1, 0, {}, "c");
+        QCOMPARE(rows("SELECT COALESCE(PROCENT, -1) FROM CELE WHERE CEL = 'c'"), QStringList{"-1"});
+        QCOMPARE(rows("SELECT COALESCE(RRP.PROCENT, -1) FROM RAPORTY_REALIZACJI_POZYCJE RRP "
+                      "JOIN CELE CEL ON CEL.ID = RRP.FK_CEL_RRP WHERE CEL.CEL = 'c'"),
+                 QStringList{"-1"});
     }
 
     // A database of the released version 3.7: its unnumbered goals are numbered
     // after the highest number of their group in the order they were
     // entered, its reports get the items they lack (the items they have
-    // keep their values), and the triggers work from then on.
+    // keep their values), and the triggers work from then on. Results
+    // stored as 0 with nothing else entered beside them were never reported
+    // and become empty; a 0 reported with a text stays.
     void previousVersionIsBackFilled()
     {
         QVERIFY(setUpReleasedDatabase());
@@ -156,15 +199,22 @@ private slots:
             run("INSERT INTO POSTEPOWANIA (ID, ROK, FK_UZT_PST, FK_RJD_PST) VALUES (2, 2024, 1, 1)");
             run("INSERT INTO CELE (ID, FK_PST_CEL, PRIORYTET, VER, LP, CEL) VALUES (11, 1, 1, 0, 0, 'a')");
             run("INSERT INTO CELE (ID, FK_PST_CEL, PRIORYTET, VER, LP, CEL) VALUES (12, 1, 1, 0, 4, 'b')");
-            run("INSERT INTO CELE (ID, FK_PST_CEL, PRIORYTET, VER, LP, CEL) VALUES (13, 1, 1, 0, 0, 'c')");
-            run("INSERT INTO CELE (ID, FK_PST_CEL, PRIORYTET, VER, LP, CEL) VALUES (14, 1, 2, 0, 0, 'd')");
+            run("INSERT INTO CELE (ID, FK_PST_CEL, PRIORYTET, VER, LP, CEL, PROCENT, OSIAGNIETA_WARTOSC) "
+                "VALUES (13, 1, 1, 0, 0, 'c', 0, 'bez postępu')");
+            run("INSERT INTO CELE (ID, FK_PST_CEL, PRIORYTET, VER, LP, CEL, PROCENT, OSIAGNIETA_WARTOSC) "
+                "VALUES (14, 1, 2, 0, 0, 'd', 60, ' ')");
             run("INSERT INTO CELE (ID, FK_PST_CEL, PRIORYTET, LP, CEL) VALUES (15, 1, 1, 0, 'e')");
             run("INSERT INTO CELE (ID, FK_PST_CEL, PRIORYTET, VER, LP, CEL) VALUES (16, 2, 1, 0, 0, 'f')");
             run("INSERT INTO RAPORTY_REALIZACJI (ID, FK_PST_RRL, OKRES) VALUES (21, 1, 1)");
             run("INSERT INTO RAPORTY_REALIZACJI (ID, FK_PST_RRL, OKRES) VALUES (22, 1, 2)");
             run("INSERT INTO RAPORTY_REALIZACJI_POZYCJE (ID, FK_RRL_RRP, FK_CEL_RRP, PROCENT, WARTOSC) "
                 "VALUES (31, 21, 12, 40, 'połowa')");
-            QCOMPARE(rows("SELECT COUNT(*) FROM RAPORTY_REALIZACJI_POZYCJE"), QStringList{"1"});
+            run("INSERT INTO RAPORTY_REALIZACJI_POZYCJE (ID, FK_RRL_RRP, FK_CEL_RRP, PROCENT, OPIS_DZIALAN) "
+                "VALUES (32, 22, 13, 0, 'wstrzymane')");
+            run("INSERT INTO RAPORTY_REALIZACJI_POZYCJE (ID, FK_RRL_RRP, FK_CEL_RRP, PROCENT, WARTOSC, OPIS_DZIALAN, "
+                "DZIALANIA_ZARADCZE) VALUES (33, 22, 14, 0, '', ' ', NULL)");
+            QCOMPARE(rows("SELECT COUNT(*) FROM RAPORTY_REALIZACJI_POZYCJE"), QStringList{"3"});
+            QCOMPARE(rows("SELECT COUNT(*) FROM CELE WHERE PROCENT = 0"), QStringList{"5"});
         }
 
         QVERIFY(updateToCurrentScripts());
@@ -178,13 +228,15 @@ private slots:
                  QStringList{"3"});
         QCOMPARE(rows("SELECT CEL, LP FROM CELE ORDER BY CEL"),
                  (QStringList{"a|5", "b|4", "c|6", "d|1", "e|7", "f|1"}));
-        QCOMPARE(rows("SELECT FK_RRL_RRP, FK_CEL_RRP, PROCENT, WARTOSC FROM RAPORTY_REALIZACJI_POZYCJE "
+        QCOMPARE(rows("SELECT FK_RRL_RRP, FK_CEL_RRP, COALESCE(PROCENT, -1), WARTOSC FROM RAPORTY_REALIZACJI_POZYCJE "
                       "ORDER BY FK_RRL_RRP, FK_CEL_RRP"),
-                 (QStringList{"21|11|0|", "21|12|40|połowa", "21|13|0|", "21|14|0|", "21|15|0|", "22|11|0|",
-                              "22|12|0|", "22|13|0|", "22|14|0|", "22|15|0|"}));
+                 (QStringList{"21|11|-1|", "21|12|40|połowa", "21|13|-1|", "21|14|-1|", "21|15|-1|", "22|11|-1|",
+                              "22|12|-1|", "22|13|0|", "22|14|-1|", "22|15|-1|"}));
+        QCOMPARE(rows("SELECT CEL, COALESCE(PROCENT, -1) FROM CELE ORDER BY CEL"),
+                 (QStringList{"a|-1", "b|-1", "c|0", "d|60", "e|-1", "f|-1"}));
 
         run("INSERT INTO CELE (ID, FK_PST_CEL, PRIORYTET, VER, CEL) VALUES (17, 1, 1, 0, 'g')");
-        QCOMPARE(rows("SELECT LP FROM CELE WHERE ID = 17"), QStringList{"8"});
+        QCOMPARE(rows("SELECT LP, COALESCE(PROCENT, -1) FROM CELE WHERE ID = 17"), QStringList{"8|-1"});
         QCOMPARE(rows("SELECT FK_RRL_RRP FROM RAPORTY_REALIZACJI_POZYCJE WHERE FK_CEL_RRP = 17 ORDER BY 1"),
                  (QStringList{"21", "22"}));
     }

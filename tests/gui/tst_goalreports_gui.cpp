@@ -7,6 +7,7 @@
 
 #include "EditTemplates.h"
 #include "GoalReportPages.h"
+#include "grid/GridModel.h"
 #include "NullableDateEdit.h"
 #include "PageDispatcher.h"
 #include "PageRegistry.h"
@@ -110,6 +111,15 @@ class TstGoalReportsGui : public QObject, protected DbFixture {
         return std::unique_ptr<T>(qobject_cast<T*>(factory(PageDispatcher::ResolveRecord(d, P), d.Params, nullptr)));
     }
 
+    // The texts the grid shows in a column, row by row.
+    static QStringList shown(TxfmBaseLst* list, const QString& field)
+    {
+        QStringList out;
+        for (int r = 0; r < list->grMain->rowCount(); ++r)
+            out << Grid::displayText(list->grMain->fieldValue(list->grMain->sourceRowAt(r), field));
+        return out;
+    }
+
 private slots:
     void initTestCase() { RegisterGoalReportPages(); }
     void init()
@@ -160,7 +170,8 @@ private slots:
         QCOMPARE(column(items, "LP"), (QStringList{"1", "2", "1", "1"}));
         QCOMPARE(column(items, "PRIORYTET_TXT"), (QStringList{"A", "A", "A", "B"}));
         QCOMPARE(column(items, "VER_TXT"), (QStringList{"Podstawowa", "Podstawowa", "Rozszerzona", "Podstawowa"}));
-        QCOMPARE(column(items, "PROCENT"), (QStringList{"0", "0", "0", "0"}));
+        // Nobody has reported yet: no result, not 0 %.
+        QCOMPARE(shown(items, "PROCENT"), (QStringList{"", "", "", ""}));
         QCOMPARE(captions(items),
                  (QStringList{"Priorytet", "Wersja", "Lp", "Cel/Zadanie", "Osoba odpowiedzialna za realizację (stanowisko, imię i nazwisko)",
                               "Nazwa", "Planowana wartość do osiągnięcia na koniec roku, którego dotyczy plan",
@@ -174,7 +185,8 @@ private slots:
                               ":RYZYKA,DZIALANIA_ZARADCZE"}));
         QVERIFY(items->btAdd->isHidden() && items->btDelete->isHidden() && !items->btEdit->isHidden());
 
-        // Only the description filled: saved at 0 %.
+        // Only the description filled: the result stays empty, as the
+        // window showed it (no 0 filled in).
         const int itemA1 = itemOf(report, a1);
         selectRow(items, itemA1);
         QString goalShown, personShown, percentShown, title;
@@ -195,8 +207,8 @@ private slots:
         QCOMPARE(title, QStringLiteral("Pozycja raportu okresowego"));
         QCOMPARE(goalShown, QStringLiteral("A pierwszy"));
         QCOMPARE(personShown, QStringLiteral("Kowalska A pierwszy"));
-        QCOMPARE(percentShown, QStringLiteral("0"));
-        QCOMPARE(itemRow(itemA1), QStringLiteral("%1|%2||0|szkolenia|").arg(report).arg(a1));
+        QCOMPARE(percentShown, QString());
+        QCOMPARE(itemRow(itemA1), QStringLiteral("%1|%2||<null>|szkolenia|").arg(report).arg(a1));
         QCOMPARE(items->GetCurrentId(), itemA1);
 
         // All four, on another item.
@@ -216,8 +228,8 @@ private slots:
         items->btEdit->click();
         QVERIFY(rec->dialogs.isEmpty());
         QCOMPARE(itemRow(itemB), QStringLiteral("%1|%2|12 szkół|60|remonty|aneks").arg(report).arg(b));
-        QCOMPARE(itemRow(itemA1), QStringLiteral("%1|%2||0|szkolenia|").arg(report).arg(a1));
-        QCOMPARE(itemRow(itemOf(report, ext)), QStringLiteral("%1|%2|<null>|0|<null>|<null>").arg(report).arg(ext));
+        QCOMPARE(itemRow(itemA1), QStringLiteral("%1|%2||<null>|szkolenia|").arg(report).arg(a1));
+        QCOMPARE(itemRow(itemOf(report, ext)), QStringLiteral("%1|%2|<null>|<null>|<null>|<null>").arg(report).arg(ext));
         QCOMPARE(Var::ToText(scalar(QStringLiteral("select CEL from CELE where ID = %1").arg(b))), QStringLiteral("B"));
         QCOMPARE(current(items, "WARTOSC"), QStringLiteral("12 szkół"));
         QVERIFY2(rec->said().isEmpty(), qPrintable(rec->texts().join(u'|')));
@@ -312,7 +324,7 @@ private slots:
         QVERIFY(rec->dialogs.isEmpty());
         QCOMPARE(f->conDZIALANIA_ZARADCZE->toPlainText(), QStringLiteral("kontrola krzyżowa\nkontrola krzyżowa"));
         QCOMPARE(f->Save(), item);
-        QCOMPARE(itemRow(item), QStringLiteral("%1|%2||0||kontrola krzyżowa\nkontrola krzyżowa")
+        QCOMPARE(itemRow(item), QStringLiteral("%1|%2||<null>||kontrola krzyżowa\nkontrola krzyżowa")
                                     .arg(Var::ToInt(scalar("select FK_RRL_RRP from RAPORTY_REALIZACJI_POZYCJE where ID = " +
                                                            QString::number(item))))
                                     .arg(goal));
@@ -333,12 +345,13 @@ private slots:
     }
 
     // One rule in both dialogs, each with its own message: a whole number
-    // from 0 to 100; nothing is saved otherwise.
+    // from 0 to 100, or nothing (no result, stored empty, never 0); nothing
+    // is saved otherwise.
     void percentRule_data()
     {
         QTest::addColumn<bool>("annual");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("stored"); // -1: refused
+        QTest::addColumn<int>("stored"); // -1: refused; -2: no result
         for (const bool annual : {false, true}) {
             const char* d = annual ? "annual " : "periodic ";
             QTest::addRow("%s0", d) << annual << "0" << 0;
@@ -348,7 +361,8 @@ private slots:
             QTest::addRow("%s-1", d) << annual << "-1" << -1;
             QTest::addRow("%s12,5", d) << annual << "12,5" << -1;
             QTest::addRow("%s50%%", d) << annual << "50%" << -1;
-            QTest::addRow("%sempty", d) << annual << "" << -1;
+            QTest::addRow("%sempty", d) << annual << "" << -2;
+            QTest::addRow("%sblanks only", d) << annual << "   " << -2;
         }
     }
     void percentRule()
@@ -379,9 +393,12 @@ private slots:
         const int id = annual ? goal : item;
         MVar row;
         QCOMPARE(Helper::SelRec(row, QStringLiteral("select * from %1 where ID = %2").arg(table).arg(id)), 1);
-        if (stored >= 0) {
+        if (stored >= 0 || stored == -2) {
             QCOMPARE(saved, id);
-            QCOMPARE(Var::ToInt(Helper::MapGet(row, "PROCENT")), stored);
+            if (stored == -2)
+                QVERIFY(Var::IsNull(Helper::MapGet(row, "PROCENT")));
+            else
+                QCOMPARE(Var::ToInt(Helper::MapGet(row, "PROCENT")), stored);
             QCOMPARE(Var::ToText(Helper::MapGet(row, value)), QStringLiteral("wykonano"));
             QVERIFY2(rec->said().isEmpty(), qPrintable(rec->texts().join(u'|')));
         } else {
@@ -426,6 +443,8 @@ private slots:
                  QStringLiteral("RAPORT ROCZNY Z REALIZACJI PRZYDZIELONYCH CELÓW / ZADAŃ ZGODNIE Z PLANEM DZIAŁALNOŚCI NA "
                                 "ROK 2024"));
         QCOMPARE(column(goals, "CEL"), (QStringList{"bez pozycji", "trzy pozycje", "jedna pozycja"}));
+        // No year-end result entered yet: blank, not 0 %.
+        QCOMPARE(shown(goals, "PROCENT"), (QStringList{"", "", ""}));
         QCOMPARE(captions(goals),
                  (QStringList{"Priorytet", "Wersja", "Lp", "Cel/Zadanie", "Wykonawca /Komórka organizacyjna/",
                               "Osoba odpowiedzialna",
@@ -475,7 +494,8 @@ private slots:
         QCOMPARE(goals->GetCurrentId(), three);
         QCOMPARE(current(goals, "PROCENT"), QStringLiteral("85"));
         QCOMPARE(column(periods, "OKRES"), (QStringList{"1", "2", "3"}));
-        QCOMPARE(Var::ToText(scalar(QStringLiteral("select PROCENT from CELE where ID = %1").arg(foreign))), QStringLiteral("0"));
+        // Another proceeding's goal keeps having no result.
+        QVERIFY(Var::IsNull(scalar(QStringLiteral("select PROCENT from CELE where ID = %1").arg(foreign))));
         QVERIFY2(rec->said().isEmpty(), qPrintable(rec->texts().join(u'|')));
 
         // A goal deleted meanwhile opens no window.

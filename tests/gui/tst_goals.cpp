@@ -197,7 +197,8 @@ private slots:
     }
 
     // A goal added while "Rozszerzona" is chosen joins that set, its part
-    // and proceeding, at 0 %; it leaves the list with "Podstawowa".
+    // and proceeding, without a result (not 0 %); it leaves the list with
+    // "Podstawowa".
     void addUnderExtended()
     {
         const int earlier = addGoal(P, 2, 1, "wcześniejszy");
@@ -220,7 +221,7 @@ private slots:
         QCOMPARE(Var::ToInt(Helper::MapGet(row, "VER")), 1);
         QCOMPARE(Var::ToInt(Helper::MapGet(row, "PRIORYTET")), 2);
         QCOMPARE(Var::ToInt(Helper::MapGet(row, "FK_PST_CEL")), P);
-        QCOMPARE(text(row, "PROCENT"), QStringLiteral("0"));
+        QVERIFY(Var::IsNull(Helper::MapGet(row, "PROCENT")));
         // Numbered after the goals of its proceeding, part and set.
         QCOMPARE(Var::ToInt(Helper::MapGet(row, "LP")), Var::ToInt(Helper::MapGet(goal(earlier), "LP")) + 1);
         QCOMPARE(list->GetCurrentId(), id);

@@ -415,6 +415,26 @@ private slots:
         QCOMPARE(Var::ToText(l->grMain->fieldValue(l->grMain->currentSourceRow(), "PROCENT")), QStringLiteral("75"));
         QCOMPARE(Var::ToText(l->grMain->fieldValue(l->grMain->currentSourceRow(), "OSIAGNIETA_WARTOSC")),
                  QStringLiteral("3 z 4"));
+
+        // A goal without a yearly result shows a blank, and saving its
+        // remarks leaves it without one (not 0 %).
+        exec("update CELE set PROCENT = NULL where ID = " + QString::number(partC));
+        l->Reload(partC);
+        QCOMPARE(Var::ToText(l->grMain->fieldValue(l->grMain->currentSourceRow(), "PROCENT")), QString());
+        rec->dialogs << [&](QDialog& d) {
+            auto* f = d.findChild<TfmCelSprRel2Edc*>();
+            if (!f)
+                return int(QDialog::Rejected);
+            percent = f->conPROCENT->text();
+            f->conSPR_REALIZACJI_UWAGI->setPlainText("bez wyniku");
+            d.findChild<QPushButton*>("btOk")->click();
+            return d.result();
+        };
+        l->btEdit->click();
+        QVERIFY(rec->dialogs.isEmpty());
+        QCOMPARE(percent, QString());
+        QCOMPARE(goalText(partC, "SPR_REALIZACJI_UWAGI"), QStringLiteral("bez wyniku"));
+        QVERIFY(Var::IsNull(scalar("select PROCENT from CELE where ID = " + QString::number(partC))));
         QVERIFY2(rec->said().isEmpty(), qPrintable(rec->texts().join(u'|')));
     }
 

@@ -357,10 +357,12 @@ private slots:
         // so the source's subtype comes with type 3.
         QCOMPARE(settings(dst), settingsPart ? QStringLiteral("3|8|1|1|2") : before.settings);
 
+        // A second copy numbers its goals after those of the first, in
+        // their part and goal set.
         QStringList goalsAfter = before.goals;
         for (int i = 0; goalsPart && i < runs; ++i)
-            goalsAfter << QStringLiteral("Cel podstawowy|0|1|2|40|2025-12-31")
-                       << QStringLiteral("Cel rozszerzony|1|1|2|40|2025-12-31");
+            goalsAfter << QStringLiteral("Cel podstawowy|0|%1|2|40|2025-12-31").arg(i + 1)
+                       << QStringLiteral("Cel rozszerzony|1|%1|2|40|2025-12-31").arg(i + 1);
         goalsAfter.sort();
         QCOMPARE(goals(dst), goalsAfter);
 
@@ -477,6 +479,45 @@ private slots:
         QVERIFY(!r.ok);
         QCOMPARE(r.message, kOpenRefused);
         QCOMPARE(goals(dst).size(), 1);
+    }
+
+    // Goals copied into a proceeding that has goals of its own continue its
+    // numbers in each part and goal set, in the order the source lists them
+    // (by number, not by entry); a part or set the target lacks starts at 1.
+    void copiedGoalsContinueNumbers()
+    {
+        src = addProceeding(QStringLiteral("Kontrola 2024"), 1, 1, 0, 0, 1);
+        dst = addProceeding(QStringLiteral("Kontrola 2025"), 1, 1, 0, 0, 1);
+        const auto goal = [this](int pst, const char* text, int part, int ver, int lp) {
+            insert(QStringLiteral("CELE"), {{QStringLiteral("FK_PST_CEL"), pst},
+                                            {QStringLiteral("CEL"), QString::fromUtf8(text)},
+                                            {QStringLiteral("PRIORYTET"), part},
+                                            {QStringLiteral("VER"), ver},
+                                            {QStringLiteral("LP"), lp}});
+        };
+        // Entered out of their order: the second goal of part A first.
+        goal(src, "Źródło A2", 1, 0, 2);
+        goal(src, "Źródło A1", 1, 0, 1);
+        goal(src, "Źródło B1", 2, 0, 1);
+        goal(src, "Źródło A rozszerzony", 1, 1, 1);
+        goal(dst, "Własny A1", 1, 0, 1);
+        goal(dst, "Własny A2", 1, 0, 2);
+        goal(dst, "Własny C7", 3, 0, 7);
+        goal(dst, "Własny A rozszerzony", 1, 1, 1);
+
+        EmployeeNumbers numbers;
+        ProceedingCopy::Parts parts;
+        parts.goals = true;
+        const ProceedingCopy::Result r = ProceedingCopy::Run(src, dst, parts, numbers);
+        QVERIFY2(r.ok, qPrintable(r.message));
+
+        QStringList numbered;
+        for (const MVar& g : rows(QStringLiteral("select * from V_CELE where FK_PST_CEL = %1 order by PRIORYTET, VER, LP")
+                                      .arg(dst)))
+            numbered << QStringList{q(g.at("PRIORYTET_TXT")), q(g.at("VER")), q(g.at("LP")), q(g.at("CEL"))}.join(u'|');
+        QCOMPARE(numbered, (QStringList{"A|0|1|Własny A1", "A|0|2|Własny A2", "A|0|3|Źródło A1", "A|0|4|Źródło A2",
+                                        "A|1|1|Własny A rozszerzony", "A|1|2|Źródło A rozszerzony",
+                                        "B|0|1|Źródło B1", "C|0|7|Własny C7"}));
     }
 
     void cancelledPickerDoesNothing()

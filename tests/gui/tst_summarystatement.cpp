@@ -6,7 +6,10 @@
 #include "TestMain.h"
 
 #include "EditTemplates.h"
+#include "PreparedReport.h"
+#include "PrintBlanks.h"
 #include "SelfAssessmentPages.h"
+#include "SelfAssessmentPrints.h"
 #include "ufmZzb2Edc.h"
 #include "ufmZzb3Edc.h"
 #include "ufmZzbEdc.h"
@@ -97,6 +100,58 @@ private slots:
         QCOMPARE(page->lbBrak->isHidden(), list);
         QCOMPARE(page->lbBrak->text(), TfmZzbEdc::NoSurveyCaption);
         QVERIFY(rec->said().isEmpty());
+    }
+
+    // The row as the program creates it (no name, no year) in a proceeding
+    // whose own unit name is blank: the print names the unit the page shows
+    // (the user's) without the page ever being saved; a year left empty is
+    // stored as none and prints as a blank to fill, and a 0 stored so before
+    // shows and prints the same way.
+    void printNamesThePagesUnit()
+    {
+        const int uzt = insert("UZYTKOWNICY", {{"NAZWISKO", "Łoś"}, {"NAZWA_JEDNOSTKI", "Ośrodek Pomocy Społecznej w Żninie"}});
+        const int pst = insert("POSTEPOWANIA", {{"ROK", 2025}, {"FK_UZT_PST", uzt}, {"FK_RJD_PST", 1}});
+        const int rkn = report(pst, "Kadry");
+        survey(rkn, 1, {1, 2});
+        const int zzb = statement(pst);
+        const auto title = [&] {
+            const auto sections = ReportingPrintSections("TfrZzbPrn", {pst, false});
+            return sections.isEmpty() ? QString() : sections.first().html;
+        };
+        const QString lead = "Zestawienie zbiorcze z przeprowadzonej samooceny kontroli zarządczej w ";
+        {
+            auto page = open(zzb);
+            QVERIFY(page);
+            QCOMPARE(page->conNAZWA->text(), QString("Ośrodek Pomocy Społecznej w Żninie"));
+            QCOMPARE(page->conROK->text(), QString());
+            QVERIFY2(title().contains(lead + page->conNAZWA->text() + " za rok " + PrintBlanks::Year(QVariant())),
+                     qPrintable(title().left(600)));
+            // Saved with the year left empty: no year, not 0.
+            page->conSPORZADZIL->setText("Anna Łoś");
+            QCOMPARE(page->Save(), zzb);
+        }
+        QVERIFY(Var::IsNull(scalar(QStringLiteral("select ROK from ZESTAWIENIE_ZBIORCZE where ID = %1").arg(zzb))));
+        QVERIFY(!title().contains("za rok 0"));
+
+        exec(QStringLiteral("update ZESTAWIENIE_ZBIORCZE set ROK = 0, NAZWA = 'Stara nazwa' where ID = %1").arg(zzb));
+        {
+            auto page = open(zzb);
+            QVERIFY(page);
+            QCOMPARE(page->conROK->text(), QString());
+            QVERIFY(!page->IsModified());
+            QCOMPARE(page->conNAZWA->text(), QString("Ośrodek Pomocy Społecznej w Żninie"));
+        }
+        QVERIFY2(title().contains(lead + "Ośrodek Pomocy Społecznej w Żninie za rok " + PrintBlanks::Year(0)),
+                 qPrintable(title().left(600)));
+        QVERIFY(!title().contains("Stara nazwa"));
+
+        // A year typed prints as typed.
+        {
+            auto page = open(zzb);
+            page->conROK->setText("2025");
+            QCOMPARE(page->Save(), zzb);
+        }
+        QVERIFY(title().contains(lead + "Ośrodek Pomocy Społecznej w Żninie za rok 2025 "));
     }
 
     // The layout follows the proceeding's unit type, not what the first

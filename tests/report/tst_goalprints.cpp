@@ -436,6 +436,46 @@ private slots:
         QCOMPARE(none[0]->rowCount() + none[1]->rowCount() + none[2]->rowCount(), 0);
     }
 
+    // A goal nobody reported on prints blank, never 0 %: in the periodic
+    // report, in the annual cross table and its year column, and in the
+    // simplified plan report. A 0 entered with its description prints 0.
+    void unreportedGoalsPrintBlank()
+    {
+        const int user = insert("UZYTKOWNICY", {{"IMIE", "Olga"}, {"NAZWISKO", "Śliwa"}});
+        const int p = insert("POSTEPOWANIA", {{"NAZWA_POSTEPOWANIA", "Bez wyników"}, {"ROK", 2025}, {"FK_UZT_PST", user},
+                                              {"FK_RJD_PST", 1}, {"FK_PRJD_PST", 1}});
+        const auto add = [&](int lp, const char* text) {
+            return insert("CELE", {{"FK_PST_CEL", p}, {"PRIORYTET", 1}, {"VER", 0}, {"LP", lp}, {"CEL", QString::fromUtf8(text)}});
+        };
+        const int never = add(1, "Nikt nie raportował");
+        const int zero = add(2, "Zero z opisem");
+        const int sixty = add(3, "Sześćdziesiąt");
+        const int first = insert("RAPORTY_REALIZACJI", {{"FK_PST_RRL", p}, {"OKRES", 1}});
+        const int second = insert("RAPORTY_REALIZACJI", {{"FK_PST_RRL", p}, {"OKRES", 2}});
+        exec(QStringLiteral("UPDATE RAPORTY_REALIZACJI_POZYCJE SET PROCENT = 0, OPIS_DZIALAN = 'wstrzymane' "
+                            "WHERE FK_RRL_RRP = %1 AND FK_CEL_RRP = %2").arg(first).arg(zero));
+        exec(QStringLiteral("UPDATE RAPORTY_REALIZACJI_POZYCJE SET PROCENT = 60 WHERE FK_CEL_RRP = %1").arg(sixty));
+        exec(QStringLiteral("UPDATE CELE SET PROCENT = 0, OSIAGNIETA_WARTOSC = 'nic' WHERE ID = %1").arg(zero));
+        exec(QStringLiteral("UPDATE CELE SET PROCENT = 60 WHERE ID = %1").arg(sixty));
+        QVERIFY(never > 0 && second > 0);
+
+        // The sections own their tables: kept while the tables are read.
+        const Report::Section periodicPage = RaportPrn::periodicGoalReportPage(p, first, QString());
+        const auto periodic = tables(periodicPage);
+        QCOMPARE(column(*periodic[0], "Cel"), (QStringList{"Nikt nie raportował", "Zero z opisem", "Sześćdziesiąt"}));
+        QCOMPARE(column(*periodic[0], "%"), (QStringList{"", "0", "60"}));
+
+        const Report::Section annualPage = RaportPrn::annualGoalReportPage(p);
+        const auto annual = tables(annualPage);
+        QCOMPARE(column(*annual[0], "Stopień realizacji w %"), (QStringList{"", "0", "60"}));
+        QCOMPARE(column(*annual[0], "Okres 1"), (QStringList{"", "0", "60"}));
+        QCOMPARE(column(*annual[0], "Okres 2"), (QStringList{"", "", "60"}));
+
+        const Report::Section simplePage = RaportPrn::planReportPage(p, true);
+        const auto simple = tables(simplePage);
+        QCOMPARE(column(*simple[0], "Stopień realizacji w %"), (QStringList{"", "0", "60"}));
+    }
+
     void planReportVariant_data()
     {
         QTest::addColumn<int>("administration");

@@ -535,7 +535,8 @@ private slots:
                             << QStringList{"Raport z realizacji działań w ramach zarządzania ryzykiem"};
         QTest::newRow("28") << 28 << "quarterly" << QStringList{"Kwartalny raport z przeglądu ryzyk"};
         QTest::newRow("29") << 29 << "pst" << QStringList{"Roczny raport oceny ryzyka"};
-        QTest::newRow("30") << 30 << "pst" << QStringList{"Mapa ryzyka", "Mapa ryzyka"};
+        QTest::newRow("30") << 30 << "pst"
+                            << QStringList{"Mapa ryzyka – ryzyka strategiczne", "Mapa ryzyka – ryzyka operacyjne"};
     }
     void batch()
     {

@@ -1,6 +1,7 @@
 #include "DbFixture.h"
 #include "PreparedReport.h"
 #include "ReportPreview.h"
+#include "RegisterPrints.h"
 #include "ReportRows.h"
 #include "RiskMap.h"
 #include "TestMain.h"
@@ -231,6 +232,35 @@ private slots:
         QVERIFY(probe.html.contains(Report::Escape(QStringLiteral("Sporządził:   dnia: "))));
         for (const auto& s : rec->shown)
             QCOMPARE(s.kind, QStringLiteral("dialog"));
+    }
+    // Both tables of the map in the report over all pages, and the chart:
+    // each says which map it is and names the unit as the pages do, here
+    // the user's, the proceeding's own name being blank.
+    void mapPrintsNameTheirMapAndUnit()
+    {
+        if (!setUp(ProgramFolder::FullDatabase))
+            return;
+        const int user = insert(QStringLiteral("UZYTKOWNICY"), {{QStringLiteral("NAZWISKO"), QStringLiteral("Nowak")},
+                                                                {QStringLiteral("NAZWA_JEDNOSTKI"), QStringLiteral("Gmina Źródła")}});
+        const int pst = insert(QStringLiteral("POSTEPOWANIA"), {{QStringLiteral("NAZWA_POSTEPOWANIA"), QStringLiteral("Kontrola")},
+                                                                {QStringLiteral("ROK"), 2025},
+                                                                {QStringLiteral("FK_UZT_PST"), user},
+                                                                {QStringLiteral("FK_RJD_PST"), 1}});
+        QStringList kinds;
+        for (const QString& type : {QStringLiteral("Strategiczne"), QStringLiteral("Operacyjne")}) {
+            const std::optional<Report::Section> table = RegisterPrintSection(QStringLiteral("TfrMapaTabelaPrn"), {pst, type});
+            QVERIFY(table);
+            const QString kind = RiskMap::KindHeading(type);
+            QVERIFY2(table->html.contains(QStringLiteral("Mapa ryzyka")) && table->html.contains(kind) &&
+                         table->html.contains(QStringLiteral("Gmina Źródła")) &&
+                         table->html.contains(QStringLiteral("(Nazwa jednostki)")),
+                     qPrintable(table->html.left(1500)));
+            kinds << table->title;
+            const Report::Section chart = RiskMap::Draw(RiskMap::Load(pst, type), RiskMap::LoadSheet(pst, type));
+            QVERIFY(chart.html.contains(kind) && chart.html.contains(QStringLiteral("Gmina Źródła")));
+        }
+        QCOMPARE(kinds, (QStringList{QStringLiteral("Mapa ryzyka – ryzyka strategiczne"),
+                                     QStringLiteral("Mapa ryzyka – ryzyka operacyjne")}));
     }
     void cleanup() { tearDown(); }
 };

@@ -13,7 +13,12 @@
 #include "PreparedReport.h"
 #include "db/DbQuery.h"
 #include "text/FileWriter.h"
+#include "EditTemplates.h"
+#include "PrintBlanks.h"
+#include "ufmOswStnKntZrzUprEdc.h"
 #include "ufrRaportPrn.h"
+
+#include <QLineEdit>
 
 #include <QFile>
 #include <QRegularExpression>
@@ -194,6 +199,45 @@ private slots:
         const QString expected = plain(StatementTexts::DeclarationTail() + QStringLiteral(" Urząd Gminy Zielin ") +
                                        StatementTexts::UnitNameCaption());
         QVERIFY2(text.contains(expected), qPrintable(text.left(1500)));
+    }
+
+    // The simplified form names the unit its page shows: the proceeding's
+    // own name, else (blank, or blanks only) its user's; with neither a line
+    // to fill in, never "w" followed by nothing.
+    void simplifiedNamesThePagesUnit_data()
+    {
+        QTest::addColumn<QVariant>("own");
+        QTest::addColumn<QVariant>("users");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("own blank, user's set") << QVariant() << QVariant("Gmina Źródła") << "Gmina Źródła";
+        QTest::newRow("own blanks only") << QVariant("   ") << QVariant("Gmina Źródła") << "Gmina Źródła";
+        QTest::newRow("own set") << QVariant("Urząd Gminy Łąka") << QVariant("Gmina Źródła") << "Urząd Gminy Łąka";
+        QTest::newRow("neither") << QVariant() << QVariant() << "";
+    }
+    void simplifiedNamesThePagesUnit()
+    {
+        QFETCH(QVariant, own);
+        QFETCH(QVariant, users);
+        QFETCH(QString, named);
+        const auto literal = [](const QVariant& v) {
+            return v.isNull() ? QStringLiteral("NULL") : QStringLiteral("'") + v.toString() + QStringLiteral("'");
+        };
+        exec(QStringLiteral("update POSTEPOWANIA set NAZWA_JEDNOSTKI = %1 where ID = %2").arg(literal(own)).arg(P));
+        exec(QStringLiteral("update UZYTKOWNICY set NAZWA_JEDNOSTKI = %1 where ID = "
+                            "(select FK_UZT_PST from POSTEPOWANIA where ID = %2)")
+                 .arg(literal(users))
+                 .arg(P));
+        setVariant(1, 1);
+
+        std::unique_ptr<TfmOswStnKntZrzUprEdc> page(CreateEditFrame<TfmOswStnKntZrzUprEdc>(P, {}, nullptr));
+        QVERIFY(page);
+        QCOMPARE(page->conNAZWA_JEDNOSTKI->text(), named);
+
+        const QString text = readable(RaportPrn::statementPage(P, true).html);
+        const QString expected =
+            plain(StatementTexts::SimpleUnitLead() + QLatin1Char(' ') + (named.isEmpty() ? PrintBlanks::Line() : named));
+        QVERIFY2(text.contains(expected + QLatin1Char(' ') + plain(StatementTexts::SimpleUnitCaption())),
+                 qPrintable(text.left(600)));
     }
 
     void officialWording()

@@ -6,11 +6,19 @@
 #include "DbFixture.h"
 #include "TestMain.h"
 
+#include "EditTemplates.h"
 #include "PreparedReport.h"
+#include "PrintBlanks.h"
 #include "PrintForms.h"
 #include "SelfAssessmentPrints.h"
+#include "ufmAkrEdc.h"
+#include "ufmAprEdc.h"
+#include "ufmAzkEdc.h"
+#include "ufmAzpEdc.h"
 
+#include <QLineEdit>
 #include <QObject>
+#include <memory>
 
 namespace {
 
@@ -303,6 +311,83 @@ private slots:
                                     "Zielinie za rok 2025 "));
             QVERIFY(s.html.contains("Sporządził: Anna Nowak dnia: 02.06.2025"));
         }
+    }
+
+    // Surveys as the program creates them (no name, no year stored) in a
+    // proceeding whose own unit name is blank: each print names the unit its
+    // page shows (the user's), though the page was never saved; the year
+    // never given prints as a blank to fill, so does one stored as 0.
+    void surveyNamesThePagesUnit_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<bool>("unit5");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<bool>("withYear");
+        QTest::newRow("employee") << "TfrAnkPrn" << 1 << false << "Ankieta samooceny kontroli zarządczej w " << true;
+        QTest::newRow("cell manager") << "TfrAkrPrn" << 2 << false << "Ankieta samooceny kontroli zarządczej w " << true;
+        QTest::newRow("employees' summary") << "TfrAnk2Prn" << 0 << false << "Ankieta  samooceny kontroli zarządczej w "
+                                            << false;
+        QTest::newRow("managers' summary") << "TfrAzk2Prn" << 3 << true << "Ankieta  samooceny kontroli zarządczej w "
+                                           << false;
+    }
+    void surveyNamesThePagesUnit()
+    {
+        QFETCH(QString, form);
+        QFETCH(int, role);
+        QFETCH(bool, unit5);
+        QFETCH(QString, heading);
+        QFETCH(bool, withYear);
+        const int user = insert("UZYTKOWNICY", {{"NAZWISKO", "Ćwik"}, {"NAZWA_JEDNOSTKI", "Żłobek „Źdźbło” w Łęcznej"}});
+        const int pst = insert("POSTEPOWANIA", {{"NAZWA_POSTEPOWANIA", "Kontrola"}, {"NAZWA_JEDNOSTKI", "  "},
+                                                {"ROK", 2025}, {"FK_UZT_PST", user}, {"FK_RJD_PST", unit5 ? 5 : 1}});
+        const int rkn = report(pst, "Dział Kadr");
+        const int ank = insert("ANKIETY", {{"FK_ANK_RKN", rkn}, {"TYP", role}, {"VER", 0},
+                                           {"DATA_WYPELNIENIA", QDate(2025, 5, 6)}});
+        insert("ANKIETY_WYNIKI", {{"FK_AWN_ANK", ank}, {"NUMER", 1}, {"PYTANIE", "Pytanie"}, {"ODPOWIEDZ", 1}, {"VER", 0}});
+
+        const MVar params{{"FK_ANK", ank}, {"ZBIORCZA", role == 3 ? "1" : "0"}};
+        std::unique_ptr<TxfmSurveyEdc> page;
+        if (role == 1)
+            page.reset(CreateEditFrame<TfmAprEdc>(ank, params, nullptr));
+        else if (role == 2)
+            page.reset(CreateEditFrame<TfmAkrEdc>(ank, params, nullptr));
+        else if (role == 0)
+            page.reset(CreateEditFrame<TfmAzpEdc>(ank, params, nullptr));
+        else
+            page.reset(CreateEditFrame<TfmAzkEdc>(ank, params, nullptr));
+        QVERIFY(page);
+        const QString shown = page->conNAZWA->text();
+        QCOMPARE(shown, QStringLiteral("Żłobek „Źdźbło” w Łęcznej"));
+        page.reset();
+
+        const QVariantList args = form == "TfrAnk2Prn" ? QVariantList{ank, QString(), 0}
+            : form == "TfrAzk2Prn"                       ? QVariantList{ank, 0}
+                                                         : QVariantList{ank, QString()};
+        for (const QVariant& year : {QVariant(), QVariant(0)}) {
+            exec(QStringLiteral("update ANKIETY set ROK = %1 where ID = %2")
+                     .arg(year.isNull() ? QStringLiteral("NULL") : year.toString())
+                     .arg(ank));
+            const auto sections = ReportingPrintSections(form, args);
+            QCOMPARE(sections.size(), 1);
+            const QString html = sections.first().html;
+            QVERIFY2(html.contains(heading + Report::Escape(shown)), qPrintable(html.left(800)));
+            if (withYear)
+                QVERIFY2(html.contains(Report::Escape(shown) + " przeprowadzonej za rok " + PrintBlanks::Year(year)),
+                         qPrintable(html.left(800)));
+            QVERIFY(!html.contains(" w  przeprowadzonej") && !html.contains("za rok 0"));
+        }
+        // The stored name, never saved, stays empty: the print reads the rule.
+        QVERIFY(Var::IsNull(scalar(QStringLiteral("select NAZWA from ANKIETY where ID = %1").arg(ank))));
+    }
+
+    // A unit manager's survey of a local government names the unit typed on
+    // its page; left empty, a blank to fill.
+    void unitManagerNameAsTyped()
+    {
+        exec(QStringLiteral("update ANKIETY set NAZWA = NULL where ID = %1").arg(id.unitManagerSurvey));
+        const QString html = ReportingPrintSections("TfrAkr2Prn", {id.unitManagerSurvey}).first().html;
+        QVERIFY(html.contains("Ankieta  samooceny kontroli zarządczej w " + PrintBlanks::Line()));
     }
 
     void emptyData()

@@ -35,6 +35,33 @@ private slots:
         QFETCH(int, percent);
         QCOMPARE(GoalPercent(text), percent);
     }
+
+    // A result field holds a percentage or nothing: nothing (an empty
+    // field) is no result and is stored null, never 0.
+    void result_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QVariant>("stored"); // null: no result
+        QTest::newRow("empty") << "" << true << QVariant(QMetaType(QMetaType::Int));
+        QTest::newRow("blanks only") << "  " << true << QVariant(QMetaType(QMetaType::Int));
+        QTest::newRow("0") << "0" << true << QVariant(0);
+        QTest::newRow("blanks around 60") << " 60 " << true << QVariant(60);
+        QTest::newRow("100") << "100" << true << QVariant(100);
+        QTest::newRow("101") << "101" << false << QVariant(-1);
+        QTest::newRow("percent sign") << "5%" << false << QVariant(-1);
+    }
+    void result()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        QFETCH(QVariant, stored);
+        QCOMPARE(GoalResultValid(text), valid);
+        const QVariant value = GoalResultValue(text);
+        QCOMPARE(value.isNull(), stored.isNull());
+        if (!stored.isNull())
+            QCOMPARE(value.toInt(), stored.toInt());
+    }
 };
 
 TV_TEST_MAIN(TstGoalPercent)

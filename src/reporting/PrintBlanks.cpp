@@ -1,0 +1,21 @@
+#include "PrintBlanks.h"
+
+namespace PrintBlanks {
+
+QString Line() { return QStringLiteral(".............................................................."); }
+
+QString Or(const QString& value)
+{
+    const QString text = value.trimmed();
+    return text.isEmpty() ? Line() : text;
+}
+
+QString Year(const QVariant& year)
+{
+    const QString text = year.isNull() ? QString() : year.toString().trimmed();
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    return text.isEmpty() || (ok && number == 0) ? QStringLiteral("............") : text;
+}
+
+} // namespace PrintBlanks
