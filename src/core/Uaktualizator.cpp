@@ -3,6 +3,7 @@
 #include "ProductInfo.h"
 #include "ProgressWindow.h"
 #include "Uapphelper.h"
+#include "UpdateDatabase.h"
 #include "uAppDM.h"
 #include "uHelper.h"
 
@@ -233,7 +234,19 @@ bool TAktualizator::FindCurrentScript(const DBVersion& current, int lastScript)
     }
     if (OpenQuery(QStringLiteral("SELECT * FROM V_SKR ORDER BY MAJOR, MINOR, KOLEJNOSC, ID"), q) < 0)
         return false;
-    return !id.isEmpty() && q.locate(QStringLiteral("ID"), id);
+    if (id.isEmpty() || !q.locate(QStringLiteral("ID"), id))
+        return false;
+    // A run that finished stopped at the stamp closing the newest version of
+    // its build. Scripts added to that version since take the stamp's number
+    // and the stamp moves after them: the script now under that number has
+    // not run yet.
+    const bool finished = OpenQuery(QStringLiteral("SELECT AKTUALIZACJA FROM WERSJA"), *MainQuery) > 0 &&
+                          !Var::IsNull(MainQuery->value(0)) && Var::ToInt(MainQuery->value(0)) == 0;
+    const QString stamp = UpdateDatabase::ClosingStatement(Var::ToInt(q.value(QStringLiteral("MAJOR"))),
+                                                           Var::ToInt(q.value(QStringLiteral("MINOR"))));
+    if (finished && q.position() > 0 && RowText(QStringLiteral("ZAPYTANIE")) != stamp)
+        q.setPosition(q.position() - 1);
+    return true;
 }
 
 int TAktualizator::CountScripts(const DBVersion& current, int lastScript)
@@ -409,11 +422,13 @@ bool TAktualizator::RunScript(bool isLast, const QStringList& stmts)
 
     // The progress also names the version, so that the next start finds the
     // script it stopped at even inside a version.
-    bool progressOk = ExecuteSql(QStringLiteral("UPDATE WERSJA SET WERSJA_ZAPYTANIA = %1, WERSJA_PELNA = '%2'")
-                                     .arg(seq)
-                                     .arg(versionOfKey(key)));
-    if (progressOk && isLast)
-        progressOk = ExecuteSql(QStringLiteral("UPDATE WERSJA SET AKTUALIZACJA = 0 "));
+    // AKTUALIZACJA stays 1 while a run is under way and is 0 once its last
+    // script has run.
+    const bool progressOk =
+        ExecuteSql(QStringLiteral("UPDATE WERSJA SET WERSJA_ZAPYTANIA = %1, WERSJA_PELNA = '%2', AKTUALIZACJA = %3")
+                       .arg(seq)
+                       .arg(versionOfKey(key))
+                       .arg(isLast ? 0 : 1));
     bool commitOk = false;
     if (progressOk) {
         try {

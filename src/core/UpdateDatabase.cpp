@@ -131,6 +131,11 @@ QString ManyCommandsFault(const QString& statement)
     return {};
 }
 
+QString ClosingStatement(int major, int minor)
+{
+    return QStringLiteral("UPDATE WERSJA SET WERSJA_PELNA = '%1.%2'").arg(major).arg(minor);
+}
+
 QList<Version> FromFolder(const QString& scriptsDir, QString* error)
 {
     static const QRegularExpression versionName(QStringLiteral("^(\\d+)\\.(\\d+)$"));
@@ -166,8 +171,7 @@ QList<Version> FromFolder(const QString& scriptsDir, QString* error)
                 v.Scripts.append(Script{stmt, QString(), source});
             }
         }
-        v.Scripts.append(Script{QStringLiteral("UPDATE WERSJA SET WERSJA_PELNA = '%1.%2'").arg(v.Major).arg(v.Minor),
-                                QString(), folder});
+        v.Scripts.append(Script{ClosingStatement(v.Major, v.Minor), QString(), folder});
         versions.append(v);
     }
     return versions;

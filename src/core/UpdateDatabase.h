@@ -31,6 +31,9 @@ struct Version {
 // row by "^".
 QList<Version> FromFolder(const QString& scriptsDir, QString* error);
 
+// The script that closes a version: it records the version in WERSJA.
+QString ClosingStatement(int major, int minor);
+
 // Why a statement cannot be a row of the update database, or an empty text
 // when it can. Only "!many_commands!" rows are judged: the updater splits
 // such a row at every ";" and runs the pieces in one transaction, and

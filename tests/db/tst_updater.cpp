@@ -149,6 +149,36 @@ private slots:
         QCOMPARE(rows("SELECT X FROM A"), (QStringList{"12", "12"}));
     }
 
+    // Scripts added to the newest version in a later build take the number
+    // of the stamp that closed it in the earlier build: a database the
+    // earlier build brought up to date runs every one of them, and a run
+    // that stops among them goes on after the last one that ran.
+    void scriptsAddedToTheNewestVersionInALaterBuildRun()
+    {
+        writeUpdates({kStart, version(1, 0, {"CREATE TABLE A (X INTEGER)", "INSERT INTO A VALUES (1)",
+                                             "UPDATE WERSJA SET WERSJA_PELNA = '1.0'"})});
+        QVERIFY(runUpdater());
+        QCOMPARE(rows("SELECT WERSJA_ZAPYTANIA, AKTUALIZACJA FROM WERSJA"), QStringList{"3|0"});
+
+        writeUpdates({kStart, version(1, 0, {"CREATE TABLE A (X INTEGER)", "INSERT INTO A VALUES (1)",
+                                             "INSERT INTO A VALUES (2)", "INSERT INTO A VALUES (3)",
+                                             "INSERT INTO BRAK VALUES (0)",
+                                             "UPDATE WERSJA SET WERSJA_PELNA = '1.0'"})});
+        QVERIFY(!runUpdater());
+        QCOMPARE(rows("SELECT X FROM A ORDER BY X"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(rows("SELECT WERSJA_ZAPYTANIA, AKTUALIZACJA FROM WERSJA"), QStringList{"4|1"});
+
+        rec->shown.clear();
+        writeUpdates({kStart, version(1, 0, {"CREATE TABLE A (X INTEGER)", "INSERT INTO A VALUES (1)",
+                                             "INSERT INTO A VALUES (2)", "INSERT INTO A VALUES (3)",
+                                             "INSERT INTO A VALUES (4)",
+                                             "UPDATE WERSJA SET WERSJA_PELNA = '1.0'"})});
+        QVERIFY(runUpdater());
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+        QCOMPARE(rows("SELECT X FROM A ORDER BY X"), (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(rows("SELECT WERSJA_PELNA, WERSJA_ZAPYTANIA, AKTUALIZACJA FROM WERSJA"), QStringList{"1.0|6|0"});
+    }
+
     // Scripts run by version and sequence number, not in the order the
     // update database happens to return its rows.
     void scriptsRunInTheirOrderWhateverTheStorage()

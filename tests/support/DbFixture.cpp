@@ -61,9 +61,10 @@ QVariant DbFixture::scalar(const QString& sql)
 }
 
 namespace {
-// The versions before a script file: its own version keeps only the scripts
-// of the files before it, and loses its closing script, which would take the
-// number of the file's first statement; empty when no script comes from it.
+// The versions before a script file, as an earlier build had them: its own
+// version keeps only the scripts of the files before it and its closing
+// script, whose number the file's first statement takes in the later build;
+// empty when no script comes from it.
 QList<UpdateDatabase::Version> versionsBefore(const QList<UpdateDatabase::Version>& all, const QString& scriptFile)
 {
     const QString folder = scriptFile.section(u'/', 0, 0);
@@ -77,7 +78,9 @@ QList<UpdateDatabase::Version> versionsBefore(const QList<UpdateDatabase::Versio
                                         [&](const UpdateDatabase::Script& s) { return s.Source >= scriptFile; });
         if (first == v.Scripts.end() || first->Source != scriptFile)
             return {};
+        const UpdateDatabase::Script stamp = v.Scripts.last();
         v.Scripts.erase(first, v.Scripts.end());
+        v.Scripts.append(stamp);
         out << v;
         return out;
     }

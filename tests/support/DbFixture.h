@@ -47,7 +47,8 @@ protected:
     // The database that a script file of the version under way meets: a new
     // program folder whose database the updater has brought up to, but not
     // including, that file ("3.8/0100_name.sql", as the scripts folder names
-    // it), not connected. False, with the failure recorded, as above.
+    // it), and stamped with its version as that earlier build left it; not
+    // connected. False, with the failure recorded, as above.
     bool setUpDatabaseBefore(const QString& scriptFile);
 
     std::unique_ptr<RecordingUi> rec;

@@ -11,12 +11,6 @@
 -- the year) cannot be told from one never reported and becomes empty; a 0
 -- with any of those texts was reported and stays.
 
--- The first statement added to the version under way takes the number its
--- closing version stamp had, which a database stamped by an earlier build
--- of this version counts as run: a statement that may be passed over
--- leads, so that the change of the column is not.
-UPDATE WERSJA SET WERSJA_PELNA = WERSJA_PELNA;
-
 ALTER TABLE CELE ALTER PROCENT DROP NOT NULL;
 
 ALTER TABLE CELE ALTER PROCENT DROP DEFAULT;
