@@ -1,4 +1,5 @@
 #include "Startup.h"
+#include "ProgramEnd.h"
 #include "ProductInfo.h"
 #include "Uapphelper.h"
 #include "ChecklistPages.h"
@@ -9,6 +10,7 @@
 #include "SelfAssessmentPages.h"
 #include "ReportingPages.h"
 #include "Uzymdevexpresspl.h"
+#include "db/DbConnection.h"
 #include "uAppDM.h"
 #include "ufrMain.h"
 #include "uHelper.h"
@@ -87,6 +89,8 @@ QString InstanceLockPath()
 
 int RunProgram(QApplication& app)
 {
+    ProgramEnd::CatchSignals();
+    Db::setConnectionLostHandler(&ProgramEnd::ConnectionLost);
     QLockFile instance(InstanceLockPath());
     // Age alone never makes the lock stale: a program may run for days. A
     // lock left by a killed program is taken over, as its process is gone.
@@ -97,14 +101,20 @@ int RunProgram(QApplication& app)
     }
     try {
         Program program;
-        if (!program.Start())
+        const bool started = program.Start();
+        // A signal during the start ends it there: no window is shown.
+        if (ProgramEnd::Requested())
+            return ProgramEnd::ExitCode();
+        if (!started)
             return 1;
         program.MainWindow()->show();
-        return app.exec();
+        const int status = app.exec();
+        return ProgramEnd::Requested() ? ProgramEnd::ExitCode() : status;
     } catch (const std::exception& e) {
         AppHelper::ShowException(QString::fromUtf8(e.what()));
     } catch (...) {
         AppHelper::ShowException(QString());
     }
-    return 1;
+    // An error thrown by work cut off by the end has nothing more to say.
+    return ProgramEnd::Requested() ? ProgramEnd::ExitCode() : 1;
 }

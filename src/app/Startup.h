@@ -30,5 +30,7 @@ QString InstanceLockPath();
 
 // The entry sequence with its guard: an error that reaches it is shown and
 // the program ends with a non-zero status. A second program on the same
-// folder is told so and ends before it touches any file.
+// folder is told so and ends before it touches any file. A termination
+// signal ends the program cleanly (status 0), a lost database connection
+// is reported and ends it (status 1).
 int RunProgram(QApplication& app);

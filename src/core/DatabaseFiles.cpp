@@ -79,22 +79,26 @@ QString DamagedText(const QString& path, const QString& detail)
 QString OpenFailureText(const Db::Error& error, const QString& path)
 {
     const QString shown = QDir::toNativeSeparators(path);
+    // Where the problem is known, the Polish sentence says all the user can
+    // act on; the engine's own (English) words are kept for the unknown.
     switch (error.problem()) {
     case Db::Problem::Damaged:
-        return DamagedText(path, error.message());
+        return DamagedText(path, QString());
     case Db::Problem::Missing:
-        return withDetail(QStringLiteral("Nie znaleziono pliku bazy danych:\n") + shown, error.message());
+        return QStringLiteral("Nie znaleziono pliku bazy danych:\n") + shown;
     case Db::Problem::InUse:
-        return withDetail(QStringLiteral("Nie udało się uzyskać wyłącznego dostępu do bazy danych. "
-                                         "Sprawdź czy ktoś inny nie korzysta teraz z aplikacji.\n") + shown,
-                          error.message());
+        return QStringLiteral("Nie udało się uzyskać wyłącznego dostępu do bazy danych. "
+                              "Sprawdź czy ktoś inny nie korzysta teraz z aplikacji.\n") + shown;
     case Db::Problem::NoAccess:
-        return withDetail(QStringLiteral("Brak uprawnień do odczytu lub zapisu pliku bazy danych:\n") + shown,
-                          error.message());
+        return QStringLiteral("Brak uprawnień do odczytu lub zapisu pliku bazy danych:\n") + shown +
+               QStringLiteral("\n\nSprawdź uprawnienia do pliku i do folderu db w folderze programu.");
     case Db::Problem::WriteFailed:
-        return withDetail(QStringLiteral("Nie udało się zapisać danych w pliku bazy danych (brak miejsca na dysku "
-                                         "albo błąd nośnika):\n") + shown,
-                          error.message());
+        return QStringLiteral("Nie udało się zapisać danych w pliku bazy danych (brak miejsca na dysku "
+                              "albo błąd nośnika):\n") + shown +
+               QStringLiteral("\n\nZwolnij miejsce na dysku albo sprawdź nośnik i uruchom program ponownie.");
+    case Db::Problem::ConnectionLost:
+        return QStringLiteral("Połączenie z bazą danych zostało przerwane:\n") + shown +
+               QStringLiteral("\n\nUruchom program ponownie.");
     case Db::Problem::Other:
         break;
     }

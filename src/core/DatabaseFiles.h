@@ -16,7 +16,8 @@ bool CreateWorkingDatabase(const QString& path, const QString& baseScript, QStri
 bool RunScriptFile(const QString& databasePath, const QString& scriptPath, QString* error);
 
 // What the user reads when the working database cannot be used: a Polish
-// sentence for the problem, naming the file, with the engine's text below.
+// sentence for the problem, naming the file and what to do; the engine's
+// text only below a problem the program does not know.
 QString OpenFailureText(const Db::Error& error, const QString& path);
 
 // A damaged database file: which file, and how to put a backup in its place.

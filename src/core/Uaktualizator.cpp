@@ -102,10 +102,12 @@ bool TAktualizator::Connect()
     try {
         UpdateConnection->open();
     } catch (const Db::Error& e) {
+        // The engine's words only where the problem is not one we can name.
         m_updateProblem = (e.problem() == Db::Problem::Damaged
                                ? QStringLiteral("Uszkodzona baza aktualizacji:\n")
                                : QStringLiteral("Nie można otworzyć bazy aktualizacji:\n")) +
-                          shown + QStringLiteral("\n\n") + e.message();
+                          shown +
+                          (e.problem() == Db::Problem::Other ? QStringLiteral("\n\n") + e.message() : QString());
         return false;
     }
     // A file that opens is not yet an update database: its scripts must be there.

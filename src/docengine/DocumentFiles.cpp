@@ -1,6 +1,7 @@
 #include "DocumentFiles.h"
 
 #include "TemplateEngine.h"
+#include "text/FileWriter.h"
 #include "text/TextFile.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 
 namespace DocumentFiles {
 
@@ -106,10 +108,16 @@ bool KeepDamaged(const QString& path, QString* keptAs, QString* error)
     const QString target = DamagedName(path);
     // A rename keeps the very bytes and cannot leave half a file behind.
     QFile f(path);
+    errno = 0;
     if (!f.rename(target)) {
+        // The system's reason in Polish, and what the user can do about it.
         if (error)
-            *error = QStringLiteral("Nie można przenieść pliku %1 do %2: %3")
-                         .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(target), f.errorString());
+            *error = QStringLiteral("Nie można odłożyć uszkodzonego dokumentu %1 pod nazwą %2. %3\n\n"
+                                    "Dokument nie został otwarty, a plik pozostał bez zmian. Sprawdź, czy folder "
+                                    "%4 nie jest tylko do odczytu i czy masz prawo zapisu w nim, a potem otwórz "
+                                    "dokument ponownie.")
+                         .arg(QDir::toNativeSeparators(path), QFileInfo(target).fileName(),
+                              FileWriter::reason(f, errno), QDir::toNativeSeparators(QFileInfo(path).absolutePath()));
         return false;
     }
     if (keptAs)

@@ -51,10 +51,13 @@ void CZYMGrid::GridCellDblClick()
 
 void CZYMGrid::tvMainDblClick()
 {
-    if (m_cellDblClick && !tvMain->isBanded())
-        GridCellDblClick();
-    else
-        TxfmBaseLst::tvMainDblClick();
+    // With bands the cell's own double-click edits; the row's must not too.
+    if (m_cellDblClick) {
+        if (!tvMain->isBanded())
+            GridCellDblClick();
+        return;
+    }
+    TxfmBaseLst::tvMainDblClick();
 }
 
 void CZYMGrid::tvbMainCellDblClick()

@@ -446,9 +446,11 @@ void TxfmBaseLst::btDeleteClick()
 
 void TxfmBaseLst::SetPicking(bool ownWindow)
 {
+    // A window opened only to browse and edit the register (no "Anuluj",
+    // its choice unused) edits on a double click, as any list does.
+    m_picking = !ownWindow || Var::ToText(GetParam(QStringLiteral("NO_WYB#"))) != QLatin1String("1");
     if (ownWindow)
         return;
-    m_picking = true;
     btEdit->hide();
     btDelete->hide();
 }
@@ -459,7 +461,8 @@ void TxfmBaseLst::tvMainDblClick()
         btEditClick();
 }
 
-void TxfmBaseLst::tvbMainDblClick() {}
+// A list with bands opens its row as it would without them.
+void TxfmBaseLst::tvbMainDblClick() { tvMainDblClick(); }
 
 void TxfmBaseLst::tvbMainCellDblClick() {}
 

@@ -163,7 +163,9 @@ public:
     // Shown in the list picker: the list offers rows to choose, so "Edytuj"
     // and "Usuń" go and a double click chooses the row. A register whose
     // only window is the picker (the survey templates, the checklist
-    // catalogue, the cells, the proceedings) keeps its own buttons.
+    // catalogue, the cells, the proceedings) keeps its own buttons; there
+    // too a double click chooses, except in a window whose choice is not
+    // used ("NO_WYB#" = 1), where it edits.
     void SetPicking(bool ownWindow);
     bool IsPicking() const { return m_picking; }
 

@@ -3,8 +3,8 @@
 
 class QWidget;
 
-// The schedule of deadlines: every dated task of every proceeding (checklist
-// answers, areas of the report on management control, risk assessments,
+// The schedule of deadlines: every dated task of every proceeding (answers
+// of periodic and annual checklists, areas of the report on management control, risk assessments,
 // goals and the goals' new preventive mechanisms). A double-click edits the
 // task in the edit window of its kind and reads the list again after a save.
 class CZYMGridTerminarz : public CZYMGrid {
@@ -16,7 +16,7 @@ public:
     // a goal listed twice gives two distinct rows.
     static constexpr int MechanismIdOffset = 1000000;
 
-    // The statement of the list: five kinds of dated task joined by UNION.
+    // The statement of the list: the kinds of dated task joined by UNION.
     static QString ScheduleSql();
 
     // Edits the current row's task; the saved record's ID, 0 when nothing

@@ -115,6 +115,11 @@ bool ReplaceFile(const QString& source, const QString& target)
     return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
+// What a user whose chosen copy cannot be restored can do instead.
+const QString kOtherCopyAdvice = QStringLiteral(
+    "\n\nWskaż inną kopię: wcześniejszą kopię z folderu backup albo kopię sprzed aktualizacji z folderu db "
+    "(plik z dopiskiem „_kopia_bazy_przed_aktualizacja”).");
+
 const QString kRestoreQuestion = QStringLiteral(
     "UWAGA !\nPrzywrócenie kopii spowoduje usunięcie obecnej bazy danych\nwraz z całą jej zawartością "
     "(wszystkimi danymi)\nPo przywróceniu bazy danych program zostanie zamknięty");
@@ -360,11 +365,18 @@ RestoreOutcome RestoreFrom(const QString& file, const QDateTime& when)
         // whose first page was overwritten.
         const bool header = IsFirebirdDatabaseFile(incoming);
         QFile::remove(incoming);
-        out.message = (!header ? QStringLiteral("Wybrany plik nie jest kopią bazy danych programu albo jest uszkodzony: ")
-                       : problem == Db::Problem::Damaged
-                           ? QStringLiteral("Wybrany plik kopii bezpieczeństwa jest uszkodzony: ")
-                           : QStringLiteral("Wybrany plik nie jest kopią bazy danych programu: ")) +
-                      shown + unchanged + QStringLiteral("\n\n") + openError;
+        // The engine's words say nothing a user can act on; the problem does.
+        if (header && problem == Db::Problem::Damaged)
+            out.message = QStringLiteral("Wybrany plik kopii bezpieczeństwa jest uszkodzony: ") + shown + unchanged +
+                          kOtherCopyAdvice;
+        else if (header && problem != Db::Problem::Other)
+            out.message = QStringLiteral("Nie udało się sprawdzić wybranego pliku kopii bezpieczeństwa: ") + shown +
+                          unchanged + QStringLiteral("\n\n") + Db::workFailureText(problem, openError);
+        else
+            out.message = (header ? QStringLiteral("Wybrany plik nie jest kopią bazy danych programu: ")
+                                  : QStringLiteral("Wybrany plik nie jest kopią bazy danych programu albo jest "
+                                                   "uszkodzony: ")) +
+                          shown + unchanged + kOtherCopyAdvice;
         return out;
     }
     if (!IsFirebirdDatabaseFile(incoming)) {
@@ -381,7 +393,7 @@ RestoreOutcome RestoreFrom(const QString& file, const QDateTime& when)
     case Db::Validation::Damaged:
         QFile::remove(incoming);
         out.message = QStringLiteral("Wybrany plik kopii bezpieczeństwa jest uszkodzony: ") + shown + unchanged +
-                      QStringLiteral("\n\nWynik sprawdzenia bazy (gfix):\n") + findings;
+                      kOtherCopyAdvice + QStringLiteral("\n\nWynik sprawdzenia bazy (gfix):\n") + findings;
         return out;
     case Db::Validation::ToolMissing:
         note = QStringLiteral("\n\nNie znaleziono programu gfix (pakiet firebird3.0-utils), więc plik sprawdzono "

@@ -73,7 +73,7 @@ public:
     {
         m_q.setForwardOnly(true);
         if (!m_q.prepare(sql))
-            throw Db::Error(Db::errorText(m_q.lastError()));
+            throw Db::failure(m_q.lastError());
     }
     void run(std::initializer_list<QVariant> values)
     {
@@ -81,7 +81,7 @@ public:
         for (const QVariant& v : values)
             m_q.bindValue(i++, v);
         if (!m_q.exec())
-            throw Db::Error(Db::errorText(m_q.lastError()));
+            throw Db::failure(m_q.lastError());
     }
 
 private:

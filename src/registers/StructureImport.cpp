@@ -257,7 +257,9 @@ private:
             m_report.ok = true;
         } catch (const Db::Error& e) {
             m_report = StructureImportReport();
-            m_reason = sheetRow > 0 ? QStringLiteral("Wiersz %1: %2").arg(sheetRow).arg(e.message()) : e.message();
+            // A full disk or a lost connection is not the row's fault.
+            const bool aboutTheRow = sheetRow > 0 && e.problem() == Db::Problem::Other;
+            m_reason = aboutTheRow ? QStringLiteral("Wiersz %1: %2").arg(sheetRow).arg(e.message()) : e.message();
         }
     }
 

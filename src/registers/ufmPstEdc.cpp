@@ -1,6 +1,8 @@
 #include "ufmPstEdc.h"
+#include "ProductInfo.h"
 #include "RadioGroup.h"
 #include "UnitName.h"
+#include "ui/Ui.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -100,6 +102,7 @@ TfmPstEdc::TfmPstEdc(QWidget* owner, int recordId, MVar params) : TxfmBaseEdit(o
     });
     connect(conADMINISTRACJA, &RadioGroup::itemIndexChanged, this,
             [this] { conADMINISTRACJAPropertiesEditValueChanged(); });
+    connect(conWERSJA, &RadioGroup::itemIndexChanged, this, [this] { conWERSJAPropertiesEditValueChanged(); });
 
     resize(720, 440);
 }
@@ -183,12 +186,11 @@ void TfmPstEdc::AfterLoad()
     const QString id = QString::number(RecordId);
     MVar row;
 
-    // Goals are written for one administration and version. Whether there is
-    // any is all that matters: one row is enough to fetch.
+    // Goals are written for one administration. Whether there is any is all
+    // that matters: one row is enough to fetch.
     const bool hasGoals =
         Helper::SelRec(row, QStringLiteral(" select first 1 ID from cele where fk_pst_cel = ") + id) != 0;
     conADMINISTRACJA->setEnabled(!hasGoals);
-    conWERSJA->setEnabled(!hasGoals);
 
     // Control reports chose their surveys by the unit type.
     const bool hasReports =
@@ -196,7 +198,8 @@ void TfmPstEdc::AfterLoad()
     conFK_RJD_PST->setEnabled(!hasReports);
     conFK_PRJD_PST->setEnabled(!hasReports);
 
-    // Only local government chooses its version.
+    // Only local government chooses its version; with goals the switch to
+    // the simplified plan asks first (conWERSJAPropertiesEditValueChanged).
     conWERSJA->setEnabled(conADMINISTRACJA->itemIndex() == 1);
 }
 
@@ -210,6 +213,40 @@ void TfmPstEdc::conADMINISTRACJAPropertiesEditValueChanged()
     } else {
         conWERSJA->setEnabled(true);
     }
+}
+
+int TfmPstEdc::GoalsHiddenBySimplifiedPlan(int proceedingId)
+{
+    MVar row;
+    if (proceedingId < 1 ||
+        Helper::SelRec(row, QStringLiteral("SELECT COUNT(*) AS N FROM CELE WHERE PRIORYTET IN (2, 3) "
+                                           "AND FK_PST_CEL = ") +
+                                QString::number(proceedingId)) < 1)
+        return 0;
+    return Var::ToInt(Helper::MapGet(row, QStringLiteral("N")));
+}
+
+QString TfmPstEdc::SimplifiedPlanQuestion(int hiddenGoals)
+{
+    return QStringLiteral("Plan działalności tego postępowania ma cele w częściach B i C (liczba celów: %1).\n\n"
+                          "Plan w wersji uproszczonej ma jedną listę celów – cele części A – więc tych celów "
+                          "nie będzie widać na stronie planu działalności ani na jego wydruku. Nie zostaną "
+                          "usunięte: pokażą się znowu po powrocie do wersji pełnej.\n\n"
+                          "Czy zmienić wersję na uproszczoną?")
+        .arg(hiddenGoals);
+}
+
+void TfmPstEdc::conWERSJAPropertiesEditValueChanged()
+{
+    if (!Initialised || m_askingVersion || conWERSJA->itemIndex() != 1)
+        return;
+    const int hidden = GoalsHiddenBySimplifiedPlan(RecordId);
+    if (hidden == 0)
+        return;
+    m_askingVersion = true;
+    if (ui().askYesNoDefaultNo(Product::Title, SimplifiedPlanQuestion(hidden), Ui::Question) != Ui::Yes)
+        conWERSJA->setItemIndex(0);
+    m_askingVersion = false;
 }
 
 void TfmPstEdc::BeforeSave()

@@ -25,6 +25,13 @@ public:
     void conFK_RJD_PSTPropertiesChange();
     // Government administration always uses the full version.
     void conADMINISTRACJAPropertiesEditValueChanged();
+    // Choosing the simplified version asks first when the plan has goals
+    // that the simplified plan does not show; "Nie" keeps the full one.
+    void conWERSJAPropertiesEditValueChanged();
+
+    // The proceeding's goals in parts B and C: those the simplified plan hides.
+    static int GoalsHiddenBySimplifiedPlan(int proceedingId);
+    static QString SimplifiedPlanQuestion(int hiddenGoals);
 
     QLineEdit* conNAZWA_POSTEPOWANIA = nullptr;
     QLineEdit* conROK = nullptr;
@@ -52,4 +59,5 @@ private:
     // The base load fills the type box item by item; the subtypes follow the
     // type only once it holds its loaded value.
     bool m_loading = false;
+    bool m_askingVersion = false;
 };

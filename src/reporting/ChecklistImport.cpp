@@ -208,7 +208,10 @@ private:
             *newId = id;
             return true;
         } catch (const Db::Error& e) {
-            m_reason = at > 0 ? QStringLiteral("Pytanie %1 arkusza: %2").arg(at).arg(e.message()) : e.message();
+            // A full disk or a lost connection is not the question's fault.
+            const bool aboutTheQuestion = at > 0 && e.problem() == Db::Problem::Other;
+            m_reason = aboutTheQuestion ? QStringLiteral("Pytanie %1 arkusza: %2").arg(at).arg(e.message())
+                                        : e.message();
         }
         return false;
     }

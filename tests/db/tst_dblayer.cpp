@@ -302,7 +302,7 @@ private slots:
         QTest::addColumn<int>("validation"); // of gfix on the same file
         QTest::newRow("whole") << "" << -1 << int(Db::Validation::Valid);
         QTest::newRow("missing") << "missing" << int(Db::Problem::Missing) << int(Db::Validation::Damaged);
-        for (const char* how : {"truncated", "random middle", "first page"})
+        for (const char* how : {"truncated", "random middle", "first page", "encrypted"})
             QTest::newRow(how) << how << int(Db::Problem::Damaged) << int(Db::Validation::Damaged);
     }
     void openingNamesTheProblem()
@@ -334,6 +334,115 @@ private slots:
         QString findings;
         QCOMPARE(int(Db::validateFile(path, Product::DbUser, Product::DbPassword, &findings)), validation);
         QCOMPARE(findings.isEmpty(), validation == int(Db::Validation::Valid));
+    }
+
+    // What the engine says when work on an open database fails, as the
+    // driver passes it on: the problem, and for a problem the user can act
+    // on a Polish text in place of the engine's.
+    void workFailuresNameTheProblem_data()
+    {
+        QTest::addColumn<QString>("engine");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<QString>("says"); // empty: the engine's text is kept
+        QTest::newRow("full disk") << "I/O error during \"write\" operation for file \"/srv/tarvisto/db/db.fdb\"\n"
+                                      "Error while trying to write to file\nNo space left on device"
+                                   << int(Db::Problem::WriteFailed) << "na dysku zabrakło miejsca";
+        QTest::newRow("write error") << "I/O error during \"write\" operation for file \"/srv/db.fdb\"\n"
+                                        "Error while trying to write to file\nInput/output error"
+                                     << int(Db::Problem::WriteFailed) << "błąd zapisu na dysku";
+        QTest::newRow("killed") << "connection shutdown\nKilled by database administrator."
+                                << int(Db::Problem::ConnectionLost) << "Połączenie z bazą danych zostało przerwane.";
+        QTest::newRow("engine down") << "invalid database handle (no active connection)"
+                                     << int(Db::Problem::ConnectionLost)
+                                     << "Połączenie z bazą danych zostało przerwane.";
+        QTest::newRow("shut down") << "database /srv/db.fdb shutdown" << int(Db::Problem::ConnectionLost)
+                                   << "Połączenie z bazą danych zostało przerwane.";
+        QTest::newRow("encrypted page") << "Missing crypt plugin, but page appears encrypted"
+                                        << int(Db::Problem::Damaged) << "plik bazy danych jest uszkodzony";
+        QTest::newRow("corrupt") << "database file appears corrupt ()\nwrong page type\npage 154 is of wrong type "
+                                    "(expected 5, found 7)"
+                                 << int(Db::Problem::Damaged) << "„Kopia bezpieczeństwa / Przywróć”";
+        QTest::newRow("duplicate key")
+            << "violation of PRIMARY or UNIQUE KEY constraint \"PK_T\" on table \"T\"\nProblematic key value is "
+               "(\"ID\" = 10)"
+            << int(Db::Problem::Other) << "";
+    }
+    void workFailuresNameTheProblem()
+    {
+        QFETCH(QString, engine);
+        QFETCH(int, problem);
+        QFETCH(QString, says);
+        QCOMPARE(int(Db::classifyText(engine)), problem);
+        const QString text = Db::workFailureText(Db::Problem(problem), engine);
+        if (says.isEmpty()) {
+            QVERIFY(text.isEmpty());
+            return;
+        }
+        QVERIFY2(text.contains(says), qPrintable(text));
+        for (const char* english : {"error", "Error", "device", "shutdown", "crypt", "handle"})
+            QVERIFY2(!text.contains(QLatin1String(english)), qPrintable(text));
+    }
+
+    // Another attachment ends ours, as an administrator or a shutting-down
+    // engine does: the next statement reports a lost connection in Polish
+    // and tells the program, once per failure.
+    void lostConnectionIsReportedInPolish()
+    {
+        Db::Query q(*conn);
+        q.setSql(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+        q.open();
+        const qint64 ours = q.value(0).toLongLong();
+        q.close();
+        int told = 0;
+        Db::setConnectionLostHandler([&told] { ++told; });
+        {
+            Db::Connection admin(QStringLiteral("admin"));
+            admin.setDatabaseName(folder->databasePath());
+            admin.setUser(Product::DbUser);
+            admin.setPassword(Product::DbPassword);
+            admin.open();
+            Db::Query kill(admin);
+            kill.setSql(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ") +
+                        QString::number(ours));
+            kill.execute();
+        }
+        Db::Problem problem = Db::Problem::Other;
+        QString message;
+        try {
+            q.setSql(QStringLiteral("SELECT COUNT(*) FROM T"));
+            q.open();
+        } catch (const Db::Error& e) {
+            problem = e.problem();
+            message = e.message();
+        }
+        Db::setConnectionLostHandler({});
+        QCOMPARE(int(problem), int(Db::Problem::ConnectionLost));
+        QCOMPARE(message, QStringLiteral("Połączenie z bazą danych zostało przerwane."));
+        QCOMPARE(told, 1);
+    }
+
+    // At a signal the program rolls back the open transaction and closes
+    // every connection; nothing of the half-done work is kept.
+    void closeAllRollsBackOpenWork()
+    {
+        Db::Connection other(QStringLiteral("other"));
+        other.setDatabaseName(folder->databasePath());
+        other.setUser(Product::DbUser);
+        other.setPassword(Product::DbPassword);
+        other.open();
+        conn->startTransaction();
+        Db::Query q(*conn);
+        q.setSql(QStringLiteral("INSERT INTO T (ID, NAZWA) VALUES (30, 'Żaneta')"));
+        q.execute();
+        Db::closeAll();
+        QVERIFY(!conn->isOpen());
+        QVERIFY(!other.isOpen());
+        QVERIFY(!conn->inTransaction());
+        // A statement of the work that goes on after the end writes nothing.
+        q.setSql(QStringLiteral("INSERT INTO T (ID, NAZWA) VALUES (31, 'Łucja')"));
+        QVERIFY_THROWS_EXCEPTION(Db::Error, q.execute());
+        conn->open();
+        QCOMPARE(count(QStringLiteral("SELECT * FROM T WHERE ID IN (30, 31)")), 0);
     }
 
     void fileHeldByAnotherProgramIsInUse()

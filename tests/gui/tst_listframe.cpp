@@ -39,6 +39,14 @@ class TfmCellLst : public TxfmBaseLst {
 public:
     TfmCellLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
     {
+        // "BANDED" = 1: the columns under a band, as the cell register has them.
+        if (Var::ToText(GetParam("BANDED")) == QLatin1String("1")) {
+            const int band = grMain->addBand(QStringLiteral("Komórka"));
+            grMain->addBandedColumn(band, "ID", "Id", 60);
+            grMain->addBandedColumn(band, "KOD", "Kod", 120);
+            grMain->addBandedColumn(band, "SYMBOL", "Symbol", 80);
+            return;
+        }
         grMain->addColumn("ID", "Id");
         grMain->addColumn("KOD", "Kod");
         grMain->addColumn("SYMBOL", "Symbol");
@@ -271,21 +279,30 @@ private slots:
         QTest::addColumn<QString>("hide");
         QTest::addColumn<bool>("empty");
         QTest::addColumn<bool>("edits");
-        QTest::newRow("all on show") << "" << false << true;
-        QTest::newRow("edit button hidden") << "btEdit" << false << false;
-        QTest::newRow("edit button disabled") << "disable" << false << false;
-        QTest::newRow("button panel hidden") << "paButtons" << false << false;
-        QTest::newRow("empty list") << "" << true << false;
+        QTest::addColumn<bool>("banded");
+        for (bool banded : {false, true}) {
+            const char* view = banded ? "banded" : "plain";
+            QTest::addRow("%s, all on show", view) << "" << false << true << banded;
+            QTest::addRow("%s, edit button hidden", view) << "btEdit" << false << false << banded;
+            QTest::addRow("%s, edit button disabled", view) << "disable" << false << false << banded;
+            QTest::addRow("%s, button panel hidden", view) << "paButtons" << false << false << banded;
+            QTest::addRow("%s, empty list", view) << "" << true << false << banded;
+        }
     }
 
+    // A double click on a row does what "Edytuj" does, with or without
+    // bands over the columns.
     void doubleClick()
     {
         QFETCH(QString, hide);
         QFETCH(bool, empty);
         QFETCH(bool, edits);
+        QFETCH(bool, banded);
         MVar params;
         if (empty)
             params["DBCOND#NONE"] = "1 = 0";
+        if (banded)
+            params["BANDED"] = "1";
         auto list = make(params);
         list->setParent(nullptr);
         list->resize(500, 300);
@@ -480,37 +497,57 @@ private slots:
 
     // A list shown to choose from offers no "Edytuj" or "Usuń", and a
     // double click chooses; a register whose only window is the picker
-    // keeps its buttons, and a double click there edits as in any list.
+    // keeps its buttons, and a double click there chooses too (the
+    // proceeding of "Wyszukaj dostępne", the cell of the employee window);
+    // in a window only browsed ("NO_WYB#" = 1, its choice unused) a double
+    // click edits. With or without bands over the columns.
     void pickerOffersChoosingOnly_data()
     {
         QTest::addColumn<bool>("ownWindow");
-        QTest::newRow("choosing") << false;
-        QTest::newRow("the register's own window") << true;
+        QTest::addColumn<bool>("browsed");
+        QTest::addColumn<bool>("banded");
+        for (bool banded : {false, true}) {
+            const char* view = banded ? "banded" : "plain";
+            QTest::addRow("choosing, %s", view) << false << false << banded;
+            QTest::addRow("the register's own window, %s", view) << true << false << banded;
+            QTest::addRow("browsed only, %s", view) << true << true << banded;
+        }
     }
     void pickerOffersChoosingOnly()
     {
         QFETCH(bool, ownWindow);
+        QFETCH(bool, browsed);
+        QFETCH(bool, banded);
         bool editShown = !ownWindow, deleteShown = !ownWindow, addShown = false;
+        bool closedByDoubleClick = false;
+        QList<int> edited;
         rec->dialogs.append([&](QDialog& d) {
             auto& picker = static_cast<TxfrListaWyboru&>(d);
             picker.show();
-            editShown = picker.ListFrame->btEdit->isVisible();
-            deleteShown = picker.ListFrame->btDelete->isVisible();
-            addShown = picker.ListFrame->btAdd->isVisible();
-            GridView* grid = picker.ListFrame->grMain;
+            auto* list = static_cast<TfmCellLst*>(picker.ListFrame);
+            editShown = list->btEdit->isVisible();
+            deleteShown = list->btDelete->isVisible();
+            addShown = list->btAdd->isVisible();
+            GridView* grid = list->grMain;
             grid->setCurrentSourceRow(1);
-            if (ownWindow) {
-                picker.btOk->click();
-                return picker.result();
-            }
             const QModelIndex cell = grid->view()->currentIndex();
             QTest::mouseDClick(grid->view()->viewport(), Qt::LeftButton, {}, grid->view()->visualRect(cell).center());
+            closedByDoubleClick = picker.result() == QDialog::Accepted;
+            edited = list->edited;
+            if (!closedByDoubleClick)
+                picker.btOk->click();
             return picker.result();
         });
         MVar params;
         if (ownWindow)
             params["EDYCJA#"] = 1;
+        if (browsed)
+            params["NO_WYB#"] = "1";
+        if (banded)
+            params["BANDED"] = "1";
         QCOMPARE(PickFromList<TfmCellLst>(params, &owner), ids[1]);
+        QCOMPARE(closedByDoubleClick, !browsed);
+        QCOMPARE(edited, browsed ? QList<int>{ids[1]} : QList<int>());
         QCOMPARE(editShown, ownWindow);
         QCOMPARE(deleteShown, ownWindow);
         QVERIFY(addShown);

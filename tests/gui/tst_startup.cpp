@@ -9,8 +9,11 @@
 #include "TestMain.h"
 #include "TestUserPage.h"
 
+#include "ProgramEnd.h"
+#include "RegistersPages.h"
 #include "ProgressWindow.h"
 #include "Startup.h"
+#include "db/DbCreate.h"
 #include "db/DbQuery.h"
 #include "uAppDM.h"
 #include "ufmMainFrame.h"
@@ -27,6 +30,9 @@
 #include <QRegularExpression>
 #include <QSysInfo>
 #include <QTimer>
+
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -103,6 +109,51 @@ int stageDatabase(const ProgramFolder& folder)
                              {QStringLiteral("working"), folder.databasePath(),
                               folder.file(QStringLiteral("db/dbuss2.zym")),
                               ProgramFolder::scriptsDir() + QStringLiteral("/base/wersja.sql")});
+}
+
+// Whether the process has the file open: its database is attached.
+bool processHasOpen(qint64 pid, const QString& path)
+{
+    const QString target = QFileInfo(path).canonicalFilePath();
+    QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+    for (const QFileInfo& fd : fds.entryInfoList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+        if (fd.symLinkTarget() == target)
+            return true;
+    return false;
+}
+
+// The rows of the users' table with that first name, read through a
+// connection of the test's own.
+int usersNamed(const QString& path, const QString& name)
+{
+    Db::Connection c(QStringLiteral("probe"));
+    c.setDatabaseName(path);
+    c.setUser(Product::DbUser);
+    c.setPassword(Product::DbPassword);
+    c.open();
+    Db::Query q(c);
+    q.setSql(QStringLiteral("SELECT COUNT(*) FROM UZYTKOWNICY WHERE IMIE = :IMIE"));
+    q.setParam(QStringLiteral("IMIE"), name);
+    q.open();
+    return q.value(0).toInt();
+}
+
+// Ends the attachment of the running program's connection from another one,
+// as an administrator or a shutting-down engine does.
+void killMainAttachment()
+{
+    Db::Query q(AppDM->icMain);
+    q.setSql(QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+    q.open();
+    const QString ours = Var::ToText(q.value(0));
+    Db::Connection admin(QStringLiteral("admin"));
+    admin.setDatabaseName(AppDM->icMain.databaseName());
+    admin.setUser(Product::DbUser);
+    admin.setPassword(Product::DbPassword);
+    admin.open();
+    Db::Query kill(admin);
+    kill.setSql(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = ") + ours);
+    kill.execute();
 }
 
 } // namespace
@@ -231,7 +282,7 @@ private slots:
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("how");
-        for (const char* how : {"truncated", "random middle", "first page"}) {
+        for (const char* how : {"truncated", "random middle", "first page", "encrypted"}) {
             QTest::addRow("current, %s", how) << int(ProgramFolder::FullDatabase) << how;
             if (QByteArray(how) != "random middle") // a new file's middle is unused pages
                 QTest::addRow("to update, %s", how) << int(ProgramFolder::NewDatabase) << how;
@@ -256,6 +307,9 @@ private slots:
                                      QDir::toNativeSeparators(folder.databasePath())),
                      qPrintable(text));
             QVERIFY(text.contains(QStringLiteral("„Kopia bezpieczeństwa / Przywróć”")));
+            // The sentence says it all; the engine's English stays out.
+            for (const char* english : {"error", "Error", "database", "crypt", "page"})
+                QVERIFY2(!text.contains(QLatin1String(english)), qPrintable(text));
             QVERIFY(text.contains(QDir::toNativeSeparators(folder.file(QStringLiteral("backup")))));
             // Not the updater's words: the updater never ran.
             QVERIFY2(!text.contains(QStringLiteral("Aktualizacja")) && !text.contains(QStringLiteral("aktualizatora")),
@@ -300,6 +354,119 @@ private slots:
         QVERIFY2(rec.shown[0].text.startsWith(QStringLiteral("Nie znaleziono pliku bazy danych")),
                  qPrintable(rec.shown[0].text));
         QVERIFY(!QFileInfo::exists(InstanceLockPath()));
+    }
+
+    // A logout, a shutdown or kill ends the real program: it leaves the
+    // screen, and its database is whole and free for the next start.
+    void terminationSignalEndsTheProgram_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+    void terminationSignalEndsTheProgram()
+    {
+        QFETCH(int, signal);
+        ProgramFolder folder;
+        QVERIFY2(folder.isValid(), qPrintable(folder.error()));
+        // The program takes its folder from where it is started.
+        const QString program = folder.file(QStringLiteral("tarvisto"));
+        if (::link(TV_PROGRAM, QFile::encodeName(program).constData()) != 0)
+            QVERIFY(QFile::copy(QStringLiteral(TV_PROGRAM), program));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(program, {});
+        QVERIFY(p.waitForStarted());
+        // The main window comes once the database is open and read through.
+        QTRY_VERIFY_WITH_TIMEOUT(processHasOpen(p.processId(), folder.databasePath()), 60000);
+        QTest::qWait(2000);
+        QCOMPARE(p.state(), QProcess::Running);
+        QCOMPARE(::kill(pid_t(p.processId()), signal), 0);
+        QVERIFY2(p.waitForFinished(60000), "the program stays after the signal");
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        QVERIFY(!QFileInfo::exists(folder.file(QStringLiteral("tarvisto.lock"))));
+        // The database opens and reads whole after it.
+        Db::Connection c(QStringLiteral("after"));
+        c.setDatabaseName(folder.databasePath());
+        c.setUser(Product::DbUser);
+        c.setPassword(Product::DbPassword);
+        c.open();
+        c.verifyReadable();
+        c.close();
+        if (Db::gfixProgram().isEmpty())
+            QSKIP("gfix is not installed");
+        QString findings;
+        QCOMPARE(int(Db::validateFile(folder.databasePath(), Product::DbUser, Product::DbPassword, &findings)),
+                 int(Db::Validation::Valid));
+    }
+
+    // The signal comes while a window waits for the user and a write is
+    // half done: the window does not keep the program alive, the half-done
+    // write is not kept, and nothing more is asked.
+    void signalEndsTheProgramUnderAModalWindow()
+    {
+        RecordingUi rec;
+        ProgramFolder folder;
+        QVERIFY2(folder.isValid(), qPrintable(folder.error()));
+        ProgramEnd::Reset();
+        bool modalReturned = false;
+        QTimer::singleShot(0, [&] {
+            AppDM->icMain.startTransaction();
+            Db::Query q(AppDM->icMain);
+            q.setSql(QStringLiteral("INSERT INTO UZYTKOWNICY (ID, IMIE) VALUES (NEXT VALUE FOR G_UZYTKOWNICY_ID, "
+                                    "'Żaneta')"));
+            q.execute();
+            QDialog modal(frMain);
+            modal.setModal(true);
+            QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+            modal.exec();
+            modalReturned = true;
+            // What the interrupted step does next is neither shown nor written.
+            AppHelper::ShowWarning(QStringLiteral("Po sygnale"));
+            Helper::DoQuery(QStringLiteral("INSERT INTO UZYTKOWNICY (ID, IMIE) VALUES "
+                                           "(NEXT VALUE FOR G_UZYTKOWNICY_ID, 'Łucja')"));
+        });
+        QCOMPARE(RunProgram(*qApp), 0);
+        QVERIFY(modalReturned);
+        QVERIFY(!AppDM);
+        QVERIFY(rec.said().isEmpty());
+        QVERIFY(!QFileInfo::exists(InstanceLockPath()));
+        QCOMPARE(usersNamed(folder.databasePath(), QStringLiteral("Żaneta")), 0);
+        QCOMPARE(usersNamed(folder.databasePath(), QStringLiteral("Łucja")), 0);
+        ProgramEnd::Reset();
+    }
+
+    // The connection is ended from outside while the program runs: the next
+    // action says so once, in Polish, and the program ends.
+    void lostConnectionIsReportedAndEndsTheProgram()
+    {
+        RecordingUi rec;
+        ProgramFolder folder;
+        QVERIFY2(folder.isValid(), qPrintable(folder.error()));
+        ProgramEnd::Reset();
+        RegisterRegistersPages();
+        QTimer::singleShot(0, [] {
+            killMainAttachment();
+            // The user's next actions: the list of proceedings, a new one.
+            // What they throw once the program is ending goes nowhere.
+            for (QAction* action : {frMain->acWyszukajDostepne, frMain->acDodajNowe}) {
+                try {
+                    action->trigger();
+                } catch (const std::exception&) {
+                }
+            }
+        });
+        QCOMPARE(RunProgram(*qApp), 1);
+        QVERIFY(!AppDM);
+        QCOMPARE(rec.said(), QStringList{ProgramEnd::ConnectionLostText()});
+        QVERIFY(!QFileInfo::exists(InstanceLockPath()));
+        ProgramEnd::Reset();
     }
 
     void quittingAsksThePageQuestion_data()

@@ -172,31 +172,32 @@ private slots:
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("restored");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("detail"); // Firebird's own words, below ours
-        QTest::newRow("fdb") << "kopia.fdb" << true << "Baza danych została przywrócona" << "";
-        QTest::newRow("FDB") << "KOPIA.FDB" << true << "Baza danych została przywrócona" << "";
-        QTest::newRow("zip") << "kopia.zip" << false << "Przywracanie kopii z archiwum zip nie jest obsługiwane." << "";
+        QTest::addColumn<bool>("advice"); // names the copies to choose instead
+        QTest::newRow("fdb") << "kopia.fdb" << true << "Baza danych została przywrócona" << false;
+        QTest::newRow("FDB") << "KOPIA.FDB" << true << "Baza danych została przywrócona" << false;
+        QTest::newRow("zip") << "kopia.zip" << false << "Przywracanie kopii z archiwum zip nie jest obsługiwane." << false;
         QTest::newRow("not firebird") << "tekst.fdb" << false
-                                      << "Wybrany plik nie jest kopią bazy danych programu albo jest uszkodzony"
-                                      << "is not a valid database";
+                                      << "Wybrany plik nie jest kopią bazy danych programu albo jest uszkodzony" << true;
         QTest::newRow("failed copy") << "katalog.fdb" << false << "Nie udało się skopiować pliku kopii bezpieczeństwa"
-                                     << "";
-        QTest::newRow("bak") << "kopia.bak" << false << "Nierozpoznane rozszerzenie (.bak) kopii bezpieczeństwa" << "";
-        QTest::newRow("missing") << "brak.fdb" << false << "Nie znaleziono pliku kopii bezpieczeństwa" << "";
+                                     << false;
+        QTest::newRow("bak") << "kopia.bak" << false << "Nierozpoznane rozszerzenie (.bak) kopii bezpieczeństwa" << false;
+        QTest::newRow("missing") << "brak.fdb" << false << "Nie znaleziono pliku kopii bezpieczeństwa" << false;
         QTest::newRow("truncated") << "uszkodzona-truncated.fdb" << false
-                                   << "Wybrany plik kopii bezpieczeństwa jest uszkodzony" << "";
+                                   << "Wybrany plik kopii bezpieczeństwa jest uszkodzony" << true;
         QTest::newRow("random middle") << "uszkodzona-random middle.fdb" << false
-                                       << "Wybrany plik kopii bezpieczeństwa jest uszkodzony" << "";
+                                       << "Wybrany plik kopii bezpieczeństwa jest uszkodzony" << true;
         QTest::newRow("first page") << "uszkodzona-first page.fdb" << false
-                                    << "Wybrany plik nie jest kopią bazy danych programu albo jest uszkodzony"
-                                    << "is not a valid database";
+                                    << "Wybrany plik nie jest kopią bazy danych programu albo jest uszkodzony" << true;
+        // Pages that claim to be encrypted: this program never encrypts.
+        QTest::newRow("encrypted") << "uszkodzona-encrypted.fdb" << false
+                                   << "Wybrany plik kopii bezpieczeństwa jest uszkodzony" << true;
     }
     void restore()
     {
         QFETCH(QString, source);
         QFETCH(bool, restored);
         QFETCH(QString, message);
-        QFETCH(QString, detail);
+        QFETCH(bool, advice);
         // The backup holds no proceeding; the working database has one.
         const QString dir = folder->file(QStringLiteral("wybrane"));
         QDir().mkpath(dir);
@@ -218,7 +219,15 @@ private slots:
         const QDateTime when(QDate(2024, 3, 1), QTime(12, 0, 0));
         const Backups::RestoreOutcome out = Backups::RestoreFrom(path, when);
         QVERIFY2(out.message.startsWith(message), qPrintable(out.message));
-        QVERIFY2(out.message.contains(detail), qPrintable(out.message));
+        QCOMPARE(out.message.contains(QStringLiteral("Wskaż inną kopię: wcześniejszą kopię z folderu backup albo "
+                                                     "kopię sprzed aktualizacji z folderu db")),
+                 advice);
+        // The engine's own words never reach the user here (gfix's findings
+        // below a failed check are labelled as such).
+        const QString beforeFindings = out.message.section(QStringLiteral("Wynik sprawdzenia bazy (gfix)"), 0, 0)
+                                           .remove(QDir::toNativeSeparators(path));
+        for (const char* english : {"database", "error", "Error", "crypt", "valid"})
+            QVERIFY2(!beforeFindings.contains(QLatin1String(english)), qPrintable(out.message));
         if (!restored && source.endsWith(QLatin1String(".fdb"), Qt::CaseInsensitive) && !source.startsWith("brak"))
             QVERIFY(out.message.contains(QStringLiteral("Obecna baza danych pozostała bez zmian.")));
         QCOMPARE(out.result == Backups::RestoreResult::Restored, restored);

@@ -61,6 +61,21 @@ bool ProgramFolder::damage(const QString& path, const QString& how)
     const qint64 size = f.size();
     if (how == QLatin1String("truncated"))
         return f.resize(size / 3);
+    if (how == QLatin1String("encrypted")) {
+        // Each page after the header says it is encrypted (the flag byte of
+        // the page header), as a stray write or a foreign tool leaves it.
+        QByteArray header = f.read(18);
+        const int pageSize = header.size() == 18 ? quint8(header[16]) | (quint8(header[17]) << 8) : 0;
+        if (pageSize < 1024)
+            return false;
+        for (qint64 page = 1; page * pageSize < size; ++page) {
+            char flags = 0;
+            if (!f.seek(page * pageSize + 1) || !f.getChar(&flags) || !f.seek(page * pageSize + 1) ||
+                !f.putChar(char(flags | 0x80)))
+                return false;
+        }
+        return true;
+    }
     const bool firstPage = how == QLatin1String("first page");
     QRandomGenerator random(20240301);
     QByteArray noise(firstPage ? 8192 : 65536, '\0');

@@ -1,15 +1,31 @@
 #include "DbConnection.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <atomic>
+#include <csignal>
+#include <iterator>
 #include <ibase.h>
 
 namespace Db {
 
 namespace {
 std::atomic<int> g_connectionCounter{0};
+
+// Every connection that exists, so that all can be closed at once.
+QList<Connection*>& connections()
+{
+    static QList<Connection*> all;
+    return all;
+}
+
+std::function<void()>& connectionLostHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
 
 struct Status {
     QList<long> codes;
@@ -71,9 +87,12 @@ Problem classifyStatus(const QList<long>& codes, const QStringList& strings)
 {
     auto has = [&codes](long code) { return codes.contains(code); };
     auto operation = [&strings](const char* op) { return strings.contains(QLatin1String(op), Qt::CaseInsensitive); };
+    // The program never encrypts its database: a page that claims to be
+    // encrypted is a spoilt page.
     if (has(isc_bad_db_format) || has(isc_wrong_ods) || has(isc_db_corrupt) || has(isc_bug_check) ||
         has(isc_page_type_err) || has(isc_badpage) || has(isc_badpagtyp) || has(isc_bad_checksum) ||
-        has(isc_io_read_err) || (has(isc_io_error) && operation("read")))
+        has(isc_io_read_err) || (has(isc_io_error) && operation("read")) || has(isc_decrypt_error) ||
+        has(isc_no_crypt_plugin) || has(isc_bad_crypt_key))
         return Problem::Damaged;
     if (has(isc_already_opened) || has(isc_lock_conflict) || has(isc_lock_timeout) || has(isc_no_lock_mgr) ||
         has(isc_lock_dir_access) || (has(isc_io_error) && operation("lock")))
@@ -117,14 +136,123 @@ QString errorText(const QSqlError& error)
     return text;
 }
 
+Problem classifyText(const QString& engineText)
+{
+    // The engine's messages, as its message file words them; the driver
+    // passes on only the text of a failed statement.
+    // A lost connection is the engine's first word: a text of the user's
+    // quoted further on (a key value) must not end the program.
+    static const QRegularExpression lost(
+        QStringLiteral("^\\s*(invalid database handle|connection shutdown|connection lost|"
+                       "error (reading|writing) data (from|to) the connection|unable to complete network request|"
+                       "engine is shutdown|database is shutdown|killed by database administrator|"
+                       "database [^\\n]*shutdown)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression damaged(
+        QStringLiteral("database file appears corrupt|page appears encrypted|crypt plugin|invalid crypt key|"
+                       "consistency check|wrong page type|checksum error|not a valid database|"
+                       "unsupported on-disk structure|I/O error during \"read\"|error while trying to read from file"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression writeFailed(
+        QStringLiteral("I/O error during \"(write|extend|fsync|fdatasync)\"|error while trying to write to file|"
+                       "no space left on device|disk quota exceeded"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (lost.match(engineText).hasMatch())
+        return Problem::ConnectionLost;
+    // A write that failed is about the disk, even where the engine then
+    // calls the page it could not write inconsistent.
+    if (writeFailed.match(engineText).hasMatch())
+        return Problem::WriteFailed;
+    if (damaged.match(engineText).hasMatch())
+        return Problem::Damaged;
+    return Problem::Other;
+}
+
+QString workFailureText(Problem problem, const QString& engineText)
+{
+    const QString notSaved = QStringLiteral("Ostatnia czynność nie została zapisana; dane zapisane wcześniej "
+                                            "pozostały w bazie bez zmian.");
+    switch (problem) {
+    case Problem::ConnectionLost:
+        return QStringLiteral("Połączenie z bazą danych zostało przerwane.");
+    case Problem::WriteFailed:
+        if (engineText.contains(QLatin1String("No space left on device"), Qt::CaseInsensitive) ||
+            engineText.contains(QLatin1String("quota"), Qt::CaseInsensitive))
+            return QStringLiteral("Nie udało się zapisać danych w bazie danych, bo na dysku zabrakło miejsca. ") +
+                   notSaved +
+                   QStringLiteral("\n\nZwolnij miejsce na dysku, na którym jest folder programu, "
+                                  "i powtórz czynność.");
+        return QStringLiteral("Nie udało się zapisać danych w bazie danych: system zgłosił błąd zapisu na dysku. ") +
+               notSaved +
+               QStringLiteral("\n\nSprawdź, czy dysk z folderem programu jest dostępny i sprawny, i powtórz "
+                              "czynność. Jeżeli błąd się powtarza, zamknij program i skopiuj plik bazy danych "
+                              "(db/db.fdb w folderze programu) w bezpieczne miejsce.");
+    case Problem::Damaged:
+        return QStringLiteral("Nie udało się odczytać części danych: plik bazy danych jest uszkodzony.\n\n"
+                              "Zamknij program i przywróć bazę danych z kopii bezpieczeństwa (polecenie "
+                              "„Kopia bezpieczeństwa / Przywróć”, a gdy program się nie uruchamia – zastępując "
+                              "plik db/db.fdb w folderze programu kopią z folderu backup).");
+    case Problem::Missing:
+        return QStringLiteral("Nie znaleziono pliku bazy danych.");
+    case Problem::InUse:
+        return QStringLiteral("Baza danych jest używana przez inny program.");
+    case Problem::NoAccess:
+        return QStringLiteral("Brak uprawnień do odczytu lub zapisu pliku bazy danych.");
+    case Problem::Other:
+        break;
+    }
+    return QString();
+}
+
+Error failure(const QSqlError& error)
+{
+    const QString text = errorText(error);
+    const Problem problem = classifyText(text);
+    if (problem == Problem::ConnectionLost && connectionLostHandler())
+        connectionLostHandler()();
+    const QString shown = workFailureText(problem, text);
+    return shown.isEmpty() ? Error(text, problem) : Error(shown, problem);
+}
+
+void setConnectionLostHandler(std::function<void()> handler)
+{
+    connectionLostHandler() = std::move(handler);
+}
+
+void closeAll()
+{
+    for (Connection* c : connections())
+        c->close();
+}
+
+struct KeepProgramSignals::Saved {
+    static constexpr int handled[] = {SIGTERM, SIGINT, SIGHUP};
+    struct sigaction actions[std::size(handled)];
+};
+
+KeepProgramSignals::KeepProgramSignals() : m_saved(new Saved)
+{
+    for (size_t i = 0; i < std::size(Saved::handled); ++i)
+        sigaction(Saved::handled[i], nullptr, &m_saved->actions[i]);
+}
+
+KeepProgramSignals::~KeepProgramSignals()
+{
+    for (size_t i = 0; i < std::size(Saved::handled); ++i)
+        sigaction(Saved::handled[i], &m_saved->actions[i], nullptr);
+    delete m_saved;
+}
+
 Connection::Connection(const QString& name)
     : m_name(QStringLiteral("tv%1_%2").arg(++g_connectionCounter).arg(name))
 {
     QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), m_name);
+    connections().append(this);
 }
 
 Connection::~Connection()
 {
+    connections().removeOne(this);
     {
         QSqlDatabase d = QSqlDatabase::database(m_name, false);
         if (d.isOpen()) {
@@ -156,6 +284,7 @@ void Connection::open()
     d.setDatabaseName(m_path);
     d.setUserName(m_user);
     d.setPassword(m_password);
+    KeepProgramSignals keep;
     if (!d.open()) {
         // The driver keeps only the text; a second attach gives the codes.
         QString engineText;
@@ -191,11 +320,13 @@ void Connection::verifyReadable()
 void Connection::close()
 {
     QSqlDatabase d = db();
+    const bool inTransaction = m_inTransaction;
+    m_inTransaction = false;
     if (!d.isOpen())
         return;
-    if (m_inTransaction)
+    // Work left half done is never what the owner wanted when it closes.
+    if (inTransaction)
         d.rollback();
-    m_inTransaction = false;
     d.close();
 }
 
@@ -213,16 +344,20 @@ void Connection::reconnect()
 void Connection::startTransaction()
 {
     QSqlDatabase d = db();
+    if (!d.isOpen())
+        throw Error(QStringLiteral("Brak połączenia z bazą danych."));
     if (!d.transaction())
-        throw Error(errorText(d.lastError()));
+        throw failure(d.lastError());
     m_inTransaction = true;
 }
 
 void Connection::commit()
 {
     QSqlDatabase d = db();
+    if (!d.isOpen())
+        throw Error(QStringLiteral("Brak połączenia z bazą danych."));
     if (!d.commit())
-        throw Error(errorText(d.lastError()));
+        throw failure(d.lastError());
     m_inTransaction = false;
 }
 
@@ -230,8 +365,10 @@ void Connection::rollback()
 {
     QSqlDatabase d = db();
     m_inTransaction = false;
+    if (!d.isOpen())
+        throw Error(QStringLiteral("Brak połączenia z bazą danych."));
     if (!d.rollback())
-        throw Error(errorText(d.lastError()));
+        throw failure(d.lastError());
 }
 
 } // namespace Db

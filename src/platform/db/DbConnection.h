@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QSqlDatabase>
+#include <functional>
 #include <QStringList>
 #include <QString>
 
@@ -60,6 +61,45 @@ private:
 
 // The text of a driver error as the database client worded it.
 QString errorText(const class QSqlError& error);
+
+// A failed statement or transaction step as the program reports it: the
+// problem the engine's text names and, for a problem the user can act on,
+// a Polish message saying what happened and what to do instead of the
+// engine's own words. A lost connection is also passed to the handler set
+// below before the error is returned.
+Error failure(const class QSqlError& error);
+
+// The problem that an engine's message names, for failures whose status
+// codes the driver does not hand over.
+Problem classifyText(const QString& engineText);
+
+// What the user reads when work on an open database fails for a problem
+// other than Other; empty for Other.
+QString workFailureText(Problem problem, const QString& engineText);
+
+// Called once per lost connection seen by failure(), before the error is
+// thrown: the program says so and ends. None is set by default.
+void setConnectionLostHandler(std::function<void()> handler);
+
+// Ends the open transaction of every open connection (rolled back) and
+// closes them all: what the program does before it ends at a signal.
+void closeAll();
+
+// The embedded engine puts handlers of its own on SIGINT and SIGTERM at its
+// first attachment: they shut the engine down and leave the program running
+// without a database. Held around every attachment, this puts back the
+// handlers the program had before it.
+class KeepProgramSignals {
+public:
+    KeepProgramSignals();
+    ~KeepProgramSignals();
+    KeepProgramSignals(const KeepProgramSignals&) = delete;
+    KeepProgramSignals& operator=(const KeepProgramSignals&) = delete;
+
+private:
+    struct Saved;
+    Saved* m_saved;
+};
 
 // Attaches to the file once, only to learn why it cannot be opened: the
 // problem named by the engine's status codes (Other when it opens after

@@ -1,4 +1,5 @@
 #include "DbCreate.h"
+#include "DbConnection.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +38,7 @@ bool createDatabase(const QString& path, const QString& user, const QString& pas
     ISC_STATUS_ARRAY status{};
     isc_db_handle db = 0;
     isc_tr_handle tr = 0;
+    KeepProgramSignals keep;
     if (isc_dsql_execute_immediate(status, &db, &tr, 0, sql.constData(), SQL_DIALECT_V6, nullptr)) {
         if (error)
             *error = statusText(status);

@@ -13,6 +13,7 @@ enum class Problem {
     InUse,       // another process holds the file
     NoAccess,    // the system refuses to read or write the file
     WriteFailed, // the engine could not write (full disk, failing medium)
+    ConnectionLost, // the attachment is gone: the engine was shut down or the connection killed
 };
 
 // A failed database operation. message() is the text of the database client

@@ -117,12 +117,12 @@ QVariant checkTextForType(const QString& name, const QVariant& value, const Para
                 QStringLiteral("EValue"));
 }
 
-QString friendlyError(const QSqlError& e)
+Error friendlyError(const QSqlError& e)
 {
     const QString text = errorText(e);
     if (text.contains(QLatin1String("Cannot transliterate"), Qt::CaseInsensitive))
-        return QStringLiteral("Tekst zawiera znak, którego baza danych nie może zapisać.\n\n") + text;
-    return text;
+        return Error(QStringLiteral("Tekst zawiera znak, którego baza danych nie może zapisać.\n\n") + text);
+    return failure(e);
 }
 
 } // namespace
@@ -249,10 +249,10 @@ void Query::run(bool fetch)
         // Run as written: preparing would make the driver read ":name" in
         // procedure bodies as placeholders of its own.
         if (!q.exec(text))
-            throw Error(friendlyError(q.lastError()));
+            throw friendlyError(q.lastError());
     } else {
         if (!q.prepare(text))
-            throw Error(friendlyError(q.lastError()));
+            throw friendlyError(q.lastError());
         bool anyText = false;
         for (const QString& name : bound)
             anyText = anyText || valueOf(name).typeId() == QMetaType::QString;
@@ -266,7 +266,7 @@ void Query::run(bool fetch)
             q.bindValue(i, value);
         }
         if (!q.exec())
-            throw Error(friendlyError(q.lastError()));
+            throw friendlyError(q.lastError());
     }
 
     if (fetch) {
@@ -300,7 +300,7 @@ void Query::run(bool fetch)
                 break;
         }
         if (q.lastError().isValid())
-            throw Error(friendlyError(q.lastError()));
+            throw friendlyError(q.lastError());
     }
     q.finish();
     m_active = fetch;
