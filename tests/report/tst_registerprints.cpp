@@ -27,6 +27,10 @@
 #include "text/FileWriter.h"
 #include "ufmKwsKmnEdc.h"
 #include "ufmMainFrame.h"
+#include "ufmOrzMapaLst.h"
+#include "ufmPstMapaEdc.h"
+#include "ufmRrsEdc.h"
+#include "ufmRrsLst.h"
 #include "ufrMain.h"
 #include "ufrRaportPrn.h"
 
@@ -82,6 +86,22 @@ TTreeNode* nodeOf(const TfrMain& main, int kind, int record = -1)
             n && n->Object.NodeKind == kind && (record < 0 || n->Object.RecordId == record))
             return n;
     return nullptr;
+}
+
+// A printed cell's text as the page shows it.
+QString plain(QString html)
+{
+    return html.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+QStringList plain(QStringList cells)
+{
+    for (QString& c : cells)
+        c = plain(c);
+    return cells;
 }
 
 QString sqlText(const QVariant& v)
@@ -401,6 +421,140 @@ private slots:
         QVERIFY(PrintDispatcher::PrintNodeInto(main, node->Object, sink).Printed);
         QCOMPARE(sink.html().count(QStringLiteral("Ryzyko stanowiska Nowszej")), 1);
         QVERIFY(sink.html().contains(QStringLiteral("Ryzyko stanowiska Pierwszego")));
+        QVERIFY2(rec->said().isEmpty(), qPrintable(rec->texts().join('|')));
+    }
+
+    // Risks written in mixed case with Polish initials, several with one
+    // category, one person or one deadline: the register, the unit
+    // questionnaire and the map print the rows their page lists, in the
+    // order the page shows them as it opens, after a click on a header
+    // (the Polish alphabet, case aside, ties as the page keeps them) and
+    // under a filter, which the print names; the report over all pages
+    // prints them as the page opens.
+    void risksAsThePageShows_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("sortBy");     // the column clicked; "" none
+        QTest::addColumn<bool>("descending");    // clicked twice
+        QTest::addColumn<QString>("filterBy");   // the column filtered to "contains filterText"
+        QTest::addColumn<QString>("filterText");
+        QTest::addColumn<QStringList>("expected"); // these risks' texts in the page's order; empty: not checked
+        const QStringList alphabetical{"ankieta niewypełniona", "Błąd w umowie", "ćwiczenia ewakuacyjne pominięte",
+                                       "Ewidencja niekompletna", "łączność przerwana", "Ścieżka audytu niepełna",
+                                       "Zaległości w sprawozdaniach"};
+        const QStringList byPerson{"Błąd w umowie", "ankieta niewypełniona", "Ścieżka audytu niepełna",
+                                   "Zaległości w sprawozdaniach", "ćwiczenia ewakuacyjne pominięte",
+                                   "łączność przerwana", "Ewidencja niekompletna"};
+        for (const int kind : {22, 19}) {
+            const QByteArray k = QByteArray::number(kind);
+            QTest::newRow(k + " as it opens") << kind << "" << false << "" << "" << QStringList{};
+            QTest::newRow(k + " by risk") << kind << "OPIS" << false << "" << "" << alphabetical;
+            QTest::newRow(k + " by person") << kind << "OSOBA_ODPOWIEDZIALNA" << false << "" << "" << byPerson;
+            QTest::newRow(k + " by deadline, latest first") << kind << "TERMIN_WYKONANIA" << true << "" << ""
+                                                            << QStringList{};
+            QTest::newRow(k + " filtered by person") << kind << "OSOBA_ODPOWIEDZIALNA" << false
+                                                     << "OSOBA_ODPOWIEDZIALNA" << "a" << QStringList{};
+        }
+        QTest::newRow("23 by category, latest first") << 23 << "KATEGORIA_RYZYKA" << true << "" << "" << QStringList{};
+        QTest::newRow("30 as it opens") << 30 << "" << false << "" << "" << QStringList{};
+        QTest::newRow("30 by risk") << 30 << "OPIS" << false << "" << "" << alphabetical;
+        QTest::newRow("30 filtered by risk, latest first") << 30 << "OPIS" << true << "OPIS" << "Ł"
+                                                           << QStringList{"Zaległości w sprawozdaniach",
+                                                                          "Ścieżka audytu niepełna", "łączność przerwana",
+                                                                          "Błąd w umowie", "ankieta niewypełniona"};
+    }
+    void risksAsThePageShows()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, sortBy);
+        QFETCH(bool, descending);
+        QFETCH(QString, filterBy);
+        QFETCH(QString, filterText);
+        QFETCH(QStringList, expected);
+        const struct {
+            const char* text;
+            const char* kind;
+            const char* category;
+            const char* person;
+            QDate deadline;
+        } risks[] = {
+            {"Zaległości w sprawozdaniach", "Strategiczne", "finansowe", "ewa Kot", day(6, 30)},
+            {"łączność przerwana", "Strategiczne", "Organizacyjne", "Łukasz Bąk", day(6, 30)},
+            {"Ewidencja niekompletna", "Strategiczne", "finansowe", "zenon Wróbel", day(3, 31)},
+            {"ankieta niewypełniona", "Strategiczne", "Ład korporacyjny", "Bogdan Nowak", day(6, 30)},
+            {"ćwiczenia ewakuacyjne pominięte", "Strategiczne", "środowiskowe", "ewa Kot", day(3, 31)},
+            {"Błąd w umowie", "Strategiczne", "Organizacyjne", "anna Lis", QDate()},
+            {"Ścieżka audytu niepełna", "Strategiczne", "finansowe", "Ćwikła Jan", day(6, 30)},
+            {"Kolejka zgłoszeń", "Operacyjne", "finansowe", "ewa Kot", day(6, 30)},
+            {"awaria zasilania", "Operacyjne", "Organizacyjne", "Łukasz Bąk", day(6, 30)},
+        };
+        QStringList mine;
+        for (const auto& r : risks) {
+            insert("OCENY_RYZYKA", {{"FK_KWS_ORZ", id.kwsUnit},
+                                    {"OPIS", QString::fromUtf8(r.text)},
+                                    {"PRAWDOPODOBIENSTWO", 2},
+                                    {"SKUTEK", 2},
+                                    {"RODZAJ_RYZYKA", QString::fromUtf8(r.kind)},
+                                    {"KATEGORIA_RYZYKA", QString::fromUtf8(r.category)},
+                                    {"OSOBA_ODPOWIEDZIALNA", QString::fromUtf8(r.person)},
+                                    {"TERMIN_WYKONANIA", r.deadline.isValid() ? QVariant(r.deadline) : QVariant()}});
+            mine << QString::fromUtf8(r.text);
+        }
+
+        TfrMain main;
+        QVERIFY(main.Started());
+        main.OpenProceeding(id.pst);
+        TTreeNode* node = nodeOf(main, kind);
+        QVERIFY(node && main.SelectTreeNode(node));
+        QWidget* page = main.HostFrame->EditContent();
+        TxfmBaseLst* list = nullptr;
+        int column = 1; // of the risk's text on paper
+        if (auto* reg = qobject_cast<TfmRrsEdc*>(page))
+            list = reg->RrsList;
+        else if (auto* map = qobject_cast<TfmPstMapaEdc*>(page))
+            list = map->StrategicList;
+        else if (auto* unit = qobject_cast<TKwsPage*>(page)) {
+            list = unit->RiskList;
+            column = 2;
+        }
+        QVERIFY(list);
+        const QStringList opened = gridColumn(list, "OPIS");
+        QVERIFY(opened.size() > 3);
+
+        GridView* grid = list->grMain;
+        if (!sortBy.isEmpty()) {
+            QVERIFY(grid->columnByField(sortBy));
+            grid->clickSort(grid->columnByField(sortBy)->index(), false);
+            if (descending)
+                grid->clickSort(grid->columnByField(sortBy)->index(), false);
+        }
+        if (!filterBy.isEmpty())
+            grid->setFilterRowText(grid->columnByField(filterBy)->index(), filterText);
+        const QStringList shown = gridColumn(list, "OPIS");
+        if (!expected.isEmpty()) {
+            QStringList ours;
+            for (const QString& text : shown)
+                if (expected.contains(text))
+                    ours << text;
+            QCOMPARE(ours, expected);
+        }
+
+        const auto onScreen = PrintDispatcher::Decide(node->Object, PrintDispatcher::GatherFacts(main, node->Object, false));
+        QVERIFY(!onScreen.Calls.isEmpty());
+        const Report::Section printed = section(onScreen.Calls.first().Form, onScreen.Calls.first().Args);
+        QCOMPARE(plain(columnCells(printed.html, column)), shown);
+        const QString note = QStringLiteral("Wydruk obejmuje tylko wiersze widoczne na stronie przy filtrze: ");
+        QCOMPARE(printed.html.contains(note), !filterBy.isEmpty());
+        if (!filterBy.isEmpty())
+            QVERIFY(printed.html.contains(note + grid->columnByField(filterBy)->caption() + QStringLiteral(" zawiera „") +
+                                          filterText + QStringLiteral("”.")));
+
+        // The report over all pages: the page as it opens.
+        const auto inBatch = PrintDispatcher::Decide(node->Object, PrintDispatcher::GatherFacts(main, node->Object, true));
+        QVERIFY(!inBatch.Calls.isEmpty());
+        const Report::Section batch = section(inBatch.Calls.first().Form, inBatch.Calls.first().Args);
+        QCOMPARE(plain(columnCells(batch.html, column)), opened);
+        QVERIFY(!batch.html.contains(note));
         QVERIFY2(rec->said().isEmpty(), qPrintable(rec->texts().join('|')));
     }
 
