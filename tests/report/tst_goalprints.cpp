@@ -5,6 +5,7 @@
 // for every goal print, the rows its page lists, in the page's order, told
 // apart by part and goal set as the page tells them.
 #include "DbFixture.h"
+#include "GridClicks.h"
 #include "TestMain.h"
 
 #include "GoalOrder.h"
@@ -664,12 +665,7 @@ private slots:
         QCOMPARE(opened.size(), 7);
 
         GridView* grid = list->grMain;
-        QVERIFY(grid->columnByField(sortBy));
-        grid->clickSort(grid->columnByField(sortBy)->index(), false);
-        if (descending)
-            grid->clickSort(grid->columnByField(sortBy)->index(), false);
-        if (!filterBy.isEmpty())
-            grid->setFilterRowText(grid->columnByField(filterBy)->index(), filterText);
+        QVERIFY(SortAndFilter(*grid, sortBy, descending, filterBy, filterText));
         if (!sortedCells.isEmpty()) {
             QStringList sorted;
             for (int r = 0; r < grid->rowCount(); ++r)

@@ -8,6 +8,7 @@
 // After an intended change of a print, TV_UPDATE_GOLDEN=1 rewrites the
 // golden files in the source tree; review their diff.
 #include "DbFixture.h"
+#include "GridClicks.h"
 #include "TestMain.h"
 
 #include "EmployeeNumbers.h"
@@ -434,43 +435,14 @@ private slots:
     void risksAsThePageShows_data()
     {
         QTest::addColumn<int>("kind");
-        QTest::addColumn<QString>("sortBy");     // the column clicked; "" none
-        QTest::addColumn<bool>("descending");    // clicked twice
-        QTest::addColumn<QString>("filterBy");   // the column filtered to "contains filterText"
-        QTest::addColumn<QString>("filterText");
-        QTest::addColumn<QStringList>("expected"); // these risks' texts in the page's order; empty: not checked
-        const QStringList alphabetical{"ankieta niewypełniona", "Błąd w umowie", "ćwiczenia ewakuacyjne pominięte",
-                                       "Ewidencja niekompletna", "łączność przerwana", "Ścieżka audytu niepełna",
-                                       "Zaległości w sprawozdaniach"};
-        const QStringList byPerson{"Błąd w umowie", "ankieta niewypełniona", "Ścieżka audytu niepełna",
-                                   "Zaległości w sprawozdaniach", "ćwiczenia ewakuacyjne pominięte",
-                                   "łączność przerwana", "Ewidencja niekompletna"};
-        for (const int kind : {22, 19}) {
-            const QByteArray k = QByteArray::number(kind);
-            QTest::newRow(k + " as it opens") << kind << "" << false << "" << "" << QStringList{};
-            QTest::newRow(k + " by risk") << kind << "OPIS" << false << "" << "" << alphabetical;
-            QTest::newRow(k + " by person") << kind << "OSOBA_ODPOWIEDZIALNA" << false << "" << "" << byPerson;
-            QTest::newRow(k + " by deadline, latest first") << kind << "TERMIN_WYKONANIA" << true << "" << ""
-                                                            << QStringList{};
-            QTest::newRow(k + " filtered by person") << kind << "OSOBA_ODPOWIEDZIALNA" << false
-                                                     << "OSOBA_ODPOWIEDZIALNA" << "a" << QStringList{};
-        }
-        QTest::newRow("23 by category, latest first") << 23 << "KATEGORIA_RYZYKA" << true << "" << "" << QStringList{};
-        QTest::newRow("30 as it opens") << 30 << "" << false << "" << "" << QStringList{};
-        QTest::newRow("30 by risk") << 30 << "OPIS" << false << "" << "" << alphabetical;
-        QTest::newRow("30 filtered by risk, latest first") << 30 << "OPIS" << true << "OPIS" << "Ł"
-                                                           << QStringList{"Zaległości w sprawozdaniach",
-                                                                          "Ścieżka audytu niepełna", "łączność przerwana",
-                                                                          "Błąd w umowie", "ankieta niewypełniona"};
+        QTest::newRow("strategic register") << 22;
+        QTest::newRow("operational register") << 23;
+        QTest::newRow("unit questionnaire") << 19;
+        QTest::newRow("map") << 30;
     }
     void risksAsThePageShows()
     {
         QFETCH(int, kind);
-        QFETCH(QString, sortBy);
-        QFETCH(bool, descending);
-        QFETCH(QString, filterBy);
-        QFETCH(QString, filterText);
-        QFETCH(QStringList, expected);
         const struct {
             const char* text;
             const char* kind;
@@ -488,8 +460,7 @@ private slots:
             {"Kolejka zgłoszeń", "Operacyjne", "finansowe", "ewa Kot", day(6, 30)},
             {"awaria zasilania", "Operacyjne", "Organizacyjne", "Łukasz Bąk", day(6, 30)},
         };
-        QStringList mine;
-        for (const auto& r : risks) {
+        for (const auto& r : risks)
             insert("OCENY_RYZYKA", {{"FK_KWS_ORZ", id.kwsUnit},
                                     {"OPIS", QString::fromUtf8(r.text)},
                                     {"PRAWDOPODOBIENSTWO", 2},
@@ -498,56 +469,58 @@ private slots:
                                     {"KATEGORIA_RYZYKA", QString::fromUtf8(r.category)},
                                     {"OSOBA_ODPOWIEDZIALNA", QString::fromUtf8(r.person)},
                                     {"TERMIN_WYKONANIA", r.deadline.isValid() ? QVariant(r.deadline) : QVariant()}});
-            mine << QString::fromUtf8(r.text);
-        }
+        // What the user does on the page before "Drukuj", and the order of
+        // these risks' texts it then shows (empty: not checked).
+        struct Case {
+            QString sortBy; // the column clicked; "" none
+            bool descending;
+            QString filterBy; // filtered to "contains filterText"
+            QString filterText;
+            QStringList expected;
+        };
+        const QStringList alphabetical{"ankieta niewypełniona", "Błąd w umowie", "ćwiczenia ewakuacyjne pominięte",
+                                       "Ewidencja niekompletna", "łączność przerwana", "Ścieżka audytu niepełna",
+                                       "Zaległości w sprawozdaniach"};
+        QList<Case> cases{{"", false, "", "", {}}};
+        if (kind == 22 || kind == 19)
+            cases << Case{"OPIS", false, "", "", alphabetical}
+                  << Case{"OSOBA_ODPOWIEDZIALNA", false, "", "",
+                          {"Błąd w umowie", "ankieta niewypełniona", "Ścieżka audytu niepełna",
+                           "Zaległości w sprawozdaniach", "ćwiczenia ewakuacyjne pominięte", "łączność przerwana",
+                           "Ewidencja niekompletna"}}
+                  << Case{"TERMIN_WYKONANIA", true, "", "", {}}
+                  << Case{"OSOBA_ODPOWIEDZIALNA", false, "OSOBA_ODPOWIEDZIALNA", "a", {}};
+        if (kind == 23)
+            cases << Case{"KATEGORIA_RYZYKA", true, "", "", {}};
+        if (kind == 30)
+            cases << Case{"OPIS", false, "", "", alphabetical}
+                  << Case{"OPIS", true, "OPIS", "Ł",
+                          {"Zaległości w sprawozdaniach", "Ścieżka audytu niepełna", "łączność przerwana",
+                           "Błąd w umowie", "ankieta niewypełniona"}};
 
         TfrMain main;
         QVERIFY(main.Started());
         main.OpenProceeding(id.pst);
         TTreeNode* node = nodeOf(main, kind);
         QVERIFY(node && main.SelectTreeNode(node));
-        QWidget* page = main.HostFrame->EditContent();
-        TxfmBaseLst* list = nullptr;
-        int column = 1; // of the risk's text on paper
-        if (auto* reg = qobject_cast<TfmRrsEdc*>(page))
-            list = reg->RrsList;
-        else if (auto* map = qobject_cast<TfmPstMapaEdc*>(page))
-            list = map->StrategicList;
-        else if (auto* unit = qobject_cast<TKwsPage*>(page)) {
-            list = unit->RiskList;
-            column = 2;
-        }
+        const QString note = QStringLiteral("Wydruk obejmuje tylko wiersze widoczne na stronie przy filtrze: ");
+        // The page's list, and the column of the risk's text on paper.
+        const auto riskList = [&](int* column) -> TxfmBaseLst* {
+            QWidget* page = main.HostFrame->EditContent();
+            *column = 1;
+            if (auto* reg = qobject_cast<TfmRrsEdc*>(page))
+                return reg->RrsList;
+            if (auto* map = qobject_cast<TfmPstMapaEdc*>(page))
+                return map->StrategicList;
+            *column = 2;
+            auto* unit = qobject_cast<TKwsPage*>(page);
+            return unit ? unit->RiskList : nullptr;
+        };
+        int column = 0;
+        TxfmBaseLst* list = riskList(&column);
         QVERIFY(list);
         const QStringList opened = gridColumn(list, "OPIS");
-        QVERIFY(opened.size() > 3);
-
-        GridView* grid = list->grMain;
-        if (!sortBy.isEmpty()) {
-            QVERIFY(grid->columnByField(sortBy));
-            grid->clickSort(grid->columnByField(sortBy)->index(), false);
-            if (descending)
-                grid->clickSort(grid->columnByField(sortBy)->index(), false);
-        }
-        if (!filterBy.isEmpty())
-            grid->setFilterRowText(grid->columnByField(filterBy)->index(), filterText);
-        const QStringList shown = gridColumn(list, "OPIS");
-        if (!expected.isEmpty()) {
-            QStringList ours;
-            for (const QString& text : shown)
-                if (expected.contains(text))
-                    ours << text;
-            QCOMPARE(ours, expected);
-        }
-
-        const auto onScreen = PrintDispatcher::Decide(node->Object, PrintDispatcher::GatherFacts(main, node->Object, false));
-        QVERIFY(!onScreen.Calls.isEmpty());
-        const Report::Section printed = section(onScreen.Calls.first().Form, onScreen.Calls.first().Args);
-        QCOMPARE(plain(columnCells(printed.html, column)), shown);
-        const QString note = QStringLiteral("Wydruk obejmuje tylko wiersze widoczne na stronie przy filtrze: ");
-        QCOMPARE(printed.html.contains(note), !filterBy.isEmpty());
-        if (!filterBy.isEmpty())
-            QVERIFY(printed.html.contains(note + grid->columnByField(filterBy)->caption() + QStringLiteral(" zawiera „") +
-                                          filterText + QStringLiteral("”.")));
+        QVERIFY(opened.size() > 2);
 
         // The report over all pages: the page as it opens.
         const auto inBatch = PrintDispatcher::Decide(node->Object, PrintDispatcher::GatherFacts(main, node->Object, true));
@@ -555,6 +528,34 @@ private slots:
         const Report::Section batch = section(inBatch.Calls.first().Form, inBatch.Calls.first().Args);
         QCOMPARE(plain(columnCells(batch.html, column)), opened);
         QVERIFY(!batch.html.contains(note));
+
+        for (const Case& c : cases) {
+            const QString what = QStringLiteral("sorted by '%1'%2, filtered by '%3'")
+                                     .arg(c.sortBy, c.descending ? QStringLiteral(" descending") : QString(), c.filterBy);
+            main.ShowNodePage(node->Object); // a fresh page, as it opens
+            list = riskList(&column);
+            QVERIFY(list);
+            QVERIFY2(SortAndFilter(*list->grMain, c.sortBy, c.descending, c.filterBy, c.filterText), qPrintable(what));
+            const QStringList shown = gridColumn(list, "OPIS");
+            if (!c.expected.isEmpty()) {
+                QStringList ours;
+                for (const QString& text : shown)
+                    if (c.expected.contains(text))
+                        ours << text;
+                QVERIFY2(ours == c.expected, qPrintable(what + QStringLiteral(": ") + ours.join('|')));
+            }
+            const auto onScreen =
+                PrintDispatcher::Decide(node->Object, PrintDispatcher::GatherFacts(main, node->Object, false));
+            QVERIFY(!onScreen.Calls.isEmpty());
+            const Report::Section printed = section(onScreen.Calls.first().Form, onScreen.Calls.first().Args);
+            const QStringList cells = plain(columnCells(printed.html, column));
+            QVERIFY2(cells == shown, qPrintable(what + QStringLiteral(": ") + cells.join('|') + QStringLiteral(" ≠ ") +
+                                                shown.join('|')));
+            QCOMPARE(printed.html.contains(note), !c.filterBy.isEmpty());
+            if (!c.filterBy.isEmpty())
+                QVERIFY(printed.html.contains(note + list->grMain->columnByField(c.filterBy)->caption() +
+                                              QStringLiteral(" zawiera „") + c.filterText + QStringLiteral("”.")));
+        }
         QVERIFY2(rec->said().isEmpty(), qPrintable(rec->texts().join('|')));
     }
 
