@@ -813,3 +813,18 @@ void TxfmBaseEdit::PlaceDetailList(QWidget* list)
     layout->addWidget(list, 1);
     list->show();
 }
+
+void TxfmBaseEdit::AddPrintedList(TxfmBaseLst* list)
+{
+    if (list)
+        m_printedLists.append(list);
+}
+
+PagePrint TxfmBaseEdit::ShownForPrint() const
+{
+    PagePrint page;
+    for (const QPointer<TxfmBaseLst>& list : m_printedLists)
+        if (list)
+            page.add(list->ShownForPrint());
+    return page;
+}

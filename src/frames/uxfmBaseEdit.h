@@ -1,7 +1,10 @@
 #pragma once
+#include "PagePrint.h"
 #include "Uformvalidator.h"
 #include "uHelper.h"
 
+#include <QList>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -10,6 +13,7 @@
 class QFormLayout;
 class QLabel;
 class QPlainTextEdit;
+class TxfmBaseLst;
 
 // The kind of a bound editor: how a column's value is put into it and read back.
 enum E_CONTROL_TYPE {
@@ -58,6 +62,10 @@ public:
     // Just before the page is printed: a page whose print reads what is
     // stored stores what is on screen first. Nothing by default.
     virtual void PrepareForPrint() {}
+    // What the page shows, for the print of its node: the rows of its lists
+    // as shown and the choices above them. By default what the lists named
+    // by AddPrintedList tell; a page with more to tell adds it.
+    virtual PagePrint ShownForPrint() const;
 
     int GetRecordId() const;
     int GetSavedId() const;
@@ -129,6 +137,10 @@ protected:
     void paMainDblClick();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // A list whose rows the print of the page lists: it tells them, in the
+    // order and under the filters shown (TxfmBaseLst::ShownForPrint).
+    void AddPrintedList(TxfmBaseLst* list);
+
     MVar Params;
     MVar Values;
     MVar OrigValues;
@@ -170,4 +182,5 @@ private:
     // fixed text list) has no item for: read back unchanged until the user
     // picks an item, so that saving other edits does not overwrite them.
     MVar m_unshownValues;
+    QList<QPointer<TxfmBaseLst>> m_printedLists;
 };

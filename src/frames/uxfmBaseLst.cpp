@@ -357,6 +357,20 @@ void TxfmBaseLst::applySortSpec()
             c->setSortIndex(p.index, p.order);
 }
 
+PagePrint TxfmBaseLst::ShownForPrint() const
+{
+    PagePrint page;
+    page.Rows.insert(0, grMain->shownRows());
+    return page;
+}
+
+void TxfmBaseLst::AddSortColumns()
+{
+    for (const SortPiece& p : ParseSortSpec(SortSpec))
+        if (isIdentifier(p.field.trimmed()) && !tvMain->columnByField(p.field.trimmed()))
+            tvMain->addColumn(p.field.trimmed().toUpper(), p.field.trimmed().toUpper(), 40)->setVisible(false);
+}
+
 void TxfmBaseLst::SetQueryParam(const QString& name, const QVariant& value)
 {
     auto it = QueryParams.find(name);

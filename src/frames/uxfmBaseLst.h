@@ -1,4 +1,5 @@
 #pragma once
+#include "PagePrint.h"
 #include "Uapphelper.h"
 #include "db/DbQuery.h"
 #include "grid/GridView.h"
@@ -74,6 +75,15 @@ public:
     // whenever the master's current row changes. Set before Init.
     void SetMasterList(TxfmBaseLst* master);
     TxfmBaseLst* GetMasterList() const { return m_masterList; }
+
+    // What the list shows, for a print of the page it is or stands on: its
+    // rows in the order and under the filters shown, as the page's list at
+    // place 0. A list with choices of its own adds them.
+    virtual PagePrint ShownForPrint() const;
+    // Gives the columns of SortSpec's fields that have none a hidden column
+    // (called at the end of InitTable): the default order may end in fields
+    // the list does not show, such as ID, so that no two rows tie.
+    void AddSortColumns();
 
     // The grid's sort as the list of an ORDER BY clause ("NAZWA, DATA DESC"),
     // empty when unsorted. Only fields of the list's own query are taken, so

@@ -289,8 +289,10 @@ void Show(TfrMain& main, const TTreeObject& node)
     }
     if (d.Form == PageForm::List) {
         host->ClearContent();
-        if (TxfmBaseLst* page = PageRegistry::List(d.ClassName)(d.Params, &main))
+        if (TxfmBaseLst* page = PageRegistry::List(d.ClassName)(d.Params, &main)) {
             host->SetContent(page);
+            host->SetContentNode(node.NodeKind, node.RecordId);
+        }
         return;
     }
 
@@ -302,8 +304,10 @@ void Show(TfrMain& main, const TTreeObject& node)
     if (recordId < 0 || (recordId == 0 && d.Source != RecordSource::Register && d.Source != RecordSource::Node))
         return;
     host->ClearContent();
-    if (TxfmBaseEdit* page = PageRegistry::Edit(d.ClassName)(recordId, d.Params, host))
+    if (TxfmBaseEdit* page = PageRegistry::Edit(d.ClassName)(recordId, d.Params, host)) {
         host->SetContent(page);
+        host->SetContentNode(node.NodeKind, node.RecordId);
+    }
 }
 
 QString NotAvailableText() { return QStringLiteral("Ta strona nie jest dostępna w tej wersji programu."); }

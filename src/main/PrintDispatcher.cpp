@@ -2,7 +2,6 @@
 
 #include "CZYMForm.h"
 #include "NodeKinds.h"
-#include "grid/GridView.h"
 #include "PageRegistry.h"
 #include "PrintForms.h"
 #include "ReportPreview.h"
@@ -18,12 +17,7 @@
 #include "ui/Ui.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include <QTabWidget>
-#include <QTextEdit>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -32,32 +26,6 @@ namespace PrintDispatcher {
 namespace {
 
 PrintCall call(const char* form, QVariantList args) { return {QString::fromLatin1(form), std::move(args)}; }
-
-// The page class whose grid gives the order of a kind's print.
-QString sortPageOf(int kind, bool unitKind5)
-{
-    switch (kind) {
-    case 12: return QStringLiteral("TfmPstCelPrzydzialEdc");
-    case 13: return QStringLiteral("TfmPstCelRyzykaEdc");
-    case 48: return QStringLiteral("TfmRrlOkresEdc");
-    case 62: return unitKind5 ? QString() : QStringLiteral("TfmAzpEdc");
-    case 64: return QStringLiteral("TfmAkrEdc");
-    default: return QString();
-    }
-}
-
-QString controlText(QWidget* w)
-{
-    if (auto* e = qobject_cast<QLineEdit*>(w))
-        return e->text();
-    if (auto* c = qobject_cast<QComboBox*>(w))
-        return c->currentText();
-    if (auto* p = qobject_cast<QPlainTextEdit*>(w))
-        return p->toPlainText();
-    if (auto* t = qobject_cast<QTextEdit*>(w))
-        return t->toPlainText();
-    return w ? w->property("text").toString() : QString();
-}
 
 int firstId(const QString& sql)
 {
@@ -71,93 +39,90 @@ int firstId(const QString& sql)
 
 QString NotAvailableText() { return QStringLiteral("Wydruk tej strony nie jest dostępny w tej wersji programu."); }
 
+QVariant RowsArg(const PagePrint* page, int place)
+{
+    const Grid::ShownRows* rows = page ? page->rows(place) : nullptr;
+    return rows ? QVariant::fromValue(*rows) : QVariant();
+}
+
 PrintDecision Decide(const TTreeObject& node, const PrintFacts& f)
 {
     PrintDecision d;
     const int kind = node.NodeKind;
     const int p = f.ProceedingId;
     const int rid = node.RecordId;
-    const bool onOwnPage = [&] {
-        switch (kind) {
-        case 18: return f.PageClass == QLatin1String("TfmKwsKmnEdc");
-        case 30: return f.PageClass == QLatin1String("TfmPstMapaEdc");
-        default: return f.PageClass == QLatin1String("TfmPstRealizacjaPlanu");
-        }
-    }();
+    // The page on screen counts only outside the batch.
+    const PagePrint* page = !f.Batch && f.Page ? &*f.Page : nullptr;
+    // The arguments, then the rows of the page's lists at those places
+    // where the page shows them.
+    const auto shown = [page](QVariantList args, std::initializer_list<int> places = {0}) {
+        if (page)
+            for (int place : places)
+                args << RowsArg(page, place);
+        return args;
+    };
+    const int version = page ? page->SurveyVersion : -1;
     switch (kind) {
-    case 2: d.Calls << call("TfrPrcPrn", {p}); break;
-    case 14: d.Calls << call("TfrPrwPrn", {p}); break;
-    case 16: d.Calls << call("TfrKwrPrn", {rid}); break;
+    case 2: d.Calls << call("TfrPrcPrn", shown({p})); break;
+    case 14: d.Calls << call("TfrPrwPrn", shown({p}, {0, 1})); break;
+    case 16: d.Calls << call("TfrKwrPrn", shown({rid})); break;
     case 18:
-        // The batch reads the questionnaire's row; on screen its page holds them.
-        if (f.Batch || onOwnPage)
+        // The batch reads the questionnaire's row; on screen its page tells them.
+        if (f.Batch)
             d.Calls << call("TfrKwrKmnPrn", {rid, QString::number(p), f.AcceptedRisk, f.CellName});
+        else if (page)
+            d.Calls << call("TfrKwrKmnPrn", shown({rid, QString::number(p), page->AcceptedRisk, page->CellName}));
         break;
     case 19:
         if (f.UnitQuestionnaireId > 0)
-            d.Calls << call("TfrKwrJdnPrn", {p, f.UnitQuestionnaireId});
+            d.Calls << call("TfrKwrJdnPrn", shown({p, f.UnitQuestionnaireId}));
         break;
     case 22:
     case 23:
         if (f.RegisterId > 0)
-            d.Calls << call(kind == 22 ? "TfrRrzPrn" : "TfrRrzOprPrn", {p, f.RegisterId});
+            d.Calls << call(kind == 22 ? "TfrRrzPrn" : "TfrRrzOprPrn", shown({p, f.RegisterId}));
         else if (!f.Batch)
             d.Message = QStringLiteral("Proszę o zapisanie zmian przed wydrukiem!");
         break;
-    case 26: d.Calls << call("TfrRpoOkrPrn", {p, rid}); break;
-    case 28: d.Calls << call("TfrRpoKwrPrn", {p, rid}); break;
+    case 26: d.Calls << call("TfrRpoOkrPrn", shown({p, rid})); break;
+    case 28: d.Calls << call("TfrRpoKwrPrn", shown({p, rid})); break;
     case 29:
         if (f.AnnualReportId > 0)
-            d.Calls << call("TfrRpoRokPrn", {p, f.AnnualReportId});
+            d.Calls << call("TfrRpoRokPrn", shown({p, f.AnnualReportId}));
         break;
     case 30:
         if (f.Batch)
             d.Calls << call("TfrMapaTabelaPrn", {p, QStringLiteral("Strategiczne")})
                     << call("TfrMapaTabelaPrn", {p, QStringLiteral("Operacyjne")});
-        else if (onOwnPage)
-            d.Calls << call("TfrMapaTabelaPrn", {p, f.MapRiskType});
+        else if (page)
+            d.Calls << call("TfrMapaTabelaPrn", shown({p, page->MapRiskType}));
         break;
     case 59:
         d.Calls << call(f.UnitKind5 ? "TfrSamoocenaPrn::PrintPP" : "TfrSamoocenaPrn", {p});
         d.Combined = false;
         break;
+    // The surveys take the rows in the place their forms once took a sort.
     case 62:
-        d.Calls << (f.UnitKind5 ? call("TfrAzk2Prn", {rid, f.SurveyVersion})
-                                : call("TfrAnk2Prn", {rid, f.SortOrder, f.SurveyVersion}));
+        d.Calls << (f.UnitKind5 ? call("TfrAzk2Prn", shown({rid, version}))
+                                : call("TfrAnk2Prn", {rid, RowsArg(page), version}));
         break;
     case 63:
-        d.Calls << (f.UnitKind5 ? call("TfrAkr2Prn", {rid}) : call("TfrAnkPrn", {rid, QString()}));
+        d.Calls << (f.UnitKind5 ? call("TfrAkr2Prn", shown({rid})) : call("TfrAnkPrn", {rid, RowsArg(page)}));
         break;
-    case 64: d.Calls << call("TfrAkrPrn", {rid, f.SortOrder}); break;
+    case 64: d.Calls << call("TfrAkrPrn", {rid, RowsArg(page)}); break;
     case 65: d.Calls << call("TfrZzbPrn", {p, f.UnitKind5}); break;
     case 7: case 8: case 9: case 10: case 11:
         // A document window with its own questions: never inside the batch.
         if (f.Batch)
             d.Skipped = QStringLiteral("sprawozdanie z realizacji planu drukuje się z jego strony");
         else
-            d.PlanDocument = onOwnPage;
+            d.PlanDocument = page != nullptr;
         break;
     default: break;
     }
-    if (kind == 12 || kind == 13 || kind == 48)
-        d.OrderBy = f.SortOrder;
-    if (kind == 5 || kind == 12)
-        d.GoalSets = f.GoalSets;
+    if (page)
+        d.Page = *page;
     return d;
-}
-
-QString GridSortOrder(const GridView* grid)
-{
-    if (!grid)
-        return QString();
-    QStringList items;
-    for (const Grid::SortKey& key : grid->sortOrder()) {
-        const GridColumn* column = grid->column(key.column);
-        if (!column || column->field().isEmpty())
-            break;
-        items << column->field() + (key.order == Qt::DescendingOrder ? QStringLiteral(" DESC") : QString());
-    }
-    return items.join(QLatin1Char(','));
 }
 
 PrintFacts GatherFacts(TfrMain& main, const TTreeObject& node, bool batch)
@@ -167,8 +132,6 @@ PrintFacts GatherFacts(TfrMain& main, const TTreeObject& node, bool batch)
     f.Batch = batch;
     const int kind = node.NodeKind;
     const QString p = QString::number(f.ProceedingId);
-    QWidget* page = main.HostFrame ? main.HostFrame->Content() : nullptr;
-    f.PageClass = page ? QString::fromLatin1(page->metaObject()->className()) : QString();
     if (kind == 59 || kind == 62 || kind == 63 || kind == 65)
         f.UnitKind5 = main.IsUnitKind5(f.ProceedingId);
     switch (kind) {
@@ -182,9 +145,6 @@ PrintFacts GatherFacts(TfrMain& main, const TTreeObject& node, bool batch)
                 f.AcceptedRisk = Helper::MapGetString(row, QStringLiteral("AKCEPTOWANE_RYZYKO"));
                 f.CellName = Helper::MapGetString(row, QStringLiteral("KOMORKA_ORGANIZACYJNA"));
             }
-        } else if (page && f.PageClass == QLatin1String("TfmKwsKmnEdc")) {
-            f.AcceptedRisk = controlText(page->findChild<QWidget*>(QStringLiteral("conAKCEPTOWANE_RYZYKO")));
-            f.CellName = controlText(page->findChild<QWidget*>(QStringLiteral("conFK_PRC_KWS")));
         }
         break;
     case 19:
@@ -199,41 +159,11 @@ PrintFacts GatherFacts(TfrMain& main, const TTreeObject& node, bool batch)
         f.AnnualReportId = firstId(
             QStringLiteral("SELECT ID FROM RAPORTY_REALIZACJI_DZIALAN WHERE TYP_RAPORTU = 2 AND FK_PST_RRL = ") + p);
         break;
-    case 30:
-        if (page && f.PageClass == QLatin1String("TfmPstMapaEdc")) {
-            auto* tabs = page->findChild<QTabWidget*>(QStringLiteral("pgMain"));
-            const bool operational = tabs && tabs->currentWidget() &&
-                tabs->currentWidget()->objectName() == QLatin1String("tsOperacyjne");
-            f.MapRiskType = operational ? QStringLiteral("Operacyjne") : QStringLiteral("Strategiczne");
-        }
-        break;
     default: break;
     }
-    if (kind == 62 && !batch && page &&
-        (f.PageClass == QLatin1String("TfmAzpEdc") || f.PageClass == QLatin1String("TfmAzkEdc"))) {
-        // The summary's list says which version it shows.
-        for (const QObject* child : page->findChildren<QObject*>()) {
-            const QVariant version = child->property("printVersion");
-            if (version.isValid()) {
-                f.SurveyVersion = version.toInt();
-                break;
-            }
-        }
-    }
-    const bool goalPage = (kind == 5 && (f.PageClass == QLatin1String("TfmPstCelEdc") ||
-                                         f.PageClass == QLatin1String("TfmPstCel2Edc"))) ||
-                          (kind == 12 && f.PageClass == QLatin1String("TfmPstCelPrzydzialEdc"));
-    if (!batch && page && goalPage) {
-        // Each goal list says which part it holds and which goal set it shows.
-        for (const QObject* child : page->findChildren<QObject*>()) {
-            const QVariant set = child->property("printGoalSet");
-            if (set.isValid())
-                f.GoalSets.insert(child->property("printGoalPart").toInt(), set.toInt());
-        }
-    }
-    const QString sortPage = sortPageOf(kind, f.UnitKind5);
-    if (page && !sortPage.isEmpty() && f.PageClass == sortPage)
-        f.SortOrder = GridSortOrder(page->findChild<GridView*>());
+    // Only the node's own page speaks for its print.
+    if (!batch && main.HostFrame && main.HostFrame->ShowsPageOf(kind, node.RecordId))
+        f.Page = main.HostFrame->ContentForPrint();
     return f;
 }
 
@@ -257,7 +187,8 @@ NodeResult Run(TfrMain& main, const TTreeObject& node, const PrintDecision& d, R
     if (d.Combined) {
         TfrRaportPrn combined(&main);
         QString said;
-        const auto result = combined.Print(main.CurrentProceedingId, node, sink, d.OrderBy, &said, d.GoalSets);
+        const auto result =
+            combined.Print(main.CurrentProceedingId, node, sink, d.Page ? &*d.Page : nullptr, &said);
         if (result == TfrRaportPrn::Result::NotAvailable)
             r.Unavailable << QStringLiteral("TfrRaportPrn");
         if (!said.isEmpty() && r.Skipped.isEmpty())

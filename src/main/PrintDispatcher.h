@@ -1,4 +1,5 @@
 #pragma once
+#include "PagePrint.h"
 #include "PreparedReport.h"
 #include "uTreeObject.h"
 
@@ -7,15 +8,17 @@
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+#include <optional>
 
-class GridView;
 class TfrMain;
 
 // Printing in the main window: for the node's kind, which print forms run
 // (found in PrintForms by name) with which arguments, and then the node's
 // page of the combined report TfrRaportPrn (every kind but 59). "Drukuj"
 // previews; "Generuj raport" collects the pages of every node of the ticked
-// chapters and shows them in one preview.
+// chapters and shows them in one preview. What a print takes from the
+// screen, its node's page tells it (PagePrint): the dispatcher knows no
+// page's class or controls.
 namespace PrintDispatcher {
 
 // One print form run: its registered name and its arguments.
@@ -26,7 +29,7 @@ struct PrintCall {
 };
 
 // What the choice for a node depends on, gathered from the database and the
-// page on screen (GatherFacts); tests fill it by hand.
+// node's page on screen (GatherFacts); tests fill it by hand.
 struct PrintFacts {
     int ProceedingId = 0;
     bool UnitKind5 = false;
@@ -36,26 +39,26 @@ struct PrintFacts {
     int UnitQuestionnaireId = 0;   // kind 19; 0 when there is none
     int RegisterId = 0;            // kinds 22, 23: the register of the node's type
     int AnnualReportId = 0;        // kind 29
-    QString PageClass;             // class of the page on screen
-    QString AcceptedRisk;          // kind 18: from its page, or its row in the batch
-    QString CellName;              // kind 18: the questionnaire's cell
-    QString MapRiskType;           // kind 30: the tab shown on its page
-    QString SortOrder;             // the sort of the page's grid, when it is the node's page
-    // Kind 62: the version of the questions its page shows (0 basic, 1
-    // extended); -1, each version that has answers (the batch, or the page
-    // not shown).
-    int SurveyVersion = -1;
-    // Kinds 5 and 12: the goal set (0 basic, 1 extended) each goal list of
-    // the node's page shows, by its part (1-3; 0 for a list of every part);
-    // empty in the batch or with the page not shown: every set prints.
-    QMap<int, int> GoalSets;
+    // What the node's own page tells its print, when that page is on screen
+    // (never in the batch): its rows as shown and its choices. Without it
+    // the prints take the page's defaults.
+    std::optional<PagePrint> Page;
+    // Kind 18 in the batch: the questionnaire's accepted level and cell, from
+    // its row.
+    QString AcceptedRisk;
+    QString CellName;
 };
+
+// The shown rows as a print form's argument (Grid::ShownRows in a QVariant);
+// an invalid QVariant when the page did not say, and the print takes the
+// page's default order.
+QVariant RowsArg(const PagePrint* page, int place = 0);
 
 struct PrintDecision {
     QList<PrintCall> Calls;
     bool Combined = true; // then TfrRaportPrn::Print for the node
-    QString OrderBy;      // the combined page's order (kinds 12, 13, 48)
-    QMap<int, int> GoalSets; // the goal sets of its goal lists (kinds 5, 12)
+    // What the node's page shows, for its page of the combined report.
+    std::optional<PagePrint> Page;
     QString Message;      // shown instead of printing (interactive only)
     bool PlanDocument = false; // kinds 7-11: the plan-implementation report document
     QString Skipped;      // in the batch: why the node is left out, listed to the user
@@ -88,9 +91,5 @@ NodeResult PrintNodeInto(TfrMain& main, const TTreeObject& node, Report::Prepare
 // error stops the walk; it is shown and the pages collected so far can
 // still be previewed. Nodes left out are listed to the user.
 void GenerateReport(TfrMain& main);
-
-// The grid's sort as an ORDER BY list: "FIELD[ DESC]" joined by ","; empty
-// when no column is sorted or there is no grid.
-QString GridSortOrder(const GridView* grid);
 
 } // namespace PrintDispatcher

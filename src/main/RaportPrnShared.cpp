@@ -1,41 +1,41 @@
 #include "RaportPrnShared.h"
 #include "UnitName.h"
-
-#include <QRegularExpression>
-#include <QSet>
+#include "uxfmBaseLst.h"
 
 namespace RaportPrn {
 
-QString safeOrder(const QString& orderBy, const QStringList& fields)
+std::vector<int> arrange(const Db::Query& q, const RowChoice& choice)
 {
-    if (orderBy.trimmed().isEmpty())
-        return QString();
-    QSet<QString> known;
-    for (const QString& f : fields)
-        known.insert(f.toUpper());
-    static const QRegularExpression item(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)( DESC)?$"));
-    QStringList out;
-    for (const QString& part : orderBy.split(QLatin1Char(','))) {
-        const auto m = item.match(part.trimmed());
-        if (!m.hasMatch() || !known.contains(m.captured(1).toUpper()))
-            return QString();
-        out << m.captured(1).toUpper() + m.captured(2);
+    if (choice.shown) {
+        const int id = q.fieldIndex(choice.idField);
+        return Grid::rowsAsShown(q.recordCount(), [&](int row) {
+            return id < 0 ? 0 : q.rows()[size_t(row)].value(id).toLongLong();
+        }, *choice.shown);
     }
-    return out.join(QLatin1Char(','));
+    QList<Grid::FieldKey> keys;
+    QList<int> fields;
+    for (const TxfmBaseLst::SortPiece& piece : TxfmBaseLst::ParseSortSpec(choice.defaultOrder)) {
+        const int f = q.fieldIndex(piece.field);
+        if (f < 0)
+            continue;
+        keys.append({piece.field, piece.order});
+        fields.append(f);
+    }
+    return Grid::sortRows(q.recordCount(), keys,
+                          [&](int row, int key) { return q.rows()[size_t(row)].value(fields.at(key)); });
 }
 
-Rows rowsInOrder(const QString& base, const QList<QPair<QString, QVariant>>& params, const QString& orderBy,
-                 const QString& fallbackOrder)
+Listed::Listed(const QString& sql, const QList<QPair<QString, QVariant>>& params, const RowChoice& choice)
+    : rows(sql, params), order(arrange(rows.q, choice))
 {
-    QString order;
-    if (!orderBy.trimmed().isEmpty()) {
-        // The columns the statement has, read without fetching a row.
-        Rows probe(QStringLiteral("SELECT * FROM (") + base + QStringLiteral(")  D WHERE 1 = 0"), params);
-        order = safeOrder(orderBy, probe.q.fieldNames());
-    }
-    if (order.isEmpty())
-        order = fallbackOrder;
-    return Rows(order.isEmpty() ? base : base + QStringLiteral(" ORDER BY ") + order, params);
+}
+
+QString filterNote(const Grid::ShownRows* shown)
+{
+    if (!shown || shown->filters.isEmpty())
+        return QString();
+    return QStringLiteral("Wydruk obejmuje tylko wiersze widoczne na stronie przy filtrze: ") +
+           shown->filters.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 Proceeding::Proceeding(int p)
@@ -59,20 +59,6 @@ void proceedingFields(Report::Builder& b, const Proceeding& pst, bool full)
         b.field(QStringLiteral("Wersja:"), pst[QStringLiteral("WERSJA")]);
         b.field(QStringLiteral("Poziom:"), pst[QStringLiteral("POZIOM")]);
     }
-}
-
-QStringList cells(const Rows& r, int row, const QStringList& fields)
-{
-    QStringList out;
-    for (const QString& f : fields)
-        out << r.at(row, f);
-    return out;
-}
-
-void addRows(Report::Table& table, const Rows& rows, const QStringList& fields)
-{
-    for (int i = 0; i < rows.count(); ++i)
-        table.addRow(cells(rows, i, fields));
 }
 
 void headSignature(Report::Builder& b)

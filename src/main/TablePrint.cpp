@@ -54,7 +54,7 @@ void addTable(Report::Builder& b, const Table& table, int fontPt)
         columns.append({c.caption, c.width, c.align, c.band});
     Report::Table out(columns);
     const ReportRows::Rows rows(table.rows.sql, table.rows.params);
-    const std::vector<int> order = rows.q.orderByNumbers(table.order);
+    const std::vector<int> order = table.arrange ? table.arrange(rows.q) : rows.q.orderByNumbers(table.order);
     for (size_t n = 0; n < order.size(); ++n) {
         QStringList cells;
         for (const Column& c : table.columns)

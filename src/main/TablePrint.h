@@ -7,8 +7,14 @@
 #include <QPair>
 #include <QString>
 #include <QVariant>
+#include <functional>
+#include <vector>
 
 class QWidget;
+
+namespace Db {
+class Query;
+}
 
 namespace Report {
 class PreparedReport;
@@ -57,6 +63,9 @@ struct Table {
     // Whole-number fields that put the rows in order once read, where an
     // ORDER BY would have the database sort every long text of every row.
     QStringList order;
+    // Which of the rows read are listed, in which order (their positions);
+    // when set, in place of order.
+    std::function<std::vector<int>(const Db::Query&)> arrange;
 };
 
 struct Description {

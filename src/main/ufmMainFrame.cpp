@@ -91,8 +91,32 @@ void TfmMainFrame::SetContent(QWidget* page)
     page->show();
 }
 
+void TfmMainFrame::SetContentNode(int nodeKind, int recordId)
+{
+    if (!m_content)
+        return;
+    m_contentKind = nodeKind;
+    m_contentRecord = recordId;
+}
+
+bool TfmMainFrame::ShowsPageOf(int nodeKind, int recordId) const
+{
+    return m_content && m_contentKind == nodeKind && m_contentRecord == recordId;
+}
+
+PagePrint TfmMainFrame::ContentForPrint() const
+{
+    if (auto* edit = qobject_cast<TxfmBaseEdit*>(m_content))
+        return edit->ShownForPrint();
+    if (auto* list = qobject_cast<TxfmBaseLst*>(m_content))
+        return list->ShownForPrint();
+    return {};
+}
+
 void TfmMainFrame::ClearContent()
 {
+    m_contentKind = -1;
+    m_contentRecord = 0;
     if (!m_content)
         return;
     QWidget* old = m_content;

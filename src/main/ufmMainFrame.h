@@ -1,4 +1,6 @@
 #pragma once
+#include "PagePrint.h"
+
 #include <QWidget>
 #include <functional>
 
@@ -23,6 +25,13 @@ public:
     void SaveBeforePrint(TxfmBaseEdit* page);
 
     QWidget* Content() const { return m_content; }
+    // The node whose page is shown (the page dispatcher names it after
+    // SetContent, which forgets the one before): a print uses what a page
+    // shows only for that page's own node.
+    void SetContentNode(int nodeKind, int recordId);
+    bool ShowsPageOf(int nodeKind, int recordId) const;
+    // What the page shown tells the print of its node.
+    PagePrint ContentForPrint() const;
     // The page as an edit page, null for a list page or an empty host.
     TxfmBaseEdit* EditContent() const;
 
@@ -53,4 +62,6 @@ private:
     void Move(bool forward);
 
     QWidget* m_content = nullptr;
+    int m_contentKind = -1;
+    int m_contentRecord = 0;
 };

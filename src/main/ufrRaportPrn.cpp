@@ -58,9 +58,8 @@ bool TfrRaportPrn::IsBuilt(int kind) { return HasPage(kind) && pages().count(kin
 
 void TfrRaportPrn::RegisterPage(int kind, RaportPrnPage page) { pages()[kind] = std::move(page); }
 
-std::optional<Report::Section> TfrRaportPrn::BuildPage(int p, const TTreeObject& node, const QString& orderBy,
-                                                       bool* notAvailable, QString* message,
-                                                       const QMap<int, int>& goalSets)
+std::optional<Report::Section> TfrRaportPrn::BuildPage(int p, const TTreeObject& node, const PagePrint* shown,
+                                                       bool* notAvailable, QString* message)
 {
     if (notAvailable)
         *notAvailable = false;
@@ -73,18 +72,17 @@ std::optional<Report::Section> TfrRaportPrn::BuildPage(int p, const TTreeObject&
             *notAvailable = true;
         return std::nullopt;
     }
-    return page->second({p, node, orderBy, message, goalSets});
+    return page->second({p, node, message, shown});
 }
 
 std::optional<Report::Section> TfrRaportPrn::BuildFirstPage(int p) { return titlePage(p); }
 
 TfrRaportPrn::Result TfrRaportPrn::Print(int p, const TTreeObject& node, Report::PreparedReport* sink,
-                                        const QString& orderBy, QString* batchMessage,
-                                        const QMap<int, int>& goalSets)
+                                        const PagePrint* shown, QString* batchMessage)
 {
     bool notAvailable = false;
     QString message;
-    const auto section = BuildPage(p, node, orderBy, &notAvailable, &message, goalSets);
+    const auto section = BuildPage(p, node, shown, &notAvailable, &message);
     if (batchMessage)
         *batchMessage = sink ? message : QString();
     if (!message.isEmpty() && !sink)

@@ -1,8 +1,8 @@
 #pragma once
+#include "PagePrint.h"
 #include "PreparedReport.h"
 #include "uTreeObject.h"
 
-#include <QMap>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -10,17 +10,15 @@
 class QWidget;
 
 // What a page of the combined report is built from: the proceeding, the
-// node, the page grid's ORDER BY list (kinds 12, 13 and 48), where a
-// message about the data goes instead of a page ("Nie można wczytać
-// postępowania!") and the goal set the page's goal lists show (kinds 5 and
-// 12: part 1-3, or 0 for a list of every part, to set 0 or 1; empty when
-// the page is not on screen).
+// node, where a message about the data goes instead of a page ("Nie można
+// wczytać postępowania!") and what the node's page on screen shows (its
+// lists' rows in the order and under the filters shown, the goal set of
+// each goal list); no page in the batch: the page's defaults.
 struct RaportPrnRequest {
     int proceedingId = 0;
     TTreeObject node;
-    QString orderBy;
     QString* message = nullptr;
-    QMap<int, int> goalSets;
+    const PagePrint* page = nullptr;
 };
 // A page of one node kind: the section, or none when the data says so.
 using RaportPrnPage = std::function<std::optional<Report::Section>(const RaportPrnRequest&)>;
@@ -40,23 +38,22 @@ public:
 
     explicit TfrRaportPrn(QWidget* owner = nullptr);
 
-    // The node's page. orderBy is the page grid's ORDER BY list for kinds 12,
-    // 13 and 48 (empty: the statement's order). Database errors throw Db::Error.
+    // The node's page. page: what the node's page on screen shows, null when
+    // it is not shown (the page's defaults). Database errors throw Db::Error.
     // A message about the data (for example an unreadable proceeding) is
     // shown when previewing; with a sink the batch must not stop for a box,
     // so it goes to batchMessage for the caller to list.
     Result Print(int proceedingId, const TTreeObject& node, Report::PreparedReport* sink,
-                 const QString& orderBy = QString(), QString* batchMessage = nullptr,
-                 const QMap<int, int>& goalSets = {});
+                 const PagePrint* page = nullptr, QString* batchMessage = nullptr);
     // The title page of the report over all pages.
     Result PrintFirstPage(int proceedingId, Report::PreparedReport* sink);
 
     // The page as a section without showing it; nothing for a kind without a
     // page, for a page not built yet (notAvailable set), or when the data
     // forbids it (message set).
-    std::optional<Report::Section> BuildPage(int proceedingId, const TTreeObject& node, const QString& orderBy,
-                                             bool* notAvailable = nullptr, QString* message = nullptr,
-                                             const QMap<int, int>& goalSets = {});
+    std::optional<Report::Section> BuildPage(int proceedingId, const TTreeObject& node,
+                                             const PagePrint* page = nullptr, bool* notAvailable = nullptr,
+                                             QString* message = nullptr);
     std::optional<Report::Section> BuildFirstPage(int proceedingId);
 
     // Kinds that have a page in the combined report, and those whose page

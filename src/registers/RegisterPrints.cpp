@@ -2,6 +2,12 @@
 
 #include "PrintForms.h"
 #include "QuestionnaireCell.h"
+#include "ufmOrzJdnLst.h"
+#include "ufmOrzLst.h"
+#include "ufmOrzMapaLst.h"
+#include "ufmPrcLst.h"
+#include "ufmPrwLst.h"
+#include "ufmRrsLst.h"
 #include "RaportPrnShared.h"
 #include "RiskMap.h"
 #include "RiskReportFrames.h"
@@ -12,6 +18,7 @@
 #include "ufrRaportPrn.h"
 
 #include <QVariantList>
+#include <optional>
 
 using TablePrint::Column;
 using TablePrint::Description;
@@ -28,6 +35,41 @@ Line text(const QString& text) { return {text, Line::Text}; }
 Line closing(const QString& text) { return {text, Line::Closing}; }
 Line caption(const QString& text) { return {text, Line::Caption}; }
 Line footnote(const QString& text) { return {text, Line::Footnote}; }
+
+// The rows a page's list shows, passed as the print form's argument at that
+// place; none when the page did not say (the batch, or its page not shown).
+std::optional<Grid::ShownRows> shownArg(const QVariantList& a, int place)
+{
+    const QVariant v = a.value(place);
+    if (v.metaType() != QMetaType::fromType<Grid::ShownRows>())
+        return std::nullopt;
+    return v.value<Grid::ShownRows>();
+}
+
+// A table of the rows its page's list shows, in the order shown; without
+// the page every row, in the list's default order (the sort text its page
+// sorts by at start). A filter of the page is named under the table.
+TablePrint::Table listed(const Query& rows, const QList<Column>& columns, const QVariantList& a, int place,
+                         const QString& defaultOrder)
+{
+    const std::optional<Grid::ShownRows> shown = shownArg(a, place);
+    TablePrint::Table t;
+    t.rows = rows;
+    t.columns = columns;
+    t.arrange = [shown, defaultOrder](const Db::Query& q) {
+        return RaportPrn::arrange(q, {shown ? &*shown : nullptr, defaultOrder});
+    };
+    return t;
+}
+
+// The closing lines, after the line naming the filter its page's list had.
+QList<Line> afterFilter(const QVariantList& a, int place, QList<Line> closing)
+{
+    const std::optional<Grid::ShownRows> shown = shownArg(a, place);
+    if (const QString note = RaportPrn::filterNote(shown ? &*shown : nullptr); !note.isEmpty())
+        closing.prepend(text(note));
+    return closing;
+}
 
 Query questionnaire(const QVariant& id)
 {
@@ -64,38 +106,43 @@ Column narrowed(Column c, int width)
     return c;
 }
 
-// Structure (kind 2): (proceeding).
+// Structure (kind 2): (proceeding[, rows shown]).
 Description structure(const QVariantList& a)
 {
     Description d;
     d.title = QStringLiteral("Struktura organizacyjna jednostki");
     d.orientation = QPageLayout::Portrait;
     d.heading = {title(d.title)};
-    d.tables = {{{},
-                 {QStringLiteral("SELECT * FROM V_PRC WHERE FK_PST_PRC = :ID_PST ORDER BY ID"),
-                  {{QStringLiteral("ID_PST"), a.value(0).toInt()}}},
-                 {{QStringLiteral("Komórka organizacyjna"), QStringLiteral("KOMORKA_ORGANIZACYJNA"), 6},
-                  {QStringLiteral("Symbol"), QStringLiteral("SYMBOL_KO"), 3},
-                  {QStringLiteral("Typ komórki organizacyjnej/stanowiska pracy"), QStringLiteral("KOMORKA_STATUS_TXT"), 5},
-                  {QStringLiteral("Stanowisko pracy"), QStringLiteral("STANOWISKO_PRACY"), 6},
-                  {QStringLiteral("Symbol"), QStringLiteral("SYMBOL_SP"), 3},
-                  {QStringLiteral("Imię i nazwisko pracownika"), QStringLiteral("IMIE_NAZWISKO"), 6}}}};
+    d.tables = {listed({QStringLiteral("SELECT * FROM V_PRC WHERE FK_PST_PRC = :ID_PST"),
+                        {{QStringLiteral("ID_PST"), a.value(0).toInt()}}},
+                       {{QStringLiteral("Komórka organizacyjna"), QStringLiteral("KOMORKA_ORGANIZACYJNA"), 6},
+                        {QStringLiteral("Symbol"), QStringLiteral("SYMBOL_KO"), 3},
+                        {QStringLiteral("Typ komórki organizacyjnej/stanowiska pracy"),
+                         QStringLiteral("KOMORKA_STATUS_TXT"), 5},
+                        {QStringLiteral("Stanowisko pracy"), QStringLiteral("STANOWISKO_PRACY"), 6},
+                        {QStringLiteral("Symbol"), QStringLiteral("SYMBOL_SP"), 3},
+                        {QStringLiteral("Imię i nazwisko pracownika"), QStringLiteral("IMIE_NAZWISKO"), 6}},
+                       a, 1, TfmPrcLst::RowOrder)};
+    d.closing = afterFilter(a, 1, {});
     return d;
 }
 
-// Scales (kind 14): (proceeding).
+// Scales (kind 14): (proceeding[, rows shown of the probability list, of
+// the effect list]).
 Description scales(const QVariantList& a)
 {
     const TablePrint::Params p{{QStringLiteral("ID_PST"), a.value(0).toInt()}};
+    int place = 1;
     auto level = [&](const QString& heading, const QString& table, const QString& proceedingColumn,
                      const QString& nameColumn, const QString& nameCaption) {
-        return TablePrint::Table{heading,
-                                 {QStringLiteral("SELECT * FROM %1 WHERE %2 = :ID_PST ORDER BY PUNKTY, ID")
-                                      .arg(table, proceedingColumn),
-                                  p},
-                                 {{nameCaption, nameColumn, 8},
-                                  {QStringLiteral("Skala/ punkty"), QStringLiteral("PUNKTY"), 2, {}, Centre},
-                                  {QStringLiteral("Opis"), QStringLiteral("OPIS"), 12}}};
+        TablePrint::Table t =
+            listed({QStringLiteral("SELECT * FROM %1 WHERE %2 = :ID_PST").arg(table, proceedingColumn), p},
+                   {{nameCaption, nameColumn, 8},
+                    {QStringLiteral("Skala/ punkty"), QStringLiteral("PUNKTY"), 2, {}, Centre},
+                    {QStringLiteral("Opis"), QStringLiteral("OPIS"), 12}},
+                   a, place++, TScaleLst::RowOrder);
+        t.heading = heading;
+        return t;
     };
     Description d;
     d.title = QStringLiteral("Szablon punktowej oceny ryzyka");
@@ -105,10 +152,13 @@ Description scales(const QVariantList& a)
                       QStringLiteral("Prawdopodobieństwo wystąpienia danego  ryzyka")),
                 level(QStringLiteral("Skutek"), QStringLiteral("SKUTKI"), QStringLiteral("FK_PST_SKT"),
                       QStringLiteral("SKUTEK_WYSTAPIENIA"), QStringLiteral("Skutek wystąpienia danego ryzyka"))};
+    // Each filter under its own table would need a line between the tables.
+    for (int list = 1; list <= 2; ++list)
+        d.closing = afterFilter(a, list, d.closing);
     return d;
 }
 
-// Work-position questionnaire (kind 16): (questionnaire).
+// Work-position questionnaire (kind 16): (questionnaire[, rows shown]).
 Description positionQuestionnaire(const QVariantList& a)
 {
     Description d;
@@ -116,23 +166,24 @@ Description positionQuestionnaire(const QVariantList& a)
     d.master = questionnaire(a.value(0));
     d.heading = {title(d.title), text(QStringLiteral("Stanowisko pracy / pracownik: {IMIE_NAZWISKO}")),
                  text(QStringLiteral("Komórka organizacyjna: {KOMORKA_ORGANIZACYJNA}"))};
-    d.tables = {{{},
-                 {QStringLiteral("SELECT * FROM V_ORZ WHERE FK_KWS_ORZ = :ID ORDER BY NUMER"),
-                  {{QStringLiteral("ID"), a.value(0).toInt()}}},
-                 {{QStringLiteral("Lp."), QStringLiteral("NUMER"), 8, {}, Centre},
-                  narrowed(Describe, 50),
-                  points(QStringLiteral("Prawdopodobieństwo\nSkala 1 -5"), QStringLiteral("PRAWDOPODOBIENSTWO"), 31),
-                  points(QStringLiteral("Skutek\nSkala 1 -5"), QStringLiteral("SKUTEK"), 15), Level,
-                  narrowed(Controls, 25), narrowed(Proposed, 25), narrowed(Remarks, 25)}}};
-    d.closing = {closing(QStringLiteral("Przyjęty akceptowalny poziom ryzyka: {AKCEPTOWANE_RYZYKO}")),
-                 closing(QStringLiteral("Sporządzono  dnia: {DATA_DODANIA}")),
-                 closing(QStringLiteral("Sporządził: {SPORZADZIL}"))};
+    d.tables = {listed({QStringLiteral("SELECT * FROM V_ORZ WHERE FK_KWS_ORZ = :ID"),
+                        {{QStringLiteral("ID"), a.value(0).toInt()}}},
+                       {{QStringLiteral("Lp."), QStringLiteral("NUMER"), 8, {}, Centre},
+                        narrowed(Describe, 50),
+                        points(QStringLiteral("Prawdopodobieństwo\nSkala 1 -5"), QStringLiteral("PRAWDOPODOBIENSTWO"), 31),
+                        points(QStringLiteral("Skutek\nSkala 1 -5"), QStringLiteral("SKUTEK"), 15), Level,
+                        narrowed(Controls, 25), narrowed(Proposed, 25), narrowed(Remarks, 25)},
+                       a, 1, TfmOrzLst::RowOrder)};
+    d.closing = afterFilter(a, 1,
+                            {closing(QStringLiteral("Przyjęty akceptowalny poziom ryzyka: {AKCEPTOWANE_RYZYKO}")),
+                             closing(QStringLiteral("Sporządzono  dnia: {DATA_DODANIA}")),
+                             closing(QStringLiteral("Sporządził: {SPORZADZIL}"))});
     return d;
 }
 
 // Cell questionnaire (kind 18): (questionnaire, proceeding as text, accepted
 // level shown on the page (unused), cell shown on the page (unused: the
-// cell is the questionnaire's stored one, which the page shows)).
+// cell is the questionnaire's stored one, which the page shows)[, rows shown]).
 Description cellQuestionnaire(const QVariantList& a)
 {
     Description d;
@@ -144,25 +195,25 @@ Description cellQuestionnaire(const QVariantList& a)
     // of its cell, in the page's order. The questionnaires are found first:
     // a condition with OR reads the whole view for every cell, which the
     // report over all pages repeats per cell.
-    d.tables = {{{},
-                 {QStringLiteral("SELECT * FROM V_ORZ_KMN WHERE") +
-                      QuestionnaireCell::IdCondition(QStringLiteral("ID_KWS"),
-                                                     QuestionnaireCell::RiskQuestionnaires(a.value(0).toInt())) +
-                      QStringLiteral("ORDER BY ") + TfmOrzKmnLst::RowOrder,
-                  {}},
-                 {IdNumber, Describe,
-                  points(QStringLiteral("Prawdopodobieństwo\nSkala 1 -5"), QStringLiteral("PRAWDOPODOBIENSTWO"), 31),
-                  points(QStringLiteral("Skutek\nSkala 1 -5"), QStringLiteral("SKUTEK"), 13),
-                  points(QStringLiteral("Poziom ryzyka"), QStringLiteral("RYZYKO"), 13), Controls, Proposed, Deadline,
-                  Kind, Category, Remarks}}};
-    d.closing = {closing(QStringLiteral("Przyjęty akceptowalny poziom ryzyka: {AKCEPTOWANE_RYZYKO}")),
-                 closing(QStringLiteral("Sporządzono  dnia: {DATA_DODANIA}")),
-                 closing(QStringLiteral("Sporządził: {SPORZADZIL}")),
-                 closing(QStringLiteral("Zatwierdził: {ZATWIERDZIL}"))};
+    d.tables = {listed({QStringLiteral("SELECT * FROM V_ORZ_KMN WHERE") +
+                            QuestionnaireCell::IdCondition(QStringLiteral("ID_KWS"),
+                                                           QuestionnaireCell::RiskQuestionnaires(a.value(0).toInt())),
+                        {}},
+                       {IdNumber, Describe,
+                        points(QStringLiteral("Prawdopodobieństwo\nSkala 1 -5"), QStringLiteral("PRAWDOPODOBIENSTWO"), 31),
+                        points(QStringLiteral("Skutek\nSkala 1 -5"), QStringLiteral("SKUTEK"), 13),
+                        points(QStringLiteral("Poziom ryzyka"), QStringLiteral("RYZYKO"), 13), Controls, Proposed,
+                        Deadline, Kind, Category, Remarks},
+                       a, 4, TfmOrzKmnLst::RowOrder)};
+    d.closing = afterFilter(a, 4,
+                            {closing(QStringLiteral("Przyjęty akceptowalny poziom ryzyka: {AKCEPTOWANE_RYZYKO}")),
+                             closing(QStringLiteral("Sporządzono  dnia: {DATA_DODANIA}")),
+                             closing(QStringLiteral("Sporządził: {SPORZADZIL}")),
+                             closing(QStringLiteral("Zatwierdził: {ZATWIERDZIL}"))});
     return d;
 }
 
-// Unit questionnaire (kind 19): (proceeding, questionnaire).
+// Unit questionnaire (kind 19): (proceeding, questionnaire[, rows shown]).
 Description unitQuestionnaire(const QVariantList& a)
 {
     const QString band = QStringLiteral("Miara ryzyka\nSkala 1-5");
@@ -171,23 +222,25 @@ Description unitQuestionnaire(const QVariantList& a)
     d.tableFontPt = 7;
     d.master = questionnaire(a.value(1));
     d.heading = {title(d.title), text(QStringLiteral("Rejestr ryzyk jednostki: {NAZWA_JEDNOSTKI}"))};
-    d.tables = {{{},
-                 {QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID_PST = :ID_PST "
-                                 "ORDER BY POZIOM_RYZYKA DESC, ID_KWS, NUMER_VAL"),
-                  {{QStringLiteral("ID_PST"), a.value(0).toInt()}}},
-                 {Level, narrowed(IdNumber, 24), narrowed(Describe, 22), narrowed(Goals, 19),
-                  points(QStringLiteral("Prawdopodobieństwo"), QStringLiteral("PRAWDOPODOBIENSTWO"), 32, band),
-                  points(QStringLiteral("Skutek"), QStringLiteral("SKUTEK"), 13, band), Controls, narrowed(Proposed, 22),
-                  Cell, Deadline, Responsible, narrowed(Kind, 19), narrowed(Category, 18), narrowed(Remarks, 14)}}};
+    d.tables = {listed({QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID_PST = :ID_PST"),
+                        {{QStringLiteral("ID_PST"), a.value(0).toInt()}}},
+                       {Level, narrowed(IdNumber, 24), narrowed(Describe, 22), narrowed(Goals, 19),
+                        points(QStringLiteral("Prawdopodobieństwo"), QStringLiteral("PRAWDOPODOBIENSTWO"), 32, band),
+                        points(QStringLiteral("Skutek"), QStringLiteral("SKUTEK"), 13, band), Controls,
+                        narrowed(Proposed, 22), Cell, Deadline, Responsible, narrowed(Kind, 19), narrowed(Category, 18),
+                        narrowed(Remarks, 14)},
+                       a, 2, TfmOrzJdnLst::RowOrder)};
     d.closing = {closing(QStringLiteral("Przyjęty akceptowalny poziom ryzyka operacyjnego: {AKCEPTOWANE_RYZYKO}")),
                  closing(QStringLiteral("Przyjęty akceptowalny poziom ryzyka strategicznego: {AKCEPTOWANE_RYZYKO_STR}")),
                  closing(QStringLiteral("Sporządzono  dnia: {DATA_DODANIA}")),
                  closing(QStringLiteral("Sporządził: {SPORZADZIL}")),
                  closing(QStringLiteral("Zatwierdził: {ZATWIERDZIL}")), caption(QStringLiteral("(kierownik jednostki)"))};
+    d.closing = afterFilter(a, 2, d.closing);
     return d;
 }
 
-// Strategic or operational register (kinds 22, 23): (proceeding, register).
+// Strategic or operational register (kinds 22, 23): (proceeding, register[,
+// rows shown]).
 Description riskRegister(const QVariantList& a, const QString& kindText)
 {
     Description d;
@@ -197,28 +250,29 @@ Description riskRegister(const QVariantList& a, const QString& kindText)
     d.heading = {heading(QStringLiteral("{NAZWA_JEDNOSTKI}")), {QStringLiteral("(Nazwa jednostki)"), Line::Caption, Centre},
                  title(d.title)};
     // The same risks as the register's page, in its order.
-    d.tables = {{{},
-                 {QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE") + TfmRrsEdc::RiskCondition(kindText) +
-                      QStringLiteral("AND ID_PST = :ID_PST ORDER BY KATEGORIA_RYZYKA, NUMER_VAL, ID"),
-                  {{QStringLiteral("RODZAJ_RYZYKA"), kindText}, {QStringLiteral("ID_PST"), a.value(0).toInt()}}},
-                 {Category,
-                  {QStringLiteral("Opis Ryzyka"), QStringLiteral("OPIS"), 30},
-                  Goals,
-                  {QStringLiteral("Podjęte działania"), QStringLiteral("MECHANIZMY_KONTROLNE"), 20},
-                  {QStringLiteral("Komórka\norganizacyjna"), QStringLiteral("KOMORKA_ORGANIZACYJNA"), 24},
-                  Responsible, Deadline,
-                  {QStringLiteral("Termin przeprowadzenia\nWeryfikacji*"), QStringLiteral("TERMIN_WYKONANIA_WERYFIKACJI"), 26,
-                   {}, Centre}}}};
+    d.tables = {listed({QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE") + TfmRrsEdc::RiskCondition(kindText) +
+                            QStringLiteral("AND ID_PST = :ID_PST"),
+                        {{QStringLiteral("RODZAJ_RYZYKA"), kindText}, {QStringLiteral("ID_PST"), a.value(0).toInt()}}},
+                       {Category,
+                        {QStringLiteral("Opis Ryzyka"), QStringLiteral("OPIS"), 30},
+                        Goals,
+                        {QStringLiteral("Podjęte działania"), QStringLiteral("MECHANIZMY_KONTROLNE"), 20},
+                        {QStringLiteral("Komórka\norganizacyjna"), QStringLiteral("KOMORKA_ORGANIZACYJNA"), 24},
+                        Responsible, Deadline,
+                        {QStringLiteral("Termin przeprowadzenia\nWeryfikacji*"),
+                         QStringLiteral("TERMIN_WYKONANIA_WERYFIKACJI"), 26, {}, Centre}},
+                       a, 2, TfmRrsLst::RowOrder)};
     d.closing = {footnote(QStringLiteral("*określony w zależności od przyjętej w jednostce procedury zarządzania "
                                          "ryzykiem, może być miesięczny, kwartalny lub tylko roczny.")),
                  closing(QStringLiteral("Sporządzono dnia : {DATA_DODANIA}")),
                  closing(QStringLiteral("Sporządził: {SPORZADZIL}")),
                  closing(QStringLiteral("Zatwierdził: {ZATWIERDZIL}"))};
+    d.closing = afterFilter(a, 2, d.closing);
     return d;
 }
 
-// The risk-action reports (kinds 26, 28, 29): (proceeding, report). Their
-// lines as their pages list them, numbered alike.
+// The risk-action reports (kinds 26, 28, 29): (proceeding, report[, rows
+// shown]). Their lines as their pages list them, numbered alike.
 Description actionReport(const QVariantList& a, const QString& view, const QString& name, const QString& headline,
                          const QList<Column>& columns, bool footnoted)
 {
@@ -227,11 +281,11 @@ Description actionReport(const QVariantList& a, const QString& view, const QStri
     d.tableFontPt = 7;
     d.master = {QStringLiteral("SELECT * FROM V_RRL_UZT WHERE ID = :ID"), {{QStringLiteral("ID"), a.value(1).toInt()}}};
     d.heading = {heading(headline), heading(QStringLiteral("za okres od {OD_DNIA} do {DO_DNIA}"))};
-    d.tables = {{{},
-                 {QStringLiteral("SELECT R.* FROM ") + view + QStringLiteral(" R WHERE R.ID_PST = :ID_PST AND R.ID_RRL = :ID_RRL"),
-                  {{QStringLiteral("ID_PST"), a.value(0).toInt()}, {QStringLiteral("ID_RRL"), a.value(1).toInt()}}},
-                 columns,
-                 ReportLinesOrder()}};
+    d.tables = {listed({QStringLiteral("SELECT R.* FROM ") + view +
+                            QStringLiteral(" R WHERE R.ID_PST = :ID_PST AND R.ID_RRL = :ID_RRL"),
+                        {{QStringLiteral("ID_PST"), a.value(0).toInt()}, {QStringLiteral("ID_RRL"), a.value(1).toInt()}}},
+                       columns, a, 2, ReportLinesOrder().join(QStringLiteral(", ")))};
+    d.closing = afterFilter(a, 2, {});
     if (footnoted)
         d.closing << footnote(QStringLiteral("* Niepotrzebne skreślić"));
     d.closing << closing(QStringLiteral("Sporządzono  dnia: {DATA_DODANIA}"))
@@ -284,7 +338,7 @@ Description annualReport(const QVariantList& a)
         false);
 }
 
-// The risk map as a table (kind 30): (proceeding, risk type).
+// The risk map as a table (kind 30): (proceeding, risk type[, rows shown]).
 Description mapTable(const QVariantList& a)
 {
     // In the report over all pages both maps print: each says which it is
@@ -298,14 +352,15 @@ Description mapTable(const QVariantList& a)
     if (!kind.isEmpty())
         d.heading << heading(kind);
     d.heading << heading(QStringLiteral("{NAZWA_JEDNOSTKI}")) << Line{QStringLiteral("(Nazwa jednostki)"), Line::Caption, Centre};
-    d.tables = {{{},
-                 {QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID_PST = :ID_PST AND RODZAJ_RYZYKA = :RODZAJ_RYZYKA "
-                                 "ORDER BY ID_KWS, NUMER_VAL"),
-                  {{QStringLiteral("ID_PST"), a.value(0).toInt()}, {QStringLiteral("RODZAJ_RYZYKA"), a.value(1).toString()}}},
-                 {IdNumber, narrowed(Describe, 100), Level,
-                  points(QStringLiteral("Prawdopodobieństwo (p)"), QStringLiteral("PRAWDOPODOBIENSTWO"), 31),
-                  points(QStringLiteral("Skutek (s)"), QStringLiteral("SKUTEK"), 20),
-                  points(QStringLiteral("Istotność ryzyka"), QStringLiteral("ISTOTNOSC_RYZYKA"), 20)}}};
+    d.tables = {listed({QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID_PST = :ID_PST AND RODZAJ_RYZYKA = :RODZAJ_RYZYKA"),
+                        {{QStringLiteral("ID_PST"), a.value(0).toInt()},
+                         {QStringLiteral("RODZAJ_RYZYKA"), a.value(1).toString()}}},
+                       {IdNumber, narrowed(Describe, 100), Level,
+                        points(QStringLiteral("Prawdopodobieństwo (p)"), QStringLiteral("PRAWDOPODOBIENSTWO"), 31),
+                        points(QStringLiteral("Skutek (s)"), QStringLiteral("SKUTEK"), 20),
+                        points(QStringLiteral("Istotność ryzyka"), QStringLiteral("ISTOTNOSC_RYZYKA"), 20)},
+                       a, 2, TfmOrzMapaLst::RowOrder)};
+    d.closing = afterFilter(a, 2, {});
     return d;
 }
 

@@ -112,6 +112,7 @@ void TRiskReportHeader::AfterLoad()
     RowList = CreateRowList({{QStringLiteral("DBCOND#WARUNEK_rrl"), QStringLiteral(" ID_RRL = :ID_RRL ")},
                              {QStringLiteral("DBPAR#ID_RRL"), report},
                              {QStringLiteral("ID_RRL"), report}});
+    AddPrintedList(RowList);
     paBody->layout()->addWidget(RowList);
 }
 

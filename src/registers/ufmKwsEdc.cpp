@@ -98,6 +98,7 @@ void TKwsPage::AfterLoad()
         if (auto* edit = findChild<QLineEdit*>(QStringLiteral("con") + column); edit && edit->text().isEmpty())
             edit->setText(QStringLiteral("0"));
     RiskList = CreateRiskList();
+    AddPrintedList(RiskList);
     paBody->layout()->addWidget(RiskList);
 }
 

@@ -107,6 +107,14 @@ void TfmKwsKmnEdc::AfterSave()
     ReloadRiskList();
 }
 
+PagePrint TfmKwsKmnEdc::ShownForPrint() const
+{
+    PagePrint page = TxfmBaseEdit::ShownForPrint();
+    page.AcceptedRisk = conAKCEPTOWANE_RYZYKO->text();
+    page.CellName = conFK_PRC_KWS->currentText();
+    return page;
+}
+
 TxfmBaseLst* TfmKwsKmnEdc::CreateRiskList()
 {
     // The list finds the cell's position questionnaires itself, from the

@@ -14,6 +14,10 @@ public:
     // update the stored cell comes back into the drop-down.
     void conFK_PRC_KWSChange();
 
+    // The risks as the list shows them, with the accepted level and the cell
+    // as the page shows them.
+    PagePrint ShownForPrint() const override;
+
 protected:
     void InitTable() override;
     void DefineFields() override;

@@ -3,11 +3,13 @@
 
 TfmOrzJdnLst::TfmOrzJdnLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) {}
 
+const QString TfmOrzJdnLst::RowOrder = QStringLiteral("POZIOM_RYZYKA DESC, ID_KWS, NUMER_VAL, ID");
+
 void TfmOrzJdnLst::InitTable()
 {
     TableName = QStringLiteral("OCENY_RYZYKA");
     ViewName = QStringLiteral("V_ORZ_JDM");
-    SortSpec = QStringLiteral("POZIOM_RYZYKA DESC");
+    SortSpec = RowOrder;
     const int first = grMain->addBand(QString());
     grMain->addBandedColumn(first, QStringLiteral("POZIOM_RYZYKA"), QStringLiteral("Poziom ryzyka"), 100);
     grMain->addBandedColumn(first, QStringLiteral("NUMER"), QStringLiteral("Nr identyfikacyjny ryzyka"), 160);
@@ -29,6 +31,7 @@ void TfmOrzJdnLst::InitTable()
     add("RODZAJ_RYZYKA", "Rodzaj ryzyka", 100);
     add("KATEGORIA_RYZYKA", "Kategoria ryzyka", 110);
     add("UWAGI", "Uwagi", 150)->setMemo(true);
+    AddSortColumns();
 }
 
 int TfmOrzJdnLst::AddRecord()

@@ -12,4 +12,8 @@ public:
     int AddRecord() override;
     // The frame locks by the level of the risk's own questionnaire.
     int EditRecord(int id) override;
+
+    // The risks' order on the page and on paper: the highest level first,
+    // then by questionnaire and number there.
+    static const QString RowOrder;
 };

@@ -7,10 +7,13 @@ TfmOrzLst::TfmOrzLst(QWidget* owner, MVar params)
 {
 }
 
+const QString TfmOrzLst::RowOrder = QStringLiteral("NUMER, ID");
+
 void TfmOrzLst::InitTable()
 {
     TableName = QStringLiteral("OCENY_RYZYKA");
     ViewName = QStringLiteral("V_ORZ");
+    SortSpec = RowOrder;
     grMain->addColumn(QStringLiteral("NUMER"), QStringLiteral("L.p."), 40);
     grMain->addColumn(QStringLiteral("OPIS"), QStringLiteral("Opis ryzyka"), 240)->setMemo(true);
     grMain->addColumn(QStringLiteral("CELE"), QStringLiteral("Cele"), 180)->setMemo(true);
@@ -23,6 +26,7 @@ void TfmOrzLst::InitTable()
     grMain->addColumn(QStringLiteral("PROPONOWANE_DZIALANIA"), QStringLiteral("Proponowane działania"), 200)
         ->setMemo(true);
     grMain->addColumn(QStringLiteral("UWAGI"), QStringLiteral("Uwagi"), 150)->setMemo(true);
+    AddSortColumns();
 }
 
 MVar TfmOrzLst::FrameParams() const

@@ -12,6 +12,9 @@ public:
     int AddRecord() override;
     int EditRecord(int id) override;
 
+    // The risks' order on the page and on paper: by their number.
+    static const QString RowOrder;
+
 private:
     MVar FrameParams() const;
     // The questionnaire's VER as text, taken once.

@@ -22,16 +22,20 @@ TfmOrzMapaLst::TfmOrzMapaLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, s
     connect(btGenerujWykres, &QPushButton::clicked, this, [this] { btGenerujWykresClick(); });
 }
 
+const QString TfmOrzMapaLst::RowOrder = QStringLiteral("ID_KWS, NUMER_VAL, ID");
+
 void TfmOrzMapaLst::InitTable()
 {
     TableName = QStringLiteral("V_ORZ_JDM");
     ViewName = TableName;
+    SortSpec = RowOrder;
     grMain->addColumn(QStringLiteral("NUMER"), QStringLiteral("Numer identyfikacyjny ryzyka"), 190);
     grMain->addColumn(QStringLiteral("OPIS"), QStringLiteral("Opis ryzyka"), 320)->setMemo(true);
     grMain->addColumn(QStringLiteral("POZIOM_RYZYKA"), QStringLiteral("Poziom ryzyka"), 100);
     grMain->addColumn(QStringLiteral("PRAWDOPODOBIENSTWO"), QStringLiteral("Prawdopodobieństwo (p)"), 170);
     grMain->addColumn(QStringLiteral("SKUTEK"), QStringLiteral("Skutek (s)"), 90);
     grMain->addColumn(QStringLiteral("ISTOTNOSC_RYZYKA"), QStringLiteral("Istotność ryzyka"), 110);
+    AddSortColumns();
     // The risks' other long texts are not shown on the map's lists.
     ReadOnlyUsedFields();
 }

@@ -17,4 +17,8 @@ public:
     void btGenerujWykresClick();
 
     QPushButton* btGenerujWykres = nullptr;
+
+    // The risks' order on the page and on paper: by questionnaire and
+    // number there.
+    static const QString RowOrder;
 };

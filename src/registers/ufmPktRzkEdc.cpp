@@ -60,6 +60,16 @@ void TfmPktRzkEdc::AfterLoad()
     pgMain->setCurrentWidget(tsPrw);
 }
 
+PagePrint TfmPktRzkEdc::ShownForPrint() const
+{
+    PagePrint page;
+    if (PrwList)
+        page.Rows.insert(0, PrwList->grMain->shownRows());
+    if (SktList)
+        page.Rows.insert(1, SktList->grMain->shownRows());
+    return page;
+}
+
 int TfmPktRzkEdc::SaveRecord()
 {
     // Nothing is bound: the proceeding's row is left as it is.

@@ -20,6 +20,10 @@ public:
     TfmPrwLst* PrwList = nullptr;
     TfmSktLst* SktList = nullptr;
 
+    // The likelihood levels (place 0) and the impact levels (1) as their
+    // lists show them.
+    PagePrint ShownForPrint() const override;
+
 protected:
     void InitTable() override;
     void AfterLoad() override;

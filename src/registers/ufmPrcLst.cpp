@@ -59,10 +59,13 @@ TfmPrcLst::TfmPrcLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move
     connect(btImport, &QPushButton::clicked, this, [this] { btImportClick(); });
 }
 
+const QString TfmPrcLst::RowOrder = QStringLiteral("ID");
+
 void TfmPrcLst::InitTable()
 {
     TableName = QStringLiteral("PRACOWNICY");
     ViewName = QStringLiteral("V_PRC");
+    SortSpec = RowOrder;
     Title = QStringLiteral("Struktura organizacyjna jednostki");
     grMain->addColumn(QStringLiteral("KOMORKA_ORGANIZACYJNA"), QStringLiteral("Komórka organizacyjna"), 200);
     grMain->addColumn(QStringLiteral("SYMBOL_KO"), QStringLiteral("Symbol"), 70);
@@ -73,6 +76,7 @@ void TfmPrcLst::InitTable()
                       200);
     grMain->addColumn(QStringLiteral("HD_STANOWISKO"), QStringLiteral("Stanowisko"), 80);
     grMain->addColumn(QStringLiteral("HD_CZYNNOSC"), QStringLiteral("Czynność"), 80);
+    AddSortColumns();
 }
 
 void TfmPrcLst::AfterInit()

@@ -28,6 +28,8 @@ public:
     // Names under which the list's commands register.
     static const QString CopyAction;
     static const QString ImportAction;
+    // The employees' order on the page and on paper: as entered.
+    static const QString RowOrder;
 
     void InitTable() override;
     void AfterInit() override;

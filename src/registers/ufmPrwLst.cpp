@@ -9,12 +9,16 @@ TScaleLst::TScaleLst(QWidget* owner, MVar params, QString table, QString nameCol
 {
 }
 
+const QString TScaleLst::RowOrder = QStringLiteral("PUNKTY, ID");
+
 void TScaleLst::InitTable()
 {
     TableName = m_table;
+    SortSpec = RowOrder;
     grMain->addColumn(m_nameColumn, m_nameCaption, 330);
     grMain->addColumn(QStringLiteral("PUNKTY"), QStringLiteral("Skala/ punkty"), 90);
     grMain->addColumn(QStringLiteral("OPIS"), QStringLiteral("Opis"), 260)->setMemo(true);
+    AddSortColumns();
 }
 
 MVar TScaleLst::NewLevelParams(const QString& proceedingColumn) const

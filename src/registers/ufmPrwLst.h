@@ -10,6 +10,9 @@ public:
 
     void InitTable() override;
 
+    // The levels' order on the page and on paper: by their points.
+    static const QString RowOrder;
+
 protected:
     // The map of a new level: the list's proceeding under the table's column.
     MVar NewLevelParams(const QString& proceedingColumn) const;

@@ -36,6 +36,15 @@ void TfmPstMapaEdc::InitTable()
     SetTitle(QStringLiteral("Mapa ryzyka"));
 }
 
+PagePrint TfmPstMapaEdc::ShownForPrint() const
+{
+    const bool operational = pgMain->currentWidget() == tsOperacyjne;
+    const TfmOrzMapaLst* list = operational ? OperationalList : StrategicList;
+    PagePrint page = list ? list->ShownForPrint() : PagePrint{};
+    page.MapRiskType = operational ? QStringLiteral("Operacyjne") : QStringLiteral("Strategiczne");
+    return page;
+}
+
 void TfmPstMapaEdc::AfterLoad()
 {
     StrategicList = CreateRiskList(tsStrategiczne, QStringLiteral("Strategiczne"));

@@ -12,12 +12,14 @@ class TfmPstMapaEdc : public TxfmBaseEdit {
 public:
     TfmPstMapaEdc(QWidget* owner, int recordId, MVar params);
 
-    // The print of the node reads the shown tab by these names.
     QTabWidget* pgMain = nullptr;
     QWidget* tsStrategiczne = nullptr;
     QWidget* tsOperacyjne = nullptr;
     TfmOrzMapaLst* StrategicList = nullptr;
     TfmOrzMapaLst* OperationalList = nullptr;
+
+    // The risks of the tab shown, as its list shows them, and their type.
+    PagePrint ShownForPrint() const override;
 
 protected:
     void InitTable() override;

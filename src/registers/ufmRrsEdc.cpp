@@ -122,5 +122,6 @@ void TfmRrsEdc::AfterLoad()
 
     const QString kind = KindText(GetParam(QStringLiteral("TYP")));
     RrsList = CreateListFrame<TfmRrsLst>(ListParams(idPst, kind), paBody);
+    AddPrintedList(RrsList);
     paBody->layout()->addWidget(RrsList);
 }

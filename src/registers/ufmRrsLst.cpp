@@ -10,11 +10,13 @@ TfmRrsLst::TfmRrsLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move
     EditOnly = true;
 }
 
+const QString TfmRrsLst::RowOrder = QStringLiteral("KATEGORIA_RYZYKA, ID_KWS, NUMER_VAL, ID");
+
 void TfmRrsLst::InitTable()
 {
     TableName = QStringLiteral("V_ORZ_JDM2");
     ViewName = TableName;
-    SortSpec = QStringLiteral("KATEGORIA_RYZYKA");
+    SortSpec = RowOrder;
     grMain->addColumn(QStringLiteral("KATEGORIA_RYZYKA"), QStringLiteral("Kategoria ryzyka"), 130);
     grMain->addColumn(QStringLiteral("OPIS"), QStringLiteral("Opis ryzyka"), 240)->setMemo(true);
     grMain->addColumn(QStringLiteral("CELE"), QStringLiteral("Cele"), 180)->setMemo(true);
@@ -24,6 +26,7 @@ void TfmRrsLst::InitTable()
     grMain->addColumn(QStringLiteral("TERMIN_WYKONANIA"), QStringLiteral("Termin wykonania"), 115);
     grMain->addColumn(QStringLiteral("TERMIN_WYKONANIA_WERYFIKACJI"), QStringLiteral("Termin przeprowadzenia weryfikacji"),
                       215);
+    AddSortColumns();
 }
 
 int TfmRrsLst::EditRecord(int id)

@@ -10,4 +10,8 @@ public:
 
     void InitTable() override;
     int EditRecord(int id) override;
+
+    // The risks' order on the page and on paper: by category, within one by
+    // questionnaire and number there.
+    static const QString RowOrder;
 };

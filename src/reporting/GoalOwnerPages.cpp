@@ -73,6 +73,7 @@ void TGoalSheetPage::AfterLoad()
     const QString year = Var::ToText(GetValue(QStringLiteral("ROK"))).trimmed();
     GoalList = CreateGoalList({{QStringLiteral("MASTER_FK#"), QStringLiteral("FK_PST_CEL")},
                                {QStringLiteral("TITLE#"), ListTitle() + year}});
+    AddPrintedList(GoalList);
     GoalList->setParent(paBottom);
     paBottom->layout()->addWidget(GoalList);
     GoalList->show();

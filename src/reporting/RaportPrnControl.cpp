@@ -21,7 +21,7 @@ namespace {
 QList<QPair<QString, QVariant>> param(const QString& name, int value) { return {{name, value}}; }
 
 // A filled checklist, or empty fields when it is gone: the page still prints.
-void addChecklist(Builder& b, const Rows& master, int row, const Rows& answers)
+void addChecklist(Builder& b, const Rows& master, int row, const Listed& answers)
 {
     auto f = [&](const char* field) { return master.at(row, QString::fromLatin1(field)); };
     b.heading(f("NAZWA_JEDNOSTKI"));
@@ -134,26 +134,32 @@ const QList<AnnualArea>& annualAreas()
     return areas;
 }
 
-Report::Section checklistPage(int checklistId)
+Report::Section checklistPage(int checklistId, const PagePrint* page)
 {
     Rows master(QStringLiteral("SELECT * FROM V_WYDRUK_LISTY_KONTROLNEJ WHERE ID = :ID"),
                 param(QStringLiteral("ID"), checklistId));
-    // In the order of the page's answers list.
-    Rows answers(QStringLiteral("SELECT * FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = :ID ORDER BY ID"),
-                 param(QStringLiteral("ID"), checklistId));
+    // In the order of the page's answers list: at start, as they were made.
+    const Grid::ShownRows* shown = page ? page->rows() : nullptr;
+    const Listed answers(QStringLiteral("SELECT * FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = :ID"),
+                         param(QStringLiteral("ID"), checklistId), {shown, QStringLiteral("ID")});
     Builder b(QStringLiteral("Lista kontrolna"));
     for (int row = 0; row < qMax(1, master.count()); ++row)
         addChecklist(b, master, row, answers);
+    if (const QString note = filterNote(shown); !note.isEmpty())
+        b.line(note);
     return b.section();
 }
 
-Report::Section periodicVerificationPage(int p, int verificationId)
+Report::Section periodicVerificationPage(int p, int verificationId, const PagePrint* page)
 {
     Rows head(QStringLiteral("SELECT NUMER, DATA_OD, DATA_DO FROM WERYFIKACJA_OKRESOWA WHERE ID = :W"),
               param(QStringLiteral("W"), verificationId));
-    Rows rows(QStringLiteral("SELECT * FROM V_WERYFIKACJA_OKRESOWA_POZYCJE WHERE WOK_ID = :W "
-                             "ORDER BY OKN_LITERA, OKN_ID, LP, ID"),
-              param(QStringLiteral("W"), verificationId));
+    // The page groups the standards by area (its column OKN_NAZWA_LITERA),
+    // within one in the order shown, at start by their numbers.
+    const Grid::ShownRows* shown = page ? page->rows() : nullptr;
+    const Listed rows(QStringLiteral("SELECT * FROM V_WERYFIKACJA_OKRESOWA_POZYCJE WHERE WOK_ID = :W"),
+                      param(QStringLiteral("W"), verificationId),
+                      {shown, QStringLiteral("OKN_NAZWA_LITERA, LP, ID")});
     // The mean of the area results that exist, as the areas below.
     Rows summary(QStringLiteral("SELECT SUM(PODSUMOWANIE) / IIF(SUM(IIF(LICZNIK > 0, 1, 0)) = 0, 1, "
                                 "SUM(IIF(LICZNIK > 0, 1, 0))) AS WYNIK FROM V_SKN_OKN_PODSUMOWANIE "
@@ -185,6 +191,8 @@ Report::Section periodicVerificationPage(int p, int verificationId)
         t.addTotal({QString(), QStringLiteral("OGÓŁEM"), QString(), figureText(average(results))});
         b.table(t);
     }
+    if (const QString note = filterNote(shown); !note.isEmpty())
+        b.line(note);
     b.space();
     b.subheading(QStringLiteral("ŁĄCZNIE % REALIZACJI ") + figureText(summary.value(0, QStringLiteral("WYNIK"))));
     return b.section();
@@ -256,11 +264,13 @@ Report::Section annualVerificationPage(int p)
     return b.section();
 }
 
-Report::Section controlReportPage(int p)
+Report::Section controlReportPage(int p, const PagePrint* page)
 {
     Proceeding pst(p);
-    Rows r(QStringLiteral("SELECT * FROM V_OKN2PST WHERE FK_PST_O2P = :P ORDER BY FK_OKN_O2P, ID"),
-           param(QStringLiteral("P"), p));
+    // The areas as the page lists them; at start in their order.
+    const Grid::ShownRows* shown = page ? page->rows() : nullptr;
+    const Listed r(QStringLiteral("SELECT * FROM V_OKN2PST WHERE FK_PST_O2P = :P"), param(QStringLiteral("P"), p),
+                   {shown, QStringLiteral("FK_OKN_O2P, ID")});
     Builder b(QStringLiteral("Sprawozdanie z funkcjonowania kontroli zarządczej"), QPageLayout::Landscape);
     b.heading(pst[QStringLiteral("NAZWA_JEDNOSTKI")]);
     b.heading(QStringLiteral("SPRAWOZDANIE Z FUNKCJONOWANIA KONTROLI ZARZĄDCZEJ ZA ROK ") +
@@ -291,6 +301,8 @@ Report::Section controlReportPage(int p)
     t.addTotal({QString(), QStringLiteral("OGÓŁEM"), figureText(average(percents)), QString(), QString(),
                 QString(), QString(), QString()});
     b.table(t);
+    if (const QString note = filterNote(shown); !note.isEmpty())
+        b.line(note);
     b.space();
     b.closing(preparedBy(p));
     return b.section();

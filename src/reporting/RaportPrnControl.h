@@ -1,4 +1,5 @@
 #pragma once
+#include "PagePrint.h"
 #include "ReportBuilder.h"
 
 #include <QList>
@@ -10,14 +11,17 @@
 // The checklist, verification and control-report pages of the combined report.
 namespace RaportPrn {
 
+// The rows of these pages are those the node's page lists, in the order
+// shown (page), or without the page those its list shows at start.
+
 // Kinds 55, 57: one filled checklist.
-Report::Section checklistPage(int checklistId);
-// Kind 54: one periodic verification.
-Report::Section periodicVerificationPage(int proceedingId, int verificationId);
+Report::Section checklistPage(int checklistId, const PagePrint* page = nullptr);
+// Kind 54: one periodic verification, by area as its page groups them.
+Report::Section periodicVerificationPage(int proceedingId, int verificationId, const PagePrint* page = nullptr);
 // Kind 56: the annual verification.
 Report::Section annualVerificationPage(int proceedingId);
 // Kind 58: the report on management control.
-Report::Section controlReportPage(int proceedingId);
+Report::Section controlReportPage(int proceedingId, const PagePrint* page = nullptr);
 
 // The figures of these pages, apart from the rendering.
 

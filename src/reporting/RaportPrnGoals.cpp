@@ -17,9 +17,9 @@ const QString Measures = QStringLiteral("Mierniki określające stopień realiza
 
 QString approvalLine() { return QStringLiteral("(zatwierdził)"); }
 
-// V_CELE of the proceeding, of one goal set (-1: every set), in the page
-// grid's order, else in the goals' one order.
-Rows goalsInOrder(int p, const QString& orderBy, int goalSet = -1)
+// V_CELE of the proceeding, of one goal set (-1: every set), as the page's
+// list shows them (shown), else in the goals' one order.
+Listed goalsInOrder(int p, const Grid::ShownRows* shown, int goalSet = -1)
 {
     QString sql = QStringLiteral("SELECT * FROM V_CELE WHERE FK_PST_CEL = :P");
     QList<QPair<QString, QVariant>> params{{QStringLiteral("P"), p}};
@@ -27,11 +27,12 @@ Rows goalsInOrder(int p, const QString& orderBy, int goalSet = -1)
         sql += QStringLiteral(" AND VER = :V");
         params.append({QStringLiteral("V"), goalSet});
     }
-    return rowsInOrder(sql, params, orderBy, GoalOrder::Sql());
+    return Listed(sql, params, {shown, GoalOrder::SortSpec()});
 }
 
-// The goals of one part of the plan, of one goal set (-1: every set).
-Rows partGoals(int p, int priority, int goalSet)
+// The goals of one part of the plan, of one goal set (-1: every set), as
+// the part's list shows them.
+Listed partGoals(int p, int priority, int goalSet, const Grid::ShownRows* shown)
 {
     QString sql = QStringLiteral("SELECT * FROM V_CELE WHERE FK_PST_CEL = :P AND PRIORYTET = :PR");
     QList<QPair<QString, QVariant>> params{{QStringLiteral("P"), p}, {QStringLiteral("PR"), priority}};
@@ -39,16 +40,30 @@ Rows partGoals(int p, int priority, int goalSet)
         sql += QStringLiteral(" AND VER = :V");
         params.append({QStringLiteral("V"), goalSet});
     }
-    return Rows(sql + QStringLiteral(" ORDER BY ") + GoalOrder::Sql(), params);
+    return Listed(sql, params, {shown, GoalOrder::SortSpec()});
 }
 
 // The goal set a page's list of that part shows; -1 when the page is not on
 // screen (the batch), which prints every set.
-int setOf(const QMap<int, int>& goalSets, int part) { return goalSets.value(part, goalSets.value(0, -1)); }
+int setOf(const PagePrint* page, int part)
+{
+    return page ? page->GoalSets.value(part, page->GoalSets.value(0, -1)) : -1;
+}
+
+// The rows a page's list at that place shows; none without the page.
+const Grid::ShownRows* shownAt(const PagePrint* page, int place) { return page ? page->rows(place) : nullptr; }
+
+// Under a table that lists only what a filter of its list leaves: which filter.
+void noteFilter(Builder& b, const Grid::ShownRows* shown)
+{
+    if (const QString note = filterNote(shown); !note.isEmpty())
+        b.line(note);
+}
 
 // The part and the goal set stand before the number, as on the page, where
 // the rows need them to be told apart.
-void addMarks(QList<Column>& cols, QStringList& fields, const Rows& rows, bool partAlways)
+template <class R>
+void addMarks(QList<Column>& cols, QStringList& fields, const R& rows, bool partAlways)
 {
     QList<int> parts, sets;
     for (int i = 0; i < rows.count(); ++i) {
@@ -68,7 +83,7 @@ void addMarks(QList<Column>& cols, QStringList& fields, const Rows& rows, bool p
 
 // A table of goal rows: the part and set marks where needed, then the rows'
 // fields; numbered, with the column numbers under the captions.
-Table goalTable(QList<Column> cols, QStringList fields, const Rows& rows, bool partAlways, bool numbered)
+Table goalTable(QList<Column> cols, QStringList fields, const Listed& rows, bool partAlways, bool numbered)
 {
     addMarks(cols, fields, rows, partAlways);
     Table t(cols);
@@ -80,7 +95,7 @@ Table goalTable(QList<Column> cols, QStringList fields, const Rows& rows, bool p
 } // namespace
 
 // The activity plan, full form: parts A, B and C by priority.
-Report::Section fullPlanPage(int p, const QMap<int, int>& goalSets)
+Report::Section fullPlanPage(int p, const PagePrint* page)
 {
     Proceeding pst(p);
     const QString rok = pst[QStringLiteral("ROK")];
@@ -105,7 +120,8 @@ Report::Section fullPlanPage(int p, const QMap<int, int>& goalSets)
          QStringLiteral("Najważniejsze zadania służące realizacji celu"), false},
     };
     for (const auto& part : parts) {
-        const Rows r = partGoals(p, part.priority, setOf(goalSets, part.priority));
+        const Grid::ShownRows* shown = shownAt(page, part.priority);
+        const Listed r = partGoals(p, part.priority, setOf(page, part.priority), shown);
         QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
                            {QStringLiteral("Cel"), 5, Qt::AlignLeft, {}},
                            {QStringLiteral("nazwa"), 4, Qt::AlignLeft, Measures},
@@ -120,12 +136,13 @@ Report::Section fullPlanPage(int p, const QMap<int, int>& goalSets)
         }
         b.subheading(part.header);
         b.table(goalTable(cols, fields, r, false, true));
+        noteFilter(b, shown);
     }
     headSignature(b);
     return b.section();
 }
 
-Report::Section simplifiedPlanPage(int p, int goalSet)
+Report::Section simplifiedPlanPage(int p, const PagePrint* page)
 {
     Proceeding pst(p);
     const QString rok = pst[QStringLiteral("ROK")];
@@ -137,7 +154,8 @@ Report::Section simplifiedPlanPage(int p, int goalSet)
            Qt::AlignHCenter);
     b.subheading(QStringLiteral("Najważniejsze cele do realizacji w roku ") + rok);
     // The page lists the first part only.
-    const Rows r = partGoals(p, 1, goalSet);
+    const Grid::ShownRows* shown = shownAt(page, 1);
+    const Listed r = partGoals(p, 1, setOf(page, 1), shown);
     QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
                        {QStringLiteral("Cel"), 5, Qt::AlignLeft, {}},
                        {QStringLiteral("nazwa"), 4, Qt::AlignLeft, Measures},
@@ -146,16 +164,18 @@ Report::Section simplifiedPlanPage(int p, int goalSet)
     QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("NAZWA"),
                        QStringLiteral("PLANOWANA_WARTOSC")};
     b.table(goalTable(cols, fields, r, false, true));
+    noteFilter(b, shown);
     b.signature(QStringLiteral("(data i podpis kierownika jednostki)"));
     return b.section();
 }
 
-Report::Section goalOwnersPage(int p, const QString& orderBy, int goalSet)
+Report::Section goalOwnersPage(int p, const PagePrint* page)
 {
     Proceeding pst(p);
     Builder b(QStringLiteral("Właściciele celów/zadań"), QPageLayout::Landscape);
     b.heading(QStringLiteral("PRZYDZIAŁ CELÓW ZGODNIE Z PLANEM DZIAŁALNOŚCI NA ROK ") + pst[QStringLiteral("ROK")]);
-    const Rows r = goalsInOrder(p, orderBy, goalSet);
+    const Grid::ShownRows* shown = shownAt(page, 0);
+    const Listed r = goalsInOrder(p, shown, setOf(page, 0));
     QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
                        {QStringLiteral("Cel"), 6, Qt::AlignLeft, {}},
                        {QStringLiteral("Termin realizacji celu"), 2, Qt::AlignHCenter, {}},
@@ -165,18 +185,20 @@ Report::Section goalOwnersPage(int p, const QString& orderBy, int goalSet)
     QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("TERMIN_REALIZACJI"),
                        QStringLiteral("WYKONAWCA"), QStringLiteral("OSOBA_ODPOWIEDZIALNA"), QStringLiteral("UWAGI")};
     b.table(goalTable(cols, fields, r, !GoalOrder::OnePartPlan(p), false));
+    noteFilter(b, shown);
     b.closing(preparedBy(p));
     b.signature(QStringLiteral("(zatwierdził)"));
     return b.section();
 }
 
-Report::Section goalRisksPage(int p, const QString& orderBy)
+Report::Section goalRisksPage(int p, const PagePrint* page)
 {
     Proceeding pst(p);
     Builder b(QStringLiteral("Zarządzanie ryzykiem w celu działalności"), QPageLayout::Landscape);
     b.heading(QStringLiteral("ZIDENTYFIKOWANE KLUCZOWE RYZYKA REALIZACJI CELÓW PRZYJĘTYCH W PLANIE DZIAŁALNOŚCI NA ROK ") +
               pst[QStringLiteral("ROK")]);
-    const Rows r = goalsInOrder(p, orderBy);
+    const Grid::ShownRows* shown = shownAt(page, 0);
+    const Listed r = goalsInOrder(p, shown);
     QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
                        {QStringLiteral("Cel"), 5, Qt::AlignLeft, {}},
                        {QStringLiteral("Realizująca\nkomórka/jednostka/\norganizacyjna"), 3, Qt::AlignLeft, {}},
@@ -186,12 +208,13 @@ Report::Section goalRisksPage(int p, const QString& orderBy)
     QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("WYKONAWCA"),
                        QStringLiteral("RYZYKA"), QStringLiteral("WLASCICIEL_RYZYKA"), QStringLiteral("REAKCJA_NA_RYZYKO")};
     b.table(goalTable(cols, fields, r, !GoalOrder::OnePartPlan(p), false));
+    noteFilter(b, shown);
     b.closing(preparedBy(p));
     return b.section();
 }
 
 
-Report::Section periodicGoalReportPage(int p, int reportId, const QString& orderBy)
+Report::Section periodicGoalReportPage(int p, int reportId, const PagePrint* page)
 {
     Rows rrl(QStringLiteral("SELECT OKRES, DATA_OD, DATA_DO FROM RAPORTY_REALIZACJI WHERE ID = :R"),
              {{QStringLiteral("R"), reportId}});
@@ -199,8 +222,9 @@ Report::Section periodicGoalReportPage(int p, int reportId, const QString& order
     b.heading(QStringLiteral("RAPORT OKRESOWY Z REALIZACJI CELU/ZADANIA za okres ") + rrl.at(0, QStringLiteral("OKRES")) +
               QStringLiteral(" od ") + rrl.at(0, QStringLiteral("DATA_OD")) + QStringLiteral(" do ") +
               rrl.at(0, QStringLiteral("DATA_DO")));
-    const Rows r = rowsInOrder(QStringLiteral("SELECT * FROM V_RAPORTY_REALIZACJI_POZYCJE WHERE FK_RRL_RRP = :R"),
-                               {{QStringLiteral("R"), reportId}}, orderBy, GoalOrder::Sql());
+    const Grid::ShownRows* shown = shownAt(page, 0);
+    const Listed r(QStringLiteral("SELECT * FROM V_RAPORTY_REALIZACJI_POZYCJE WHERE FK_RRL_RRP = :R"),
+                   {{QStringLiteral("R"), reportId}}, {shown, GoalOrder::SortSpec()});
     const QString degree = QStringLiteral("Stopień realizacji celu / zadania zgodnie z przyjętym miernikiem");
     QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
              {QStringLiteral("Cel"), 4, Qt::AlignLeft, {}},
@@ -218,6 +242,7 @@ Report::Section periodicGoalReportPage(int p, int reportId, const QString& order
                        QStringLiteral("PROCENT"), QStringLiteral("OPIS_DZIALAN"), QStringLiteral("RYZYKA"),
                        QStringLiteral("DZIALANIA_ZARADCZE")};
     b.table(goalTable(cols, fields, r, !GoalOrder::OnePartPlan(p), true));
+    noteFilter(b, shown);
     b.closing(preparedBy(p));
     b.signature(approvalLine());
     return b.section();
@@ -265,22 +290,24 @@ AnnualTable annualCrossTable(const QList<AnnualItem>& items)
     return out;
 }
 
-Report::Section annualGoalReportPage(int p)
+Report::Section annualGoalReportPage(int p, const PagePrint* page)
 {
     Proceeding pst(p);
     Builder b(QStringLiteral("Raport roczny z realizacji celów / zadań"), QPageLayout::Landscape);
     b.heading(QStringLiteral("RAPORT ROCZNY Z REALIZACJI PRZYDZIELONYCH CELÓW / ZADAŃ ZGODNIE Z PLANEM DZIAŁALNOŚCI "
                              "NA ROK ") +
               pst[QStringLiteral("ROK")]);
-    // Goals in their one order, as the annual page lists them; periods by
-    // their number, which the view's caption text would sort wrongly past 9.
-    const Rows r(QStringLiteral("SELECT V.*, RRL.OKRES AS NR_OKRESU, C.PRIORYTET, C.VER, C.PRIORYTET_TXT, C.VER_TXT "
+    // The goals the annual page lists, in its order (without the page: the
+    // goals' one order, which the statement gives); periods by their number,
+    // which the view's caption text would sort wrongly past 9.
+    const Grid::ShownRows* shown = shownAt(page, 0);
+    const Listed r(QStringLiteral("SELECT V.*, RRL.OKRES AS NR_OKRESU, C.PRIORYTET, C.VER, C.PRIORYTET_TXT, C.VER_TXT "
                                 "FROM V_RAPORT_ROCZNY V "
                                 "JOIN V_CELE C ON C.ID = V.ID_CELE "
                                 "LEFT JOIN RAPORTY_REALIZACJI RRL ON RRL.ID = V.ID_RAPORTY_REALIZACJI "
                                 "WHERE V.ID_POSTEPOWANIA = :P ORDER BY ") +
                      GoalOrder::Sql(QStringLiteral("C.")) + QStringLiteral(", RRL.OKRES, RRL.DATA_OD, RRL.ID"),
-                 {{QStringLiteral("P"), p}});
+                 {{QStringLiteral("P"), p}}, {shown, QString(), QStringLiteral("ID_CELE")});
     QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
                        {QStringLiteral("Cel/ Zadanie"), 4, Qt::AlignLeft, {}},
                        {QStringLiteral("Wykonawca /Komórka organizacyjna/"), 3, Qt::AlignLeft, {}},
@@ -313,6 +340,7 @@ Report::Section annualGoalReportPage(int p)
     for (const QStringList& row : cross.rows)
         t.addRow(row);
     b.table(t);
+    noteFilter(b, shown);
     // The signatures stand at the foot of every page, as on the form.
     b.setPageFooter(preparedBy(p) + QStringLiteral("          Zatwierdził: ..................................................."));
     return b.section();
@@ -320,7 +348,7 @@ Report::Section annualGoalReportPage(int p)
 
 namespace {
 
-Report::Section fullPlanReport(int p)
+Report::Section fullPlanReport(int p, const PagePrint* page)
 {
     Proceeding pst(p);
     const QString rok = pst[QStringLiteral("ROK")];
@@ -351,7 +379,8 @@ Report::Section fullPlanReport(int p)
     };
     for (const auto& part : parts) {
         // The rows and order of the part's list on the page: both goal sets.
-        const Rows r = partGoals(p, part.priority, -1);
+        const Grid::ShownRows* shown = shownAt(page, part.priority);
+        const Listed r = partGoals(p, part.priority, -1, shown);
         QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("NAZWA"),
                            QStringLiteral("PLANOWANA_WARTOSC"), QStringLiteral("OSIAGNIETA_WARTOSC"),
                            QStringLiteral("NAJWAZNIEJSZE_ZADANIE"), QStringLiteral("PODJETE_ZADANIA")};
@@ -366,12 +395,13 @@ Report::Section fullPlanReport(int p)
                  {part.taken, 4, Qt::AlignLeft, {}}};
         b.subheading(part.header);
         b.table(goalTable(cols, fields, r, false, true));
+        noteFilter(b, shown);
     }
     headSignature(b);
     return b.section();
 }
 
-Report::Section simplifiedPlanReport(int p)
+Report::Section simplifiedPlanReport(int p, const PagePrint* page)
 {
     Proceeding pst(p);
     const QString rok = pst[QStringLiteral("ROK")];
@@ -381,8 +411,8 @@ Report::Section simplifiedPlanReport(int p)
     b.heading(pst[QStringLiteral("NAZWA_JEDNOSTKI")]);
     b.subheading(QStringLiteral("STOPIEŃ WYKONANIA CELÓW PRZYJĘTYCH DO REALIZACJI W ROKU ") + rok);
     // The rows and order of the page's list: every part and goal set.
-    const Rows r(QStringLiteral("SELECT * FROM V_CELE WHERE FK_PST_CEL = :P ORDER BY ") + GoalOrder::Sql(),
-                 {{QStringLiteral("P"), p}});
+    const Grid::ShownRows* shown = shownAt(page, 0);
+    const Listed r = goalsInOrder(p, shown);
     QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
              {QStringLiteral("Cel"), 4, Qt::AlignLeft, {}},
              {QStringLiteral("Planowana wartość do osiągnięcia na koniec roku, którego dotyczy sprawozdanie"), 3,
@@ -398,14 +428,15 @@ Report::Section simplifiedPlanReport(int p)
                        QStringLiteral("NAJW_NIEZR_ZADANIA"), QStringLiteral("PRZYCZYNY_BRAKU_REALIZACJI"),
                        QStringLiteral("SPR_REALIZACJI_UWAGI")};
     b.table(goalTable(cols, fields, r, false, true));
+    noteFilter(b, shown);
     return b.section();
 }
 
 } // namespace
 
-Report::Section planReportPage(int p, bool simplified)
+Report::Section planReportPage(int p, bool simplified, const PagePrint* page)
 {
-    return simplified ? simplifiedPlanReport(p) : fullPlanReport(p);
+    return simplified ? simplifiedPlanReport(p, page) : fullPlanReport(p, page);
 }
 
 } // namespace RaportPrn

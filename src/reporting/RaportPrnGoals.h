@@ -1,4 +1,5 @@
 #pragma once
+#include "PagePrint.h"
 #include "ReportBuilder.h"
 
 #include <QList>
@@ -10,25 +11,27 @@
 // owners and key risks, and the goal reports.
 namespace RaportPrn {
 
-// Goals come in one order, part, goal set, number (GoalOrder); where rows
-// of several parts or sets are printed, they say which, as on their page.
+// Goals come in one order, part, goal set, number (GoalOrder), unless the
+// node's page on screen (page) shows them otherwise: then each table lists
+// the rows its list shows, in the order shown. Where rows of several parts
+// or sets are printed, they say which, as on their page.
 
 // Kind 5: the activity plan, full (parts A, B and C) or simplified (the
-// first part). goalSets: the goal set shown by the page's list of each part
-// (0 for one list of every part); a part without one prints every set.
-Report::Section fullPlanPage(int proceedingId, const QMap<int, int>& goalSets = {});
-Report::Section simplifiedPlanPage(int proceedingId, int goalSet = -1);
-// Kinds 12 and 13: the goals' owners (of one goal set; -1 every set) and
-// their key risks, in the page grid's order.
-Report::Section goalOwnersPage(int proceedingId, const QString& orderBy, int goalSet = -1);
-Report::Section goalRisksPage(int proceedingId, const QString& orderBy);
+// first part). Each part prints the goal set its list shows; without the
+// page every set.
+Report::Section fullPlanPage(int proceedingId, const PagePrint* page = nullptr);
+Report::Section simplifiedPlanPage(int proceedingId, const PagePrint* page = nullptr);
+// Kinds 12 and 13: the goals' owners (of the goal set shown; without the
+// page every set) and their key risks.
+Report::Section goalOwnersPage(int proceedingId, const PagePrint* page = nullptr);
+Report::Section goalRisksPage(int proceedingId, const PagePrint* page = nullptr);
 
-// Kind 48: one periodic goal report in the page grid's order.
-Report::Section periodicGoalReportPage(int proceedingId, int reportId, const QString& orderBy);
+// Kind 48: one periodic goal report.
+Report::Section periodicGoalReportPage(int proceedingId, int reportId, const PagePrint* page = nullptr);
 // Kind 49: the annual report, goals against the periodic reports.
-Report::Section annualGoalReportPage(int proceedingId);
+Report::Section annualGoalReportPage(int proceedingId, const PagePrint* page = nullptr);
 // Kind 50: the plan implementation report, full or simplified.
-Report::Section planReportPage(int proceedingId, bool simplified);
+Report::Section planReportPage(int proceedingId, bool simplified, const PagePrint* page = nullptr);
 
 // One row of V_RAPORT_ROCZNY as the annual cross table takes it.
 struct AnnualItem {

@@ -38,10 +38,9 @@ Page planPage(const RaportPrnRequest& r)
         return std::nullopt;
     const bool simplified = facts->Administration == 1 && facts->Version != 0;
     if (r.node.NodeKind == 50)
-        return planReportPage(r.proceedingId, simplified);
+        return planReportPage(r.proceedingId, simplified, r.page);
     // The goal set each list of the plan shows; all of them in the batch.
-    return simplified ? simplifiedPlanPage(r.proceedingId, r.goalSets.value(1, -1))
-                      : fullPlanPage(r.proceedingId, r.goalSets);
+    return simplified ? simplifiedPlanPage(r.proceedingId, r.page) : fullPlanPage(r.proceedingId, r.page);
 }
 
 // The statement's node names its proceeding.
@@ -59,21 +58,21 @@ void RegisterCombinedReportPages()
 {
     TfrRaportPrn::RegisterPage(5, planPage);
     TfrRaportPrn::RegisterPage(50, planPage);
-    TfrRaportPrn::RegisterPage(12, [](const RaportPrnRequest& r) {
-        return Page(goalOwnersPage(r.proceedingId, r.orderBy, r.goalSets.value(0, -1)));
-    });
-    TfrRaportPrn::RegisterPage(13, [](const RaportPrnRequest& r) { return Page(goalRisksPage(r.proceedingId, r.orderBy)); });
+    TfrRaportPrn::RegisterPage(12, [](const RaportPrnRequest& r) { return Page(goalOwnersPage(r.proceedingId, r.page)); });
+    TfrRaportPrn::RegisterPage(13, [](const RaportPrnRequest& r) { return Page(goalRisksPage(r.proceedingId, r.page)); });
     TfrRaportPrn::RegisterPage(48, [](const RaportPrnRequest& r) {
-        return Page(periodicGoalReportPage(r.proceedingId, r.node.RecordId, r.orderBy));
+        return Page(periodicGoalReportPage(r.proceedingId, r.node.RecordId, r.page));
     });
-    TfrRaportPrn::RegisterPage(49, [](const RaportPrnRequest& r) { return Page(annualGoalReportPage(r.proceedingId)); });
+    TfrRaportPrn::RegisterPage(49, [](const RaportPrnRequest& r) {
+        return Page(annualGoalReportPage(r.proceedingId, r.page));
+    });
     TfrRaportPrn::RegisterPage(54, [](const RaportPrnRequest& r) {
-        return Page(periodicVerificationPage(r.proceedingId, r.node.RecordId));
+        return Page(periodicVerificationPage(r.proceedingId, r.node.RecordId, r.page));
     });
-    const RaportPrnPage checklist = [](const RaportPrnRequest& r) { return Page(checklistPage(r.node.RecordId)); };
+    const RaportPrnPage checklist = [](const RaportPrnRequest& r) { return Page(checklistPage(r.node.RecordId, r.page)); };
     TfrRaportPrn::RegisterPage(55, checklist);
     TfrRaportPrn::RegisterPage(57, checklist);
     TfrRaportPrn::RegisterPage(56, [](const RaportPrnRequest& r) { return Page(annualVerificationPage(r.proceedingId)); });
-    TfrRaportPrn::RegisterPage(58, [](const RaportPrnRequest& r) { return Page(controlReportPage(r.proceedingId)); });
+    TfrRaportPrn::RegisterPage(58, [](const RaportPrnRequest& r) { return Page(controlReportPage(r.proceedingId, r.page)); });
     TfrRaportPrn::RegisterPage(66, statement);
 }

@@ -11,7 +11,9 @@
 #include "UnitName.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <memory>
+#include <optional>
 
 using ReportRows::Rows;
 
@@ -41,8 +43,15 @@ QString AnswerOrder(const QString& sort)
         QStringLiteral("UWAGI"),     QStringLiteral("VER"),            QStringLiteral("ILOSC_NIE_WIEM"),
         QStringLiteral("ILOSC_TAK"), QStringLiteral("ILOSC_NIE"),      QStringLiteral("UDZIAL_TAK"),
         QStringLiteral("UDZIAL_NIE"), QStringLiteral("UDZIAL_NIE_WIEM")};
-    const QString order = RaportPrn::safeOrder(sort, columns);
-    return order.isEmpty() ? QStringLiteral("NUMER") : order;
+    static const QRegularExpression item(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)( DESC)?$"));
+    QStringList out;
+    for (const QString& part : sort.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const auto m = item.match(part.trimmed());
+        if (!m.hasMatch() || !columns.contains(m.captured(1).toUpper()))
+            return QStringLiteral("NUMER");
+        out << m.captured(1).toUpper() + m.captured(2);
+    }
+    return out.isEmpty() ? QStringLiteral("NUMER") : out.join(QLatin1Char(','));
 }
 
 QList<int> SummaryVersions(int requested, const QMap<int, int>& answersByVersion)
@@ -184,10 +193,11 @@ void surveyClosing(Report::Builder& b, Survey s, const Rows& ank)
 }
 
 // The rows of the answers that belong to the version (all for -1).
-QList<int> rowsOfVersion(const Rows& wyn, int version)
+// The rows of a version (-1: all), in the order given.
+QList<int> rowsOfVersion(const Rows& wyn, const std::vector<int>& order, int version)
 {
     QList<int> out;
-    for (int r = 0; r < wyn.count(); ++r)
+    for (int r : order)
         if (version < 0 || wyn.value(r, QStringLiteral("VER")).toInt() == version)
             out << r;
     return out;
@@ -221,15 +231,18 @@ Report::Table answerTable(Survey s, const Rows& wyn, const QList<int>& rows)
     return t;
 }
 
-QList<Report::Section> surveySections(Survey s, const QVariant& idArg, const QString& sort, int version)
+// rowsArg: the questions as the survey's page lists them (Grid::ShownRows),
+// else a sort text (AnswerOrder) put in order as a grid sorts.
+QList<Report::Section> surveySections(Survey s, const QVariant& idArg, const QVariant& rowsArg, int version)
 {
     const int id = idArg.toInt();
     const Rows ank(QStringLiteral("SELECT FIRST 1 * FROM V_ANK WHERE ID = :ID"), {{QStringLiteral("ID"), id}});
-    QString order = AnswerOrder(sort);
-    if (order != QLatin1String("ID") && !order.startsWith(QLatin1String("ID ")) && !order.contains(QLatin1String(",ID")))
-        order += QStringLiteral(",ID");
-    const Rows wyn(QStringLiteral("SELECT * FROM V_ANK_WYN WHERE FK_AWN_ANK = :ID ORDER BY ") + order,
-                   {{QStringLiteral("ID"), id}});
+    const Rows wyn(QStringLiteral("SELECT * FROM V_ANK_WYN WHERE FK_AWN_ANK = :ID"), {{QStringLiteral("ID"), id}});
+    std::optional<Grid::ShownRows> shown;
+    if (rowsArg.metaType() == QMetaType::fromType<Grid::ShownRows>())
+        shown = rowsArg.value<Grid::ShownRows>();
+    const std::vector<int> order = RaportPrn::arrange(
+        wyn.q, {shown ? &*shown : nullptr, AnswerOrder(rowsArg.toString()) + QStringLiteral(",ID")});
 
     QList<int> versions{-1};
     bool named = false;
@@ -254,7 +267,9 @@ QList<Report::Section> surveySections(Survey s, const QVariant& idArg, const QSt
         if (named)
             b.heading(VersionName(v));
         b.space();
-        b.table(answerTable(s, wyn, rowsOfVersion(wyn, v)));
+        b.table(answerTable(s, wyn, rowsOfVersion(wyn, order, v)));
+        if (const QString note = RaportPrn::filterNote(shown ? &*shown : nullptr); !note.isEmpty())
+            b.line(note);
         surveyClosing(b, s, ank);
         out << b.section();
     }
@@ -419,15 +434,15 @@ QList<Report::Section> ReportingPrintSections(const QString& name, const QVarian
     if (name == QLatin1String("TfrSamoocenaPrn::PrintPP"))
         return {order(args.value(0), true)};
     if (name == QLatin1String("TfrAnkPrn"))
-        return surveySections(Survey::Employee, args.value(0), args.value(1).toString(), -1);
+        return surveySections(Survey::Employee, args.value(0), args.value(1), -1);
     if (name == QLatin1String("TfrAkrPrn"))
-        return surveySections(Survey::CellManager, args.value(0), args.value(1).toString(), -1);
+        return surveySections(Survey::CellManager, args.value(0), args.value(1), -1);
     if (name == QLatin1String("TfrAkr2Prn"))
-        return surveySections(Survey::UnitManager, args.value(0), QString(), -1);
+        return surveySections(Survey::UnitManager, args.value(0), args.value(1), -1);
     if (name == QLatin1String("TfrAnk2Prn"))
-        return surveySections(Survey::EmployeesSummary, args.value(0), args.value(1).toString(), versionArg(args.value(2)));
+        return surveySections(Survey::EmployeesSummary, args.value(0), args.value(1), versionArg(args.value(2)));
     if (name == QLatin1String("TfrAzk2Prn"))
-        return surveySections(Survey::ManagersSummary, args.value(0), QString(), versionArg(args.value(1)));
+        return surveySections(Survey::ManagersSummary, args.value(0), args.value(2), versionArg(args.value(1)));
     if (name == QLatin1String("TfrZzbPrn"))
         return {summaryStatement(args.value(0), args.value(1).toBool())};
     return {};

@@ -12,14 +12,17 @@
 // summary statement, registered with PrintForms under the names the print
 // dispatcher runs, with its arguments:
 //   "TfrSamoocenaPrn", "TfrSamoocenaPrn::PrintPP"  (proceeding)
-//   "TfrAnk2Prn"  (survey, sort, version)   employees' summary
-//   "TfrAzk2Prn"  (survey, version)         managers' summary, unit type 5
-//   "TfrAnkPrn"   (survey, sort)            employee's survey
-//   "TfrAkrPrn"   (survey, sort)            cell manager's survey
-//   "TfrAkr2Prn"  (survey)                  unit manager's survey, unit type 5
+//   "TfrAnk2Prn"  (survey, rows, version)   employees' summary
+//   "TfrAzk2Prn"  (survey, version[, rows]) managers' summary, unit type 5
+//   "TfrAnkPrn"   (survey, rows)            employee's survey
+//   "TfrAkrPrn"   (survey, rows)            cell manager's survey
+//   "TfrAkr2Prn"  (survey[, rows])          unit manager's survey, unit type 5
 //   "TfrZzbPrn"   (proceeding, unit type is 5)
 // A summary's version is the one its page shows (0 basic, 1 extended); -1
-// prints each version that has answers as a section of its own.
+// prints each version that has answers as a section of its own. rows: the
+// questions as the page's list shows them (Grid::ShownRows); without the
+// page, a sort text (AnswerOrder) or nothing, the questions by number, in
+// the order a grid sorts them.
 void RegisterReportingPrintForms();
 
 // The sections a form prints with those arguments; none for an unknown
@@ -33,8 +36,8 @@ namespace SelfAssessmentPrint {
 // "x" under 1, 2 or 0 respectively; nothing for -1 (unanswered) or null.
 QStringList AnswerMarks(const QVariant& answer);
 
-// The ORDER BY of a survey's questions: the page's sort when every item
-// names a column of V_ANK_WYN, else "NUMER".
+// The order of a survey's questions as a sort text: the one given when
+// every item names a column of V_ANK_WYN, else "NUMER".
 QString AnswerOrder(const QString& sort);
 
 // The versions a summary prints: the one asked for (0 or 1); for -1 each

@@ -177,6 +177,7 @@ RadioGroup* TxfmSurveyEdc::AddVersionSelector(int row, int column, int rowSpan)
 void TxfmSurveyEdc::PlaceAnswers(TxfmBaseLst* list)
 {
     AnswerList = list;
+    AddPrintedList(list);
     PlaceDetailList(list);
 }
 

@@ -1,9 +1,12 @@
 #include "ufmAnk2Lst.h"
 
-TfmAnk2Lst::TfmAnk2Lst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
+TfmAnk2Lst::TfmAnk2Lst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) {}
+
+PagePrint TfmAnk2Lst::ShownForPrint() const
 {
-    // The print of the summary takes the version shown here.
-    setProperty("printVersion", m_version);
+    PagePrint page = TxfmBaseLst::ShownForPrint();
+    page.SurveyVersion = m_version;
+    return page;
 }
 
 void TfmAnk2Lst::InitTable()
@@ -39,6 +42,5 @@ void TfmAnk2Lst::SetVersion(int version)
     if (version == m_version)
         return;
     m_version = version;
-    setProperty("printVersion", m_version);
     guarded([this] { Reload(0); });
 }

@@ -17,6 +17,8 @@ public:
     // Shows the questions of one version (0 basic, 1 extended); -1 all.
     void SetVersion(int version);
     int Version() const { return m_version; }
+    // The questions as shown and their version.
+    PagePrint ShownForPrint() const override;
 
 private:
     // The pages open on the basic version: the list reads only its rows.

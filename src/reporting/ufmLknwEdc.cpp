@@ -48,6 +48,7 @@ void TfmLknwEdc::AfterLoad()
     const MVar params{{QStringLiteral("MASTER_FK#"), QStringLiteral("FK_LKWN_LKPW")},
                       {QStringLiteral("TITLE#"), QStringLiteral("Pozycje listy kontrolnej")}};
     AnswerList = CreateListFrame<TfmLkpwLst>(params, paBottom, this);
+    AddPrintedList(AnswerList);
     PlaceDetailList(AnswerList);
 }
 

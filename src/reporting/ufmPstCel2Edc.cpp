@@ -65,6 +65,7 @@ void TfmPstCel2Edc::AfterLoad()
 {
     conNAZWA_JEDNOSTKI->setText(PlanUnitName(Values));
     fmCele = CreateListFrame<TfmPstCelLst>(ListParams(Var::ToText(GetValue(QStringLiteral("ROK")))), paBottom, this);
+    AddPrintedList(fmCele);
     paBottom->layout()->addWidget(fmCele);
 }
 

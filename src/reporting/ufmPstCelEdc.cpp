@@ -85,6 +85,7 @@ void TfmPstCelEdc::AfterLoad()
     for (int i = 0; i < 3; ++i) {
         *lists[i] = CreateListFrame<TfmPstCelLst>(PartParams(i + 1, year), tabs[i], this);
         tabs[i]->layout()->addWidget(*lists[i]);
+        AddPrintedList(*lists[i]);
     }
     pgMain->setCurrentIndex(0);
 }

@@ -54,9 +54,6 @@ TfmPstCelLst::TfmPstCelLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std
     if (auto* buttons = qobject_cast<QHBoxLayout*>(paButtons->layout()))
         buttons->insertWidget(3, rgVer);
     connect(rgVer, &RadioGroup::itemIndexChanged, this, [this] { rgVerPropertiesChange(); });
-    // What a print of the page takes from the list: its part and goal set.
-    setProperty("printGoalPart", IntParam("PRIORYTET", 0));
-    setProperty("printGoalSet", GoalSet());
 }
 
 int TfmPstCelLst::IntParam(const char* key, int fallback) const
@@ -68,6 +65,15 @@ int TfmPstCelLst::IntParam(const char* key, int fallback) const
 }
 
 int TfmPstCelLst::GoalSet() const { return qMax(rgVer->itemIndex(), 0); }
+
+PagePrint TfmPstCelLst::ShownForPrint() const
+{
+    const int part = IntParam("PRIORYTET", 0);
+    PagePrint page;
+    page.Rows.insert(part, grMain->shownRows());
+    page.GoalSets.insert(part, GoalSet());
+    return page;
+}
 
 void TfmPstCelLst::InitTable()
 {
@@ -121,7 +127,6 @@ void TfmPstCelLst::ApplyColumnLayout()
 
 void TfmPstCelLst::rgVerPropertiesChange()
 {
-    setProperty("printGoalSet", GoalSet());
     if (qMain.isActive() || !qMain.sql().isEmpty())
         guarded([this] { Reload(0); });
 }

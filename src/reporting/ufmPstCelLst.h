@@ -36,6 +36,8 @@ public:
     void ApplyColumnLayout();
     // 0 basic, 1 extended.
     int GoalSet() const;
+    // The goals as shown and the goal set, at the place of the list's part.
+    PagePrint ShownForPrint() const override;
 
     RadioGroup* rgVer = nullptr;
 

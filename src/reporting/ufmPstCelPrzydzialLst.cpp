@@ -23,9 +23,13 @@ TfmPstCelPrzydzialLst::TfmPstCelPrzydzialLst(QWidget* owner, MVar params)
     if (auto* row = qobject_cast<QBoxLayout*>(paButtons->layout()))
         row->insertWidget(row->count() - 1, rgVer);
     connect(rgVer, &RadioGroup::itemIndexChanged, this, [this] { rgVerPropertiesChange(); });
-    // What a print of the page takes from the list: the goal set of all parts.
-    setProperty("printGoalPart", 0);
-    setProperty("printGoalSet", 0);
+}
+
+PagePrint TfmPstCelPrzydzialLst::ShownForPrint() const
+{
+    PagePrint page = TGoalSheetLst::ShownForPrint();
+    page.GoalSets.insert(0, qMax(rgVer->itemIndex(), 0));
+    return page;
 }
 
 void TfmPstCelPrzydzialLst::InitTable()
@@ -49,7 +53,6 @@ void TfmPstCelPrzydzialLst::BuildConditions(MVar& conditions, MVar&)
 
 void TfmPstCelPrzydzialLst::rgVerPropertiesChange()
 {
-    setProperty("printGoalSet", qMax(rgVer->itemIndex(), 0));
     if (!qMain.sql().isEmpty())
         guarded([this] { Reload(0); });
 }

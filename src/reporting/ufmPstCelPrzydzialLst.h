@@ -15,6 +15,8 @@ public:
     int EditRecord(int id) override;
 
     void rgVerPropertiesChange();
+    // The goals as shown and the goal set of every part.
+    PagePrint ShownForPrint() const override;
 
     RadioGroup* rgVer = nullptr;
 };

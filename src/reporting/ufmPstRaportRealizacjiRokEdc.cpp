@@ -51,6 +51,7 @@ void TfmPstRaportRealizacjiRokEdc::AfterLoad()
     GoalList = CreateListFrame<TfmPstRaportRocznyLst>(
         {{QStringLiteral("MASTER_FK#"), QStringLiteral("FK_PST_CEL")}, {QStringLiteral("TITLE#"), ListTitle + year}},
         paBottom, static_cast<TxfmBaseEdit*>(this));
+    AddPrintedList(GoalList);
     paBottom->layout()->addWidget(GoalList);
     static_cast<QVBoxLayout*>(paBottom->layout())->setStretchFactor(GoalList, 1);
 }

@@ -77,5 +77,6 @@ void TfmPstSprRelPlan2Edc::AfterLoad()
     GoalList = CreateListFrame<TfmPstSprRelPlan2Lst>({{QStringLiteral("MASTER_FK#"), QStringLiteral("FK_PST_CEL")},
                                                       {QStringLiteral("TITLE#"), ListTitle(conROK->text())}},
                                                      paBottom, static_cast<TxfmBaseEdit*>(this));
+    AddPrintedList(GoalList);
     paBottom->layout()->addWidget(GoalList);
 }

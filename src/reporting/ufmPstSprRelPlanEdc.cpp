@@ -142,5 +142,6 @@ TfmPstSprRelPlanLst* TfmPstSprRelPlanEdc::EnsurePartList(int part)
                                                       tab, static_cast<TxfmBaseEdit*>(this));
     tab->layout()->addWidget(list);
     PartList[part - 1] = list;
+    AddPrintedList(list);
     return list;
 }

@@ -48,3 +48,10 @@ void TfmPstSprRelPlanLst::InitTable()
 void TfmPstSprRelPlanLst::AfterInit() { GoalOrder::FollowRows(*grMain, false); }
 
 int TfmPstSprRelPlanLst::EditRecord(int id) { return EditInWindow<TfmCelSprRelEdc>(id, {}, this); }
+
+PagePrint TfmPstSprRelPlanLst::ShownForPrint() const
+{
+    PagePrint page;
+    page.Rows.insert(Var::ToInt(GetParam(QStringLiteral("DBPAR#PRIORYTET"))), grMain->shownRows());
+    return page;
+}

@@ -12,4 +12,6 @@ public:
     void InitTable() override;
     int EditRecord(int id) override;
     void AfterInit() override;
+    // The goals as shown, at the place of the list's part.
+    PagePrint ShownForPrint() const override;
 };

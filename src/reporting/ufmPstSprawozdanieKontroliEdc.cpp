@@ -53,5 +53,6 @@ void TfmPstSprawozdanieKontroliEdc::AfterLoad()
     AreaList = CreateListFrame<TfmO2PLst>(
         {{QStringLiteral("MASTER_FK#"), QStringLiteral("FK_PST_O2P")}, {QStringLiteral("TITLE#"), ListTitle + year}},
         paBottom, static_cast<TxfmBaseEdit*>(this));
+    AddPrintedList(AreaList);
     PlaceDetailList(AreaList);
 }

@@ -143,6 +143,7 @@ void TfmRrlOkresEdc::AfterLoad()
     ItemList = CreateListFrame<TfmRrpLst>(
         {{QStringLiteral("MASTER_FK#"), QStringLiteral("FK_RRL_RRP")}, {QStringLiteral("TITLE#"), QString()}}, paBody,
         static_cast<TxfmBaseEdit*>(this));
+    AddPrintedList(ItemList);
     paBody->layout()->addWidget(ItemList);
 }
 

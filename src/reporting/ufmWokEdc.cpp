@@ -98,6 +98,7 @@ void TfmWokEdc::AfterLoad()
     PositionList = CreateListFrame<TfmWokPozycjeLst>(
         {{QStringLiteral("MASTER_FK#"), QStringLiteral("WOK_ID")}, {QStringLiteral("TITLE#"), ListTitle}}, paBottom,
         static_cast<TxfmBaseEdit*>(this));
+    AddPrintedList(PositionList);
     PlaceDetailList(PositionList);
 }
 

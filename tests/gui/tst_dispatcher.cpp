@@ -509,6 +509,34 @@ private slots:
         QVERIFY(!host()->btDodaj->isVisibleTo(host()));
         QVERIFY(rec->shown.isEmpty());
     }
+
+    // The host knows whose page it shows, for a print to take what the page
+    // shows only for that page's node: a kind that keeps the page, or opens
+    // a document over it, leaves it the page of its own node; an emptied
+    // host and the notice of a page not available are nobody's.
+    void hostNamesTheNodeOfItsPage()
+    {
+        show(3, pst);
+        QVERIFY(host()->ShowsPageOf(3, pst));
+        QVERIFY(!host()->ShowsPageOf(3, pst + 1));
+        QVERIFY(!host()->ShowsPageOf(1, pst));
+        show(20, 0);
+        QVERIFY(!host()->ShowsPageOf(20, 0));
+        QVERIFY(host()->ShowsPageOf(3, pst));
+        show(39, 2);
+        QVERIFY(!host()->ShowsPageOf(39, 2));
+        QVERIFY(host()->ShowsPageOf(3, pst));
+        show(25, pst);
+        QVERIFY(!host()->ShowsPageOf(3, pst));
+        QVERIFY(!host()->ShowsPageOf(25, pst));
+        show(3, pst);
+        host()->ClearContent();
+        QVERIFY(!host()->ShowsPageOf(3, pst));
+        PageRegistry::RegisterEdit(QStringLiteral("TfmPstEdc"), {});
+        show(3, pst);
+        QCOMPARE(content()->objectName(), QStringLiteral("fmNotAvailable"));
+        QVERIFY(!host()->ShowsPageOf(3, pst));
+    }
 };
 
 TV_TEST_MAIN(TstDispatcher)

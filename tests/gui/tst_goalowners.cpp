@@ -480,14 +480,27 @@ private slots:
         auto* sheet = qobject_cast<TGoalSheetPage*>(w.HostFrame->EditContent());
         QVERIFY(sheet);
         QCOMPARE(QString::fromLatin1(sheet->metaObject()->className()), className);
-        QCOMPARE(PrintDispatcher::GatherFacts(w, node->Object, false).SortOrder, QStringLiteral("PRIORYTET,VER,LP,ID"));
+        // The page tells its print the goals' IDs in the order it shows them.
+        const auto idsShown = [&] {
+            QList<qlonglong> ids;
+            for (int r = 0; r < sheet->GoalList->grMain->rowCount(); ++r)
+                ids << sheet->GoalList->grMain->fieldValue(sheet->GoalList->grMain->sourceRowAt(r), "ID").toLongLong();
+            return ids;
+        };
+        const auto printed = [&] {
+            const PrintDispatcher::PrintDecision d =
+                PrintDispatcher::Decide(node->Object, PrintDispatcher::GatherFacts(w, node->Object, false));
+            return d.Page && d.Page->rows() ? d.Page->rows()->ids : QList<qlonglong>{};
+        };
+        QCOMPARE(column(sheet->GoalList, "CEL"), (QStringList{"B", "A"}));
+        QCOMPARE(printed(), idsShown());
         GridView* grid = sheet->GoalList->grMain;
         grid->clickSort(grid->columnByField("CEL")->index(), false);
+        QCOMPARE(column(sheet->GoalList, "CEL"), (QStringList{"A", "B"}));
+        QCOMPARE(printed(), idsShown());
         grid->clickSort(grid->columnByField("CEL")->index(), false);
         QCOMPARE(column(sheet->GoalList, "CEL"), (QStringList{"B", "A"}));
-        const PrintDispatcher::PrintFacts facts = PrintDispatcher::GatherFacts(w, node->Object, false);
-        QCOMPARE(facts.SortOrder, QStringLiteral("CEL DESC"));
-        QCOMPARE(PrintDispatcher::Decide(node->Object, facts).OrderBy, QStringLiteral("CEL DESC"));
+        QCOMPARE(printed(), idsShown());
         QVERIFY2(rec->said().isEmpty(), qPrintable(rec->said().join('|')));
     }
 };

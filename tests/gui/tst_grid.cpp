@@ -151,6 +151,42 @@ private slots:
         QCOMPARE(f.grid.sortOrder(), keys);
         for (int i = 0; i < keys.size(); ++i)
             QCOMPARE(f.grid.column(keys[i].column)->sortIndex(), i);
+        // Rows that are no grid's (a print's) come in the same order by
+        // the same keys named by field.
+        QList<Grid::FieldKey> byField;
+        for (const SortKey& k : keys)
+            byField.append({kFields.at(k.column), k.order});
+        const auto rows = sampleRows();
+        QList<int> printed;
+        for (int r : Grid::sortRows(int(rows.size()), byField, [&](int row, int key) {
+                 return rows[size_t(row)].at(int(kFields.indexOf(byField.at(key).field)));
+             }))
+            printed << rows[size_t(r)].at(0).toInt();
+        QCOMPARE(printed, ids);
+    }
+
+    // What a print takes from the grid: the IDs in the order shown, the rows
+    // the filters hide left out, the filters in words; and the rows of a
+    // print put in that order, several rows of one ID together, an ID the
+    // rows lack skipped.
+    void shownRowsForAPrint()
+    {
+        Fixture f;
+        QCOMPARE(f.grid.shownRows().ids, (QList<qlonglong>{1, 2, 3, 4, 5}));
+        QVERIFY(f.grid.shownRows().filters.isEmpty());
+        f.grid.setSortOrder({{1, Qt::DescendingOrder}});
+        f.grid.setFilter(2, {Filter::Greater, QStringLiteral("2")});
+        f.grid.setFilter(3, {Filter::NonBlank, QString()});
+        const Grid::ShownRows shown = f.grid.shownRows();
+        QCOMPARE(shown.ids, (QList<qlonglong>{1, 2, 4}));
+        QCOMPARE(shown.filters, (QStringList{QStringLiteral("Kwota jest większe niż „2”"),
+                                             QStringLiteral("Data nie jest puste")}));
+        QVERIFY(f.grid.shownRows(QStringLiteral("BRAK")).ids.isEmpty());
+
+        const QList<qlonglong> rowIds{4, 9, 1, 4, 2};
+        const std::vector<int> order =
+            Grid::rowsAsShown(int(rowIds.size()), [&](int row) { return rowIds.at(row); }, {{1, 4, 7, 1}, {}});
+        QCOMPARE(QList<int>(order.begin(), order.end()), (QList<int>{2, 0, 3}));
     }
 
     void sortIndexesWithGapsKeepTheirOrder()

@@ -125,8 +125,10 @@ private slots:
         QVERIFY(l && l->parentWidget() == pg->paBody);
         QCOMPARE(column(l, "OPIS"), expected);
         QStringList captions;
+        // The columns shown; hidden ones only order the rows.
         for (int i = 0; i < l->grMain->columnCount(); ++i)
-            captions << l->grMain->column(i)->caption();
+            if (l->grMain->column(i)->isVisible())
+                captions << l->grMain->column(i)->caption();
         QCOMPARE(captions, (QStringList{"Kategoria ryzyka", "Opis ryzyka", "Cele", "Podjęte działania",
                                         "komórka organizacyjna", "Osoba odpowiedzialna", "Termin wykonania",
                                         "Termin przeprowadzenia weryfikacji"}));

@@ -510,9 +510,9 @@ private slots:
         QVERIFY(mapNode && w.SelectTreeNode(mapNode));
         auto* shown = qobject_cast<TfmPstMapaEdc*>(w.HostFrame->EditContent());
         QVERIFY(shown);
-        QCOMPARE(PrintDispatcher::GatherFacts(w, mapNode->Object, false).MapRiskType, QStringLiteral("Strategiczne"));
+        QCOMPARE(PrintDispatcher::GatherFacts(w, mapNode->Object, false).Page->MapRiskType, QStringLiteral("Strategiczne"));
         shown->pgMain->setCurrentWidget(shown->tsOperacyjne);
-        QCOMPARE(PrintDispatcher::GatherFacts(w, mapNode->Object, false).MapRiskType, QStringLiteral("Operacyjne"));
+        QCOMPARE(PrintDispatcher::GatherFacts(w, mapNode->Object, false).Page->MapRiskType, QStringLiteral("Operacyjne"));
     }
 };
 

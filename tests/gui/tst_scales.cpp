@@ -115,8 +115,10 @@ private slots:
         QCOMPARE(names(pg->PrwList, "PRAWDOPODOBIENSTWO_WYSTAPIENIA"), QStringList{"Niskie"});
         QCOMPARE(names(pg->SktList, "SKUTEK_WYSTAPIENIA"), QStringList{"Poważny"});
         QStringList captions;
+        // The columns shown; hidden ones only order the rows.
         for (int i = 0; i < pg->PrwList->grMain->columnCount(); ++i)
-            captions << pg->PrwList->grMain->column(i)->caption();
+            if (pg->PrwList->grMain->column(i)->isVisible())
+                captions << pg->PrwList->grMain->column(i)->caption();
         QCOMPARE(captions, (QStringList{"Prawdopodobieństwo wystąpienia danego  ryzyka", "Skala/ punkty", "Opis"}));
         QVERIFY(pg->PrwList->paTitle->isHidden());
         QVERIFY(!pg->PrwList->paButtons->isHidden());

@@ -5,6 +5,7 @@
 // for every goal print, the rows its page lists, in the page's order, told
 // apart by part and goal set as the page tells them.
 #include "DbFixture.h"
+#include "GridClicks.h"
 #include "TestMain.h"
 
 #include "GoalOrder.h"
@@ -137,6 +138,7 @@ class TstGoalPrints : public QObject, protected DbFixture {
 
     int pst = 0, empty = 0, report1 = 0, report2 = 0;
     int mix = 0, mixReport = 0;
+    int people = 0, peopleReport = 0;
 
     int goal(int priority, int lp, const QString& text)
     {
@@ -223,6 +225,47 @@ class TstGoalPrints : public QObject, protected DbFixture {
                            {{"FK_PST_RRL", mix}, {"OKRES", 1}, {"DATA_OD", QDate(2025, 1, 1)}, {"DATA_DO", QDate(2025, 6, 30)}});
     }
 
+    // Goals of one part and set whose people are written in mixed case with
+    // Polish initials, two of them the same person, and deadlines shared by
+    // several; one periodic report.
+    void seedPeople()
+    {
+        const int user = insert("UZYTKOWNICY", {{"IMIE", "Ewa"}, {"NAZWISKO", "Żak"}});
+        people = insert("POSTEPOWANIA", {{"NAZWA_POSTEPOWANIA", "Kontrola 2026"},
+                                         {"NAZWA_JEDNOSTKI", "Gmina Łąka"},
+                                         {"ROK", 2026},
+                                         {"FK_UZT_PST", user},
+                                         {"FK_RJD_PST", 1},
+                                         {"FK_PRJD_PST", 1}});
+        const struct {
+            const char* goal;
+            const char* person;
+            QDate deadline;
+            const char* riskOwner;
+        } goals[] = {
+            {"Zwiększenie dochodów", "zenon Wróbel", QDate(2026, 6, 30), "Łukasz Bąk"},
+            {"ład w dokumentacji", "Łukasz Bąk", QDate(2026, 6, 30), "anna Lis"},
+            {"Budżet obywatelski", "Bogdan Nowak", QDate(2026, 3, 31), "ewa Kot"},
+            {"ćwiczenia obronne", "ewa Kot", QDate(2026, 6, 30), "Ćwikła Jan"},
+            {"archiwizacja akt", "anna Lis", QDate(2026, 3, 31), "zenon Wróbel"},
+            {"Ewidencja mienia", "Ćwikła Jan", QDate(2026, 6, 30), "Bogdan Nowak"},
+            {"Środki unijne", "ewa Kot", QDate(), "ewa Kot"},
+        };
+        int lp = 0;
+        for (const auto& g : goals)
+            insert("CELE", {{"FK_PST_CEL", people},
+                            {"PRIORYTET", 1},
+                            {"VER", 0},
+                            {"LP", ++lp},
+                            {"CEL", QString::fromUtf8(g.goal)},
+                            {"NAZWA", "Miernik"},
+                            {"OSOBA_ODPOWIEDZIALNA", QString::fromUtf8(g.person)},
+                            {"WLASCICIEL_RYZYKA", QString::fromUtf8(g.riskOwner)},
+                            {"TERMIN_REALIZACJI", g.deadline.isValid() ? QVariant(g.deadline) : QVariant()}});
+        peopleReport = insert("RAPORTY_REALIZACJI", {{"FK_PST_RRL", people}, {"OKRES", 1},
+                                                     {"DATA_OD", QDate(2026, 1, 1)}, {"DATA_DO", QDate(2026, 6, 30)}});
+    }
+
     void setVariant(int administration, int version, int proceeding = 0)
     {
         exec(QStringLiteral("UPDATE POSTEPOWANIA SET ADMINISTRACJA = %1, WERSJA = %2 WHERE ID = %3")
@@ -237,14 +280,16 @@ class TstGoalPrints : public QObject, protected DbFixture {
         TTreeNode* node = nullptr;
         QWidget* page = nullptr;
     };
-    Shown show(int kind)
+    Shown show(int kind, int proceeding = 0)
     {
+        if (!proceeding)
+            proceeding = mix;
         Shown s;
         s.w = std::make_unique<TfrMain>();
         if (!s.w->Started())
             return s;
-        s.w->OpenProceeding(mix);
-        s.node = s.w->FindTreeNode(kind, kind == 48 ? mixReport : mix);
+        s.w->OpenProceeding(proceeding);
+        s.node = s.w->FindTreeNode(kind, kind != 48 ? proceeding : proceeding == mix ? mixReport : peopleReport);
         if (s.node && s.w->SelectTreeNode(s.node))
             s.page = s.w->HostFrame->Content();
         return s;
@@ -254,7 +299,7 @@ class TstGoalPrints : public QObject, protected DbFixture {
     {
         const PrintDispatcher::PrintDecision d =
             PrintDispatcher::Decide(s.node->Object, PrintDispatcher::GatherFacts(*s.w, s.node->Object, batch));
-        return TfrRaportPrn(s.w.get()).BuildPage(mix, s.node->Object, d.OrderBy, nullptr, nullptr, d.GoalSets);
+        return TfrRaportPrn(s.w.get()).BuildPage(s.w->CurrentProceedingId, s.node->Object, d.Page ? &*d.Page : nullptr);
     }
 
 private slots:
@@ -264,30 +309,42 @@ private slots:
         QVERIFY(setUp(ProgramFolder::FullDatabase));
         seed();
         seedMix();
+        seedPeople();
     }
     void cleanupTestCase() { tearDown(); }
 
     // Numbers repeat across the parts: the goals come by part, then number,
     // and the part stands beside the number.
+    // shown: the items the page lists, in its order, as an ORDER BY (and a
+    // condition) on them; empty: the page is not on screen.
     void periodicReport_data()
     {
-        QTest::addColumn<QString>("orderBy");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<QStringList>("lp");
         QTest::addColumn<QStringList>("part");
         const QStringList inOrder{"1", "2", "3", "1", "1"};
         const QStringList parts{"A", "A", "A", "B", "C"};
-        QTest::newRow("unsorted") << "" << inOrder << parts;
-        QTest::newRow("the page's own order") << GoalOrder::SortSpec() << inOrder << parts;
-        QTest::newRow("LP DESC") << "LP DESC" << QStringList{"3", "2", "1", "1", "1"} << QStringList{};
-        QTest::newRow("rogue order dropped") << "LP; DROP TABLE X" << inOrder << parts;
-        QTest::newRow("unknown column dropped") << "HASLO" << inOrder << parts;
+        QTest::newRow("no page") << "" << inOrder << parts;
+        QTest::newRow("the page's own order") << "PRIORYTET, VER, LP, ID" << inOrder << parts;
+        QTest::newRow("LP DESC") << "LP DESC, ID" << QStringList{"3", "2", "1", "1", "1"} << QStringList{};
     }
     void periodicReport()
     {
-        QFETCH(QString, orderBy);
+        QFETCH(QString, shown);
         QFETCH(QStringList, lp);
         QFETCH(QStringList, part);
-        const Report::Section s = RaportPrn::periodicGoalReportPage(pst, report2, orderBy);
+        PagePrint page;
+        if (!shown.isEmpty()) {
+            Grid::ShownRows rows;
+            for (const QVariantList& r : QueryRows(QStringLiteral("SELECT ID FROM V_RAPORTY_REALIZACJI_POZYCJE "
+                                                                  "WHERE FK_RRL_RRP = %1 ORDER BY %2")
+                                                       .arg(report2)
+                                                       .arg(shown)))
+                rows.ids << r.value(0).toLongLong();
+            page.Rows.insert(0, rows);
+        }
+        const PagePrint* onScreen = shown.isEmpty() ? nullptr : &page;
+        const Report::Section s = RaportPrn::periodicGoalReportPage(pst, report2, onScreen);
         QCOMPARE(s.orientation, QPageLayout::Landscape);
         QVERIFY(s.html.contains("RAPORT OKRESOWY Z REALIZACJI CELU/ZADANIA za okres 2 od 01.04.2024 do 30.06.2024"));
         QVERIFY(s.html.contains("Sporządził: Anna Nowak, dnia "));
@@ -311,7 +368,7 @@ private slots:
         QCOMPARE(column(*t[0], "wartość osiągnięta na koniec okresu").at(drugi), QString("połowa"));
         QCOMPARE(t[0]->rows().at(drugi).cells.at(3), QString("Ewa Żółć"));
         // An unknown report prints its header and an empty table.
-        const auto none = tables(RaportPrn::periodicGoalReportPage(pst, 999999, orderBy));
+        const auto none = tables(RaportPrn::periodicGoalReportPage(pst, 999999, onScreen));
         QCOMPARE(none.size(), 1);
         QCOMPARE(none[0]->rowCount(), 0);
     }
@@ -497,7 +554,7 @@ private slots:
         TfrRaportPrn form;
         bool notAvailable = true;
         QString message;
-        const auto s = form.BuildPage(pst, TTreeObject(pst, 50, true), QString(), &notAvailable, &message);
+        const auto s = form.BuildPage(pst, TTreeObject(pst, 50, true), nullptr, &notAvailable, &message);
         QVERIFY(!notAvailable);
         if (columns == 0) {
             QVERIFY(!s);
@@ -512,12 +569,18 @@ private slots:
     }
     void viaForm()
     {
-        // Kinds 48 and 49 through the form, with the grid's order.
+        // Kinds 48 and 49 through the form, with the rows the page shows.
         TfrRaportPrn form;
-        const auto periodic = form.BuildPage(pst, TTreeObject(report2, 48, true), "LP DESC");
+        PagePrint page;
+        page.Rows.insert(0, {{scalar(QStringLiteral("SELECT ID FROM V_RAPORTY_REALIZACJI_POZYCJE WHERE FK_RRL_RRP = %1 "
+                                                     "AND LP = 3").arg(report2)).toLongLong()},
+                             {QStringLiteral("Lp jest równe „3”")}});
+        const auto periodic = form.BuildPage(pst, TTreeObject(report2, 48, true), &page);
         QVERIFY(periodic);
-        QCOMPARE(column(*tables(*periodic)[0], "Lp.").first(), QString("3"));
-        const auto annual = form.BuildPage(pst, TTreeObject(pst, 49, true), QString());
+        QCOMPARE(column(*tables(*periodic)[0], "Lp."), QStringList{"3"});
+        QVERIFY(periodic->html.contains(QStringLiteral("Wydruk obejmuje tylko wiersze widoczne na stronie przy filtrze: "
+                                                       "Lp jest równe „3”.")));
+        const auto annual = form.BuildPage(pst, TTreeObject(pst, 49, true));
         QVERIFY(annual);
         QCOMPARE(tables(*annual)[0]->columnCount(), 11);
     }
@@ -586,6 +649,80 @@ private slots:
             QVERIFY(!pageKeys(lists[i]).isEmpty());
             QCOMPARE(printKeys(*printed[i]), pageKeys(lists[i]));
         }
+        QVERIFY2(rec->said().isEmpty(), qPrintable(rec->said().join('|')));
+    }
+
+    // "Drukuj" after a click on a header, with people written in mixed case
+    // with Polish initials and ties, and under a filter: every goal print
+    // lists the rows of its page's (first) list in the order shown, the
+    // Polish alphabet case aside; a filter is named on paper. "Generuj
+    // raport" prints them as the page opens.
+    void goalsAsThePageShows_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("sortBy");     // the column clicked
+        QTest::addColumn<bool>("descending");    // clicked twice
+        QTest::addColumn<QString>("filterBy");   // filtered to "contains filterText"
+        QTest::addColumn<QString>("filterText");
+        QTest::addColumn<QStringList>("sortedCells"); // the sorted column as shown; empty: not checked
+        const QStringList alphabetical{"anna Lis",   "Bogdan Nowak", "Ćwikła Jan",  "ewa Kot",
+                                       "ewa Kot",    "Łukasz Bąk",   "zenon Wróbel"};
+        QTest::newRow("owners by person") << 12 << "OSOBA_ODPOWIEDZIALNA" << false << "" << "" << alphabetical;
+        QTest::newRow("owners by deadline, latest first") << 12 << "TERMIN_REALIZACJI" << true << "" << ""
+                                                           << QStringList{};
+        QTest::newRow("owners by person, filtered")
+            << 12 << "OSOBA_ODPOWIEDZIALNA" << false << "OSOBA_ODPOWIEDZIALNA" << "a"
+            << QStringList{"anna Lis", "Bogdan Nowak", "Ćwikła Jan", "ewa Kot", "ewa Kot", "Łukasz Bąk"};
+        QTest::newRow("key risks by risk owner") << 13 << "WLASCICIEL_RYZYKA" << false << "" << "" << alphabetical;
+        QTest::newRow("periodic report by person, last first")
+            << 48 << "OSOBA_ODPOWIEDZIALNA" << true << "" << ""
+            << QStringList{"zenon Wróbel", "Łukasz Bąk", "ewa Kot", "ewa Kot", "Ćwikła Jan", "Bogdan Nowak", "anna Lis"};
+        QTest::newRow("annual report by person") << 49 << "OSOBA_ODPOWIEDZIALNA" << false << "" << "" << alphabetical;
+        QTest::newRow("plan by goal") << 5 << "CEL" << false << "" << "" << QStringList{};
+        QTest::newRow("plan report by goal, filtered") << 50 << "CEL" << true << "CEL" << "e" << QStringList{};
+    }
+    void goalsAsThePageShows()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, sortBy);
+        QFETCH(bool, descending);
+        QFETCH(QString, filterBy);
+        QFETCH(QString, filterText);
+        QFETCH(QStringList, sortedCells);
+        setVariant(0, 0, people);
+        Shown s = show(kind, people);
+        QVERIFY2(s.page, qPrintable(rec->texts().join(" / ")));
+        TxfmBaseLst* list = goalLists(s.page).value(0);
+        QVERIFY(list);
+        const auto goalsShown = [list] {
+            QStringList out;
+            for (int r = 0; r < list->grMain->rowCount(); ++r)
+                out << list->grMain->fieldValue(list->grMain->sourceRowAt(r), "CEL").toString();
+            return out;
+        };
+        const QString goalCaption = kind == 49 ? "Cel/ Zadanie" : "Cel";
+        const QStringList opened = goalsShown();
+        QCOMPARE(opened.size(), 7);
+
+        GridView* grid = list->grMain;
+        QVERIFY(SortAndFilter(*grid, sortBy, descending, filterBy, filterText));
+        if (!sortedCells.isEmpty()) {
+            QStringList sorted;
+            for (int r = 0; r < grid->rowCount(); ++r)
+                sorted << grid->fieldValue(grid->sourceRowAt(r), sortBy).toString();
+            QCOMPARE(sorted, sortedCells);
+        }
+
+        const auto printed = print(s, false);
+        QVERIFY(printed);
+        QCOMPARE(column(*tables(*printed).value(0), goalCaption), goalsShown());
+        const QString note = QStringLiteral("Wydruk obejmuje tylko wiersze widoczne na stronie przy filtrze: ");
+        QCOMPARE(printed->html.contains(note), !filterBy.isEmpty());
+
+        const auto batch = print(s, true);
+        QVERIFY(batch);
+        QCOMPARE(column(*tables(*batch).value(0), goalCaption), opened);
+        QVERIFY(!batch->html.contains(note));
         QVERIFY2(rec->said().isEmpty(), qPrintable(rec->said().join('|')));
     }
 

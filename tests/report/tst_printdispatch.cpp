@@ -5,12 +5,14 @@
 #include "PrintDispatcher.h"
 #include "PrintForms.h"
 #include "RaportPrnPages.h"
+#include "ReportingPages.h"
 #include "RegisterPrints.h"
 #include "ReportPreview.h"
 #include "SelfAssessmentPrints.h"
 #include "TestMain.h"
 #include "db/DbError.h"
 #include "grid/GridView.h"
+#include "ufmMainFrame.h"
 #include "ufmPrint.h"
 #include "ufmPrintInfo.h"
 #include "ufrMain.h"
@@ -35,13 +37,21 @@ QString render(const PrintDecision& d)
     QStringList parts;
     for (const PrintCall& c : d.Calls) {
         QStringList args;
-        for (const QVariant& a : c.Args)
-            args << (a.typeId() == QMetaType::QString ? QLatin1Char('\'') + a.toString() + QLatin1Char('\'')
-                                                      : a.toString());
+        for (const QVariant& a : c.Args) {
+            if (a.metaType() == QMetaType::fromType<Grid::ShownRows>()) {
+                QStringList ids;
+                for (qlonglong id : a.value<Grid::ShownRows>().ids)
+                    ids << QString::number(id);
+                args << QLatin1Char('[') + ids.join(QLatin1Char(' ')) + QLatin1Char(']');
+            } else {
+                args << (a.typeId() == QMetaType::QString ? QLatin1Char('\'') + a.toString() + QLatin1Char('\'')
+                                                          : a.toString());
+            }
+        }
         parts << c.Form + QLatin1Char('(') + args.join(QLatin1Char(',')) + QLatin1Char(')');
     }
     if (d.Combined)
-        parts << QStringLiteral("RaportPrn") + (d.OrderBy.isEmpty() ? QString() : QLatin1Char('[') + d.OrderBy + QLatin1Char(']'));
+        parts << QStringLiteral("RaportPrn") + (d.Page ? QStringLiteral("+page") : QString());
     if (d.PlanDocument)
         parts << QStringLiteral("PlanDocument");
     if (!d.Message.isEmpty())
@@ -137,7 +147,7 @@ private slots:
     void init()
     {
         const QByteArray name = QTest::currentTestFunction();
-        m_db = name != "decide" && name != "gridSortOrder" && name != "pickerWithoutTree";
+        m_db = name != "decide" && name != "pickerWithoutTree";
         if (!m_db)
             return;
         QVERIFY(setUp(ProgramFolder::FullDatabase));
@@ -167,39 +177,46 @@ private slots:
         };
         row("1 user", 1, 3, "", "RaportPrn");
         row("2 structure", 2, P, "", "TfrPrcPrn(7) RaportPrn");
+        row("2 structure on its page", 2, P, "rows=5 3 4", "TfrPrcPrn(7,[5 3 4]) RaportPrn+page");
         row("3 proceeding", 3, P, "", "RaportPrn");
         row("6 section-like page", 6, P, "", "RaportPrn");
-        row("7 plan doc on its page", 7, P, "page=TfmPstRealizacjaPlanu", "RaportPrn PlanDocument");
-        row("9 plan doc elsewhere", 9, P, "page=TfmPstEdc", "RaportPrn");
-        row("8 plan doc in batch", 8, P, "batch;page=TfmPstRealizacjaPlanu", "RaportPrn skipped");
-        row("12 sorted grid", 12, P, "sort=LP DESC,CEL", "RaportPrn[LP DESC,CEL]");
+        row("7 plan doc on its page", 7, P, "page", "RaportPrn+page PlanDocument");
+        row("9 plan doc elsewhere", 9, P, "", "RaportPrn");
+        row("8 plan doc in batch", 8, P, "batch;page", "RaportPrn skipped");
+        row("12 on its page", 12, P, "rows=3 1 2", "RaportPrn+page");
         row("14 scales", 14, P, "", "TfrPrwPrn(7) RaportPrn");
+        row("14 scales on their page", 14, P, "rows=2 1;rows1=9", "TfrPrwPrn(7,[2 1],[9]) RaportPrn+page");
         row("16 questionnaire", 16, 40, "", "TfrKwrPrn(40) RaportPrn");
-        row("18 on its page", 18, 41, "page=TfmKwsKmnEdc;risk=Niskie;cell=Kadry", "TfrKwrKmnPrn(41,'7','Niskie','Kadry') RaportPrn");
-        row("18 other page", 18, 41, "page=TfmPstEdc", "RaportPrn");
+        row("16 on its page", 16, 40, "rows=8 6", "TfrKwrPrn(40,[8 6]) RaportPrn+page");
+        row("18 on its page", 18, 41, "risk=Niskie;cell=Kadry;rows=4", "TfrKwrKmnPrn(41,'7','Niskie','Kadry',[4]) RaportPrn+page");
+        row("18 other page", 18, 41, "", "RaportPrn");
         row("18 batch from the row", 18, 41, "batch;risk=Niskie;cell=Kadry", "TfrKwrKmnPrn(41,'7','Niskie','Kadry') RaportPrn");
         row("19 with questionnaire", 19, P, "unitq=55", "TfrKwrJdnPrn(7,55) RaportPrn");
+        row("19 on its page", 19, P, "unitq=55;rows=7", "TfrKwrJdnPrn(7,55,[7]) RaportPrn+page");
         row("19 without", 19, P, "", "RaportPrn");
         row("22 saved", 22, 0, "register=60", "TfrRrzPrn(7,60) RaportPrn");
+        row("22 saved on its page", 22, 0, "register=60;rows=12 10 11", "TfrRrzPrn(7,60,[12 10 11]) RaportPrn+page");
         row("22 unsaved", 22, 0, "", "RaportPrn msg:Proszę o zapisanie zmian przed wydrukiem!");
         row("23 unsaved batch", 23, 0, "batch", "RaportPrn");
         row("23 saved", 23, 0, "register=61", "TfrRrzOprPrn(7,61) RaportPrn");
+        row("23 batch ignores a page", 23, 0, "batch;register=61;rows=3", "TfrRrzOprPrn(7,61) RaportPrn");
         row("26 periodic", 26, 70, "", "TfrRpoOkrPrn(7,70) RaportPrn");
-        row("28 quarterly", 28, 71, "", "TfrRpoKwrPrn(7,71) RaportPrn");
+        row("28 quarterly on its page", 28, 71, "rows=", "TfrRpoKwrPrn(7,71,[]) RaportPrn+page");
         row("29 annual", 29, P, "annual=72", "TfrRpoRokPrn(7,72) RaportPrn");
         row("29 none", 29, P, "", "RaportPrn");
-        row("30 on its page", 30, P, "page=TfmPstMapaEdc;map=Operacyjne", "TfrMapaTabelaPrn(7,'Operacyjne') RaportPrn");
+        row("30 on its page", 30, P, "map=Operacyjne;rows=2", "TfrMapaTabelaPrn(7,'Operacyjne',[2]) RaportPrn+page");
         row("30 batch both", 30, P, "batch", "TfrMapaTabelaPrn(7,'Strategiczne') TfrMapaTabelaPrn(7,'Operacyjne') RaportPrn");
-        row("30 other page", 30, P, "page=TfmPstEdc", "RaportPrn");
-        row("48 periodic goals", 48, 80, "sort=LP", "RaportPrn[LP]");
+        row("30 other page", 30, P, "", "RaportPrn");
+        row("48 periodic goals", 48, 80, "rows=1", "RaportPrn+page");
         row("59 order", 59, P, "", "TfrSamoocenaPrn(7)");
         row("59 unit 5", 59, P, "unit5", "TfrSamoocenaPrn::PrintPP(7)");
-        row("62 summary", 62, 90, "sort=NUMER DESC;version=1", "TfrAnk2Prn(90,'NUMER DESC',1) RaportPrn");
-        row("62 unit 5", 62, 90, "unit5;version=0", "TfrAzk2Prn(90,0) RaportPrn");
-        row("62 batch", 62, 90, "batch", "TfrAnk2Prn(90,'',-1) RaportPrn");
-        row("63 employee", 63, 91, "sort=NUMER", "TfrAnkPrn(91,'') RaportPrn");
+        row("62 summary", 62, 90, "rows=4 2;version=1", "TfrAnk2Prn(90,[4 2],1) RaportPrn+page");
+        row("62 unit 5", 62, 90, "unit5;version=0;rows=3", "TfrAzk2Prn(90,0,[3]) RaportPrn+page");
+        row("62 batch", 62, 90, "batch;version=1", "TfrAnk2Prn(90,,-1) RaportPrn");
+        row("63 employee", 63, 91, "rows=5", "TfrAnkPrn(91,[5]) RaportPrn+page");
         row("63 unit 5", 63, 91, "unit5", "TfrAkr2Prn(91) RaportPrn");
-        row("64 manager", 64, 92, "sort=NUMER", "TfrAkrPrn(92,'NUMER') RaportPrn");
+        row("64 manager", 64, 92, "rows=6 5", "TfrAkrPrn(92,[6 5]) RaportPrn+page");
+        row("64 manager elsewhere", 64, 92, "", "TfrAkrPrn(92,) RaportPrn");
         row("65 summary statement", 65, 9, "unit5", "TfrZzbPrn(7,true) RaportPrn");
         row("66 statement", 66, P, "", "RaportPrn");
     }
@@ -211,34 +228,56 @@ private slots:
         QFETCH(QString, expected);
         PrintFacts f;
         f.ProceedingId = P;
+        // Any key but the database's own says the node's page is on screen
+        // and what it tells (in the batch, the questionnaire's row tells
+        // risk and cell).
+        const auto page = [&f]() -> PagePrint& {
+            if (!f.Page)
+                f.Page.emplace();
+            return *f.Page;
+        };
+        const auto ids = [](const QString& value) {
+            Grid::ShownRows rows;
+            for (const QString& id : value.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                rows.ids << id.toLongLong();
+            return rows;
+        };
         for (const QString& item : setup.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
             const QString key = item.section(QLatin1Char('='), 0, 0);
             const QString value = item.section(QLatin1Char('='), 1);
             if (key == QLatin1String("batch")) f.Batch = true;
             else if (key == QLatin1String("unit5")) f.UnitKind5 = true;
-            else if (key == QLatin1String("page")) f.PageClass = value;
-            else if (key == QLatin1String("sort")) f.SortOrder = value;
-            else if (key == QLatin1String("risk")) f.AcceptedRisk = value;
-            else if (key == QLatin1String("cell")) f.CellName = value;
-            else if (key == QLatin1String("map")) f.MapRiskType = value;
+            else if (key == QLatin1String("page")) page();
+            else if (key == QLatin1String("rows")) page().Rows.insert(0, ids(value));
+            else if (key == QLatin1String("rows1")) page().Rows.insert(1, ids(value));
+            else if (key == QLatin1String("risk") && f.Batch) f.AcceptedRisk = value;
+            else if (key == QLatin1String("cell") && f.Batch) f.CellName = value;
+            else if (key == QLatin1String("risk")) page().AcceptedRisk = value;
+            else if (key == QLatin1String("cell")) page().CellName = value;
+            else if (key == QLatin1String("map")) page().MapRiskType = value;
             else if (key == QLatin1String("unitq")) f.UnitQuestionnaireId = value.toInt();
             else if (key == QLatin1String("register")) f.RegisterId = value.toInt();
             else if (key == QLatin1String("annual")) f.AnnualReportId = value.toInt();
-            else if (key == QLatin1String("version")) f.SurveyVersion = value.toInt();
+            else if (key == QLatin1String("version")) page().SurveyVersion = value.toInt();
         }
         QCOMPARE(render(PrintDispatcher::Decide(TTreeObject(record, kind, true), f)), expected);
     }
 
-    void gridSortOrder()
+    // Only the node's own page speaks for its print: the rows it shows reach
+    // the print of its node, never that of another node, nor the batch.
+    void pageSpeaksForItsNodeOnly()
     {
-        GridView grid;
-        grid.addColumn(QStringLiteral("LP"), QStringLiteral("Lp."));
-        grid.addColumn(QStringLiteral("CEL"), QStringLiteral("Cel"));
-        grid.addColumn(QStringLiteral("WYKONAWCA"), QStringLiteral("Wykonawca"));
-        QCOMPARE(PrintDispatcher::GridSortOrder(&grid), QString());
-        QCOMPARE(PrintDispatcher::GridSortOrder(nullptr), QString());
-        grid.setSortOrder({{2, Qt::DescendingOrder}, {0, Qt::AscendingOrder}});
-        QCOMPARE(PrintDispatcher::GridSortOrder(&grid), QStringLiteral("WYKONAWCA DESC,LP"));
+        RegisterReportingPages();
+        const TTreeObject owners(pst, 12, true);
+        main->ShowNodePage(owners);
+        QVERIFY(main->HostFrame->ShowsPageOf(12, pst));
+        const PrintFacts own = PrintDispatcher::GatherFacts(*main, owners, false);
+        QVERIFY(own.Page && own.Page->rows());
+        QCOMPARE(own.Page->rows()->ids.size(), 3);
+        QVERIFY(!PrintDispatcher::GatherFacts(*main, owners, true).Page);
+        QVERIFY(!PrintDispatcher::GatherFacts(*main, TTreeObject(pst, 13, true), false).Page);
+        main->HostFrame->ClearContent();
+        QVERIFY(!PrintDispatcher::GatherFacts(*main, owners, false).Page);
     }
 
     void pickerWithoutTree()
@@ -293,27 +332,38 @@ private slots:
     void combinedPagesFromDatabase()
     {
         TfrRaportPrn form;
-        const auto user = form.BuildPage(pst, TTreeObject(0, 1, true), QString());
+        const auto user = form.BuildPage(pst, TTreeObject(0, 1, true));
         QVERIFY(user);
         QVERIFY(user->html.contains(QStringLiteral("Żółkiewska")));
         QVERIFY(user->html.contains(QStringLiteral("Wydział Organizacyjny")));
-        const auto proceeding = form.BuildPage(pst, TTreeObject(pst, 3, true), QString());
+        const auto proceeding = form.BuildPage(pst, TTreeObject(pst, 3, true));
         QVERIFY(proceeding);
         QVERIFY(proceeding->html.contains(QStringLiteral("Kontrola zarządcza 2024")));
         QVERIFY(proceeding->html.contains(QStringLiteral("samorządowa")));
         QCOMPARE(int(proceeding->orientation), int(QPageLayout::Portrait));
-        const auto owners = form.BuildPage(pst, TTreeObject(pst, 12, true), QStringLiteral("LP DESC"));
+        // The rows the page shows, in its order: an ID it does not know, or
+        // one it names twice, prints nothing more.
+        QList<qlonglong> goals;
+        for (const QVariantList& row : QueryRows(QStringLiteral("SELECT ID FROM CELE WHERE FK_PST_CEL = %1 ORDER BY LP").arg(pst)))
+            goals << row.value(0).toLongLong();
+        QCOMPARE(goals.size(), 3);
+        PagePrint page;
+        page.Rows.insert(0, {{goals[2], 999999, goals[0], goals[2]}, {}});
+        const auto owners = form.BuildPage(pst, TTreeObject(pst, 12, true), &page);
         QVERIFY(owners);
         QCOMPARE(int(owners->orientation), int(QPageLayout::Landscape));
         QVERIFY(owners->html.indexOf(QStringLiteral("Cel numer 3")) < owners->html.indexOf(QStringLiteral("Cel numer 1")));
-        // An order naming no column of the statement is ignored, never joined into SQL.
-        const auto bad = form.BuildPage(pst, TTreeObject(pst, 12, true), QStringLiteral("LP; DROP TABLE CELE"));
-        QVERIFY(bad);
-        QVERIFY(bad->html.indexOf(QStringLiteral("Cel numer 1")) < bad->html.indexOf(QStringLiteral("Cel numer 3")));
+        QVERIFY(!owners->html.contains(QStringLiteral("Cel numer 2")));
+        QCOMPARE(owners->html.count(QStringLiteral("Cel numer 3")), 1);
+        // Without the page every goal, in the goals' order.
+        const auto all = form.BuildPage(pst, TTreeObject(pst, 12, true));
+        QVERIFY(all);
+        QVERIFY(all->html.indexOf(QStringLiteral("Cel numer 1")) < all->html.indexOf(QStringLiteral("Cel numer 2")));
+        QVERIFY(all->html.indexOf(QStringLiteral("Cel numer 2")) < all->html.indexOf(QStringLiteral("Cel numer 3")));
         bool notAvailable = false;
-        QVERIFY(!form.BuildPage(pst, TTreeObject(pst, 2, true), QString(), &notAvailable));
+        QVERIFY(!form.BuildPage(pst, TTreeObject(pst, 2, true), nullptr, &notAvailable));
         QVERIFY(!notAvailable);
-        const auto control = form.BuildPage(pst, TTreeObject(pst, 58, true), QString(), &notAvailable);
+        const auto control = form.BuildPage(pst, TTreeObject(pst, 58, true), nullptr, &notAvailable);
         QVERIFY(control && !notAvailable);
         QCOMPARE(int(control->orientation), int(QPageLayout::Landscape));
         for (int kind = 0; kind < 200; ++kind)

@@ -8,6 +8,7 @@
 // After an intended change of a print, TV_UPDATE_GOLDEN=1 rewrites the
 // golden files in the source tree; review their diff.
 #include "DbFixture.h"
+#include "GridClicks.h"
 #include "TestMain.h"
 
 #include "EmployeeNumbers.h"
@@ -27,6 +28,10 @@
 #include "text/FileWriter.h"
 #include "ufmKwsKmnEdc.h"
 #include "ufmMainFrame.h"
+#include "ufmOrzMapaLst.h"
+#include "ufmPstMapaEdc.h"
+#include "ufmRrsEdc.h"
+#include "ufmRrsLst.h"
 #include "ufrMain.h"
 #include "ufrRaportPrn.h"
 
@@ -82,6 +87,22 @@ TTreeNode* nodeOf(const TfrMain& main, int kind, int record = -1)
             n && n->Object.NodeKind == kind && (record < 0 || n->Object.RecordId == record))
             return n;
     return nullptr;
+}
+
+// A printed cell's text as the page shows it.
+QString plain(QString html)
+{
+    return html.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+}
+
+QStringList plain(QStringList cells)
+{
+    for (QString& c : cells)
+        c = plain(c);
+    return cells;
 }
 
 QString sqlText(const QVariant& v)
@@ -401,6 +422,140 @@ private slots:
         QVERIFY(PrintDispatcher::PrintNodeInto(main, node->Object, sink).Printed);
         QCOMPARE(sink.html().count(QStringLiteral("Ryzyko stanowiska Nowszej")), 1);
         QVERIFY(sink.html().contains(QStringLiteral("Ryzyko stanowiska Pierwszego")));
+        QVERIFY2(rec->said().isEmpty(), qPrintable(rec->texts().join('|')));
+    }
+
+    // Risks written in mixed case with Polish initials, several with one
+    // category, one person or one deadline: the register, the unit
+    // questionnaire and the map print the rows their page lists, in the
+    // order the page shows them as it opens, after a click on a header
+    // (the Polish alphabet, case aside, ties as the page keeps them) and
+    // under a filter, which the print names; the report over all pages
+    // prints them as the page opens.
+    void risksAsThePageShows_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("strategic register") << 22;
+        QTest::newRow("operational register") << 23;
+        QTest::newRow("unit questionnaire") << 19;
+        QTest::newRow("map") << 30;
+    }
+    void risksAsThePageShows()
+    {
+        QFETCH(int, kind);
+        const struct {
+            const char* text;
+            const char* kind;
+            const char* category;
+            const char* person;
+            QDate deadline;
+        } risks[] = {
+            {"Zaległości w sprawozdaniach", "Strategiczne", "finansowe", "ewa Kot", day(6, 30)},
+            {"łączność przerwana", "Strategiczne", "Organizacyjne", "Łukasz Bąk", day(6, 30)},
+            {"Ewidencja niekompletna", "Strategiczne", "finansowe", "zenon Wróbel", day(3, 31)},
+            {"ankieta niewypełniona", "Strategiczne", "Ład korporacyjny", "Bogdan Nowak", day(6, 30)},
+            {"ćwiczenia ewakuacyjne pominięte", "Strategiczne", "środowiskowe", "ewa Kot", day(3, 31)},
+            {"Błąd w umowie", "Strategiczne", "Organizacyjne", "anna Lis", QDate()},
+            {"Ścieżka audytu niepełna", "Strategiczne", "finansowe", "Ćwikła Jan", day(6, 30)},
+            {"Kolejka zgłoszeń", "Operacyjne", "finansowe", "ewa Kot", day(6, 30)},
+            {"awaria zasilania", "Operacyjne", "Organizacyjne", "Łukasz Bąk", day(6, 30)},
+        };
+        for (const auto& r : risks)
+            insert("OCENY_RYZYKA", {{"FK_KWS_ORZ", id.kwsUnit},
+                                    {"OPIS", QString::fromUtf8(r.text)},
+                                    {"PRAWDOPODOBIENSTWO", 2},
+                                    {"SKUTEK", 2},
+                                    {"RODZAJ_RYZYKA", QString::fromUtf8(r.kind)},
+                                    {"KATEGORIA_RYZYKA", QString::fromUtf8(r.category)},
+                                    {"OSOBA_ODPOWIEDZIALNA", QString::fromUtf8(r.person)},
+                                    {"TERMIN_WYKONANIA", r.deadline.isValid() ? QVariant(r.deadline) : QVariant()}});
+        // What the user does on the page before "Drukuj", and the order of
+        // these risks' texts it then shows (empty: not checked).
+        struct Case {
+            QString sortBy; // the column clicked; "" none
+            bool descending;
+            QString filterBy; // filtered to "contains filterText"
+            QString filterText;
+            QStringList expected;
+        };
+        const QStringList alphabetical{"ankieta niewypełniona", "Błąd w umowie", "ćwiczenia ewakuacyjne pominięte",
+                                       "Ewidencja niekompletna", "łączność przerwana", "Ścieżka audytu niepełna",
+                                       "Zaległości w sprawozdaniach"};
+        QList<Case> cases{{"", false, "", "", {}}};
+        if (kind == 22 || kind == 19)
+            cases << Case{"OPIS", false, "", "", alphabetical}
+                  << Case{"OSOBA_ODPOWIEDZIALNA", false, "", "",
+                          {"Błąd w umowie", "ankieta niewypełniona", "Ścieżka audytu niepełna",
+                           "Zaległości w sprawozdaniach", "ćwiczenia ewakuacyjne pominięte", "łączność przerwana",
+                           "Ewidencja niekompletna"}}
+                  << Case{"TERMIN_WYKONANIA", true, "", "", {}}
+                  << Case{"OSOBA_ODPOWIEDZIALNA", false, "OSOBA_ODPOWIEDZIALNA", "a", {}};
+        if (kind == 23)
+            cases << Case{"KATEGORIA_RYZYKA", true, "", "", {}};
+        if (kind == 30)
+            cases << Case{"OPIS", false, "", "", alphabetical}
+                  << Case{"OPIS", true, "OPIS", "Ł",
+                          {"Zaległości w sprawozdaniach", "Ścieżka audytu niepełna", "łączność przerwana",
+                           "Błąd w umowie", "ankieta niewypełniona"}};
+
+        TfrMain main;
+        QVERIFY(main.Started());
+        main.OpenProceeding(id.pst);
+        TTreeNode* node = nodeOf(main, kind);
+        QVERIFY(node && main.SelectTreeNode(node));
+        const QString note = QStringLiteral("Wydruk obejmuje tylko wiersze widoczne na stronie przy filtrze: ");
+        // The page's list, and the column of the risk's text on paper.
+        const auto riskList = [&](int* column) -> TxfmBaseLst* {
+            QWidget* page = main.HostFrame->EditContent();
+            *column = 1;
+            if (auto* reg = qobject_cast<TfmRrsEdc*>(page))
+                return reg->RrsList;
+            if (auto* map = qobject_cast<TfmPstMapaEdc*>(page))
+                return map->StrategicList;
+            *column = 2;
+            auto* unit = qobject_cast<TKwsPage*>(page);
+            return unit ? unit->RiskList : nullptr;
+        };
+        int column = 0;
+        TxfmBaseLst* list = riskList(&column);
+        QVERIFY(list);
+        const QStringList opened = gridColumn(list, "OPIS");
+        QVERIFY(opened.size() > 2);
+
+        // The report over all pages: the page as it opens.
+        const auto inBatch = PrintDispatcher::Decide(node->Object, PrintDispatcher::GatherFacts(main, node->Object, true));
+        QVERIFY(!inBatch.Calls.isEmpty());
+        const Report::Section batch = section(inBatch.Calls.first().Form, inBatch.Calls.first().Args);
+        QCOMPARE(plain(columnCells(batch.html, column)), opened);
+        QVERIFY(!batch.html.contains(note));
+
+        for (const Case& c : cases) {
+            const QString what = QStringLiteral("sorted by '%1'%2, filtered by '%3'")
+                                     .arg(c.sortBy, c.descending ? QStringLiteral(" descending") : QString(), c.filterBy);
+            main.ShowNodePage(node->Object); // a fresh page, as it opens
+            list = riskList(&column);
+            QVERIFY(list);
+            QVERIFY2(SortAndFilter(*list->grMain, c.sortBy, c.descending, c.filterBy, c.filterText), qPrintable(what));
+            const QStringList shown = gridColumn(list, "OPIS");
+            if (!c.expected.isEmpty()) {
+                QStringList ours;
+                for (const QString& text : shown)
+                    if (c.expected.contains(text))
+                        ours << text;
+                QVERIFY2(ours == c.expected, qPrintable(what + QStringLiteral(": ") + ours.join('|')));
+            }
+            const auto onScreen =
+                PrintDispatcher::Decide(node->Object, PrintDispatcher::GatherFacts(main, node->Object, false));
+            QVERIFY(!onScreen.Calls.isEmpty());
+            const Report::Section printed = section(onScreen.Calls.first().Form, onScreen.Calls.first().Args);
+            const QStringList cells = plain(columnCells(printed.html, column));
+            QVERIFY2(cells == shown, qPrintable(what + QStringLiteral(": ") + cells.join('|') + QStringLiteral(" ≠ ") +
+                                                shown.join('|')));
+            QCOMPARE(printed.html.contains(note), !c.filterBy.isEmpty());
+            if (!c.filterBy.isEmpty())
+                QVERIFY(printed.html.contains(note + list->grMain->columnByField(c.filterBy)->caption() +
+                                              QStringLiteral(" zawiera „") + c.filterText + QStringLiteral("”.")));
+        }
         QVERIFY2(rec->said().isEmpty(), qPrintable(rec->texts().join('|')));
     }
 

@@ -163,7 +163,7 @@ private slots:
         setVariant(administration, version);
         TfrRaportPrn form;
         QString message;
-        const auto s = form.BuildPage(P, TTreeObject(P, 66, true), QString(), nullptr, &message);
+        const auto s = form.BuildPage(P, TTreeObject(P, 66, true), nullptr, nullptr, &message);
         QVERIFY(s);
         QVERIFY(message.isEmpty());
         QCOMPARE(s->orientation, simplified ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -175,7 +175,7 @@ private slots:
     {
         TfrRaportPrn form;
         QString message;
-        QVERIFY(!form.BuildPage(P, TTreeObject(P + 1000, 66, true), QString(), nullptr, &message));
+        QVERIFY(!form.BuildPage(P, TTreeObject(P + 1000, 66, true), nullptr, nullptr, &message));
         QCOMPARE(message, QStringLiteral("Nie można wczytać postępowania!"));
         QVERIFY(RaportPrn::statementPage(P + 1000, false).html.isEmpty());
     }

@@ -4,8 +4,10 @@
 #include <QCollator>
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace Grid {
 
@@ -123,6 +125,47 @@ int compareValues(const QVariant& a, const QVariant& b)
         return x < y ? -1 : (x > y ? 1 : 0);
     }
     return collator().compare(displayText(a), displayText(b));
+}
+
+int compareInOrder(const QVariant& a, const QVariant& b, Qt::SortOrder order)
+{
+    const int c = compareValues(a, b);
+    return order == Qt::AscendingOrder ? c : -c;
+}
+
+std::vector<int> sortRows(int rowCount, const QList<FieldKey>& keys,
+                          const std::function<QVariant(int row, int key)>& value)
+{
+    std::vector<int> order(size_t(qMax(rowCount, 0)));
+    for (size_t r = 0; r < order.size(); ++r)
+        order[r] = int(r);
+    if (keys.isEmpty())
+        return order;
+    // The keys are read once; the texts are compared by the grid's collator.
+    std::vector<QVector<QVariant>> values(order.size());
+    for (size_t r = 0; r < order.size(); ++r)
+        for (int k = 0; k < keys.size(); ++k)
+            values[r].append(value(int(r), k));
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        for (int k = 0; k < keys.size(); ++k)
+            if (const int c = compareInOrder(values[size_t(a)].at(k), values[size_t(b)].at(k), keys.at(k).order))
+                return c < 0;
+        return false;
+    });
+    return order;
+}
+
+std::vector<int> rowsAsShown(int rowCount, const std::function<qlonglong(int row)>& id, const ShownRows& shown)
+{
+    QHash<qlonglong, QList<int>> rowsOf;
+    for (int r = 0; r < rowCount; ++r)
+        rowsOf[id(r)].append(r);
+    std::vector<int> order;
+    order.reserve(size_t(qMax(rowCount, 0)));
+    for (qlonglong shownId : shown.ids)
+        for (int r : rowsOf.take(shownId))
+            order.push_back(r);
+    return order;
 }
 
 bool Filter::accepts(const QVariant& cell) const
@@ -357,16 +400,14 @@ bool RowProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
         for (const SortKey& key : m_keys)
             if (key.column == m_groupColumn)
                 order = key.order;
-        const int c =
-            compareValues(model->value(left.row(), m_groupColumn), model->value(right.row(), m_groupColumn));
-        if (c != 0)
-            return order == Qt::AscendingOrder ? c < 0 : c > 0;
+        if (const int c = compareInOrder(model->value(left.row(), m_groupColumn),
+                                         model->value(right.row(), m_groupColumn), order))
+            return c < 0;
     }
-    for (const SortKey& key : m_keys) {
-        const int c = compareValues(model->value(left.row(), key.column), model->value(right.row(), key.column));
-        if (c != 0)
-            return key.order == Qt::AscendingOrder ? c < 0 : c > 0;
-    }
+    for (const SortKey& key : m_keys)
+        if (const int c = compareInOrder(model->value(left.row(), key.column), model->value(right.row(), key.column),
+                                         key.order))
+            return c < 0;
     // Equal rows keep the order of the query.
     return left.row() < right.row();
 }

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <vector>
 
 namespace Grid {
@@ -52,6 +53,37 @@ struct SortKey {
     Qt::SortOrder order;
     bool operator==(const SortKey&) const = default;
 };
+
+// The order of two values under a sort key: compareValues turned by the
+// key's direction.
+int compareInOrder(const QVariant& a, const QVariant& b, Qt::SortOrder order);
+
+// A sort key by field, for rows that are no grid's (a print's).
+struct FieldKey {
+    QString field;
+    Qt::SortOrder order = Qt::AscendingOrder;
+    bool operator==(const FieldKey&) const = default;
+};
+
+// Rows put in order as a grid sorts them: key by key with the grid's
+// comparison, rows equal under every key in the order given. value(row, k)
+// is the row's value of key k. Returns the row indexes in order.
+std::vector<int> sortRows(int rowCount, const QList<FieldKey>& keys,
+                          const std::function<QVariant(int row, int key)>& value);
+
+// The rows a grid shows, as a print lists them: the rows' IDs in the order
+// shown, the rows its filters hide left out, and those filters as a user
+// reads them ("Osoba odpowiedzialna zawiera „ewa”").
+struct ShownRows {
+    QList<qlonglong> ids;
+    QStringList filters;
+    bool operator==(const ShownRows&) const = default;
+};
+
+// The rows whose ID is shown, in the order shown; the others left out.
+// id(row) is a row's ID; several rows of one ID (a goal's periods) come
+// together, in the order given.
+std::vector<int> rowsAsShown(int rowCount, const std::function<qlonglong(int row)>& id, const ShownRows& shown);
 
 // The fetched rows, read-only, one model column per grid column.
 class RowModel : public QAbstractTableModel {
@@ -216,3 +248,5 @@ private:
 };
 
 } // namespace Grid
+
+Q_DECLARE_METATYPE(Grid::ShownRows)

@@ -360,6 +360,28 @@ int GridView::sourceRowAt(int visibleRow) const
     return m_proxy->mapToSource(m_proxy->index(visibleRow, 0)).row();
 }
 
+Grid::ShownRows GridView::shownRows(const QString& idField) const
+{
+    Grid::ShownRows out;
+    const int field = m_model->fieldIndex(idField);
+    if (field < 0)
+        return out;
+    out.ids.reserve(rowCount());
+    for (int r = 0; r < rowCount(); ++r)
+        out.ids << m_model->fieldValue(sourceRowAt(r), field).toLongLong();
+    for (int c = 0; c < columnCount(); ++c) {
+        const Grid::Filter f = filter(c);
+        if (!f.isActive())
+            continue;
+        QString condition = filterOpText(f.op);
+        if (f.op != Grid::Filter::Blank && f.op != Grid::Filter::NonBlank)
+            condition += QStringLiteral(" „") + f.value + QStringLiteral("”");
+        const QString caption = column(c)->caption().simplified();
+        out.filters << (caption.isEmpty() ? column(c)->field() : caption) + u' ' + condition;
+    }
+    return out;
+}
+
 int GridView::visibleRowOf(int sourceRow) const
 {
     if (sourceRow < 0 || sourceRow >= m_model->rowCount() || m_model->columnCount() == 0)

@@ -129,6 +129,10 @@ public:
     int visibleRowOf(int sourceRow) const;
     QVariant value(int sourceRow, int column) const;
     QVariant fieldValue(int sourceRow, const QString& field) const;
+    // The rows as shown (sorted, filtered; collapsed groups included) by
+    // the field that identifies them, and the filters, for a print to list
+    // the same rows in the same order.
+    Grid::ShownRows shownRows(const QString& idField = QStringLiteral("ID")) const;
 
     // --- columns
     GridColumn* addColumn(const QString& field, const QString& caption = QString(), int width = -1);
