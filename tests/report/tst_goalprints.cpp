@@ -517,7 +517,7 @@ private slots:
         QVERIFY(never > 0 && second > 0);
 
         // The sections own their tables: kept while the tables are read.
-        const Report::Section periodicPage = RaportPrn::periodicGoalReportPage(p, first, QString());
+        const Report::Section periodicPage = RaportPrn::periodicGoalReportPage(p, first);
         const auto periodic = tables(periodicPage);
         QCOMPARE(column(*periodic[0], "Cel"), (QStringList{"Nikt nie raportował", "Zero z opisem", "Sześćdziesiąt"}));
         QCOMPARE(column(*periodic[0], "%"), (QStringList{"", "0", "60"}));
