@@ -77,10 +77,12 @@ void addRows(Report::Table& table, const Rows& rows, const QStringList& fields)
 
 void headSignature(Report::Builder& b)
 {
-    b.space();
-    b.line(Today());
-    b.line(QStringLiteral("(data)"));
-    b.signature(QStringLiteral("(podpis ministra/kierownika jednostki)"));
+    b.signatureBlock([&b] {
+        b.space();
+        b.line(Today());
+        b.line(QStringLiteral("(data)"));
+        b.signature(QStringLiteral("(podpis ministra/kierownika jednostki)"));
+    });
 }
 
 QString userName(int p)

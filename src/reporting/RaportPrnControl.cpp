@@ -284,8 +284,10 @@ Report::Section controlReportPage(int p)
     t.addTotal({QString(), QStringLiteral("OGÓŁEM"), figureText(average(percents)), QString(), QString(),
                 QString(), QString(), QString()});
     b.table(t);
-    b.space();
-    b.closing(preparedBy(p));
+    b.signatureBlock([&] {
+        b.space();
+        b.closing(preparedBy(p));
+    });
     return b.section();
 }
 

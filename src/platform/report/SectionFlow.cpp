@@ -18,6 +18,13 @@ constexpr double Slack = 0.01;
 
 } // namespace
 
+QRectF LinesWithin(const QRectF& band)
+{
+    // A line is drawn when it reaches the clip even by its edge.
+    constexpr double Inset = 0.5;
+    return band.height() > 2 * Inset ? band.adjusted(0, Inset, 0, -Inset) : band;
+}
+
 SectionFlow::SectionFlow(const QList<Block>& blocks, const Setup& setup) : m_content(setup.content)
 {
     m_pages.append(QList<Item>());
@@ -122,15 +129,66 @@ bool SectionFlow::carryLastRow()
         return false;
     const Item item = last.last();
     const Piece& piece = m_pieces.at(item.piece);
-    if (!piece.table || item.to - item.from < 2)
+    if (!piece.table)
         return false;
-    const int row = int(item.to) - 1;
-    last.last().to = row;
+    if (item.to - item.from >= 2) {
+        const int row = int(item.to) - 1;
+        last.last().to = row;
+        m_pages.append(QList<Item>());
+        m_y = 0;
+        place(item.piece, row, row + 1);
+        m_y = piece.table->fragmentHeight(row, row + 1) + TableLayout::Margin;
+        return true;
+    }
+    // A header over one row: the table begins the next page instead.
+    if (item.from > 0 || last.size() < 2)
+        return false;
+    last.removeLast();
+    const std::optional<Item> leadIn = takeLeadIn(item.piece);
     m_pages.append(QList<Item>());
     m_y = 0;
-    place(item.piece, row, row + 1);
-    m_y = piece.table->fragmentHeight(row, row + 1) + TableLayout::Margin;
+    if (leadIn) {
+        place(leadIn->piece, leadIn->from, leadIn->to);
+        m_y = leadIn->to - leadIn->from + TableLayout::Margin;
+    }
+    place(item.piece, item.from, item.to);
+    m_y += piece.table->fragmentHeight(int(item.from), int(item.to)) + TableLayout::Margin;
     return true;
+}
+
+std::optional<SectionFlow::Item> SectionFlow::takeLeadIn(int index)
+{
+    QList<Item>& last = m_pages.last();
+    if (index < 1 || last.isEmpty() || last.last().piece != index - 1 || m_pieces.at(index - 1).table)
+        return std::nullopt;
+    const double page = m_content.height();
+    Item& band = last.last();
+    const double headings = trailingHeadings(m_pieces.at(index - 1), band.from, band.to);
+    if (headings > band.from + Slack && band.to - headings <= page / 2) {
+        const Item leadIn{band.piece, 0, headings, band.to};
+        band.to = headings;
+        return leadIn;
+    }
+    if (last.size() > 1 && (band.to - band.from <= page * 0.15 || (headings >= 0 && band.to - band.from <= page / 2))) {
+        const Item leadIn = band;
+        last.removeLast();
+        return leadIn;
+    }
+    return std::nullopt;
+}
+
+bool SectionFlow::keptWithPrevious(const Piece& piece)
+{
+    // The lines above the first place the piece may break: an HTML table
+    // at the start stands below an empty paragraph of its own.
+    double unit = piece.height;
+    for (const Cut& c : piece.cuts)
+        if (c.kept) {
+            unit = c.at;
+            break;
+        }
+    return std::any_of(piece.lines.cbegin(), piece.lines.cend(),
+                       [unit](const Line& l) { return l.top < unit - Slack && l.keep == Keep::WithPrevious; });
 }
 
 double SectionFlow::trailingHeadings(const Piece& piece, double from, double to) const
@@ -156,6 +214,7 @@ void SectionFlow::flowHtml(int index)
         inked = qMax(inked, line.bottom);
     if (!m_pages.last().isEmpty())
         m_y += piece.lead;
+    bool carried = false;
     for (double from = 0;;) {
         const double room = page - m_y;
         if (inked - from <= room + Slack) {
@@ -171,9 +230,9 @@ void SectionFlow::flowHtml(int index)
         // page): cut through.
         double cut = lowestCut(piece, from, from + room, true);
         if (cut < 0 && !m_pages.last().isEmpty()) {
-            const bool signatureFirst = from == 0 && !piece.lines.isEmpty() &&
-                                        piece.lines.first().keep == Keep::WithPrevious;
-            if (signatureFirst && carryLastRow()) {
+            const bool signatureFirst = from == 0 && keptWithPrevious(piece);
+            if (signatureFirst && !carried && carryLastRow()) {
+                carried = true;
                 m_y += piece.lead;
             } else {
                 m_pages.append(QList<Item>());
@@ -202,19 +261,7 @@ void SectionFlow::flowTable(int index)
     // A header with no row under it starts the next page instead, and the
     // headings just above it, or a short paragraph, go along.
     if (!m_pages.last().isEmpty() && m_y + table.fragmentHeight(0, qMin(1, rows)) > page + Slack) {
-        QList<Item>& last = m_pages.last();
-        std::optional<Item> heading;
-        if (last.size() > 1 && last.last().piece == index - 1 && !m_pieces.at(index - 1).table) {
-            Item& band = last.last();
-            const double headings = trailingHeadings(m_pieces.at(index - 1), band.from, band.to);
-            if (headings > band.from + Slack && band.to - headings <= page / 2) {
-                heading = Item{band.piece, 0, headings, band.to};
-                band.to = headings;
-            } else if (band.to - band.from <= page * 0.15 || (headings >= 0 && band.to - band.from <= page / 2)) {
-                heading = band;
-                last.removeLast();
-            }
-        }
+        const std::optional<Item> heading = takeLeadIn(index);
         m_pages.append(QList<Item>());
         m_y = 0;
         if (heading) {
@@ -258,7 +305,7 @@ void SectionFlow::paintPage(QPainter& painter, int page) const
         const QRectF band(-4, item.from, m_content.width() + 8, item.to - item.from);
         painter.setClipRect(band, Qt::IntersectClip);
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = band;
+        context.clip = LinesWithin(band);
         context.palette.setColor(QPalette::Text, Qt::black);
         piece.document->documentLayout()->draw(&painter, context);
         painter.restore();

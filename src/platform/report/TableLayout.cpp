@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QTextLayout>
+#include <cmath>
 
 namespace Report {
 
@@ -45,6 +46,61 @@ double layOut(QTextLayout& layout, double width)
     return y;
 }
 
+// The narrowest the text may be set without splitting a word: its widest
+// piece between the places where a line may break (blanks, hyphens), as the
+// line breaking of the cells finds them.
+double widestWord(const QString& text, const QFont& font, QPaintDevice* device)
+{
+    if (text.trimmed().isEmpty())
+        return 0;
+    QTextLayout layout(prepared(text), font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    double widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0);
+        widest = qMax(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    // A glyph's overhang at the word's end.
+    return std::ceil(widest) + 1;
+}
+
+// Widths for the columns in proportion to their weights over the width,
+// none below its least: a column under its least takes it, and the others
+// share what is left, again in proportion. Least widths that do not fit
+// together shrink alike.
+QList<double> fitWidths(const QList<double>& weights, const QList<double>& least, double width)
+{
+    const int n = int(weights.size());
+    double leastSum = 0;
+    for (double l : least)
+        leastSum += l;
+    QList<double> out(n, 0.0);
+    if (leastSum >= width) {
+        for (int i = 0; i < n; ++i)
+            out[i] = leastSum > 0 ? least.at(i) * width / leastSum : width / n;
+        return out;
+    }
+    QList<bool> fixed(n, false);
+    for (bool changed = true; changed;) {
+        changed = false;
+        double free = width, weight = 0;
+        for (int i = 0; i < n; ++i)
+            fixed.at(i) ? free -= least.at(i) : weight += weights.at(i);
+        for (int i = 0; i < n; ++i)
+            out[i] = fixed.at(i) ? least.at(i) : free * weights.at(i) / weight;
+        for (int i = 0; i < n; ++i)
+            if (!fixed.at(i) && out.at(i) < least.at(i)) {
+                fixed[i] = true;
+                changed = true;
+            }
+    }
+    return out;
+}
+
 double lineHeightOf(const QFont& font, QPaintDevice* device)
 {
     QTextLayout layout(QStringLiteral("X"), font, device);
@@ -65,17 +121,11 @@ TableLayout::TableLayout(std::shared_ptr<const Table> table, double width, const
 
     const QList<Column>& columns = m_table->columns();
     const int n = int(columns.size());
-    int total = 0;
-    for (const Column& c : columns)
-        total += qMax(1, c.width);
     // The last edge's line stays inside the width.
     m_x.reserve(n + 1);
-    int sum = 0;
     m_x << 0.0;
-    for (const Column& c : columns) {
-        sum += qMax(1, c.width);
-        m_x << (width - Border) * sum / qMax(1, total);
-    }
+    for (double w : fitColumns(width - Border))
+        m_x << m_x.last() + w;
 
     // Header cells as the HTML has them: a band over its columns, columns
     // outside a band spanning both rows, the numbers below.
@@ -157,6 +207,86 @@ TableLayout::TableLayout(std::shared_ptr<const Table> table, double width, const
         }
         m_heights << frame + text;
     }
+}
+
+QList<double> TableLayout::columnWidths() const
+{
+    QList<double> out;
+    for (int i = 0; i + 1 < m_x.size(); ++i)
+        out << columnWidth(i);
+    return out;
+}
+
+QList<double> TableLayout::fitColumns(double width) const
+{
+    const QList<Column>& columns = m_table->columns();
+    const int n = int(columns.size());
+    const double frame = Border + 2 * Padding;
+    QList<double> weights;
+    for (const Column& c : columns)
+        weights << qMax(1, c.width);
+
+    // A caption's words are never split: each column is as wide as the
+    // longest word of its caption (and of its number), a band's columns
+    // together as the longest of the band's.
+    QList<double> captions(n, 0.0);
+    for (int i = 0; i < n; ++i) {
+        captions[i] = frame + widestWord(columns.at(i).caption, m_bold, m_device);
+        if (m_table->isNumbered())
+            captions[i] = qMax(captions.at(i), frame + widestWord(QString::number(i + 1), m_bold, m_device));
+    }
+    for (int i = 0; i < n;) {
+        int j = i + 1;
+        while (j < n && !columns.at(i).band.isEmpty() && columns.at(j).band == columns.at(i).band)
+            ++j;
+        if (!columns.at(i).band.isEmpty()) {
+            double sum = 0, weight = 0;
+            for (int k = i; k < j; ++k) {
+                sum += captions.at(k);
+                weight += weights.at(k);
+            }
+            const double short_ = frame + widestWord(columns.at(i).band, m_bold, m_device) - sum;
+            for (int k = i; short_ > 0 && k < j; ++k)
+                captions[k] += short_ * weights.at(k) / weight;
+        }
+        i = j;
+    }
+
+    // The words of the cells, where there is room: a column widens for its
+    // longest word (up to a quarter of the table) as far as the others can
+    // give way without splitting their captions' words.
+    QList<double> cells = captions;
+    const QList<double> plain = fitWidths(weights, captions, width);
+    const QFontMetricsF metrics(m_font, m_device), boldMetrics(m_bold, m_device);
+    QHash<QString, double> words; // lists repeat their texts
+    for (const Table::Row& row : m_table->rows()) {
+        if (row.kind == Table::Kind::Group)
+            continue;
+        const bool bold = row.kind == Table::Kind::Total;
+        for (int i = 0; i < n && i < row.cells.size(); ++i) {
+            const QString& cell = row.cells.at(i);
+            // A text that fits on one line has no word wider than its column.
+            if (cell.isEmpty() || (!cell.contains(QLatin1Char('\n')) &&
+                                   frame + (bold ? boldMetrics : metrics).horizontalAdvance(cell) <= plain.at(i)))
+                continue;
+            auto it = words.constFind(cell);
+            if (it == words.constEnd())
+                it = words.insert(cell, frame + widestWord(cell, bold ? m_bold : m_font, m_device));
+            cells[i] = qMax(cells.at(i), qMin(width / 4, *it));
+        }
+    }
+    double captionSum = 0, cellSum = 0;
+    for (int i = 0; i < n; ++i) {
+        captionSum += captions.at(i);
+        cellSum += cells.at(i);
+    }
+    QList<double> least = captions;
+    if (cellSum > captionSum && captionSum < width) {
+        const double share = qMin(1.0, (width - captionSum) / (cellSum - captionSum));
+        for (int i = 0; i < n; ++i)
+            least[i] += (cells.at(i) - captions.at(i)) * share;
+    }
+    return fitWidths(weights, least, width);
 }
 
 double TableLayout::textWidth(int column, int span) const

@@ -12,8 +12,9 @@ class QPaintDevice;
 namespace Report {
 
 // A report table laid out at a fixed width without a text document: column
-// widths in proportion to the columns' own, cell text wrapped at its
-// column's width, rows as tall as their tallest cell. Only the row heights
+// widths in proportion to the columns' own but never narrower than a word
+// of the caption, cell text wrapped at its column's width between words
+// (a word split only when it is wider than its column), rows as tall as their tallest cell. Only the row heights
 // are kept; the text is laid out again when a page is painted, so a long
 // list costs little more than measuring its cells once.
 class TableLayout {
@@ -23,6 +24,9 @@ public:
     TableLayout(std::shared_ptr<const Table> table, double width, const QFont& font, QPaintDevice* device);
 
     int rowCount() const { return int(m_heights.size()); }
+    // A column's width, from border to border.
+    double columnWidth(int column) const { return m_x.at(column + 1) - m_x.at(column); }
+    QList<double> columnWidths() const;
     double rowHeight(int row) const { return m_heights.at(row); }
     // All header rows; they open every page the table runs onto.
     double headerHeight() const;
@@ -52,6 +56,9 @@ private:
         QString text;
         Qt::Alignment align = Qt::AlignLeft;
     };
+    // The columns' widths over the table's width: in proportion to the
+    // columns' own, widened where a word would not fit.
+    QList<double> fitColumns(double width) const;
     double textWidth(int column, int span) const;
     double textHeight(const QString& text, const QFont& font, double width, Qt::Alignment align) const;
     void paintText(QPainter& painter, const QString& text, const QFont& font, const QRectF& box,

@@ -1,0 +1,105 @@
+// Every print of the registers and of reporting that ends in a place, date
+// and signature block, made from a seeded proceeding of an ordinary unit
+// and of local government: moved down its pages a line at a time over a
+// whole page, the block always stands whole on one page below the line or
+// table row it follows, each of its lines once.
+#include "SeededProceeding.h"
+#include "SignatureBlocks.h"
+#include "TestMain.h"
+
+#include "PreparedReport.h"
+#include "PrintDispatcher.h"
+#include "RaportPrnPages.h"
+#include "RegisterPrints.h"
+#include "SelfAssessmentPrints.h"
+#include "ufrMain.h"
+
+#include <QSet>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <memory>
+
+class TstSignatureBlocks : public QObject, protected SeededProceeding {
+    Q_OBJECT
+
+    std::unique_ptr<TfrMain> main;
+
+    // The pages of every node of the proceeding's tree.
+    Report::PreparedReport everyPrint(int p)
+    {
+        main->OpenProceeding(p);
+        Report::PreparedReport pages;
+        for (QTreeWidgetItemIterator it(main->trvMain); *it; ++it) {
+            const TTreeObject& node = static_cast<TTreeNode*>(*it)->Object;
+            PrintDispatcher::PrintNodeInto(*main, node, pages);
+        }
+        return pages;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        RegisterReportingPrintForms();
+        RegisterCombinedReportPages();
+        RegisterRegisterPrints();
+    }
+    void init()
+    {
+        QVERIFY(setUp(ProgramFolder::FullDatabase));
+        main = std::make_unique<TfrMain>();
+        QVERIFY(main->Started());
+    }
+    void cleanup()
+    {
+        main.reset();
+        tearDown();
+    }
+
+    void blockWholeAtEveryPosition_data()
+    {
+        QTest::addColumn<int>("unitType");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("ordinary unit")
+            << 1
+            << QStringList{QStringLiteral("Plan działalności"), QStringLiteral("Właściciele celów/zadań"),
+                           QStringLiteral("Zarządzanie ryzykiem w celu działalności"),
+                           QStringLiteral("Raport okresowy z realizacji celu/zadania"),
+                           QStringLiteral("Sprawozdanie z wykonania planu działalności"),
+                           QStringLiteral("Sprawozdanie z funkcjonowania kontroli zarządczej"),
+                           QStringLiteral("Zestawienie zbiorcze z przeprowadzonej samooceny kontroli zarządczej"),
+                           QStringLiteral("Oświadczenie o stanie kontroli zarządczej")};
+        QTest::newRow("local government")
+            << 5
+            << QStringList{QStringLiteral("Ankieta samooceny – kierownik jednostki organizacyjnej"),
+                           QStringLiteral("Zestawienie zbiorcze ankiet kierowników")};
+    }
+    void blockWholeAtEveryPosition()
+    {
+        QFETCH(int, unitType);
+        QFETCH(QStringList, titles);
+        const int p = seededProceeding(unitType);
+        exec(QStringLiteral("UPDATE POSTEPOWANIA SET OSKZ_CZESC_A = 1, OSKZ_NAZWA = 'Urząd Gminy Żółków' WHERE ID = %1")
+                 .arg(p));
+        if (scalar(QStringLiteral("SELECT COUNT(*) FROM ZESTAWIENIE_ZBIORCZE WHERE FK_ZZB_PST = %1").arg(p)).toInt() == 0)
+            insert(QStringLiteral("ZESTAWIENIE_ZBIORCZE"), MVar{{QStringLiteral("FK_ZZB_PST"), p},
+                                                                 {QStringLiteral("SPORZADZIL"), QStringLiteral("Łucja Źdźbło")}});
+        const Report::PreparedReport pages = everyPrint(p);
+        QVERIFY(rec->shown.isEmpty());
+        QSet<QString> checked;
+        for (int i = 0; i < pages.sectionCount(); ++i) {
+            const Report::Section& s = pages.section(i);
+            if (SignatureBlocks::runsOf(s).isEmpty())
+                continue;
+            checked.insert(s.title);
+            // Over a page and a half of the sheet's lines.
+            const int lines = s.orientation == QPageLayout::Landscape ? 70 : 100;
+            const QString fault = SignatureBlocks::faultAtAnyShift(s, lines);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        for (const QString& title : titles)
+            QVERIFY2(checked.contains(title), qPrintable(title + QStringLiteral(" | ") + QStringList(checked.values()).join(u'|')));
+    }
+};
+
+TV_TEST_MAIN(TstSignatureBlocks)
+#include "tst_signatureblocks.moc"
