@@ -8,6 +8,7 @@
 #include "ReportBuilder.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <QTextDocument>
 
 namespace SignatureBlocks {
@@ -45,8 +46,9 @@ inline QString lastRowText(const Report::Table& table)
 }
 
 // The signature blocks of the section, with what each follows: all that
-// follows the last table (the closing lines of a list, whatever keeps each
-// piece), and elsewhere each run of pieces kept with the one above.
+// follows the last table when a signature is there (the closing lines of a
+// list, whatever keeps each piece), and elsewhere each run of pieces kept
+// with the one above.
 inline QList<Run> runsOf(const Report::Section& s)
 {
     QList<Run> runs;
@@ -54,7 +56,10 @@ inline QList<Run> runsOf(const Report::Section& s)
     for (int i = 0; i < s.blocks.size(); ++i)
         if (s.blocks.at(i).table)
             lastTable = i;
-    if (lastTable >= 0 && lastTable + 1 < s.blocks.size()) {
+    const bool signedList = lastTable >= 0 && std::any_of(s.blocks.cbegin() + lastTable, s.blocks.cend(), [](const Report::Block& b) {
+        return b.keep == Report::Keep::WithPrevious;
+    });
+    if (signedList) {
         Run run{{}, lastRowText(*s.blocks.at(lastTable).table), true};
         for (int j = lastTable + 1; j < s.blocks.size(); ++j)
             run.lines << linesOf(s.blocks.at(j).html);
@@ -151,11 +156,18 @@ inline QString fault(const Report::PreparedReport& r, const Report::Section& s)
             return QStringLiteral("the block begins page %1").arg(page + 1);
         if (run.afterTable) {
             // The table's last row, laid out by rows or as a document's cells.
+            // A table without rows: its header.
             bool found = false;
             for (const Report::PageItem& item : r.pageItems(page))
-                found = found || (item.kind == Report::PageItem::Row && item.text == run.above);
-            if (!found && r.pageItems(page).isEmpty())
-                found = run.above.endsWith(lines.at(at - 1)) || run.above.isEmpty();
+                found = found || (run.above.isEmpty() ? item.kind == Report::PageItem::Header
+                                                      : item.kind == Report::PageItem::Row && item.text == run.above);
+            if (!found && r.pageItems(page).isEmpty()) {
+                // Laid out as a document: the row's cells are lines, the
+                // last that holds text right above the block.
+                QStringList cells = run.above.split(QStringLiteral(" | "));
+                cells.removeAll(QString());
+                found = cells.isEmpty() || cells.last().trimmed() == lines.at(at - 1);
+            }
             if (!found)
                 return QStringLiteral("the table's last row \"%1\" is not on page %2 with the block").arg(run.above).arg(page + 1);
         } else if (!run.above.endsWith(lines.at(at - 1))) {

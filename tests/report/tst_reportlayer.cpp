@@ -363,25 +363,57 @@ private slots:
         QVERIFY(itemsOf(small, PageItem::Row).first().rect.height() < itemsOf(normal, PageItem::Row).first().rect.height());
     }
 
-    // A row taller than a page stands alone on its page, cut at the foot;
-    // the rows around it keep to their own pages.
+    // A row taller than a page goes on over the pages it needs, broken
+    // between its lines: each line printed once, in order, none hidden or
+    // cut; the rows around it keep to their own pages. Laid out in a
+    // narrow column beside a short one and after a heading.
+    void rowTallerThanPage_data()
+    {
+        QTest::addColumn<bool>("narrow");
+        QTest::newRow("one column") << false;
+        QTest::newRow("a narrow column beside another") << true;
+    }
     void rowTallerThanPage()
     {
+        QFETCH(bool, narrow);
         Builder b;
-        Table t({{QStringLiteral("Opis"), 1, Qt::AlignLeft, {}}});
-        t.addRow({QStringLiteral("Pierwszy")});
+        b.subheading(QStringLiteral("Opis działań"));
+        Table t(narrow ? QList<Column>{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+                                       {QStringLiteral("Opis"), 3, Qt::AlignLeft, {}},
+                                       {QStringLiteral("Uwagi"), 6, Qt::AlignLeft, {}}}
+                       : QList<Column>{{QStringLiteral("Opis"), 1, Qt::AlignLeft, {}}});
+        const auto row = [&](const QString& text) {
+            t.addRow(narrow ? QStringList{QStringLiteral("1"), text, QStringLiteral("Bez uwag")} : QStringList{text});
+        };
+        row(QStringLiteral("Pierwszy"));
         QStringList tall;
         for (int i = 0; i < 150; ++i)
             tall << QStringLiteral("wiersz %1").arg(i);
-        t.addRow({tall.join(QLatin1Char('\n'))});
-        t.addRow({QStringLiteral("Ostatni")});
+        row(tall.join(QLatin1Char('\n')));
+        row(QStringLiteral("Ostatni"));
         b.table(t);
         PreparedReport r;
         r.addSection(b.section());
         QCOMPARE(r.pageCount(), 3);
         QCOMPARE(r.pageItems(1).size(), 2);
-        QVERIFY(r.pageItems(2).last().text == QStringLiteral("Ostatni"));
-        QVERIFY(r.exportPdf(dir.filePath(QStringLiteral("tall.pdf")), nullptr));
+        QVERIFY(r.pageItems(2).last().text.contains(QStringLiteral("Ostatni")));
+        const double height = PreparedReport::contentSize(QPageLayout::Portrait).height();
+        for (int p = 0; p < r.pageCount(); ++p)
+            QVERIFY(r.pageItems(p).last().rect.bottom() <= height + 0.01);
+        const QString pdf = dir.filePath(QStringLiteral("tall.pdf"));
+        QVERIFY(r.exportPdf(pdf, nullptr));
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), 3);
+        QList<int> seen;
+        static const QRegularExpression line(QStringLiteral("\\bwiersz (\\d+)\\b"));
+        for (int p = 0; p < pages.size(); ++p)
+            for (auto it = line.globalMatch(pages.at(p)); it.hasNext();)
+                seen << it.next().captured(1).toInt();
+        QCOMPARE(seen.size(), 150);
+        for (int i = 0; i < seen.size(); ++i)
+            QCOMPARE(seen.at(i), i);
+        QVERIFY(pages.first().contains(QStringLiteral("Pierwszy")) && pages.first().contains(QStringLiteral("wiersz 0")));
+        QVERIFY(pages.last().contains(QStringLiteral("wiersz 149")) && pages.last().contains(QStringLiteral("Ostatni")));
     }
 
     // A part's heading never stays alone at a page's foot: wherever the

@@ -1,7 +1,8 @@
 // "Generuj raport" over the goal, checklist, verification, self-assessment
 // and statement nodes of a seeded proceeding, exported as a reader gets it:
-// the PDF holds every chapter's own words on pages of both orientations, and
-// the HTML and RTF keep the Polish letters.
+// the PDF holds every chapter's own words on pages of both orientations,
+// none split in a narrow column, and the HTML and RTF keep the Polish
+// letters.
 #include "SeededProceeding.h"
 #include "PreparedReport.h"
 #include "PrintDispatcher.h"
@@ -100,6 +101,10 @@ private slots:
                                   "SPRAWOZDANIE Z FUNKCJONOWANIA KONTROLI ZARZĄDCZEJ ZA ROK 2024",
                                   "RAPORT ROCZNY Z REALIZACJI", "Ankieta samooceny kontroli zarządczej"})
             QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+        // Narrow columns keep their captions' words whole: the part beside
+        // the goals' numbers, the annual report's band over its one period.
+        for (const char* word : {"Priorytet", "miernikiem", "okresowych"})
+            QVERIFY2(text.contains(QString::fromUtf8(word)), word);
 
         // Both orientations, as the pages were laid out.
         const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),

@@ -1,8 +1,8 @@
 // Every print of the registers and of reporting that ends in a place, date
 // and signature block, made from a seeded proceeding of an ordinary unit
-// and of local government: moved down its pages a line at a time over a
-// whole page, the block always stands whole on one page below the line or
-// table row it follows, each of its lines once.
+// and of local government, and the risk map: moved down its pages a line at
+// a time over a whole page, the block always stands whole on one page below
+// the line or table row it follows, each of its lines once.
 #include "SeededProceeding.h"
 #include "SignatureBlocks.h"
 #include "TestMain.h"
@@ -11,12 +11,14 @@
 #include "PrintDispatcher.h"
 #include "RaportPrnPages.h"
 #include "RegisterPrints.h"
+#include "RiskMap.h"
 #include "SelfAssessmentPrints.h"
 #include "ufrMain.h"
 
 #include <QSet>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <algorithm>
 #include <memory>
 
 class TstSignatureBlocks : public QObject, protected SeededProceeding {
@@ -67,7 +69,10 @@ private slots:
                            QStringLiteral("Sprawozdanie z wykonania planu działalności"),
                            QStringLiteral("Sprawozdanie z funkcjonowania kontroli zarządczej"),
                            QStringLiteral("Zestawienie zbiorcze z przeprowadzonej samooceny kontroli zarządczej"),
-                           QStringLiteral("Oświadczenie o stanie kontroli zarządczej")};
+                           QStringLiteral("Oświadczenie o stanie kontroli zarządczej"),
+                           QStringLiteral("Kwestionariusz Identyfikacji i Oceny Ryzyka na poziomie operacyjnym"),
+                           QStringLiteral("Kwestionariusz Identyfikacji i Oceny Ryzyka na poziomie wyższego kierownictwa"),
+                           QStringLiteral("Raport z realizacji działań w ramach zarządzania ryzykiem")};
         QTest::newRow("local government")
             << 5
             << QStringList{QStringLiteral("Ankieta samooceny – kierownik jednostki organizacyjnej"),
@@ -97,7 +102,22 @@ private slots:
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
         for (const QString& title : titles)
-            QVERIFY2(checked.contains(title), qPrintable(title + QStringLiteral(" | ") + QStringList(checked.values()).join(u'|')));
+            QVERIFY2(std::any_of(checked.cbegin(), checked.cend(), [&](const QString& t) { return t.startsWith(title); }),
+                     qPrintable(title + QStringLiteral(" | ") + QStringList(checked.values()).join(u'|')));
+    }
+
+    // The risk map: who prepared and approved it stays together below the
+    // map's axis, laid out as one document.
+    void riskMap()
+    {
+        const int p = seededProceeding(1);
+        exec(QStringLiteral("UPDATE KWESTIONARIUSZE SET SPORZADZIL = 'Łucja Źdźbło', ZATWIERDZIL = 'Ścibor Ćwik' "
+                            "WHERE FK_PST_KWS = %1").arg(p));
+        const Report::Section s = RiskMap::Draw(RiskMap::Load(p, QStringLiteral("Operacyjne")), RiskMap::LoadSheet(p));
+        QCOMPARE(SignatureBlocks::runsOf(s).size(), 1);
+        QVERIFY(SignatureBlocks::runsOf(s).first().lines.first().startsWith(QStringLiteral("Sporządził: Łucja Źdźbło")));
+        const QString fault = SignatureBlocks::faultAtAnyShift(s, 60);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 };
 

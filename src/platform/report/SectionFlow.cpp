@@ -108,9 +108,9 @@ SectionFlow::Piece SectionFlow::htmlPiece(const QString& html, const Setup& setu
     return piece;
 }
 
-void SectionFlow::place(int piece, double from, double to)
+void SectionFlow::place(int piece, double from, double to, double textFrom, double textTo)
 {
-    m_pages.last().append({piece, m_y, from, to});
+    m_pages.last().append({piece, m_y, from, to, textFrom, textTo});
 }
 
 double SectionFlow::lowestCut(const Piece& piece, double from, double limit, bool keptOnly) const
@@ -259,8 +259,12 @@ void SectionFlow::flowTable(int index)
     if (!m_pages.last().isEmpty())
         m_y += TableLayout::Margin;
     // A header with no row under it starts the next page instead, and the
-    // headings just above it, or a short paragraph, go along.
-    if (!m_pages.last().isEmpty() && m_y + table.fragmentHeight(0, qMin(1, rows)) > page + Slack) {
+    // headings just above it, or a short paragraph, go along; a first row
+    // taller than a page begins here when a few of its lines fit.
+    double first = table.fragmentHeight(0, qMin(1, rows));
+    if (first > page + Slack)
+        first = table.fragmentHeight(0, 0) + table.partHeight(0, 0, 3 * table.rowLineHeight(0));
+    if (!m_pages.last().isEmpty() && m_y + first > page + Slack) {
         const std::optional<Item> heading = takeLeadIn(index);
         m_pages.append(QList<Item>());
         m_y = 0;
@@ -269,15 +273,38 @@ void SectionFlow::flowTable(int index)
             m_y = heading->to - heading->from + TableLayout::Margin;
         }
     }
+    double textFrom = 0; // of the first row, printed so far on earlier pages
     for (int from = 0;;) {
         double height = table.fragmentHeight(from, from);
         int to = from;
-        while (to < rows && m_y + height + table.rowHeight(to) <= page + Slack)
-            height += table.rowHeight(to++);
-        // A row taller than a page stands alone, cut at the page's foot.
-        if (to == from && to < rows)
-            height += table.rowHeight(to++);
-        place(index, from, to);
+        const auto rest = [&](int row) { return row == from ? table.partHeight(row, textFrom) : table.rowHeight(row); };
+        while (to < rows && m_y + height + rest(to) <= page + Slack)
+            height += rest(to++);
+        // A row taller than a page: the lines of it that fit here, the
+        // rest on the next page.
+        if (to < rows && table.fragmentHeight(to, to) + rest(to) > page + Slack) {
+            const double partFrom = to == from ? textFrom : 0.0;
+            const double textTo = table.partEnd(to, partFrom, page - m_y - height);
+            if (textTo > partFrom + Slack) {
+                place(index, from, to + 1, textFrom, textTo);
+                from = to;
+                textFrom = textTo;
+                m_pages.append(QList<Item>());
+                m_y = 0;
+                continue;
+            }
+        }
+        if (to == from && to < rows) {
+            if (!m_pages.last().isEmpty()) {
+                m_pages.append(QList<Item>());
+                m_y = 0;
+                continue;
+            }
+            // Not one line fits a page: what is left, cut at the foot.
+            height += rest(to++);
+        }
+        place(index, from, to, textFrom);
+        textFrom = 0;
         m_y += height;
         from = to;
         if (from >= rows) {
@@ -296,7 +323,7 @@ void SectionFlow::paintPage(QPainter& painter, int page) const
     for (const Item& item : m_pages.at(page)) {
         const Piece& piece = m_pieces.at(item.piece);
         if (piece.table) {
-            piece.table->paint(painter, item.y, int(item.from), int(item.to));
+            piece.table->paint(painter, item.y, int(item.from), int(item.to), item.textFrom, item.textTo);
             continue;
         }
         painter.save();
@@ -336,8 +363,10 @@ QList<PageItem> SectionFlow::pageItems(int page) const
             y += table.headerRowHeight(r);
         }
         for (int r = int(item.from); r < int(item.to); ++r) {
-            items.append({PageItem::Row, table.rowText(r), QRectF(0, y, width, table.rowHeight(r))});
-            y += table.rowHeight(r);
+            const double height = table.partHeight(r, r == int(item.from) ? item.textFrom : 0.0,
+                                                   r == int(item.to) - 1 ? item.textTo : -1.0);
+            items.append({PageItem::Row, table.rowText(r), QRectF(0, y, width, height)});
+            y += height;
         }
     }
     return items;

@@ -75,15 +75,18 @@ private:
         QList<Cut> cuts;
     };
     // On a page at y: the document's band [from, to), or the table's header
-    // with the rows [from, to).
+    // with the rows [from, to), the first from textFrom of its text, the
+    // last to textTo (a row taller than a page, in parts).
     struct Item {
         int piece;
         double y;
         double from;
         double to;
+        double textFrom = 0;
+        double textTo = -1;
     };
     Piece htmlPiece(const QString& html, const Setup& setup) const;
-    void place(int piece, double from, double to);
+    void place(int piece, double from, double to, double textFrom = 0, double textTo = -1);
     void flowHtml(int piece);
     void flowTable(int piece);
     // The lowest break in (from, limit]; kept ones only when asked; -1 when none.

@@ -319,8 +319,27 @@ double TableLayout::fragmentHeight(int from, int to) const
     return h;
 }
 
+double TableLayout::rowLineHeight(int row) const
+{
+    return m_table->rows().at(row).kind == Table::Kind::Data ? m_lineHeight : m_boldLineHeight;
+}
+
+double TableLayout::partHeight(int row, double textFrom, double textTo) const
+{
+    const double text = m_heights.at(row) - Border - 2 * Padding;
+    return m_heights.at(row) - textFrom - (textTo < 0 ? 0.0 : qMax(0.0, text - textTo));
+}
+
+double TableLayout::partEnd(int row, double textFrom, double room) const
+{
+    // The lines of a row's cells are of one font, each as high as the next.
+    const double line = rowLineHeight(row);
+    const double lines = std::floor((room - Border - 2 * Padding + 0.01) / line);
+    return qMin(textFrom + qMax(0.0, lines) * line, m_heights.at(row) - Border - 2 * Padding);
+}
+
 void TableLayout::paintText(QPainter& painter, const QString& text, const QFont& font, const QRectF& box,
-                            Qt::Alignment align) const
+                            Qt::Alignment align, double textFrom, double textTo) const
 {
     if (text.isEmpty())
         return;
@@ -328,10 +347,19 @@ void TableLayout::paintText(QPainter& painter, const QString& text, const QFont&
     layout.setTextOption(textOption(align));
     const double height = layOut(layout, box.width());
     const double dy = align & Qt::AlignVCenter ? qMax(0.0, (box.height() - height) / 2) : 0.0;
-    layout.draw(&painter, box.topLeft() + QPointF(0, dy));
+    if (textFrom <= 0 && textTo < 0) {
+        layout.draw(&painter, box.topLeft() + QPointF(0, dy));
+        return;
+    }
+    // Only the lines of the part: the others are printed on other pages.
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (line.y() >= textFrom - 0.5 && (textTo < 0 || line.y() < textTo - 0.5))
+            line.draw(&painter, box.topLeft() + QPointF(0, dy - textFrom));
+    }
 }
 
-void TableLayout::paint(QPainter& painter, double top, int from, int to) const
+void TableLayout::paint(QPainter& painter, double top, int from, int to, double textFrom, double textTo) const
 {
     const QList<Column>& columns = m_table->columns();
     const int n = int(columns.size());
@@ -363,15 +391,18 @@ void TableLayout::paint(QPainter& painter, double top, int from, int to) const
     double y = headerTops.last();
     for (int r = from; r < to; ++r) {
         const Table::Row& row = m_table->rows().at(r);
-        const double y1 = y + m_heights.at(r);
+        const double partFrom = r == from ? textFrom : 0.0;
+        const double partTo = r == to - 1 ? textTo : -1.0;
+        const double y1 = y + partHeight(r, partFrom, partTo);
         if (row.kind == Table::Kind::Group) {
             painter.fillRect(QRectF(0, y, right, y1 - y), GroupColor);
-            paintText(painter, row.cells.value(0), m_bold, box(0, right, y, y1), Qt::AlignLeft);
+            paintText(painter, row.cells.value(0), m_bold, box(0, right, y, y1), Qt::AlignLeft, partFrom, partTo);
             edges(0, right, y, y1);
         } else {
             const QFont& font = row.kind == Table::Kind::Total ? m_bold : m_font;
             for (int i = 0; i < n; ++i) {
-                paintText(painter, row.cells.value(i), font, box(m_x.at(i), m_x.at(i + 1), y, y1), columns.at(i).align);
+                paintText(painter, row.cells.value(i), font, box(m_x.at(i), m_x.at(i + 1), y, y1), columns.at(i).align,
+                          partFrom, partTo);
                 edges(m_x.at(i), m_x.at(i + 1), y, y1);
             }
         }

@@ -33,8 +33,19 @@ public:
     // The height of the header and the rows [from, to) with the closing line.
     double fragmentHeight(int from, int to) const;
 
-    // Paints the header rows and the rows [from, to) from top down.
-    void paint(QPainter& painter, double top, int from, int to) const;
+    // A row taller than a page is printed in parts, broken between its
+    // lines: the part of its text from textFrom to textTo (to its end when
+    // textTo < 0) as a row of its own.
+    double partHeight(int row, double textFrom, double textTo = -1) const;
+    // Where the part from textFrom ends that fits in the room: on a line's
+    // edge, at textFrom when not one line fits.
+    double partEnd(int row, double textFrom, double room) const;
+    // The height of one line of the row's text.
+    double rowLineHeight(int row) const;
+
+    // Paints the header rows and the rows [from, to) from top down, the
+    // first from its text's textFrom, the last to its textTo.
+    void paint(QPainter& painter, double top, int from, int to, double textFrom = 0, double textTo = -1) const;
 
     // The texts of a header row and of a body row, cells joined by " | ".
     int headerRowCount() const { return int(m_headerHeights.size()); }
@@ -62,7 +73,7 @@ private:
     double textWidth(int column, int span) const;
     double textHeight(const QString& text, const QFont& font, double width, Qt::Alignment align) const;
     void paintText(QPainter& painter, const QString& text, const QFont& font, const QRectF& box,
-                   Qt::Alignment align) const;
+                   Qt::Alignment align, double textFrom = 0, double textTo = -1) const;
 
     std::shared_ptr<const Table> m_table;
     QPaintDevice* m_device;
