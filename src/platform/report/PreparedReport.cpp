@@ -184,8 +184,8 @@ QList<TopLevelPart> topLevelParts(QTextDocument& doc)
 // A heading whose page ends below it, or a signature block that a page
 // breaks, takes the paragraph that should go with it to the next page: the
 // first of the headings, the paragraph above the block (else the block's
-// own first one). One move at a time, as
-// each shifts what follows. True when something moved.
+// own first one). One move at a time, as each shifts what follows. True
+// when something moved.
 bool keepWithNeighbours(QTextDocument& doc)
 {
     const double page = doc.pageSize().height();

@@ -147,10 +147,10 @@ private:
     void add(const QString& html, Keep keep = Keep::None);
 
     QString m_title;
-    bool m_signatureBlock = false;
     QPageLayout::Orientation m_orientation;
     QString m_pageFooter;
     bool m_keepTablesWhole = false;
+    bool m_signatureBlock = false; // within signatureBlock()
     QList<Block> m_blocks;
 };
 

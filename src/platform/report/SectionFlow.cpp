@@ -141,7 +141,7 @@ bool SectionFlow::carryLastRow()
         return true;
     }
     // A header over one row: the table begins the next page instead.
-    if (item.from > 0 || last.size() < 2)
+    if (item.from > 0 || item.textFrom > 0 || last.size() < 2)
         return false;
     last.removeLast();
     const std::optional<Item> leadIn = takeLeadIn(item.piece);

@@ -217,23 +217,19 @@ QList<double> TableLayout::columnWidths() const
     return out;
 }
 
-QList<double> TableLayout::fitColumns(double width) const
+QList<double> TableLayout::captionWidths() const
 {
-    const QList<Column>& columns = m_table->columns();
-    const int n = int(columns.size());
-    const double frame = Border + 2 * Padding;
-    QList<double> weights;
-    for (const Column& c : columns)
-        weights << qMax(1, c.width);
-
     // A caption's words are never split: each column is as wide as the
     // longest word of its caption (and of its number), a band's columns
     // together as the longest of the band's.
-    QList<double> captions(n, 0.0);
+    const QList<Column>& columns = m_table->columns();
+    const int n = int(columns.size());
+    const double frame = Border + 2 * Padding;
+    QList<double> least(n, 0.0);
     for (int i = 0; i < n; ++i) {
-        captions[i] = frame + widestWord(columns.at(i).caption, m_bold, m_device);
+        least[i] = frame + widestWord(columns.at(i).caption, m_bold, m_device);
         if (m_table->isNumbered())
-            captions[i] = qMax(captions.at(i), frame + widestWord(QString::number(i + 1), m_bold, m_device));
+            least[i] = qMax(least.at(i), frame + widestWord(QString::number(i + 1), m_bold, m_device));
     }
     for (int i = 0; i < n;) {
         int j = i + 1;
@@ -242,49 +238,79 @@ QList<double> TableLayout::fitColumns(double width) const
         if (!columns.at(i).band.isEmpty()) {
             double sum = 0, weight = 0;
             for (int k = i; k < j; ++k) {
-                sum += captions.at(k);
-                weight += weights.at(k);
+                sum += least.at(k);
+                weight += qMax(1, columns.at(k).width);
             }
-            const double short_ = frame + widestWord(columns.at(i).band, m_bold, m_device) - sum;
-            for (int k = i; short_ > 0 && k < j; ++k)
-                captions[k] += short_ * weights.at(k) / weight;
+            const double lacking = frame + widestWord(columns.at(i).band, m_bold, m_device) - sum;
+            for (int k = i; lacking > 0 && k < j; ++k)
+                least[k] += lacking * qMax(1, columns.at(k).width) / weight;
         }
         i = j;
     }
+    return least;
+}
 
-    // The words of the cells, where there is room: a column widens for its
-    // longest word (up to a quarter of the table) as far as the others can
-    // give way without splitting their captions' words.
-    QList<double> cells = captions;
-    const QList<double> plain = fitWidths(weights, captions, width);
+QList<double> TableLayout::wordWidths(const QList<double>& captions, double width) const
+{
+    // A column widens for the longest word of its cells up to a quarter of
+    // the table.
+    const int n = int(captions.size());
+    const double frame = Border + 2 * Padding;
+    QList<double> least = captions;
     const QFontMetricsF metrics(m_font, m_device), boldMetrics(m_bold, m_device);
-    QHash<QString, double> words; // lists repeat their texts
+    // Lists repeat their words: each measured once.
+    QHash<QString, double> advances, boldAdvances;
     for (const Table::Row& row : m_table->rows()) {
         if (row.kind == Table::Kind::Group)
             continue;
         const bool bold = row.kind == Table::Kind::Total;
+        QHash<QString, double>& known = bold ? boldAdvances : advances;
         for (int i = 0; i < n && i < row.cells.size(); ++i) {
             const QString& cell = row.cells.at(i);
-            // A text that fits on one line has no word wider than its column.
-            if (cell.isEmpty() || (!cell.contains(QLatin1Char('\n')) &&
-                                   frame + (bold ? boldMetrics : metrics).horizontalAdvance(cell) <= plain.at(i)))
-                continue;
-            auto it = words.constFind(cell);
-            if (it == words.constEnd())
-                it = words.insert(cell, frame + widestWord(cell, bold ? m_bold : m_font, m_device));
-            cells[i] = qMax(cells.at(i), qMin(width / 4, *it));
+            // The text between blanks bounds its words: only when that is
+            // wider than the column is now are the words measured.
+            double longest = 0;
+            for (qsizetype at = 0; at < cell.size();) {
+                if (cell.at(at).isSpace()) {
+                    ++at;
+                    continue;
+                }
+                qsizetype end = at;
+                while (end < cell.size() && !cell.at(end).isSpace())
+                    ++end;
+                const QString token = cell.mid(at, end - at);
+                auto it = known.constFind(token);
+                if (it == known.constEnd())
+                    it = known.insert(token, (bold ? boldMetrics : metrics).horizontalAdvance(token));
+                longest = qMax(longest, *it);
+                at = end;
+            }
+            if (frame + longest > least.at(i) && least.at(i) < width / 4)
+                least[i] = qMax(least.at(i), qMin(width / 4, frame + widestWord(cell, bold ? m_bold : m_font, m_device)));
         }
     }
-    double captionSum = 0, cellSum = 0;
-    for (int i = 0; i < n; ++i) {
+    return least;
+}
+
+QList<double> TableLayout::fitColumns(double width) const
+{
+    QList<double> weights;
+    for (const Column& c : m_table->columns())
+        weights << qMax(1, c.width);
+    // The captions' words always fit; the cells' words as far as the other
+    // columns can give way, each column alike.
+    const QList<double> captions = captionWidths();
+    const QList<double> words = wordWidths(captions, width);
+    double captionSum = 0, wordSum = 0;
+    for (int i = 0; i < captions.size(); ++i) {
         captionSum += captions.at(i);
-        cellSum += cells.at(i);
+        wordSum += words.at(i);
     }
     QList<double> least = captions;
-    if (cellSum > captionSum && captionSum < width) {
-        const double share = qMin(1.0, (width - captionSum) / (cellSum - captionSum));
-        for (int i = 0; i < n; ++i)
-            least[i] += (cells.at(i) - captions.at(i)) * share;
+    if (wordSum > captionSum && captionSum < width) {
+        const double share = qMin(1.0, (width - captionSum) / (wordSum - captionSum));
+        for (int i = 0; i < least.size(); ++i)
+            least[i] += (words.at(i) - captions.at(i)) * share;
     }
     return fitWidths(weights, least, width);
 }

@@ -13,10 +13,11 @@ namespace Report {
 
 // A report table laid out at a fixed width without a text document: column
 // widths in proportion to the columns' own but never narrower than a word
-// of the caption, cell text wrapped at its column's width between words
-// (a word split only when it is wider than its column), rows as tall as their tallest cell. Only the row heights
-// are kept; the text is laid out again when a page is painted, so a long
-// list costs little more than measuring its cells once.
+// of the caption, cell text wrapped at its column's width between words (a
+// word split only when it is wider than its column), rows as tall as their
+// tallest cell. Only the row heights are kept; the text is laid out again
+// when a page is painted, so a long list costs little more than measuring
+// its cells once.
 class TableLayout {
 public:
     // font: the report's text font; the table's own size, when set, replaces
@@ -70,6 +71,10 @@ private:
     // The columns' widths over the table's width: in proportion to the
     // columns' own, widened where a word would not fit.
     QList<double> fitColumns(double width) const;
+    // The least width of each column for its caption's words, and for the
+    // words of its cells as well.
+    QList<double> captionWidths() const;
+    QList<double> wordWidths(const QList<double>& captions, double width) const;
     double textWidth(int column, int span) const;
     double textHeight(const QString& text, const QFont& font, double width, Qt::Alignment align) const;
     void paintText(QPainter& painter, const QString& text, const QFont& font, const QRectF& box,
