@@ -145,6 +145,18 @@ QList<PageItem> itemsOf(const PreparedReport& r, PageItem::Kind kind)
     return out;
 }
 
+// The resolution the report lays its text out for, 96 per inch.
+QPaintDevice* layoutDevice()
+{
+    static QImage device = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        img.setDotsPerMeterX(qRound(96 / 0.0254));
+        img.setDotsPerMeterY(qRound(96 / 0.0254));
+        return img;
+    }();
+    return &device;
+}
+
 QImage paintedPage(const PreparedReport& r, int page)
 {
     QImage img(PreparedReport::sheetSize(r.orientation(page)).toSize(), QImage::Format_RGB32);
@@ -633,15 +645,12 @@ private slots:
             table->addRow(cells);
         const auto o = QPageLayout::Orientation(orientation);
         const double width = PreparedReport::contentSize(o).width();
-        QImage device(1, 1, QImage::Format_RGB32);
-        device.setDotsPerMeterX(qRound(96 / 0.0254));
-        device.setDotsPerMeterY(qRound(96 / 0.0254));
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPointSizeF(9);
-        const Report::TableLayout layout(table, width, font, &device);
+        const Report::TableLayout layout(table, width, font, layoutDevice());
         QFont bold = font;
         bold.setBold(true);
-        const QFontMetricsF metrics(bold, &device);
+        const QFontMetricsF metrics(bold, layoutDevice());
         const double frame = Report::TableLayout::Border + 2 * Report::TableLayout::Padding;
         double sum = 0;
         for (int i = 0; i < captions.size(); ++i) {
@@ -678,10 +687,7 @@ private slots:
                                                            {QStringLiteral("Opis ryzyka"), 6, Qt::AlignLeft, {}},
                                                            {QStringLiteral("Kwota"), 3, Qt::AlignRight, {}}});
         table->addRow({QStringLiteral("1"), QStringLiteral("Ryzyko"), QStringLiteral("10,50")});
-        QImage device(1, 1, QImage::Format_RGB32);
-        device.setDotsPerMeterX(qRound(96 / 0.0254));
-        device.setDotsPerMeterY(qRound(96 / 0.0254));
-        const Report::TableLayout layout(table, 1001, QFont(QStringLiteral("DejaVu Sans"), 9), &device);
+        const Report::TableLayout layout(table, 1001, QFont(QStringLiteral("DejaVu Sans"), 9), layoutDevice());
         QCOMPARE(layout.columnWidth(0), 100.0);
         QCOMPARE(layout.columnWidth(1), 600.0);
         QCOMPARE(layout.columnWidth(2), 300.0);

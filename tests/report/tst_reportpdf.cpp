@@ -3,14 +3,10 @@
 // the PDF holds every chapter's own words on pages of both orientations,
 // none split in a narrow column, and the HTML and RTF keep the Polish
 // letters.
-#include "SeededProceeding.h"
+#include "SeededPrints.h"
 #include "PreparedReport.h"
 #include "PrintDispatcher.h"
-#include "RaportPrnPages.h"
-#include "RegisterPrints.h"
-#include "SelfAssessmentPrints.h"
 #include "TestMain.h"
-#include "ufrMain.h"
 #include "ufrRaportPrn.h"
 
 #include <QFile>
@@ -21,7 +17,6 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
-#include <memory>
 
 namespace {
 
@@ -36,38 +31,17 @@ QString run(const QString& program, const QStringList& args)
 
 } // namespace
 
-class TstReportPdf : public QObject, protected SeededProceeding {
+class TstReportPdf : public QObject, protected SeededPrints {
     Q_OBJECT
 
-    std::unique_ptr<TfrMain> main;
-
 private slots:
-    void initTestCase()
-    {
-        RegisterReportingPrintForms();
-        RegisterCombinedReportPages();
-        RegisterRegisterPrints();
-    }
-    void init()
-    {
-        QVERIFY(setUp(ProgramFolder::FullDatabase));
-        main = std::make_unique<TfrMain>();
-        QVERIFY(main->Started());
-    }
-    void cleanup()
-    {
-        main.reset();
-        tearDown();
-    }
+    void initTestCase() { registerPrints(); }
+    void init() { QVERIFY(startMain()); }
+    void cleanup() { stopMain(); }
 
     void combinedReportAsPdf()
     {
-        const int p = seededProceeding(1);
-        exec(QStringLiteral("UPDATE POSTEPOWANIA SET SO1 = '12/2024', OSKZ_CZESC_A = 1, OSKZ_CZESC_D1 = 1, "
-                            "OSKZ_NAZWA = 'Urząd Gminy Żółków' WHERE ID = %1").arg(p));
-        if (scalar(QStringLiteral("SELECT COUNT(*) FROM ZESTAWIENIE_ZBIORCZE WHERE FK_ZZB_PST = %1").arg(p)).toInt() == 0)
-            insert(QStringLiteral("ZESTAWIENIE_ZBIORCZE"), MVar{{QStringLiteral("FK_ZZB_PST"), p},
-                                                                 {QStringLiteral("SPORZADZIL"), QStringLiteral("Łucja Źdźbło")}});
+        const int p = printedProceeding(1);
         main->OpenProceeding(p);
 
         const QSet<int> wanted{48, 49, 50, 54, 55, 56, 57, 58, 59, 62, 63, 64, 65, 66};

@@ -3,59 +3,36 @@
 // and of local government, and the risk map: moved down its pages a line at
 // a time over a whole page, the block always stands whole on one page below
 // the line or table row it follows, each of its lines once.
-#include "SeededProceeding.h"
+#include "SeededPrints.h"
 #include "SignatureBlocks.h"
 #include "TestMain.h"
 
 #include "PreparedReport.h"
 #include "PrintDispatcher.h"
-#include "RaportPrnPages.h"
-#include "RegisterPrints.h"
 #include "RiskMap.h"
-#include "SelfAssessmentPrints.h"
-#include "ufrMain.h"
 
 #include <QSet>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
-#include <memory>
 
-class TstSignatureBlocks : public QObject, protected SeededProceeding {
+class TstSignatureBlocks : public QObject, protected SeededPrints {
     Q_OBJECT
-
-    std::unique_ptr<TfrMain> main;
 
     // The pages of every node of the proceeding's tree.
     Report::PreparedReport everyPrint(int p)
     {
         main->OpenProceeding(p);
         Report::PreparedReport pages;
-        for (QTreeWidgetItemIterator it(main->trvMain); *it; ++it) {
-            const TTreeObject& node = static_cast<TTreeNode*>(*it)->Object;
-            PrintDispatcher::PrintNodeInto(*main, node, pages);
-        }
+        for (QTreeWidgetItemIterator it(main->trvMain); *it; ++it)
+            PrintDispatcher::PrintNodeInto(*main, static_cast<TTreeNode*>(*it)->Object, pages);
         return pages;
     }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterReportingPrintForms();
-        RegisterCombinedReportPages();
-        RegisterRegisterPrints();
-    }
-    void init()
-    {
-        QVERIFY(setUp(ProgramFolder::FullDatabase));
-        main = std::make_unique<TfrMain>();
-        QVERIFY(main->Started());
-    }
-    void cleanup()
-    {
-        main.reset();
-        tearDown();
-    }
+    void initTestCase() { registerPrints(); }
+    void init() { QVERIFY(startMain()); }
+    void cleanup() { stopMain(); }
 
     void blockWholeAtEveryPosition_data()
     {
@@ -82,13 +59,7 @@ private slots:
     {
         QFETCH(int, unitType);
         QFETCH(QStringList, titles);
-        const int p = seededProceeding(unitType);
-        exec(QStringLiteral("UPDATE POSTEPOWANIA SET OSKZ_CZESC_A = 1, OSKZ_NAZWA = 'Urząd Gminy Żółków' WHERE ID = %1")
-                 .arg(p));
-        if (scalar(QStringLiteral("SELECT COUNT(*) FROM ZESTAWIENIE_ZBIORCZE WHERE FK_ZZB_PST = %1").arg(p)).toInt() == 0)
-            insert(QStringLiteral("ZESTAWIENIE_ZBIORCZE"), MVar{{QStringLiteral("FK_ZZB_PST"), p},
-                                                                 {QStringLiteral("SPORZADZIL"), QStringLiteral("Łucja Źdźbło")}});
-        const Report::PreparedReport pages = everyPrint(p);
+        const Report::PreparedReport pages = everyPrint(printedProceeding(unitType));
         QVERIFY(rec->shown.isEmpty());
         QSet<QString> checked;
         for (int i = 0; i < pages.sectionCount(); ++i) {
