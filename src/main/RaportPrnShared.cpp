@@ -63,10 +63,12 @@ void proceedingFields(Report::Builder& b, const Proceeding& pst, bool full)
 
 void headSignature(Report::Builder& b)
 {
-    b.space();
-    b.line(Today());
-    b.line(QStringLiteral("(data)"));
-    b.signature(QStringLiteral("(podpis ministra/kierownika jednostki)"));
+    b.signatureBlock([&b] {
+        b.space();
+        b.line(Today());
+        b.line(QStringLiteral("(data)"));
+        b.signature(QStringLiteral("(podpis ministra/kierownika jednostki)"));
+    });
 }
 
 QString userName(int p)

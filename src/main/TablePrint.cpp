@@ -89,8 +89,11 @@ Report::Section Build(const Description& d)
         addLine(b, line, row);
     for (const Table& table : d.tables)
         addTable(b, table, d.tableFontPt);
-    for (const Line& line : d.closing)
-        addLine(b, line, row);
+    // The closing lines (dates, who prepared and approved) are one unit.
+    b.signatureBlock([&] {
+        for (const Line& line : d.closing)
+            addLine(b, line, row);
+    });
     return b.section();
 }
 

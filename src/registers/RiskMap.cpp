@@ -197,9 +197,11 @@ Report::Section Draw(const Model& model, const Sheet& sheet)
     }
 
     b.rawHtml(paragraph(QStringLiteral("Prawdopodobieństwo X"), QStringLiteral("font-weight:bold;")));
-    b.space();
-    b.rawHtml(paragraph(QStringLiteral("Sporządził: %1  dnia: %2").arg(sheet.preparedBy, sheet.date)));
-    b.rawHtml(paragraph(QStringLiteral("Zatwierdził: %1  dnia: %2").arg(sheet.approvedBy, sheet.date)));
+    b.signatureBlock([&] {
+        b.space();
+        b.rawHtml(paragraph(QStringLiteral("Sporządził: %1  dnia: %2").arg(sheet.preparedBy, sheet.date)));
+        b.rawHtml(paragraph(QStringLiteral("Zatwierdził: %1  dnia: %2").arg(sheet.approvedBy, sheet.date)));
+    });
     b.space();
     for (const char* line : {"Istotność  ryzyka IR obliczamy jako iloczyn prawdopodobieństwa P i skutku S:",
                              "IR= PxS",

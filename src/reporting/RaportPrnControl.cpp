@@ -303,8 +303,10 @@ Report::Section controlReportPage(int p, const PagePrint* page)
     b.table(t);
     if (const QString note = filterNote(shown); !note.isEmpty())
         b.line(note);
-    b.space();
-    b.closing(preparedBy(p));
+    b.signatureBlock([&] {
+        b.space();
+        b.closing(preparedBy(p));
+    });
     return b.section();
 }
 

@@ -1,12 +1,15 @@
 #include "Converters.h"
 #include "PreparedReport.h"
 #include "RecordingUi.h"
+#include "SignatureBlocks.h"
 #include "ReportBuilder.h"
 #include "ReportPreview.h"
+#include "TableLayout.h"
 #include "TestMain.h"
 
 #include <QDialog>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -142,6 +145,18 @@ QList<PageItem> itemsOf(const PreparedReport& r, PageItem::Kind kind)
     return out;
 }
 
+// The resolution the report lays its text out for, 96 per inch.
+QPaintDevice* layoutDevice()
+{
+    static QImage device = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        img.setDotsPerMeterX(qRound(96 / 0.0254));
+        img.setDotsPerMeterY(qRound(96 / 0.0254));
+        return img;
+    }();
+    return &device;
+}
+
 QImage paintedPage(const PreparedReport& r, int page)
 {
     QImage img(PreparedReport::sheetSize(r.orientation(page)).toSize(), QImage::Format_RGB32);
@@ -269,11 +284,13 @@ private slots:
                 QCOMPARE(img.pixelColor(int(margin + 2.5), int(margin + items.at(firstRow - 3).rect.top() + 2.5)),
                          QColor(0xe6, 0xe6, 0xe6));
             }
-            // Nothing moves to the next page that would have fitted here.
+            // Nothing moves to the next page that would have fitted here,
+            // but the last row, which the signature block below it takes along.
             if (p + 1 < r.pageCount() && firstRow >= 0) {
                 const QList<PageItem> next = r.pageItems(p + 1);
                 auto row = std::find_if(next.cbegin(), next.cend(), [](const PageItem& i) { return i.kind == PageItem::Row; });
-                if (row != next.cend() && items.last().kind == PageItem::Row)
+                if (row != next.cend() && items.last().kind == PageItem::Row &&
+                    row->text.section(QStringLiteral(" | "), 0, 0) != QString::number(rows))
                     QVERIFY2(foot + row->rect.height() > height - 1, qPrintable(QString::number(p)));
             }
         }
@@ -358,25 +375,57 @@ private slots:
         QVERIFY(itemsOf(small, PageItem::Row).first().rect.height() < itemsOf(normal, PageItem::Row).first().rect.height());
     }
 
-    // A row taller than a page stands alone on its page, cut at the foot;
-    // the rows around it keep to their own pages.
+    // A row taller than a page goes on over the pages it needs, broken
+    // between its lines: each line printed once, in order, none hidden or
+    // cut; the rows around it keep to their own pages. Laid out in a
+    // narrow column beside a short one and after a heading.
+    void rowTallerThanPage_data()
+    {
+        QTest::addColumn<bool>("narrow");
+        QTest::newRow("one column") << false;
+        QTest::newRow("a narrow column beside another") << true;
+    }
     void rowTallerThanPage()
     {
+        QFETCH(bool, narrow);
         Builder b;
-        Table t({{QStringLiteral("Opis"), 1, Qt::AlignLeft, {}}});
-        t.addRow({QStringLiteral("Pierwszy")});
+        b.subheading(QStringLiteral("Opis działań"));
+        Table t(narrow ? QList<Column>{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+                                       {QStringLiteral("Opis"), 3, Qt::AlignLeft, {}},
+                                       {QStringLiteral("Uwagi"), 6, Qt::AlignLeft, {}}}
+                       : QList<Column>{{QStringLiteral("Opis"), 1, Qt::AlignLeft, {}}});
+        const auto row = [&](const QString& text) {
+            t.addRow(narrow ? QStringList{QStringLiteral("1"), text, QStringLiteral("Bez uwag")} : QStringList{text});
+        };
+        row(QStringLiteral("Pierwszy"));
         QStringList tall;
         for (int i = 0; i < 150; ++i)
             tall << QStringLiteral("wiersz %1").arg(i);
-        t.addRow({tall.join(QLatin1Char('\n'))});
-        t.addRow({QStringLiteral("Ostatni")});
+        row(tall.join(QLatin1Char('\n')));
+        row(QStringLiteral("Ostatni"));
         b.table(t);
         PreparedReport r;
         r.addSection(b.section());
         QCOMPARE(r.pageCount(), 3);
         QCOMPARE(r.pageItems(1).size(), 2);
-        QVERIFY(r.pageItems(2).last().text == QStringLiteral("Ostatni"));
-        QVERIFY(r.exportPdf(dir.filePath(QStringLiteral("tall.pdf")), nullptr));
+        QVERIFY(r.pageItems(2).last().text.contains(QStringLiteral("Ostatni")));
+        const double height = PreparedReport::contentSize(QPageLayout::Portrait).height();
+        for (int p = 0; p < r.pageCount(); ++p)
+            QVERIFY(r.pageItems(p).last().rect.bottom() <= height + 0.01);
+        const QString pdf = dir.filePath(QStringLiteral("tall.pdf"));
+        QVERIFY(r.exportPdf(pdf, nullptr));
+        const QStringList pages = pdfPages(pdf);
+        QCOMPARE(pages.size(), 3);
+        QList<int> seen;
+        static const QRegularExpression line(QStringLiteral("\\bwiersz (\\d+)\\b"));
+        for (int p = 0; p < pages.size(); ++p)
+            for (auto it = line.globalMatch(pages.at(p)); it.hasNext();)
+                seen << it.next().captured(1).toInt();
+        QCOMPARE(seen.size(), 150);
+        for (int i = 0; i < seen.size(); ++i)
+            QCOMPARE(seen.at(i), i);
+        QVERIFY(pages.first().contains(QStringLiteral("Pierwszy")) && pages.first().contains(QStringLiteral("wiersz 0")));
+        QVERIFY(pages.last().contains(QStringLiteral("wiersz 149")) && pages.last().contains(QStringLiteral("Ostatni")));
     }
 
     // A part's heading never stays alone at a page's foot: wherever the
@@ -408,34 +457,240 @@ private slots:
         }
     }
 
-    // A signature right below a table never begins a page alone: wherever
-    // the table ends, its last row goes along.
-    void signatureStaysWithTable()
+    // The place, date and signatures closing a print are one unit: wherever
+    // the table above them ends, the whole block stands on one page with
+    // the table's last row, every line once; a table with one row goes
+    // along with the heading above it.
+    void signatureBlockStaysWithTable_data()
     {
-        for (int rows = 1; rows <= 90; ++rows) {
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<int>("lead");
+        for (const char* block : {"signature", "date and head's signature", "prepared and approved", "side by side",
+                                  "register closing"}) {
+            QTest::newRow(block) << QString::fromLatin1(block) << 0;
+            QTest::newRow((block + QByteArray(", one row after text")).constData()) << QString::fromLatin1(block) << 1;
+        }
+    }
+    void signatureBlockStaysWithTable()
+    {
+        QFETCH(QString, block);
+        QFETCH(int, lead);
+        // Rows over two page breaks; with a lead of text, a table of one row
+        // moved along the page by the lines above it.
+        for (int n = 1; n <= 90; ++n) {
+            const int rows = lead ? 1 : n;
             Builder b;
+            for (int i = 1; lead && i <= n; ++i)
+                b.line(QStringLiteral("Wiersz tekstu %1").arg(i));
+            if (lead)
+                b.subheading(QStringLiteral("CZĘŚĆ A"));
             Table t({{QStringLiteral("Opis"), 1, Qt::AlignLeft, {}}});
             for (int i = 1; i <= rows; ++i)
                 t.addRow({QStringLiteral("A%1").arg(i)});
             b.table(t);
-            b.signature(QStringLiteral("(data i podpis kierownika jednostki)"));
+            if (block == QLatin1String("signature")) {
+                b.signature(QStringLiteral("(data i podpis kierownika jednostki)"));
+            } else if (block == QLatin1String("date and head's signature")) {
+                b.signatureBlock([&b] {
+                    b.space();
+                    b.line(QStringLiteral("2025-03-14"));
+                    b.line(QStringLiteral("(data)"));
+                    b.signature(QStringLiteral("(podpis ministra/kierownika jednostki)"));
+                });
+            } else if (block == QLatin1String("prepared and approved")) {
+                b.closing(QStringLiteral("Sporządził: Łucja Żak, dnia 2025-03-14"));
+                b.signature(QStringLiteral("(zatwierdził)"));
+            } else if (block == QLatin1String("side by side")) {
+                b.signatures({QStringLiteral("(miejscowość, data)"), QStringLiteral("(podpis kierownika jednostki)")});
+            } else {
+                b.signatureBlock([&b] {
+                    b.rawHtml(QStringLiteral("<p style=\"margin-top:8px\"><span style=\"font-size:7pt\">* Niepotrzebne "
+                                             "skreślić</span></p>"));
+                    b.closing(QStringLiteral("Sporządzono dnia: 2025-03-14"));
+                    b.closing(QStringLiteral("Sporządził: Łucja Żak"));
+                    b.closing(QStringLiteral("Zatwierdził: Ścibor Ćwik"));
+                    b.rawHtml(QStringLiteral("<p align=\"right\"><span style=\"font-size:7pt\">(Kierownik jednostki)</span></p>"));
+                });
+            }
+            const Report::Section section = b.section();
             PreparedReport r;
-            r.addSection(b.section());
-            QStringList seen;
-            const QList<PageItem> last = r.pageItems(r.pageCount() - 1);
-            for (const PageItem& item : last)
-                seen << item.text;
-            const QString context = QStringLiteral("%1 rows: %2").arg(rows).arg(seen.join(u'|'));
-            QVERIFY2(seen.join(u'|').contains(QStringLiteral("(data i podpis kierownika jednostki)")), qPrintable(context));
-            QVERIFY2(std::any_of(last.cbegin(), last.cend(), [](const PageItem& i) { return i.kind == PageItem::Row; }),
-                     qPrintable(context));
-            // Every row printed once, in order.
+            r.addSection(section);
+            const QString context = QStringLiteral("%1 %2: ").arg(n).arg(lead ? QStringLiteral("lines") : QStringLiteral("rows"));
+            QVERIFY2(SignatureBlocks::runsOf(section).size() == 1, qPrintable(context));
+            const QString fault = SignatureBlocks::fault(r, section);
+            QVERIFY2(fault.isEmpty(), qPrintable(context + fault));
+            // Every row printed once, in order; the heading with the table.
             QStringList rowsSeen;
             for (const PageItem& item : itemsOf(r, PageItem::Row))
                 rowsSeen << item.text;
             QCOMPARE(rowsSeen.size(), rows);
             QCOMPARE(rowsSeen.last(), QStringLiteral("A%1").arg(rows));
+            if (lead) {
+                int heading = -1;
+                for (int p = 0; p < r.pageCount(); ++p)
+                    if (r.pageText(p).contains(QStringLiteral("CZĘŚĆ A")))
+                        heading = p;
+                QVERIFY2(heading >= 0 && r.pageText(heading).contains(QStringLiteral("A1")), qPrintable(context));
+            }
         }
+    }
+
+    // Text alone (laid out as one document): the block is whole on one
+    // page with the line above it, wherever the text puts it.
+    void signatureBlockInRunningText()
+    {
+        Builder b;
+        b.line(QStringLiteral("Oświadczam, że w jednostce funkcjonowała adekwatna kontrola zarządcza."));
+        b.signatureBlock([&b] {
+            b.space();
+            b.line(QStringLiteral("2025-03-14"));
+            b.line(QStringLiteral("(data)"));
+            b.signature(QStringLiteral("(podpis ministra/kierownika jednostki)"));
+        });
+        const Report::Section section = b.section();
+        QVERIFY(std::none_of(section.blocks.cbegin(), section.blocks.cend(), [](const Report::Block& x) { return x.table; }));
+        const QString fault = SignatureBlocks::faultAtAnyShift(section, 80);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // The PDF holds each line once: a page shows the lines of its band and
+    // no text of the lines beyond its edges, hidden or not, in running text
+    // broken over pages (by rows and as a document) and at the signature.
+    void pdfHasEachLineOnce_data()
+    {
+        QTest::addColumn<int>("shift");
+        for (int shift : {0, 3, 7, 12, 18, 25})
+            QTest::newRow(qPrintable(QStringLiteral("%1 lines first").arg(shift))) << shift;
+    }
+    void pdfHasEachLineOnce()
+    {
+        QFETCH(int, shift);
+        QStringList expected;
+        PreparedReport r;
+        for (bool withTable : {true, false}) {
+            const QString part = withTable ? QStringLiteral("A") : QStringLiteral("B");
+            Builder b;
+            for (int i = 1; i <= 70 + shift; ++i)
+                b.line(expected.emplace_back(QStringLiteral("Wiersz %1 %2").arg(part).arg(i)));
+            if (withTable) {
+                Table t({{QStringLiteral("Opis"), 1, Qt::AlignLeft, {}}});
+                for (int i = 1; i <= 40; ++i)
+                    t.addRow({expected.emplace_back(QStringLiteral("Pozycja %1").arg(i))});
+                b.table(t);
+            }
+            b.signatureBlock([&] {
+                b.space();
+                b.line(expected.emplace_back(QStringLiteral("Data %1: 2025-03-14").arg(part)));
+                b.line(expected.emplace_back(QStringLiteral("(data %1)").arg(part)));
+                b.signature(expected.emplace_back(QStringLiteral("(podpis kierownika jednostki %1)").arg(part)));
+            });
+            r.addSection(b.section());
+        }
+        const QString pdf = dir.filePath(QStringLiteral("lines-%1.pdf").arg(shift));
+        QString error;
+        QVERIFY2(r.exportPdf(pdf, &error), qPrintable(error));
+        QHash<QString, int> count;
+        for (const QString& page : pdfPages(pdf))
+            for (const QString& line : page.split(QLatin1Char('\n')))
+                ++count[line.trimmed()];
+        for (const QString& line : expected)
+            QVERIFY2(count.value(line) == 1, qPrintable(QStringLiteral("%1: %2 times").arg(line).arg(count.value(line))));
+    }
+
+    // Narrow columns: no word of a caption or a band is split, and a cell's
+    // text breaks between its words; what is left over is shared in
+    // proportion. In the PDF each word stands whole.
+    void captionWordsWhole_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QList<int>>("weights");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QStringList>("cells");
+        // The annual goal report with one period: its band over one column.
+        QTest::newRow("annual goal report") << int(QPageLayout::Landscape)
+            << QStringList{QStringLiteral("Priorytet"), QStringLiteral("Lp."), QStringLiteral("Cel/ Zadanie"),
+                           QStringLiteral("Wykonawca /Komórka organizacyjna/"), QStringLiteral("Osoba odpowiedzialna"),
+                           QStringLiteral("Nazwa"),
+                           QStringLiteral("Planowana wartość do osiągnięcia na koniec roku, którego dotyczy plan"),
+                           QStringLiteral("wartość osiągnięta na koniec roku"), QStringLiteral("Stopień realizacji w %"),
+                           QStringLiteral("I kwartał")}
+            << QList<int>{2, 1, 4, 3, 3, 3, 3, 3, 2, 2}
+            << QStringLiteral("Stopień realizacji zgodnie z przyjętym miernikiem /wg raportów okresowych")
+            << QStringList{QStringLiteral("A"), QStringLiteral("1"), QStringLiteral("Rzetelna sprawozdawczość budżetowa"),
+                           QStringLiteral("Wydział Finansowy"), QStringLiteral("Łucja Żak"),
+                           QStringLiteral("Odsetek sprawozdań"), QStringLiteral("100%"), QStringLiteral("98%"),
+                           QStringLiteral("98"), QStringLiteral("Technologiczne")};
+        QTest::newRow("unit manager's survey") << int(QPageLayout::Portrait)
+            << QStringList{QStringLiteral("L.p."), QStringLiteral("Pytanie"), QStringLiteral("Tak"), QStringLiteral("Nie"),
+                           QStringLiteral("Trudno ocenić"), QStringLiteral("Komentarz")}
+            << QList<int>{3, 45, 3, 3, 4, 10} << QString()
+            << QStringList{QStringLiteral("1.1"), QStringLiteral("Czy w jednostce prowadzona jest rzetelna sprawozdawczość?"),
+                           QStringLiteral("x"), QString(), QString(), QStringLiteral("sprawozdawczość")};
+    }
+    void captionWordsWhole()
+    {
+        QFETCH(int, orientation);
+        QFETCH(QStringList, captions);
+        QFETCH(QList<int>, weights);
+        QFETCH(QString, band);
+        QFETCH(QStringList, cells);
+        QList<Column> columns;
+        for (int i = 0; i < captions.size(); ++i)
+            columns.append({captions.at(i), weights.at(i), Qt::AlignLeft,
+                            i == captions.size() - 1 ? band : QString()});
+        auto table = std::make_shared<Table>(columns);
+        table->setNumbered(true);
+        for (int i = 0; i < 3; ++i)
+            table->addRow(cells);
+        const auto o = QPageLayout::Orientation(orientation);
+        const double width = PreparedReport::contentSize(o).width();
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPointSizeF(9);
+        const Report::TableLayout layout(table, width, font, layoutDevice());
+        QFont bold = font;
+        bold.setBold(true);
+        const QFontMetricsF metrics(bold, layoutDevice());
+        const double frame = Report::TableLayout::Border + 2 * Report::TableLayout::Padding;
+        double sum = 0;
+        for (int i = 0; i < captions.size(); ++i) {
+            sum += layout.columnWidth(i);
+            for (const QString& word : captions.at(i).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                QVERIFY2(layout.columnWidth(i) - frame >= metrics.horizontalAdvance(word),
+                         qPrintable(QStringLiteral("%1: %2 < %3").arg(word).arg(layout.columnWidth(i)).arg(metrics.horizontalAdvance(word))));
+        }
+        QVERIFY(qAbs(sum - (width - Report::TableLayout::Border)) < 0.01);
+        if (!band.isEmpty())
+            for (const QString& word : band.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                QVERIFY2(layout.columnWidth(int(captions.size()) - 1) - frame >= metrics.horizontalAdvance(word),
+                         qPrintable(word));
+
+        Builder b(QStringLiteral("Szerokości"), o);
+        b.table(*table);
+        PreparedReport r;
+        r.addSection(b.section());
+        const QString pdf = dir.filePath(QStringLiteral("words.pdf"));
+        QString error;
+        QVERIFY2(r.exportPdf(pdf, &error), qPrintable(error));
+        const QStringList tokens = pdfPages(pdf).join(QLatin1Char(' ')).split(QRegularExpression(QStringLiteral("\\s+")));
+        QStringList words = (captions + QStringList{band} + cells).join(QLatin1Char(' '))
+                                .split(QRegularExpression(QStringLiteral("[\\s/,?]+")), Qt::SkipEmptyParts);
+        for (const QString& word : words)
+            QVERIFY2(std::any_of(tokens.cbegin(), tokens.cend(), [&](const QString& t) { return t.contains(word); }),
+                     qPrintable(word));
+    }
+
+    // With room to spare the columns keep the proportions given.
+    void columnsInProportion()
+    {
+        auto table = std::make_shared<Table>(QList<Column>{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
+                                                           {QStringLiteral("Opis ryzyka"), 6, Qt::AlignLeft, {}},
+                                                           {QStringLiteral("Kwota"), 3, Qt::AlignRight, {}}});
+        table->addRow({QStringLiteral("1"), QStringLiteral("Ryzyko"), QStringLiteral("10,50")});
+        const Report::TableLayout layout(table, 1001, QFont(QStringLiteral("DejaVu Sans"), 9), layoutDevice());
+        QCOMPARE(layout.columnWidth(0), 100.0);
+        QCOMPARE(layout.columnWidth(1), 600.0);
+        QCOMPARE(layout.columnWidth(2), 300.0);
     }
 
     // Running text, as the statement on management control has it: a

@@ -1,15 +1,12 @@
 // "Generuj raport" over the goal, checklist, verification, self-assessment
 // and statement nodes of a seeded proceeding, exported as a reader gets it:
-// the PDF holds every chapter's own words on pages of both orientations, and
-// the HTML and RTF keep the Polish letters.
-#include "SeededProceeding.h"
+// the PDF holds every chapter's own words on pages of both orientations,
+// none split in a narrow column, and the HTML and RTF keep the Polish
+// letters.
+#include "SeededPrints.h"
 #include "PreparedReport.h"
 #include "PrintDispatcher.h"
-#include "RaportPrnPages.h"
-#include "RegisterPrints.h"
-#include "SelfAssessmentPrints.h"
 #include "TestMain.h"
-#include "ufrMain.h"
 #include "ufrRaportPrn.h"
 
 #include <QFile>
@@ -20,7 +17,6 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QUrl>
-#include <memory>
 
 namespace {
 
@@ -35,38 +31,17 @@ QString run(const QString& program, const QStringList& args)
 
 } // namespace
 
-class TstReportPdf : public QObject, protected SeededProceeding {
+class TstReportPdf : public QObject, protected SeededPrints {
     Q_OBJECT
 
-    std::unique_ptr<TfrMain> main;
-
 private slots:
-    void initTestCase()
-    {
-        RegisterReportingPrintForms();
-        RegisterCombinedReportPages();
-        RegisterRegisterPrints();
-    }
-    void init()
-    {
-        QVERIFY(setUp(ProgramFolder::FullDatabase));
-        main = std::make_unique<TfrMain>();
-        QVERIFY(main->Started());
-    }
-    void cleanup()
-    {
-        main.reset();
-        tearDown();
-    }
+    void initTestCase() { registerPrints(); }
+    void init() { QVERIFY(startMain()); }
+    void cleanup() { stopMain(); }
 
     void combinedReportAsPdf()
     {
-        const int p = seededProceeding(1);
-        exec(QStringLiteral("UPDATE POSTEPOWANIA SET SO1 = '12/2024', OSKZ_CZESC_A = 1, OSKZ_CZESC_D1 = 1, "
-                            "OSKZ_NAZWA = 'Urząd Gminy Żółków' WHERE ID = %1").arg(p));
-        if (scalar(QStringLiteral("SELECT COUNT(*) FROM ZESTAWIENIE_ZBIORCZE WHERE FK_ZZB_PST = %1").arg(p)).toInt() == 0)
-            insert(QStringLiteral("ZESTAWIENIE_ZBIORCZE"), MVar{{QStringLiteral("FK_ZZB_PST"), p},
-                                                                 {QStringLiteral("SPORZADZIL"), QStringLiteral("Łucja Źdźbło")}});
+        const int p = printedProceeding(1);
         main->OpenProceeding(p);
 
         const QSet<int> wanted{48, 49, 50, 54, 55, 56, 57, 58, 59, 62, 63, 64, 65, 66};
@@ -100,6 +75,10 @@ private slots:
                                   "SPRAWOZDANIE Z FUNKCJONOWANIA KONTROLI ZARZĄDCZEJ ZA ROK 2024",
                                   "RAPORT ROCZNY Z REALIZACJI", "Ankieta samooceny kontroli zarządczej"})
             QVERIFY2(text.contains(QString::fromUtf8(words)), words);
+        // Narrow columns keep their captions' words whole: the part beside
+        // the goals' numbers, the annual report's band over its one period.
+        for (const char* word : {"Priorytet", "miernikiem", "okresowych"})
+            QVERIFY2(text.contains(QString::fromUtf8(word)), word);
 
         // Both orientations, as the pages were laid out.
         const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),

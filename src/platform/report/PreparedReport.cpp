@@ -2,6 +2,7 @@
 
 #include "PrivateTemp.h"
 #include "SheetConversion.h"
+#include "TableLayout.h"
 #include "text/FileWriter.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -74,6 +75,20 @@ const char* kStyle = "th { background-color: #e6e6e6; font-weight: bold; text-al
 QPageLayout a4(QPageLayout::Orientation o)
 {
     return QPageLayout(QPageSize(QPageSize::A4), o, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+// The section's blocks with each table's columns as wide as a page lays
+// them out, which keeps its captions' words whole where the columns' own
+// shares would be narrower: a text document and an office program split a
+// word that does not fit its cell.
+QList<Block> fittedBlocks(const Section& section)
+{
+    QList<Block> blocks = section.blocks;
+    const double width = PreparedReport::contentSize(section.orientation).width();
+    for (Block& block : blocks)
+        if (block.table)
+            block.html = TableHtml(*block.table, TableLayout(block.table, width, reportFont(9), layoutDevice()).columnWidths());
+    return blocks;
 }
 
 // The span of a table's text from its first to its last line, widened by
@@ -166,10 +181,11 @@ QList<TopLevelPart> topLevelParts(QTextDocument& doc)
     return parts;
 }
 
-// A heading whose page ends below it, or a signature that begins a page,
-// takes the paragraph that should go with it to the next page: the first of
-// the headings, the paragraph above the signature. One move at a time, as
-// each shifts what follows. True when something moved.
+// A heading whose page ends below it, or a signature block that a page
+// breaks, takes the paragraph that should go with it to the next page: the
+// first of the headings, the paragraph above the block (else the block's
+// own first one). One move at a time, as each shifts what follows. True
+// when something moved.
 bool keepWithNeighbours(QTextDocument& doc)
 {
     const double page = doc.pageSize().height();
@@ -201,11 +217,25 @@ bool keepWithNeighbours(QTextDocument& doc)
                 if (parts.at(first).block.isValid() && !startsPage(parts.at(first)) &&
                     part.bottom - parts.at(first).top <= page / 2)
                     moved = moveToNextPage(parts.at(first).block);
-            } else if (part.keep == int(Keep::WithPrevious) && i > 0 &&
-                       pageOf(parts.at(i - 1).lastLine + 0.5) < pageOf(part.top + 0.5)) {
-                const TopLevelPart& above = parts.at(i - 1);
-                if (above.block.isValid() && !startsPage(above) && above.bottom - above.top <= page / 2)
-                    moved = moveToNextPage(above.block);
+            } else if (part.keep == int(Keep::WithPrevious) &&
+                       (i + 1 == parts.size() || parts.at(i + 1).keep != int(Keep::WithPrevious))) {
+                // A signature block is one unit, from the paragraph above its
+                // first piece to the last line of its last: when a page ends
+                // within it, that paragraph goes to the next page, else the
+                // block's own first one does.
+                int first = i;
+                while (first > 0 && parts.at(first - 1).keep == int(Keep::WithPrevious))
+                    --first;
+                const TopLevelPart& start = parts.at(qMax(0, first - 1));
+                if (pageOf((first > 0 ? start.lastLine : start.top) + 0.5) == pageOf(part.lastLine + 0.5))
+                    continue;
+                const auto movable = [&](const TopLevelPart& p) {
+                    return p.block.isValid() && !startsPage(p) && part.bottom - p.top <= page / 2;
+                };
+                if (first > 0 && movable(parts.at(first - 1)))
+                    moved = moveToNextPage(parts.at(first - 1).block);
+                else if (movable(parts.at(first)))
+                    moved = moveToNextPage(parts.at(first).block);
             }
         }
         if (!moved)
@@ -260,7 +290,7 @@ void PreparedReport::addSection(const Section& section)
     doc->setDocumentMargin(0);
     doc->setDefaultStyleSheet(QString::fromLatin1(kStyle));
     // The blocks carry how headings and signatures keep to their neighbours.
-    doc->setHtml(section.blocks.isEmpty() ? section.html : LayoutHtml(section.blocks));
+    doc->setHtml(section.blocks.isEmpty() ? section.html : LayoutHtml(fittedBlocks(section)));
     doc->setPageSize(contentSize(section.orientation));
     for (bool moved = true; moved;)
         moved = (section.keepTablesWhole && keepTablesWhole(*doc)) | keepWithNeighbours(*doc);
@@ -330,7 +360,7 @@ void PreparedReport::paintPage(QPainter& painter, int page, const QRectF& sheet)
         painter.setClipRect(QRectF(QPointF(0, 0), content));
         painter.translate(0, -clip.top());
         QAbstractTextDocumentLayout::PaintContext ctx;
-        ctx.clip = clip;
+        ctx.clip = LinesWithin(clip);
         ctx.palette.setColor(QPalette::Text, Qt::black);
         ls.document->documentLayout()->draw(&painter, ctx);
     }
@@ -417,10 +447,17 @@ QString PreparedReport::html() const
         // printed there (signatures) close the section instead.
         const QString& footer = m_sections.at(i).section.pageFooter;
         const QString foot = footer.isEmpty() ? QString() : QStringLiteral("\n<p>") + Escape(footer) + QStringLiteral("</p>");
+        const Section& section = m_sections.at(i).section;
+        QString html = section.html;
+        if (!section.blocks.isEmpty()) {
+            QStringList parts;
+            for (const Block& block : fittedBlocks(section))
+                parts << block.html;
+            html = parts.join(QLatin1Char('\n'));
+        }
         body += QStringLiteral("<div class=\"sheet-%1\" id=\"%2\" style=\"page: %1;%3\">\n%4%5\n</div>\n")
                     .arg(page, SheetId(i + 1, wide),
-                         i > 0 ? QStringLiteral(" page-break-before: always;") : QString(),
-                         m_sections.at(i).section.html, foot);
+                         i > 0 ? QStringLiteral(" page-break-before: always;") : QString(), html, foot);
     }
     // The unnamed page for readers without named pages: landscape when every
     // section is.

@@ -40,6 +40,8 @@ public:
     int pageCount() const { return int(m_pages.size()); }
     int sectionCount() const { return int(m_sections.size()); }
     QString sectionTitle(int section) const;
+    // The section as it was added: its blocks and HTML.
+    const Section& section(int section) const { return m_sections.at(section).section; }
     QPageLayout::Orientation orientation(int page) const;
     QPageLayout pageLayout(int page) const;
     // "Strona 2 z 5".

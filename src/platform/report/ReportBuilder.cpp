@@ -95,16 +95,18 @@ QString Table::columnAverage(int column, int decimals) const
     return formatNumber(sum / (count == 0 ? 1 : count), decimals);
 }
 
-QString Table::html() const
+QString Table::html(const QList<double>& widths) const
 {
-    int totalWidth = 0;
+    QList<double> w;
+    double totalWidth = 0;
     bool banded = false;
-    for (const Column& c : m_columns) {
-        totalWidth += qMax(1, c.width);
-        banded = banded || !c.band.isEmpty();
+    for (int i = 0; i < m_columns.size(); ++i) {
+        w << (widths.size() == m_columns.size() ? widths.at(i) : double(qMax(1, m_columns.at(i).width)));
+        totalWidth += w.last();
+        banded = banded || !m_columns.at(i).band.isEmpty();
     }
-    auto widthOf = [&](const Column& c) {
-        return QStringLiteral(" width=\"%1%\"").arg(qMax(1, c.width) * 100.0 / qMax(1, totalWidth), 0, 'f', 2);
+    auto widthOf = [&](int i) {
+        return QStringLiteral(" width=\"%1%\"").arg(w.at(i) * 100.0 / (totalWidth > 0 ? totalWidth : 1.0), 0, 'f', 2);
     };
     auto caption = [](const Column& c) { return Escape(c.caption); };
 
@@ -116,13 +118,13 @@ QString Table::html() const
         for (int i = 0; i < m_columns.size();) {
             const Column& c = m_columns.at(i);
             if (c.band.isEmpty()) {
-                top += QStringLiteral("<th rowspan=\"2\"%1>%2</th>").arg(widthOf(c), caption(c));
+                top += QStringLiteral("<th rowspan=\"2\"%1>%2</th>").arg(widthOf(i), caption(c));
                 ++i;
                 continue;
             }
             int j = i;
             while (j < m_columns.size() && m_columns.at(j).band == c.band) {
-                second += QStringLiteral("<th%1>%2</th>").arg(widthOf(m_columns.at(j)), caption(m_columns.at(j)));
+                second += QStringLiteral("<th%1>%2</th>").arg(widthOf(j), caption(m_columns.at(j)));
                 ++j;
             }
             top += QStringLiteral("<th colspan=\"%1\">%2</th>").arg(j - i).arg(Escape(c.band));
@@ -131,8 +133,8 @@ QString Table::html() const
         h += top + QStringLiteral("</tr>\n") + second + QStringLiteral("</tr>\n");
     } else {
         h += QStringLiteral("<tr>");
-        for (const Column& c : m_columns)
-            h += QStringLiteral("<th%1>%2</th>").arg(widthOf(c), caption(c));
+        for (int i = 0; i < m_columns.size(); ++i)
+            h += QStringLiteral("<th%1>%2</th>").arg(widthOf(i), caption(m_columns.at(i)));
         h += QStringLiteral("</tr>\n");
     }
     if (m_numbered) {
@@ -214,7 +216,20 @@ Builder::Builder(const QString& title, QPageLayout::Orientation orientation)
 {
 }
 
-void Builder::add(const QString& html, Keep keep) { m_blocks.append({html, nullptr, keep}); }
+void Builder::add(const QString& html, Keep keep)
+{
+    if (m_signatureBlock && keep == Keep::None)
+        keep = Keep::WithPrevious;
+    m_blocks.append({html, nullptr, keep});
+}
+
+void Builder::signatureBlock(const std::function<void()>& lines)
+{
+    const bool outer = m_signatureBlock;
+    m_signatureBlock = true;
+    lines();
+    m_signatureBlock = outer;
+}
 
 void Builder::title(const QString& text)
 {
@@ -243,12 +258,16 @@ void Builder::field(const QString& label, const QString& value)
     add(QStringLiteral("<p class=\"field\"><b>%1</b>&nbsp;&nbsp;%2</p>").arg(Escape(label), Escape(value)));
 }
 
+QString TableHtml(const Table& table, const QList<double>& widths)
+{
+    return table.fontPt() > 0
+        ? QStringLiteral("<div style=\"font-size:%1pt\">\n%2</div>").arg(table.fontPt()).arg(table.html(widths))
+        : table.html(widths);
+}
+
 void Builder::table(const Table& table)
 {
-    const QString html = table.fontPt() > 0
-        ? QStringLiteral("<div style=\"font-size:%1pt\">\n%2</div>").arg(table.fontPt()).arg(table.html())
-        : table.html();
-    m_blocks.append({html, std::make_shared<const Table>(table)});
+    m_blocks.append({TableHtml(table), std::make_shared<const Table>(table)});
 }
 
 void Builder::signature(const QString& caption)
@@ -279,7 +298,7 @@ void Builder::signatures(const QStringList& captions)
 
 void Builder::closing(const QString& text)
 {
-    add(QStringLiteral("<p style=\"margin-top:12px\">%1</p>").arg(Escape(text)));
+    add(QStringLiteral("<p style=\"margin-top:12px\">%1</p>").arg(Escape(text)), Keep::WithPrevious);
 }
 
 void Builder::space() { add(QStringLiteral("<p>&nbsp;</p>")); }

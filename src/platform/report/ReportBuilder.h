@@ -3,6 +3,7 @@
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 namespace Report {
@@ -56,7 +57,8 @@ public:
     bool isBanded() const;
 
     // The table alone; Builder wraps it in the font size when one is set.
-    QString html() const;
+    // widths: the columns' widths in any one unit, in place of their own.
+    QString html(const QList<double>& widths = {}) const;
 
 private:
     QList<Column> m_columns;
@@ -65,6 +67,9 @@ private:
     bool m_numbered = false;
     int m_fontPt = 0;
 };
+
+// A table as a piece of a section: its HTML in its own font size.
+QString TableHtml(const Table& table, const QList<double>& widths = {});
 
 // How a piece of text holds to its neighbours where a page ends: a heading
 // or a lead-in never ends a page, a signature never begins one.
@@ -118,13 +123,19 @@ public:
     // A caption and its value on one line: "Rok:  2024".
     void field(const QString& label, const QString& value);
     void table(const Table& table);
+    // The place, date and signatures that close a print are one unit: each
+    // piece that lines() adds keeps to the one above it, so the unit is
+    // never split over pages and never begins a page without the line or
+    // the table's last row above it. closing(), signature() and
+    // signatures() keep so on their own.
+    void signatureBlock(const std::function<void()>& lines);
     // Signature lines at the right: the dotted line with its caption below.
-    // A signature never begins a page: the line above it goes along.
     void signature(const QString& caption);
     // Signature lines side by side across the page, each dotted line over
-    // its caption ("(miejscowość, data)", "(podpis ...)"); kept as signature.
+    // its caption ("(miejscowość, data)", "(podpis ...)").
     void signatures(const QStringList& captions);
-    // A line of text followed by a blank line, e.g. "Sporządził: ...".
+    // A line with space above, e.g. "Sporządził: ...", kept with the line
+    // above it as a signature is.
     void closing(const QString& text);
     void space();
     void rawHtml(const QString& html, Keep keep = Keep::None);
@@ -139,6 +150,7 @@ private:
     QPageLayout::Orientation m_orientation;
     QString m_pageFooter;
     bool m_keepTablesWhole = false;
+    bool m_signatureBlock = false; // within signatureBlock()
     QList<Block> m_blocks;
 };
 

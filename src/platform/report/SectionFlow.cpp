@@ -18,6 +18,13 @@ constexpr double Slack = 0.01;
 
 } // namespace
 
+QRectF LinesWithin(const QRectF& band)
+{
+    // A line is drawn when it reaches the clip even by its edge.
+    constexpr double Inset = 0.5;
+    return band.height() > 2 * Inset ? band.adjusted(0, Inset, 0, -Inset) : band;
+}
+
 SectionFlow::SectionFlow(const QList<Block>& blocks, const Setup& setup) : m_content(setup.content)
 {
     m_pages.append(QList<Item>());
@@ -101,9 +108,9 @@ SectionFlow::Piece SectionFlow::htmlPiece(const QString& html, const Setup& setu
     return piece;
 }
 
-void SectionFlow::place(int piece, double from, double to)
+void SectionFlow::place(int piece, double from, double to, double textFrom, double textTo)
 {
-    m_pages.last().append({piece, m_y, from, to});
+    m_pages.last().append({piece, m_y, from, to, textFrom, textTo});
 }
 
 double SectionFlow::lowestCut(const Piece& piece, double from, double limit, bool keptOnly) const
@@ -122,15 +129,66 @@ bool SectionFlow::carryLastRow()
         return false;
     const Item item = last.last();
     const Piece& piece = m_pieces.at(item.piece);
-    if (!piece.table || item.to - item.from < 2)
+    if (!piece.table)
         return false;
-    const int row = int(item.to) - 1;
-    last.last().to = row;
+    if (item.to - item.from >= 2) {
+        const int row = int(item.to) - 1;
+        last.last().to = row;
+        m_pages.append(QList<Item>());
+        m_y = 0;
+        place(item.piece, row, row + 1);
+        m_y = piece.table->fragmentHeight(row, row + 1) + TableLayout::Margin;
+        return true;
+    }
+    // A header over one row: the table begins the next page instead.
+    if (item.from > 0 || item.textFrom > 0 || last.size() < 2)
+        return false;
+    last.removeLast();
+    const std::optional<Item> leadIn = takeLeadIn(item.piece);
     m_pages.append(QList<Item>());
     m_y = 0;
-    place(item.piece, row, row + 1);
-    m_y = piece.table->fragmentHeight(row, row + 1) + TableLayout::Margin;
+    if (leadIn) {
+        place(leadIn->piece, leadIn->from, leadIn->to);
+        m_y = leadIn->to - leadIn->from + TableLayout::Margin;
+    }
+    place(item.piece, item.from, item.to);
+    m_y += piece.table->fragmentHeight(int(item.from), int(item.to)) + TableLayout::Margin;
     return true;
+}
+
+std::optional<SectionFlow::Item> SectionFlow::takeLeadIn(int index)
+{
+    QList<Item>& last = m_pages.last();
+    if (index < 1 || last.isEmpty() || last.last().piece != index - 1 || m_pieces.at(index - 1).table)
+        return std::nullopt;
+    const double page = m_content.height();
+    Item& band = last.last();
+    const double headings = trailingHeadings(m_pieces.at(index - 1), band.from, band.to);
+    if (headings > band.from + Slack && band.to - headings <= page / 2) {
+        const Item leadIn{band.piece, 0, headings, band.to};
+        band.to = headings;
+        return leadIn;
+    }
+    if (last.size() > 1 && (band.to - band.from <= page * 0.15 || (headings >= 0 && band.to - band.from <= page / 2))) {
+        const Item leadIn = band;
+        last.removeLast();
+        return leadIn;
+    }
+    return std::nullopt;
+}
+
+bool SectionFlow::keptWithPrevious(const Piece& piece)
+{
+    // The lines above the first place the piece may break: an HTML table
+    // at the start stands below an empty paragraph of its own.
+    double unit = piece.height;
+    for (const Cut& c : piece.cuts)
+        if (c.kept) {
+            unit = c.at;
+            break;
+        }
+    return std::any_of(piece.lines.cbegin(), piece.lines.cend(),
+                       [unit](const Line& l) { return l.top < unit - Slack && l.keep == Keep::WithPrevious; });
 }
 
 double SectionFlow::trailingHeadings(const Piece& piece, double from, double to) const
@@ -156,6 +214,7 @@ void SectionFlow::flowHtml(int index)
         inked = qMax(inked, line.bottom);
     if (!m_pages.last().isEmpty())
         m_y += piece.lead;
+    bool carried = false;
     for (double from = 0;;) {
         const double room = page - m_y;
         if (inked - from <= room + Slack) {
@@ -171,9 +230,9 @@ void SectionFlow::flowHtml(int index)
         // page): cut through.
         double cut = lowestCut(piece, from, from + room, true);
         if (cut < 0 && !m_pages.last().isEmpty()) {
-            const bool signatureFirst = from == 0 && !piece.lines.isEmpty() &&
-                                        piece.lines.first().keep == Keep::WithPrevious;
-            if (signatureFirst && carryLastRow()) {
+            const bool signatureFirst = from == 0 && keptWithPrevious(piece);
+            if (signatureFirst && !carried && carryLastRow()) {
+                carried = true;
                 m_y += piece.lead;
             } else {
                 m_pages.append(QList<Item>());
@@ -200,21 +259,13 @@ void SectionFlow::flowTable(int index)
     if (!m_pages.last().isEmpty())
         m_y += TableLayout::Margin;
     // A header with no row under it starts the next page instead, and the
-    // headings just above it, or a short paragraph, go along.
-    if (!m_pages.last().isEmpty() && m_y + table.fragmentHeight(0, qMin(1, rows)) > page + Slack) {
-        QList<Item>& last = m_pages.last();
-        std::optional<Item> heading;
-        if (last.size() > 1 && last.last().piece == index - 1 && !m_pieces.at(index - 1).table) {
-            Item& band = last.last();
-            const double headings = trailingHeadings(m_pieces.at(index - 1), band.from, band.to);
-            if (headings > band.from + Slack && band.to - headings <= page / 2) {
-                heading = Item{band.piece, 0, headings, band.to};
-                band.to = headings;
-            } else if (band.to - band.from <= page * 0.15 || (headings >= 0 && band.to - band.from <= page / 2)) {
-                heading = band;
-                last.removeLast();
-            }
-        }
+    // headings just above it, or a short paragraph, go along; a first row
+    // taller than a page begins here when a few of its lines fit.
+    double first = table.fragmentHeight(0, qMin(1, rows));
+    if (first > page + Slack)
+        first = table.fragmentHeight(0, 0) + table.partHeight(0, 0, 3 * table.rowLineHeight(0));
+    if (!m_pages.last().isEmpty() && m_y + first > page + Slack) {
+        const std::optional<Item> heading = takeLeadIn(index);
         m_pages.append(QList<Item>());
         m_y = 0;
         if (heading) {
@@ -222,15 +273,38 @@ void SectionFlow::flowTable(int index)
             m_y = heading->to - heading->from + TableLayout::Margin;
         }
     }
+    double textFrom = 0; // of the first row, printed so far on earlier pages
     for (int from = 0;;) {
         double height = table.fragmentHeight(from, from);
         int to = from;
-        while (to < rows && m_y + height + table.rowHeight(to) <= page + Slack)
-            height += table.rowHeight(to++);
-        // A row taller than a page stands alone, cut at the page's foot.
-        if (to == from && to < rows)
-            height += table.rowHeight(to++);
-        place(index, from, to);
+        const auto rest = [&](int row) { return row == from ? table.partHeight(row, textFrom) : table.rowHeight(row); };
+        while (to < rows && m_y + height + rest(to) <= page + Slack)
+            height += rest(to++);
+        // A row taller than a page: the lines of it that fit here, the
+        // rest on the next page.
+        if (to < rows && table.fragmentHeight(to, to) + rest(to) > page + Slack) {
+            const double partFrom = to == from ? textFrom : 0.0;
+            const double textTo = table.partEnd(to, partFrom, page - m_y - height);
+            if (textTo > partFrom + Slack) {
+                place(index, from, to + 1, textFrom, textTo);
+                from = to;
+                textFrom = textTo;
+                m_pages.append(QList<Item>());
+                m_y = 0;
+                continue;
+            }
+        }
+        if (to == from && to < rows) {
+            if (!m_pages.last().isEmpty()) {
+                m_pages.append(QList<Item>());
+                m_y = 0;
+                continue;
+            }
+            // Not one line fits a page: what is left, cut at the foot.
+            height += rest(to++);
+        }
+        place(index, from, to, textFrom);
+        textFrom = 0;
         m_y += height;
         from = to;
         if (from >= rows) {
@@ -249,7 +323,7 @@ void SectionFlow::paintPage(QPainter& painter, int page) const
     for (const Item& item : m_pages.at(page)) {
         const Piece& piece = m_pieces.at(item.piece);
         if (piece.table) {
-            piece.table->paint(painter, item.y, int(item.from), int(item.to));
+            piece.table->paint(painter, item.y, int(item.from), int(item.to), item.textFrom, item.textTo);
             continue;
         }
         painter.save();
@@ -258,7 +332,7 @@ void SectionFlow::paintPage(QPainter& painter, int page) const
         const QRectF band(-4, item.from, m_content.width() + 8, item.to - item.from);
         painter.setClipRect(band, Qt::IntersectClip);
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = band;
+        context.clip = LinesWithin(band);
         context.palette.setColor(QPalette::Text, Qt::black);
         piece.document->documentLayout()->draw(&painter, context);
         painter.restore();
@@ -289,8 +363,10 @@ QList<PageItem> SectionFlow::pageItems(int page) const
             y += table.headerRowHeight(r);
         }
         for (int r = int(item.from); r < int(item.to); ++r) {
-            items.append({PageItem::Row, table.rowText(r), QRectF(0, y, width, table.rowHeight(r))});
-            y += table.rowHeight(r);
+            const double height = table.partHeight(r, r == int(item.from) ? item.textFrom : 0.0,
+                                                   r == int(item.to) - 1 ? item.textTo : -1.0);
+            items.append({PageItem::Row, table.rowText(r), QRectF(0, y, width, height)});
+            y += height;
         }
     }
     return items;

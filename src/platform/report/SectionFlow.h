@@ -7,6 +7,7 @@
 #include <QSizeF>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QPainter;
 class QPaintDevice;
@@ -15,6 +16,12 @@ class QTextDocument;
 namespace Report {
 
 class TableLayout;
+
+// The clip that a text document draws a band of its lines with: the lines
+// that touch the band's edges from outside are left out. The painter's clip
+// hides them, but a PDF would still hold their text, which a reader finds
+// twice, once at each side of a page break.
+QRectF LinesWithin(const QRectF& band);
 
 // What a laid-out page holds, top to bottom: a run of HTML lines, a table's
 // header row or one of its rows, with its place on the page's content area.
@@ -68,23 +75,33 @@ private:
         QList<Cut> cuts;
     };
     // On a page at y: the document's band [from, to), or the table's header
-    // with the rows [from, to).
+    // with the rows [from, to), the first from textFrom of its text, the
+    // last to textTo (a row taller than a page, in parts).
     struct Item {
         int piece;
         double y;
         double from;
         double to;
+        double textFrom = 0;
+        double textTo = -1;
     };
     Piece htmlPiece(const QString& html, const Setup& setup) const;
-    void place(int piece, double from, double to);
+    void place(int piece, double from, double to, double textFrom = 0, double textTo = -1);
     void flowHtml(int piece);
     void flowTable(int piece);
     // The lowest break in (from, limit]; kept ones only when asked; -1 when none.
     double lowestCut(const Piece& piece, double from, double limit, bool keptOnly) const;
     // The last row of a table ending the last page moves to a new page, so
-    // that what follows does not begin that page alone; false when the
-    // table has fewer than two rows there.
+    // that what follows does not begin that page alone; a table with one
+    // row there moves whole, with the headings leading into it. False when
+    // nothing can move.
     bool carryLastRow();
+    // Takes from the last page what leads into the piece about to follow:
+    // the headings that end it, or a short paragraph; nothing when that
+    // would leave the page empty.
+    std::optional<Item> takeLeadIn(int piece);
+    // Whether what the piece begins with keeps to what stands above it.
+    static bool keptWithPrevious(const Piece& piece);
     // Where the headings that end a band of a document [from, to) begin:
     // the top of the first of them, -1 when the band ends otherwise.
     double trailingHeadings(const Piece& piece, double from, double to) const;

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QTextLayout>
+#include <cmath>
 
 namespace Report {
 
@@ -45,6 +46,61 @@ double layOut(QTextLayout& layout, double width)
     return y;
 }
 
+// The narrowest the text may be set without splitting a word: its widest
+// piece between the places where a line may break (blanks, hyphens), as the
+// line breaking of the cells finds them.
+double widestWord(const QString& text, const QFont& font, QPaintDevice* device)
+{
+    if (text.trimmed().isEmpty())
+        return 0;
+    QTextLayout layout(prepared(text), font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    double widest = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(0);
+        widest = qMax(widest, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    // A glyph's overhang at the word's end.
+    return std::ceil(widest) + 1;
+}
+
+// Widths for the columns in proportion to their weights over the width,
+// none below its least: a column under its least takes it, and the others
+// share what is left, again in proportion. Least widths that do not fit
+// together shrink alike.
+QList<double> fitWidths(const QList<double>& weights, const QList<double>& least, double width)
+{
+    const int n = int(weights.size());
+    double leastSum = 0;
+    for (double l : least)
+        leastSum += l;
+    QList<double> out(n, 0.0);
+    if (leastSum >= width) {
+        for (int i = 0; i < n; ++i)
+            out[i] = leastSum > 0 ? least.at(i) * width / leastSum : width / n;
+        return out;
+    }
+    QList<bool> fixed(n, false);
+    for (bool changed = true; changed;) {
+        changed = false;
+        double free = width, weight = 0;
+        for (int i = 0; i < n; ++i)
+            fixed.at(i) ? free -= least.at(i) : weight += weights.at(i);
+        for (int i = 0; i < n; ++i)
+            out[i] = fixed.at(i) ? least.at(i) : free * weights.at(i) / weight;
+        for (int i = 0; i < n; ++i)
+            if (!fixed.at(i) && out.at(i) < least.at(i)) {
+                fixed[i] = true;
+                changed = true;
+            }
+    }
+    return out;
+}
+
 double lineHeightOf(const QFont& font, QPaintDevice* device)
 {
     QTextLayout layout(QStringLiteral("X"), font, device);
@@ -65,17 +121,11 @@ TableLayout::TableLayout(std::shared_ptr<const Table> table, double width, const
 
     const QList<Column>& columns = m_table->columns();
     const int n = int(columns.size());
-    int total = 0;
-    for (const Column& c : columns)
-        total += qMax(1, c.width);
     // The last edge's line stays inside the width.
     m_x.reserve(n + 1);
-    int sum = 0;
     m_x << 0.0;
-    for (const Column& c : columns) {
-        sum += qMax(1, c.width);
-        m_x << (width - Border) * sum / qMax(1, total);
-    }
+    for (double w : fitColumns(width - Border))
+        m_x << m_x.last() + w;
 
     // Header cells as the HTML has them: a band over its columns, columns
     // outside a band spanning both rows, the numbers below.
@@ -159,6 +209,112 @@ TableLayout::TableLayout(std::shared_ptr<const Table> table, double width, const
     }
 }
 
+QList<double> TableLayout::columnWidths() const
+{
+    QList<double> out;
+    for (int i = 0; i + 1 < m_x.size(); ++i)
+        out << columnWidth(i);
+    return out;
+}
+
+QList<double> TableLayout::captionWidths() const
+{
+    // A caption's words are never split: each column is as wide as the
+    // longest word of its caption (and of its number), a band's columns
+    // together as the longest of the band's.
+    const QList<Column>& columns = m_table->columns();
+    const int n = int(columns.size());
+    const double frame = Border + 2 * Padding;
+    QList<double> least(n, 0.0);
+    for (int i = 0; i < n; ++i) {
+        least[i] = frame + widestWord(columns.at(i).caption, m_bold, m_device);
+        if (m_table->isNumbered())
+            least[i] = qMax(least.at(i), frame + widestWord(QString::number(i + 1), m_bold, m_device));
+    }
+    for (int i = 0; i < n;) {
+        int j = i + 1;
+        while (j < n && !columns.at(i).band.isEmpty() && columns.at(j).band == columns.at(i).band)
+            ++j;
+        if (!columns.at(i).band.isEmpty()) {
+            double sum = 0, weight = 0;
+            for (int k = i; k < j; ++k) {
+                sum += least.at(k);
+                weight += qMax(1, columns.at(k).width);
+            }
+            const double lacking = frame + widestWord(columns.at(i).band, m_bold, m_device) - sum;
+            for (int k = i; lacking > 0 && k < j; ++k)
+                least[k] += lacking * qMax(1, columns.at(k).width) / weight;
+        }
+        i = j;
+    }
+    return least;
+}
+
+QList<double> TableLayout::wordWidths(const QList<double>& captions, double width) const
+{
+    // A column widens for the longest word of its cells up to a quarter of
+    // the table.
+    const int n = int(captions.size());
+    const double frame = Border + 2 * Padding;
+    QList<double> least = captions;
+    const QFontMetricsF metrics(m_font, m_device), boldMetrics(m_bold, m_device);
+    // Lists repeat their words: each measured once.
+    QHash<QString, double> advances, boldAdvances;
+    for (const Table::Row& row : m_table->rows()) {
+        if (row.kind == Table::Kind::Group)
+            continue;
+        const bool bold = row.kind == Table::Kind::Total;
+        QHash<QString, double>& known = bold ? boldAdvances : advances;
+        for (int i = 0; i < n && i < row.cells.size(); ++i) {
+            const QString& cell = row.cells.at(i);
+            // The text between blanks bounds its words: only when that is
+            // wider than the column is now are the words measured.
+            double longest = 0;
+            for (qsizetype at = 0; at < cell.size();) {
+                if (cell.at(at).isSpace()) {
+                    ++at;
+                    continue;
+                }
+                qsizetype end = at;
+                while (end < cell.size() && !cell.at(end).isSpace())
+                    ++end;
+                const QString token = cell.mid(at, end - at);
+                auto it = known.constFind(token);
+                if (it == known.constEnd())
+                    it = known.insert(token, (bold ? boldMetrics : metrics).horizontalAdvance(token));
+                longest = qMax(longest, *it);
+                at = end;
+            }
+            if (frame + longest > least.at(i) && least.at(i) < width / 4)
+                least[i] = qMax(least.at(i), qMin(width / 4, frame + widestWord(cell, bold ? m_bold : m_font, m_device)));
+        }
+    }
+    return least;
+}
+
+QList<double> TableLayout::fitColumns(double width) const
+{
+    QList<double> weights;
+    for (const Column& c : m_table->columns())
+        weights << qMax(1, c.width);
+    // The captions' words always fit; the cells' words as far as the other
+    // columns can give way, each column alike.
+    const QList<double> captions = captionWidths();
+    const QList<double> words = wordWidths(captions, width);
+    double captionSum = 0, wordSum = 0;
+    for (int i = 0; i < captions.size(); ++i) {
+        captionSum += captions.at(i);
+        wordSum += words.at(i);
+    }
+    QList<double> least = captions;
+    if (wordSum > captionSum && captionSum < width) {
+        const double share = qMin(1.0, (width - captionSum) / (wordSum - captionSum));
+        for (int i = 0; i < least.size(); ++i)
+            least[i] += (words.at(i) - captions.at(i)) * share;
+    }
+    return fitWidths(weights, least, width);
+}
+
 double TableLayout::textWidth(int column, int span) const
 {
     return qMax(1.0, m_x.at(column + span) - m_x.at(column) - Border - 2 * Padding);
@@ -189,8 +345,27 @@ double TableLayout::fragmentHeight(int from, int to) const
     return h;
 }
 
+double TableLayout::rowLineHeight(int row) const
+{
+    return m_table->rows().at(row).kind == Table::Kind::Data ? m_lineHeight : m_boldLineHeight;
+}
+
+double TableLayout::partHeight(int row, double textFrom, double textTo) const
+{
+    const double text = m_heights.at(row) - Border - 2 * Padding;
+    return m_heights.at(row) - textFrom - (textTo < 0 ? 0.0 : qMax(0.0, text - textTo));
+}
+
+double TableLayout::partEnd(int row, double textFrom, double room) const
+{
+    // The lines of a row's cells are of one font, each as high as the next.
+    const double line = rowLineHeight(row);
+    const double lines = std::floor((room - Border - 2 * Padding + 0.01) / line);
+    return qMin(textFrom + qMax(0.0, lines) * line, m_heights.at(row) - Border - 2 * Padding);
+}
+
 void TableLayout::paintText(QPainter& painter, const QString& text, const QFont& font, const QRectF& box,
-                            Qt::Alignment align) const
+                            Qt::Alignment align, double textFrom, double textTo) const
 {
     if (text.isEmpty())
         return;
@@ -198,10 +373,19 @@ void TableLayout::paintText(QPainter& painter, const QString& text, const QFont&
     layout.setTextOption(textOption(align));
     const double height = layOut(layout, box.width());
     const double dy = align & Qt::AlignVCenter ? qMax(0.0, (box.height() - height) / 2) : 0.0;
-    layout.draw(&painter, box.topLeft() + QPointF(0, dy));
+    if (textFrom <= 0 && textTo < 0) {
+        layout.draw(&painter, box.topLeft() + QPointF(0, dy));
+        return;
+    }
+    // Only the lines of the part: the others are printed on other pages.
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (line.y() >= textFrom - 0.5 && (textTo < 0 || line.y() < textTo - 0.5))
+            line.draw(&painter, box.topLeft() + QPointF(0, dy - textFrom));
+    }
 }
 
-void TableLayout::paint(QPainter& painter, double top, int from, int to) const
+void TableLayout::paint(QPainter& painter, double top, int from, int to, double textFrom, double textTo) const
 {
     const QList<Column>& columns = m_table->columns();
     const int n = int(columns.size());
@@ -233,15 +417,18 @@ void TableLayout::paint(QPainter& painter, double top, int from, int to) const
     double y = headerTops.last();
     for (int r = from; r < to; ++r) {
         const Table::Row& row = m_table->rows().at(r);
-        const double y1 = y + m_heights.at(r);
+        const double partFrom = r == from ? textFrom : 0.0;
+        const double partTo = r == to - 1 ? textTo : -1.0;
+        const double y1 = y + partHeight(r, partFrom, partTo);
         if (row.kind == Table::Kind::Group) {
             painter.fillRect(QRectF(0, y, right, y1 - y), GroupColor);
-            paintText(painter, row.cells.value(0), m_bold, box(0, right, y, y1), Qt::AlignLeft);
+            paintText(painter, row.cells.value(0), m_bold, box(0, right, y, y1), Qt::AlignLeft, partFrom, partTo);
             edges(0, right, y, y1);
         } else {
             const QFont& font = row.kind == Table::Kind::Total ? m_bold : m_font;
             for (int i = 0; i < n; ++i) {
-                paintText(painter, row.cells.value(i), font, box(m_x.at(i), m_x.at(i + 1), y, y1), columns.at(i).align);
+                paintText(painter, row.cells.value(i), font, box(m_x.at(i), m_x.at(i + 1), y, y1), columns.at(i).align,
+                          partFrom, partTo);
                 edges(m_x.at(i), m_x.at(i + 1), y, y1);
             }
         }
