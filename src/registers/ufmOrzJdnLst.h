@@ -12,4 +12,6 @@ public:
     int AddRecord() override;
     // The frame locks by the level of the risk's own questionnaire.
     int EditRecord(int id) override;
+    // Names the lines of the risk-action reports that go with the risk.
+    int DeleteRecord(int id) override;
 };
