@@ -45,11 +45,16 @@ bool TKwsPage::ValidLevel(const QString& text)
     return WholeNumber(text) >= 0;
 }
 
-QString TKwsPage::CellOfEmployee(const QVariant& employeeId)
+QString TKwsPage::CellShown(int questionnaire, const QVariant& employeeId)
 {
-    if (Var::IsNull(employeeId))
-        return QString();
     try {
+        const QuestionnaireCell::Cell own = QuestionnaireCell::Of(questionnaire);
+        const QVariant stored = Helper::FieldById(QStringLiteral("KWESTIONARIUSZE"), QStringLiteral("ID"),
+                                                  questionnaire, QStringLiteral("FK_PRC_KWS"));
+        if (own.kept && Var::ToText(stored) == Var::ToText(employeeId))
+            return own.name;
+        if (Var::IsNull(employeeId))
+            return QString();
         return QuestionnaireCell::OfEmployee(Var::ToInt(employeeId)).name;
     } catch (const Db::Error& e) {
         AppHelper::ShowWarning(e.message());
@@ -116,7 +121,7 @@ TfmKwsEdc::TfmKwsEdc(QWidget* owner, int recordId, MVar params) : TKwsPage(owner
     edKomorka = new QLineEdit(paHeader);
     edKomorka->setReadOnly(true);
     AddFormRow(header, edKomorka, QStringLiteral("KOMORKA"), QStringLiteral("Komórka organizacyjna"));
-    // Shown only: the questionnaire stores the employee, not the cell.
+    // Shown only: the employee's cell, or the one the questionnaire kept.
     edKomorka->setObjectName(QStringLiteral("edKomorka"));
 
     conAKCEPTOWANE_RYZYKO =
@@ -146,7 +151,7 @@ void TfmKwsEdc::DefineFields()
 
 void TfmKwsEdc::conFK_PRC_KWSChange()
 {
-    edKomorka->setText(CellOfEmployee(Helper::GetComboId(conFK_PRC_KWS)));
+    edKomorka->setText(CellShown(GetRecordId(), Helper::GetComboId(conFK_PRC_KWS)));
 }
 
 void TfmKwsEdc::CheckValues()
