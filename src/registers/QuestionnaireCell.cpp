@@ -107,7 +107,7 @@ QString riskNumbers(int questionnaire)
 
 // The work-position questionnaires naming the employee, as the question
 // describes them; moving: only those that follow the employee's cell.
-QStringList positionQuestionnaires(int employee, bool deleting)
+QStringList positionsOfEmployee(int employee, bool deleting)
 {
     Db::Query q = query(QStringLiteral("SELECT ID, NUMER FROM KWESTIONARIUSZE WHERE TYP_KWS = 0 AND FK_PRC_KWS = :E") +
                         (deleting ? QString() : QStringLiteral(" AND KOMORKA_ORGANIZACYJNA IS NULL")) +
@@ -208,7 +208,7 @@ QStringList LeftWithoutCell(int employee)
 
 QString LeaveQuestion(int employee, bool deleting)
 {
-    const QStringList positions = positionQuestionnaires(employee, deleting);
+    const QStringList positions = positionsOfEmployee(employee, deleting);
     const QStringList cells = LeftWithoutCell(employee);
     if (positions.isEmpty() && cells.isEmpty())
         return {};
@@ -225,8 +225,9 @@ QString LeaveQuestion(int employee, bool deleting)
         if (deleting)
             text += one ? QStringLiteral("Po usunięciu pracownika kwestionariusz zostanie bez wskazanego stanowiska "
                                          "pracy, przy swojej komórce, a jego ryzyka zachowają dotychczasowe numery.\n")
-                        : QStringLiteral("Po usunięciu pracownika kwestionariusze zostaną bez wskazanego stanowiska "
-                                         "pracy, przy swoich komórkach, a ich ryzyka zachowają dotychczasowe numery.\n");
+                        : QStringLiteral("Po usunięciu pracownika kwestionariusze zostaną bez wskazanego "
+                                         "stanowiska pracy, przy swoich komórkach, a ich ryzyka zachowają "
+                                         "dotychczasowe numery.\n");
         else
             text += one ? QStringLiteral("Po przeniesieniu pracownika do innej komórki kwestionariusz zostanie przy "
                                          "dotychczasowej komórce, a jego ryzyka zachowają dotychczasowe numery.\n")
@@ -258,12 +259,12 @@ QString PickerTable(int proceeding)
     // as that employee recorded it. A name shared by several cells is
     // counted over the cells once, not looked up again among all employees
     // for each cell.
-    return (QStringLiteral(
-                "(SELECT ID, NAZWA, NAZWA || IIF(COUNT(*) OVER (PARTITION BY NAZWA) > 1, "
-               "' (' || COALESCE(NULLIF(TRIM(SYMBOL), ''), 'bez symbolu') || ')', '') AS KOMORKA "
-               "FROM (SELECT P.ID, %2 AS NAZWA, %3 AS SYMBOL "
-               "FROM (SELECT MIN(ID) AS ID FROM PRACOWNICY WHERE FK_PST_PRC = %1 AND FK_PRC_KOR IS NOT NULL "
-               "GROUP BY FK_PRC_KOR) G JOIN PRACOWNICY P ON P.ID = G.ID") +
+    return (QStringLiteral("(SELECT ID, NAZWA, NAZWA || IIF(COUNT(*) OVER (PARTITION BY NAZWA) > 1, "
+                           "' (' || COALESCE(NULLIF(TRIM(SYMBOL), ''), 'bez symbolu') || ')', '') AS KOMORKA "
+                           "FROM (SELECT P.ID, %2 AS NAZWA, %3 AS SYMBOL "
+                           "FROM (SELECT MIN(ID) AS ID FROM PRACOWNICY "
+                           "WHERE FK_PST_PRC = %1 AND FK_PRC_KOR IS NOT NULL GROUP BY FK_PRC_KOR) G "
+                           "JOIN PRACOWNICY P ON P.ID = G.ID") +
             kRegister + QStringLiteral(") S) C ORDER BY NAZWA, 2"))
         .arg(QString::number(proceeding), kStoredName, kStoredSymbol);
 }

@@ -63,6 +63,10 @@ public:
     QLineEdit* edKomorka = nullptr;
 
     void conFK_PRC_KWSChange();
+    // The stored employee chosen again in a questionnaire that kept the
+    // cell the employee moved out of: saved, the questionnaire follows the
+    // employee's present cell.
+    void conFK_PRC_KWSActivated();
 
 protected:
     void InitTable() override;
@@ -70,4 +74,7 @@ protected:
     void CheckValues() override;
     void AfterSave() override;
     TxfmBaseLst* CreateRiskList() override;
+
+private:
+    bool m_chosenAgain = false;
 };

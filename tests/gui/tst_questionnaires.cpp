@@ -301,6 +301,31 @@ private slots:
         QVERIFY2(rec->said().isEmpty(), qPrintable(rec->said().join(u'|')));
     }
 
+    // The moved employee chosen again in the questionnaire (a corrected
+    // cell): the page shows the employee's present cell and asks to be
+    // saved; saved, the questionnaire and its risk numbers follow that cell.
+    void movedEmployeeChosenAgain()
+    {
+        const int kws = addQuestionnaire(p, 0, empA);
+        addRisk(kws, QStringLiteral("Stanowisko A"));
+        exec(QStringLiteral("UPDATE PRACOWNICY SET FK_PRC_KOR = %1 WHERE ID = %2").arg(cellB).arg(empA));
+        const QString shown = QStringLiteral("SELECT V.KOMORKA_ORGANIZACYJNA FROM V_KWR_PRC V WHERE V.ID = %1").arg(kws);
+        QCOMPARE(scalar(shown).toString(), QStringLiteral("Wydział Finansowy"));
+
+        auto pg = page<TfmKwsEdc>(kws, p);
+        QVERIFY(pg);
+        QVERIFY(!pg->IsModified());
+        emit pg->conFK_PRC_KWS->activated(pg->conFK_PRC_KWS->currentIndex());
+        QCOMPARE(pg->edKomorka->text(), QStringLiteral("Wydział Oświaty"));
+        QVERIFY(pg->IsModified());
+        QCOMPARE(pg->Save(), kws);
+        QCOMPARE(scalar(shown).toString(), QStringLiteral("Wydział Oświaty"));
+        QCOMPARE(pg->edKomorka->text(), QStringLiteral("Wydział Oświaty"));
+        QVERIFY(!pg->IsModified());
+        QVERIFY(Var::IsNull(stored(kws, QStringLiteral("KOMORKA_ORGANIZACYJNA"))));
+        QVERIFY2(rec->said().isEmpty(), qPrintable(rec->said().join(u'|')));
+    }
+
     // The cells offered on the cell questionnaire page are named as the
     // proceeding's employees recorded them, not as the register names them
     // after a later rename.
