@@ -1,3 +1,4 @@
+#include "DeletedWith.h"
 #include "PageDispatcher.h"
 #include "PageRegistry.h"
 #include "TextUtils.h"
@@ -7,6 +8,8 @@
 #include "text/FileWriter.h"
 #include "uHelper.h"
 
+#include "db/DbError.h"
+#include "db/DbQuery.h"
 #include "ui/Ui.h"
 
 #include <QAction>
@@ -360,9 +363,28 @@ void TfrMain::miAddKwsClick()
 
 void TfrMain::miDelKwsClick()
 {
-    if (!yes(QStringLiteral("Czy na pewno usunąć wybrany kwestionariusz?")))
-        return;
+    // The database deletes the questionnaire's risks with it, and with them
+    // their lines in the risk-action reports: the question names them.
     TTreeNode* node = selectedOf(*this, {16, 18});
+    QList<DeletedWith::Count> taken;
+    if (node) {
+        try {
+            const QString ofQuestionnaire = QStringLiteral(" FROM OCENY_RYZYKA WHERE FK_KWS_ORZ = ") +
+                                            num(node->Object.RecordId);
+            const auto count = Helper::NewQuery(QStringLiteral("SELECT COUNT(*)") + ofQuestionnaire);
+            taken << DeletedWith::Count{QStringLiteral("ocenione ryzyka"), Var::ToInt(count->value(0))};
+            taken << DeletedWith::RiskReportLines(QStringLiteral("SELECT ID") + ofQuestionnaire);
+        } catch (const Db::Error& e) {
+            AppHelper::ShowWarning(e.message());
+            return;
+        }
+    }
+    if (DeletedWith::Ask(QStringLiteral("Czy na pewno usunąć wybrany kwestionariusz?"),
+                         QStringLiteral("Razem z kwestionariuszem zostaną usunięte jego ocenione ryzyka i ich pozycje "
+                                        "w raportach z realizacji działań, z wpisanymi tam działaniami i poziomami "
+                                        "ryzyka:"),
+                         taken) != Ui::Yes)
+        return;
     if (!node || !clearHost(*this))
         return;
     Helper::DoQuery(QStringLiteral(" DELETE FROM KWESTIONARIUSZE WHERE ID = ") + num(node->Object.RecordId));

@@ -423,11 +423,14 @@ void Copier::risks()
 
     Prepared ins(m_c,
                  QStringLiteral("INSERT INTO KWESTIONARIUSZE (ID, NUMER, VER, TYP_KWS, FK_PST_KWS, FK_PRC_KWS, "
-                                "AKCEPTOWANE_RYZYKO, AKCEPTOWANE_RYZYKO_STR, DATA_DODANIA, SPORZADZIL, ZATWIERDZIL) "
+                                "AKCEPTOWANE_RYZYKO, AKCEPTOWANE_RYZYKO_STR, DATA_DODANIA, SPORZADZIL, ZATWIERDZIL, "
+                                "FK_KOR_KWS, KOMORKA_ORGANIZACYJNA, SYMBOL_KO) "
                                 "SELECT CAST(? AS INTEGER), CAST(? AS INTEGER), VER, TYP_KWS, ") +
                      QString::number(m_target) +
+                     // A cell the questionnaire kept goes with it, and its risks keep their numbers.
                      QStringLiteral(", CAST(? AS INTEGER), AKCEPTOWANE_RYZYKO, AKCEPTOWANE_RYZYKO_STR, DATA_DODANIA, "
-                                    "SPORZADZIL, ZATWIERDZIL FROM KWESTIONARIUSZE WHERE ID = ?"));
+                                    "SPORZADZIL, ZATWIERDZIL, FK_KOR_KWS, KOMORKA_ORGANIZACYJNA, SYMBOL_KO "
+                                    "FROM KWESTIONARIUSZE WHERE ID = ?"));
     Prepared assessments(m_c, QStringLiteral("INSERT INTO OCENY_RYZYKA (ID, FK_KWS_ORZ, ") + kAssessmentColumns +
                                   QStringLiteral(") SELECT NEXT VALUE FOR G_OCENY_RYZYKA_ID, CAST(? AS INTEGER), ") +
                                   kAssessmentColumns +

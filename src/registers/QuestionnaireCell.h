@@ -3,13 +3,16 @@
 #include <QString>
 #include <QStringList>
 
-// The organisational cell of a risk questionnaire. A questionnaire stores no
-// cell of its own: it names an employee (FK_PRC_KWS), the person assessed at
-// the work-position level and, at the cell level, one employee standing for
-// the cell. Everything that needs the cell of a questionnaire (the pages,
-// the prints, the copy from another proceeding) asks here, and reads it as
-// the risk views do: the cell from the register, else the text copied into
-// the employee. Functions throw Db::Error when the database cannot answer.
+// The organisational cell of a risk questionnaire. A questionnaire names an
+// employee (FK_PRC_KWS), the person assessed at the work-position level and,
+// at the cell level, one employee standing for the cell; its cell is that
+// employee's as the employee row recorded it when the cell was chosen (the
+// register's current name and symbol only for a row that recorded none).
+// When the employee leaves the cell, the questionnaire keeps the cell it
+// had (database triggers write it into the questionnaire). Everything that
+// needs the cell of a questionnaire (the pages, the prints, the copy from
+// another proceeding) asks here, and reads it as the risk views do.
+// Functions throw Db::Error when the database cannot answer.
 namespace QuestionnaireCell {
 
 struct Cell {
@@ -18,10 +21,13 @@ struct Cell {
     int id = 0;
     QString name;
     QString symbol;
-    // The employee through whom the cell is known.
+    // The employee through whom the cell is known; 0 for a cell that the
+    // questionnaire keeps after its employee left it.
     int employee = 0;
+    // The questionnaire keeps the cell itself.
+    bool kept = false;
 
-    bool isNull() const { return employee <= 0 || (id <= 0 && name.isEmpty()); }
+    bool isNull() const { return id <= 0 && name.isEmpty(); }
     bool sameAs(const Cell& other) const
     {
         return !isNull() && !other.isNull() && (id > 0 ? id == other.id : other.id <= 0 && name == other.name);
@@ -29,18 +35,18 @@ struct Cell {
 };
 
 // The cell of a questionnaire: of a cell questionnaire the cell it assesses,
-// of a work-position questionnaire its employee's cell; none at the unit
-// level or when no employee is named.
+// of a work-position questionnaire its employee's cell, or the cell it
+// kept; none at the unit level or when it has neither.
 Cell Of(int questionnaire);
-// The cell of an employee.
+// The cell of an employee, as the employee row recorded it.
 Cell OfEmployee(int employee);
 
 // The employee of a proceeding who stands for the cell (the first one
 // entered), leaving out one; 0 when the proceeding has nobody there.
 int StandingEmployee(int proceeding, const Cell& cell, int except = 0);
 
-// The work-position questionnaires of the questionnaire's proceeding whose
-// employee works in the questionnaire's cell.
+// The work-position questionnaires of the questionnaire's proceeding in the
+// questionnaire's cell: their employee's, or the one they kept.
 QList<int> PositionQuestionnaires(int questionnaire);
 // The questionnaires whose risks a cell questionnaire lists, on its page as
 // on paper: itself, then the work-position questionnaires of its cell.
@@ -52,7 +58,11 @@ QList<int> RiskQuestionnaires(int questionnaire);
 QStringList LeftWithoutCell(int employee);
 
 // The question asked before an employee leaves a cell for good (deleted, or
-// moved to another cell); empty when no questionnaire would lose its cell.
+// moved to another cell); empty when no questionnaire is concerned. It
+// names the work-position questionnaires of the employee (deleted: all of
+// them; moved: those that follow the employee's cell), which stay with
+// their cell and keep their risk numbers, and the cell questionnaires that
+// lose their cell.
 QString LeaveQuestion(int employee, bool deleting);
 
 // The cells offered on a proceeding's cell questionnaire page, as a lookup

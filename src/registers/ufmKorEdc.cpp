@@ -1,5 +1,7 @@
 #include "ufmKorEdc.h"
 
+#include "Uapphelper.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -55,4 +57,39 @@ void TfmKorEdc::AfterLoad()
     conSTATUS->setEditable(true);
     conSTATUS->setInsertPolicy(QComboBox::NoInsert);
     conSTATUS->setEditText(Var::ToText(GetValue(QStringLiteral("STATUS"))));
+}
+
+int TfmKorEdc::SaveRecord()
+{
+    const auto stored = [this](const char* column) {
+        if (RecordId <= 0)
+            return QString();
+        return Var::ToText(Helper::FieldById(QStringLiteral("KOMORKA_ORGANIZACYJNA"), QStringLiteral("ID"), RecordId,
+                                             QString::fromLatin1(column)));
+    };
+    const QString name = stored("KOD"), symbol = stored("SYMBOL");
+    const int saved = TxfmBaseEdit::SaveRecord();
+    if (saved <= 0 || (name == conKOD->text() && symbol == conSYMBOL->text()))
+        return saved;
+    // The employees keep the cell as it was when chosen for them: say so,
+    // lest the user think the rename has reached them.
+    MVar row;
+    Helper::SelRec(row, QStringLiteral("SELECT COUNT(*) AS N, COUNT(DISTINCT P.FK_PST_PRC) AS P FROM PRACOWNICY P "
+                                       "JOIN KOMORKA_ORGANIZACYJNA K ON K.ID = P.FK_PRC_KOR WHERE K.ID = ") +
+                            QString::number(saved) +
+                            QStringLiteral(" AND NULLIF(TRIM(P.KOMORKA_ORGANIZACYJNA), '') IS NOT NULL "
+                                           "AND (P.KOMORKA_ORGANIZACYJNA IS DISTINCT FROM K.KOD "
+                                           "OR COALESCE(TRIM(P.SYMBOL_KO), '') <> COALESCE(TRIM(K.SYMBOL), ''))"));
+    const int employees = Var::ToInt(Helper::MapGet(row, QStringLiteral("N")));
+    if (employees > 0)
+        AppHelper::ShowMessage(
+            QStringLiteral("Nowa nazwa i symbol komórki trafią do pracowników, którym wybierzesz ją od teraz.\n"
+                           "Pracownicy, którym wybrano ją wcześniej (pracowników: %1, postępowań: %2), zachowują "
+                           "dotychczasową nazwę i symbol, a z nimi numery ryzyk w kwestionariuszach, rejestrach i "
+                           "raportach swoich postępowań. Aby pracownik otrzymał nową nazwę, wybierz mu komórkę "
+                           "ponownie w strukturze organizacyjnej postępowania; numery ryzyk w jego kwestionariuszach "
+                           "zmienią się wtedy również.")
+                .arg(employees)
+                .arg(Var::ToInt(Helper::MapGet(row, QStringLiteral("P")))));
+    return saved;
 }

@@ -22,4 +22,7 @@ protected:
     void DefineFields() override;
     void CheckValues() override;
     void AfterLoad() override;
+    // A new name or symbol reaches only the employees who choose the cell
+    // from now on; the save says so when others keep the old one.
+    int SaveRecord() override;
 };

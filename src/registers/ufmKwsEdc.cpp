@@ -45,11 +45,16 @@ bool TKwsPage::ValidLevel(const QString& text)
     return WholeNumber(text) >= 0;
 }
 
-QString TKwsPage::CellOfEmployee(const QVariant& employeeId)
+QString TKwsPage::CellShown(int questionnaire, const QVariant& employeeId)
 {
-    if (Var::IsNull(employeeId))
-        return QString();
     try {
+        const QuestionnaireCell::Cell own = QuestionnaireCell::Of(questionnaire);
+        const QVariant stored = Helper::FieldById(QStringLiteral("KWESTIONARIUSZE"), QStringLiteral("ID"),
+                                                  questionnaire, QStringLiteral("FK_PRC_KWS"));
+        if (own.kept && Var::ToText(stored) == Var::ToText(employeeId))
+            return own.name;
+        if (Var::IsNull(employeeId))
+            return QString();
         return QuestionnaireCell::OfEmployee(Var::ToInt(employeeId)).name;
     } catch (const Db::Error& e) {
         AppHelper::ShowWarning(e.message());
@@ -117,7 +122,7 @@ TfmKwsEdc::TfmKwsEdc(QWidget* owner, int recordId, MVar params) : TKwsPage(owner
     edKomorka = new QLineEdit(paHeader);
     edKomorka->setReadOnly(true);
     AddFormRow(header, edKomorka, QStringLiteral("KOMORKA"), QStringLiteral("Komórka organizacyjna"));
-    // Shown only: the questionnaire stores the employee, not the cell.
+    // Shown only: the employee's cell, or the one the questionnaire kept.
     edKomorka->setObjectName(QStringLiteral("edKomorka"));
 
     conAKCEPTOWANE_RYZYKO =
@@ -125,6 +130,7 @@ TfmKwsEdc::TfmKwsEdc(QWidget* owner, int recordId, MVar params) : TKwsPage(owner
     AddSignatureRows(false);
 
     connect(conFK_PRC_KWS, &QComboBox::currentIndexChanged, this, [this] { conFK_PRC_KWSChange(); });
+    connect(conFK_PRC_KWS, &QComboBox::activated, this, [this] { conFK_PRC_KWSActivated(); });
 }
 
 void TfmKwsEdc::InitTable()
@@ -147,7 +153,30 @@ void TfmKwsEdc::DefineFields()
 
 void TfmKwsEdc::conFK_PRC_KWSChange()
 {
-    edKomorka->setText(CellOfEmployee(Helper::GetComboId(conFK_PRC_KWS)));
+    // Questionnaire 0 has no cell of its own: the employee's shows.
+    edKomorka->setText(CellShown(m_chosenAgain ? 0 : GetRecordId(), Helper::GetComboId(conFK_PRC_KWS)));
+}
+
+void TfmKwsEdc::conFK_PRC_KWSActivated()
+{
+    if (!Initialised || m_chosenAgain)
+        return;
+    const QString column = QStringLiteral("FK_PRC_KWS");
+    try {
+        const QuestionnaireCell::Cell own = QuestionnaireCell::Of(GetRecordId());
+        const QVariant stored = Helper::FieldById(QStringLiteral("KWESTIONARIUSZE"), QStringLiteral("ID"),
+                                                  GetRecordId(), column);
+        if (!own.kept || Var::IsNull(stored) || Var::ToText(stored) != Var::ToText(Helper::GetComboId(conFK_PRC_KWS)))
+            return;
+    } catch (const Db::Error& e) {
+        AppHelper::ShowWarning(e.message());
+        return;
+    }
+    // The employee who moved chosen again: the save lets the questionnaire
+    // follow the employee's cell, and leaving the page asks to save.
+    m_chosenAgain = true;
+    OrigValues[column] = QVariant();
+    conFK_PRC_KWSChange();
 }
 
 void TfmKwsEdc::CheckValues()
@@ -160,6 +189,13 @@ void TfmKwsEdc::CheckValues()
 
 void TfmKwsEdc::AfterSave()
 {
+    if (m_chosenAgain) {
+        Helper::DoQuery(QStringLiteral("UPDATE KWESTIONARIUSZE SET FK_KOR_KWS = NULL, KOMORKA_ORGANIZACYJNA = NULL, "
+                                       "SYMBOL_KO = NULL WHERE ID = ") +
+                        QString::number(GetRecordId()));
+        m_chosenAgain = false;
+        conFK_PRC_KWSChange();
+    }
     ReloadRiskList();
 }
 

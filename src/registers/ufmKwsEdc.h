@@ -18,10 +18,11 @@ public:
 
     // An accepted level is a whole number of 0 or more; empty is not one.
     static bool ValidLevel(const QString& text);
-    // The current name of the employee's cell, as the risk views show it
-    // (the text copied into the employee only when the cell is gone); empty
-    // when there is no such employee.
-    static QString CellOfEmployee(const QVariant& employeeId);
+    // The cell shown for the questionnaire with that employee chosen, as
+    // the risk views name it: the cell the questionnaire kept while its
+    // stored employee is chosen, else the chosen employee's cell as the
+    // employee row recorded it; empty when there is none.
+    static QString CellShown(int questionnaire, const QVariant& employeeId);
 
     QWidget* paHeader = nullptr;
     QWidget* paBody = nullptr;
@@ -62,6 +63,10 @@ public:
     QLineEdit* edKomorka = nullptr;
 
     void conFK_PRC_KWSChange();
+    // The stored employee chosen again in a questionnaire that kept the
+    // cell the employee moved out of: saved, the questionnaire follows the
+    // employee's present cell.
+    void conFK_PRC_KWSActivated();
 
 protected:
     void InitTable() override;
@@ -69,4 +74,7 @@ protected:
     void CheckValues() override;
     void AfterSave() override;
     TxfmBaseLst* CreateRiskList() override;
+
+private:
+    bool m_chosenAgain = false;
 };

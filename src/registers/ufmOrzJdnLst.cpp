@@ -55,3 +55,8 @@ int TfmOrzJdnLst::EditRecord(int id)
                              {QStringLiteral("TYP_KWS"), Helper::MapGet(row, QStringLiteral("TYP_KWS"))}},
                             this);
 }
+
+int TfmOrzJdnLst::DeleteRecord(int id)
+{
+    return DeleteRisk(id);
+}

@@ -12,6 +12,8 @@ public:
     int AddRecord() override;
     // The frame locks by the level of the risk's own questionnaire.
     int EditRecord(int id) override;
+    // Names the lines of the risk-action reports that go with the risk.
+    int DeleteRecord(int id) override;
 
     // The risks' order on the page and on paper: the highest level first,
     // then by questionnaire and number there.

@@ -70,3 +70,8 @@ int TfmOrzKmnLst::EditRecord(int id)
 {
     return EditRiskInWindow(QStringLiteral("TfmOrzKmnEdc"), id, {}, this);
 }
+
+int TfmOrzKmnLst::DeleteRecord(int id)
+{
+    return DeleteRisk(id);
+}

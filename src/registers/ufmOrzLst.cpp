@@ -1,6 +1,10 @@
 #include "ufmOrzLst.h"
 
+#include "DeletedWith.h"
 #include "PageRegistry.h"
+#include "Uapphelper.h"
+#include "db/DbError.h"
+#include "ui/Ui.h"
 
 TfmOrzLst::TfmOrzLst(QWidget* owner, MVar params)
     : TxfmBaseLst(owner, std::move(params)), m_ver(Var::ToText(GetParam(QStringLiteral("VER"))).trimmed())
@@ -44,8 +48,30 @@ int TfmOrzLst::EditRecord(int id)
     return EditRiskInWindow(QStringLiteral("TfmOrzEdc"), id, FrameParams(), this);
 }
 
+int TfmOrzLst::DeleteRecord(int id)
+{
+    return DeleteRisk(id);
+}
+
 int EditRiskInWindow(const QString& className, int id, const MVar& params, QWidget* owner)
 {
     const PageRegistry::WindowFactory window = PageRegistry::Window(className);
     return window ? window(id, params, owner) : 0;
+}
+
+int DeleteRisk(int id)
+{
+    QList<DeletedWith::Count> taken;
+    try {
+        taken = DeletedWith::RiskReportLines(QString::number(id));
+    } catch (const Db::Error& e) {
+        AppHelper::ShowWarning(e.message());
+        return 0;
+    }
+    if (DeletedWith::Ask(QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?"),
+                         QStringLiteral("Razem z ryzykiem zostaną usunięte jego pozycje w raportach z realizacji "
+                                        "działań, z wpisanymi tam działaniami i poziomami ryzyka:"),
+                         taken) != Ui::Yes)
+        return 0;
+    return Helper::DoQuery(QStringLiteral(" delete from OCENY_RYZYKA where ID = ") + QString::number(id)) ? id : -1;
 }

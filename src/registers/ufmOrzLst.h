@@ -11,6 +11,8 @@ public:
     void InitTable() override;
     int AddRecord() override;
     int EditRecord(int id) override;
+    // Names the lines of the risk-action reports that go with the risk.
+    int DeleteRecord(int id) override;
 
     // The risks' order on the page and on paper: by their number.
     static const QString RowOrder;
@@ -24,3 +26,9 @@ private:
 // Opens an assessment frame registered under className in the modal edit
 // window; 0 when the frame is not there or the user cancelled.
 int EditRiskInWindow(const QString& className, int id, const MVar& params, QWidget* owner);
+
+// Deletes a risk after the question, which names the lines of the
+// risk-action reports that the database deletes with it ("Nie" is then the
+// default); the risk's ID, 0 when the user said No, -1 when the database
+// refused.
+int DeleteRisk(int id);

@@ -163,7 +163,7 @@ int TfmPrcEdc::SaveRecord()
         if (stored != conFK_PRC_KOR->text().trimmed()) {
             try {
                 const QString question = QuestionnaireCell::LeaveQuestion(RecordId, false);
-                if (!question.isEmpty() && AppHelper::AskYesNo(question) != Ui::Yes)
+                if (!question.isEmpty() && AppHelper::AskYesNoDefaultNo(question) != Ui::Yes)
                     return 0;
             } catch (const Db::Error& e) {
                 AppHelper::ShowWarning(e.message());

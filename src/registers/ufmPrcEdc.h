@@ -44,8 +44,9 @@ protected:
     void CheckValues() override;
     void AfterLoad() override;
     void BeforeSave() override;
-    // A move to another cell that would leave a cell questionnaire without
-    // its cell asks first; No saves nothing.
+    // A move to another cell asks first when a work-position questionnaire
+    // follows the employee's cell or a cell questionnaire would be left
+    // without its cell; No saves nothing.
     int SaveRecord() override;
 
 private:

@@ -105,10 +105,17 @@ int TfmPrcLst::EditRecord(int id)
 
 int TfmPrcLst::DeleteRecord(int id)
 {
-    const QString question = QuestionnaireCell::LeaveQuestion(id, true);
+    QString question;
+    try {
+        question = QuestionnaireCell::LeaveQuestion(id, true);
+    } catch (const Db::Error& e) {
+        // Nothing is deleted without its question.
+        AppHelper::ShowWarning(e.message());
+        return 0;
+    }
     if (question.isEmpty())
         return TxfmBaseLst::DeleteRecord(id);
-    if (AppHelper::AskYesNo(question) != Ui::Yes)
+    if (AppHelper::AskYesNoDefaultNo(question) != Ui::Yes)
         return 0;
     return Helper::DoQuery(QStringLiteral(" delete from ") + TableName + QStringLiteral(" where ID = ") +
                            QString::number(id))

@@ -35,8 +35,10 @@ public:
     void AfterInit() override;
     int AddRecord() override;
     int EditRecord(int id) override;
-    // The base question, unless the employee is the last of its cell for a
-    // cell questionnaire: then the question names the questionnaire.
+    // The base question, unless a questionnaire names the employee (a
+    // work-position questionnaire, or a cell questionnaire for which it is
+    // the last of its cell): then the question names the questionnaires and
+    // what becomes of them, with "Nie" as its default.
     int DeleteRecord(int id) override;
 
     void btCopyClick();

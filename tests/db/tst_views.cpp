@@ -424,6 +424,134 @@ private slots:
         QVERIFY(first.endsWith(".1") && second.endsWith(".2"));
     }
 
+    // A cell renamed (or given a symbol) in the shared register after a
+    // proceeding recorded its employees: that proceeding's questionnaires,
+    // risk numbers, reports and map read the cell as its employees recorded
+    // it, a newer proceeding whose employee chose the cell afterwards reads
+    // the new one. Only an employee row that recorded no cell name follows
+    // the register.
+    void renamedCellKeepsEarlierNumbers_data()
+    {
+        QTest::addColumn<QVariant>("storedName");
+        QTest::addColumn<QVariant>("storedSymbol");
+        QTest::addColumn<QVariant>("symbolBefore");
+        QTest::addColumn<QString>("cell");   // the older proceeding's, after the rename
+        QTest::addColumn<QString>("prefix"); // of its risk numbers
+        QTest::newRow("renamed") << QVariant("Referat Finansowy") << QVariant("RF") << QVariant("RF")
+                                 << "Referat Finansowy" << "RF/";
+        QTest::newRow("symbol given later") << QVariant("Referat Finansowy") << kNull << kNull << "Referat Finansowy"
+                                            << "";
+        QTest::newRow("symbol given later, blank copy") << QVariant("Referat Finansowy") << QVariant("  ") << kNull
+                                                        << "Referat Finansowy" << "";
+        QTest::newRow("no cell copied: the register's") << kNull << kNull << QVariant("RF") << "Wydział Finansowy"
+                                                        << "WF/";
+    }
+    void renamedCellKeepsEarlierNumbers()
+    {
+        QFETCH(QVariant, storedName);
+        QFETCH(QVariant, storedSymbol);
+        QFETCH(QVariant, symbolBefore);
+        QFETCH(QString, cell);
+        QFETCH(QString, prefix);
+        const int kor = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Referat Finansowy"}, {"SYMBOL", symbolBefore}});
+        const auto dossier = [&](const QVariant& name, const QVariant& symbol) {
+            const int pst = proceeding();
+            const int prc = insert("PRACOWNICY", {{"FK_PST_PRC", pst}, {"FK_PRC_KOR", kor}, {"IMIE_NAZWISKO", "Łucja Żak"},
+                                                  {"KOMORKA_ORGANIZACYJNA", name}, {"SYMBOL_KO", symbol}});
+            QList<int> risks;
+            for (int level : {0, 1}) {
+                const int kws = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst}, {"FK_PRC_KWS", prc},
+                                                           {"TYP_KWS", level}, {"NUMER", 1}});
+                risks << risk(kws, 2, 2);
+            }
+            for (int type : {0, 1}) {
+                const int rrl = insert("RAPORTY_REALIZACJI_DZIALAN", {{"FK_PST_RRL", pst}, {"TYP_RAPORTU", type},
+                                                                      {"NUMER", 1}});
+                for (int r : risks)
+                    insert("RAP_REALIZACJI_SZCZEGOLY", {{"FK_RRL_RLS", rrl}, {"FK_ORZ_RLS", r}});
+            }
+            return pst;
+        };
+        // Everything the views give of a proceeding's cell and numbers.
+        const auto shown = [&](int pst) {
+            const QString p = QString::number(pst);
+            QStringList out;
+            const QString reportOf = " AND ID_RRL IN (SELECT ID FROM RAPORTY_REALIZACJI_DZIALAN WHERE TYP_RAPORTU = %1)";
+            for (const QString& sql :
+                 {"SELECT KOMORKA_ORGANIZACYJNA || '|' || COALESCE(SYMBOL_KO, '') FROM V_KWR_PRC WHERE FK_PST_KWS = " + p,
+                  "SELECT NUMER || '|' || KOMORKA_ORGANIZACYJNA FROM V_ORZ_JDM WHERE ID_PST = " + p,
+                  "SELECT NUMER_IDENTYFIKACYJNY FROM V_ORZ_MAPA WHERE ID_PST = " + p,
+                  "SELECT NUMER || '|' || KOMORKA_ORGANIZACYJNA FROM V_ORZ_KMN WHERE ID_PST = " + p,
+                  "SELECT NUMER || '|' || KOMORKA_ORGANIZACYJNA FROM V_RPT_OKR WHERE ID_PST = " + p + reportOf.arg(0),
+                  "SELECT NUMER || '|' || KOMORKA_ORGANIZACYJNA FROM V_RPT_KWR WHERE ID_PST = " + p + reportOf.arg(1)})
+                out << JoinedRows(sql + " ORDER BY 1").join(u',');
+            return out;
+        };
+        const auto expected = [](const QString& name, const QString& symbol, const QString& prefix) {
+            const QString s = prefix + "S1.1", k = prefix + "K1.1";
+            const QString lines = k + '|' + name + ',' + s + '|' + name;
+            return QStringList{name + '|' + symbol + ',' + name + '|' + symbol, lines, k + ',' + s, lines, lines, lines};
+        };
+        const int older = dossier(storedName, storedSymbol);
+        exec(QStringLiteral("UPDATE KOMORKA_ORGANIZACYJNA SET KOD = 'Wydział Finansowy', SYMBOL = 'WF' WHERE ID = %1")
+                 .arg(kor));
+        const int newer = dossier("Wydział Finansowy", "WF");
+        QCOMPARE(shown(older), expected(cell, prefix.isEmpty() ? Var::ToText(storedSymbol) : prefix.chopped(1), prefix));
+        QCOMPARE(shown(newer), expected("Wydział Finansowy", "WF", "WF/"));
+    }
+
+    // A questionnaire keeps the cell its employee leaves: a work-position
+    // questionnaire stays with the cell its employee moved out of, still
+    // naming the employee, until another employee is chosen for it; a cell
+    // questionnaire follows the next employee of its cell; both keep the
+    // cell when their employee is deleted. The numbers follow.
+    void questionnaireKeepsTheCellItsEmployeeLeft()
+    {
+        const int a = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Kadry"}, {"SYMBOL", "KA"}});
+        const int b = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Księgowość"}, {"SYMBOL", "KS"}});
+        const int pst = proceeding();
+        const auto person = [&](int cell, const QString& name, const QString& symbol) {
+            return insert("PRACOWNICY", {{"FK_PST_PRC", pst}, {"FK_PRC_KOR", cell}, {"IMIE_NAZWISKO", "Ąda Ćwik"},
+                                         {"KOMORKA_ORGANIZACYJNA", name}, {"SYMBOL_KO", symbol}});
+        };
+        const int first = person(a, "Kadry", "KA");
+        const int second = person(a, "Kadry i płace", "KP"); // chose the cell after a rename
+        const int third = person(b, "Księgowość", "KS");
+        const int position = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst}, {"FK_PRC_KWS", first}, {"TYP_KWS", 0},
+                                                        {"NUMER", 1}});
+        const int cellKws = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst}, {"FK_PRC_KWS", first}, {"TYP_KWS", 1},
+                                                       {"NUMER", 1}});
+        risk(position, 1, 1);
+        risk(cellKws, 1, 1);
+        const auto state = [&](int kws) {
+            return JoinedRows(QStringLiteral("SELECT COALESCE(K.FK_PRC_KWS, 0), V.KOMORKA_ORGANIZACYJNA, J.NUMER "
+                                             "FROM KWESTIONARIUSZE K JOIN V_KWR_PRC V ON V.ID = K.ID "
+                                             "JOIN V_ORZ_JDM J ON J.ID_KWS = K.ID WHERE K.ID = %1")
+                                  .arg(kws))
+                .value(0);
+        };
+        const auto row = [](int employee, const QString& cell, const QString& number) {
+            return QStringLiteral("%1|%2|%3").arg(employee).arg(cell, number);
+        };
+        QCOMPARE(state(position), row(first, "Kadry", "KA/S1.1"));
+
+        exec(QStringLiteral("UPDATE PRACOWNICY SET FK_PRC_KOR = %1, KOMORKA_ORGANIZACYJNA = 'Księgowość', "
+                            "SYMBOL_KO = 'KS' WHERE ID = %2").arg(b).arg(first));
+        QCOMPARE(state(position), row(first, "Kadry", "KA/S1.1"));
+        QCOMPARE(state(cellKws), row(second, "Kadry i płace", "KP/K1.1"));
+
+        exec(QStringLiteral("UPDATE KWESTIONARIUSZE SET FK_PRC_KWS = %1 WHERE ID = %2").arg(third).arg(position));
+        QCOMPARE(state(position), row(third, "Księgowość", "KS/S1.1"));
+
+        exec(QStringLiteral("DELETE FROM PRACOWNICY WHERE ID = %1").arg(third));
+        QCOMPARE(state(position), row(0, "Księgowość", "KS/S1.1"));
+        exec(QStringLiteral("DELETE FROM PRACOWNICY WHERE ID = %1").arg(second));
+        QCOMPARE(state(cellKws), row(0, "Kadry i płace", "KP/K1.1"));
+        // The register's cell may go now; its text stays with the questionnaire.
+        exec(QStringLiteral("DELETE FROM KOMORKA_ORGANIZACYJNA WHERE ID = %1").arg(a));
+        QCOMPARE(state(cellKws), row(0, "Kadry i płace", "KP/K1.1"));
+    }
+
     void goalRates_data()
     {
         QTest::addColumn<QVariant>("planned");

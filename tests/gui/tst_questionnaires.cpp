@@ -257,6 +257,150 @@ private slots:
         QVERIFY(!pg->IsModified());
     }
 
+    // A work-position questionnaire whose employee moved to another cell,
+    // or was deleted, stays with its cell: its page shows that cell while the
+    // stored employee is chosen (another employee chosen shows that one's),
+    // and the cell questionnaire of that cell, not of the new one, lists
+    // its risks.
+    void positionQuestionnaireKeepsItsCell_data()
+    {
+        QTest::addColumn<bool>("deleted");
+        QTest::newRow("moved") << false;
+        QTest::newRow("deleted") << true;
+    }
+    void positionQuestionnaireKeepsItsCell()
+    {
+        QFETCH(bool, deleted);
+        const int kws = addQuestionnaire(p, 0, empA);
+        addRisk(kws, QStringLiteral("Stanowisko A"));
+        const int colleague = addEmployee(p, cellA, QStringLiteral("Kasjer"), QStringLiteral("Olga Nowa"));
+        const int cellKwsA = addQuestionnaire(p, 1, colleague);
+        const int cellKwsB = addQuestionnaire(p, 1, empB);
+        if (deleted)
+            exec(QStringLiteral("DELETE FROM PRACOWNICY WHERE ID = %1").arg(empA));
+        else
+            exec(QStringLiteral("UPDATE PRACOWNICY SET FK_PRC_KOR = %1 WHERE ID = %2").arg(cellB).arg(empA));
+
+        auto pg = page<TfmKwsEdc>(kws, p);
+        QVERIFY(pg);
+        QCOMPARE(pg->conFK_PRC_KWS->currentText(), deleted ? QString() : QStringLiteral("Księgowa/Ewa Kowalska"));
+        QCOMPARE(pg->edKomorka->text(), QStringLiteral("Wydział Finansowy"));
+        QVERIFY(!pg->IsModified());
+        choose(pg->conFK_PRC_KWS, QStringLiteral("Inspektor/Jan Nowak"));
+        QCOMPARE(pg->edKomorka->text(), QStringLiteral("Wydział Oświaty"));
+        if (!deleted) {
+            choose(pg->conFK_PRC_KWS, QStringLiteral("Księgowa/Ewa Kowalska"));
+            QCOMPARE(pg->edKomorka->text(), QStringLiteral("Wydział Finansowy"));
+        }
+
+        auto a = page<TfmKwsKmnEdc>(cellKwsA, p);
+        auto b = page<TfmKwsKmnEdc>(cellKwsB, p);
+        QVERIFY(a && b);
+        QCOMPARE(column(a->RiskList, "OPIS"), QStringList{"Stanowisko A"});
+        QCOMPARE(column(b->RiskList, "OPIS"), QStringList{});
+        QVERIFY2(rec->said().isEmpty(), qPrintable(rec->said().join(u'|')));
+    }
+
+    // The moved employee chosen again in the questionnaire (a corrected
+    // cell): the page shows the employee's present cell and asks to be
+    // saved; saved, the questionnaire and its risk numbers follow that cell.
+    void movedEmployeeChosenAgain()
+    {
+        const int kws = addQuestionnaire(p, 0, empA);
+        addRisk(kws, QStringLiteral("Stanowisko A"));
+        exec(QStringLiteral("UPDATE PRACOWNICY SET FK_PRC_KOR = %1 WHERE ID = %2").arg(cellB).arg(empA));
+        const QString shown = QStringLiteral("SELECT V.KOMORKA_ORGANIZACYJNA FROM V_KWR_PRC V WHERE V.ID = %1").arg(kws);
+        QCOMPARE(scalar(shown).toString(), QStringLiteral("Wydział Finansowy"));
+
+        auto pg = page<TfmKwsEdc>(kws, p);
+        QVERIFY(pg);
+        QVERIFY(!pg->IsModified());
+        emit pg->conFK_PRC_KWS->activated(pg->conFK_PRC_KWS->currentIndex());
+        QCOMPARE(pg->edKomorka->text(), QStringLiteral("Wydział Oświaty"));
+        QVERIFY(pg->IsModified());
+        QCOMPARE(pg->Save(), kws);
+        QCOMPARE(scalar(shown).toString(), QStringLiteral("Wydział Oświaty"));
+        QCOMPARE(pg->edKomorka->text(), QStringLiteral("Wydział Oświaty"));
+        QVERIFY(!pg->IsModified());
+        QVERIFY(Var::IsNull(stored(kws, QStringLiteral("KOMORKA_ORGANIZACYJNA"))));
+        QVERIFY2(rec->said().isEmpty(), qPrintable(rec->said().join(u'|')));
+    }
+
+    // The cells offered on the cell questionnaire page are named as the
+    // proceeding's employees recorded them, not as the register names them
+    // after a later rename.
+    void cellsNamedAsRecorded()
+    {
+        const int tax = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), QStringLiteral("Referat Podatków")},
+                                                                         {QStringLiteral("SYMBOL"), QStringLiteral("RP")}});
+        const int clerk = insert(QStringLiteral("PRACOWNICY"), {{QStringLiteral("FK_PST_PRC"), p},
+                                                                {QStringLiteral("FK_PRC_KOR"), tax},
+                                                                {QStringLiteral("KOMORKA_ORGANIZACYJNA"), QStringLiteral("Referat Podatków")},
+                                                                {QStringLiteral("SYMBOL_KO"), QStringLiteral("RP")},
+                                                                {QStringLiteral("IMIE_NAZWISKO"), QStringLiteral("Żaneta Łuk")}});
+        const int kws = addQuestionnaire(p, 1, clerk);
+        exec(QStringLiteral("UPDATE KOMORKA_ORGANIZACYJNA SET KOD = 'Wydział Podatków i Opłat', SYMBOL = 'WP' WHERE ID = %1")
+                 .arg(tax));
+        auto pg = page<TfmKwsKmnEdc>(kws, p);
+        QVERIFY(pg);
+        QStringList items;
+        for (int i = 0; i < pg->conFK_PRC_KWS->count(); ++i)
+            items << pg->conFK_PRC_KWS->itemText(i);
+        QCOMPARE(items, (QStringList{"Referat Podatków", "Wydział Finansowy", "Wydział Oświaty"}));
+        QCOMPARE(pg->conFK_PRC_KWS->currentText(), QStringLiteral("Referat Podatków"));
+        QVERIFY(!pg->IsModified());
+    }
+
+    // Deleting a risk from a questionnaire's list deletes its lines in the
+    // risk-action reports: the question counts them per report, with "Nie"
+    // as its default; a risk on no report gets the plain question.
+    void riskDeleteNamesItsReportLines_data()
+    {
+        QTest::addColumn<bool>("reported");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("reported, Nie") << true << int(Ui::No);
+        QTest::newRow("reported, Tak") << true << int(Ui::Yes);
+        QTest::newRow("on no report, Tak") << false << int(Ui::Yes);
+    }
+    void riskDeleteNamesItsReportLines()
+    {
+        QFETCH(bool, reported);
+        QFETCH(int, answer);
+        const int kws = addQuestionnaire(p, 0, empA);
+        const int risk = addRisk(kws, QStringLiteral("Błąd w przelewie"));
+        if (reported) {
+            for (const auto& [type, number] : {std::pair{0, 1}, std::pair{0, 2}, std::pair{2, 1}}) {
+                const int rrl = insert(QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"), {{QStringLiteral("FK_PST_RRL"), p},
+                                                                                     {QStringLiteral("TYP_RAPORTU"), type},
+                                                                                     {QStringLiteral("NUMER"), number}});
+                insert(QStringLiteral("RAP_REALIZACJI_SZCZEGOLY"), {{QStringLiteral("FK_RRL_RLS"), rrl},
+                                                                    {QStringLiteral("FK_ORZ_RLS"), risk},
+                                                                    {QStringLiteral("ZREALIZOWANE_DZIALANIA"),
+                                                                     QStringLiteral("Podwójna kontrola")}});
+            }
+        }
+        auto pg = page<TfmKwsEdc>(kws, p);
+        QVERIFY(pg);
+        selectRow(pg->RiskList, risk);
+        rec->answers = {answer};
+        pg->RiskList->btDelete->click();
+        QCOMPARE(rec->said(),
+                 QStringList{reported ? QStringLiteral("Razem z ryzykiem zostaną usunięte jego pozycje w raportach z "
+                                                       "realizacji działań, z wpisanymi tam działaniami i poziomami "
+                                                       "ryzyka:\n"
+                                                       "– pozycje w raporcie „Raport okresowy 1”: 1\n"
+                                                       "– pozycje w raporcie „Raport okresowy 2”: 1\n"
+                                                       "– pozycje w raporcie „Roczny raport oceny ryzyka”: 1\n"
+                                                       "\nCzy na pewno chcesz usunąć wybrany rekord?")
+                                      : QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?")});
+        QCOMPARE(rec->shown.first().defaultNo, reported);
+        const bool deleted = answer == Ui::Yes;
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM OCENY_RYZYKA WHERE ID = %1").arg(risk)).toInt(), deleted ? 0 : 1);
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM RAP_REALIZACJI_SZCZEGOLY WHERE FK_ORZ_RLS = %1").arg(risk)).toInt(),
+                 reported && !deleted ? 3 : 0);
+        QCOMPARE(column(pg->RiskList, "OPIS").isEmpty(), deleted);
+    }
+
     // Two cells of the same name are two cells: the drop-down tells them
     // apart by their symbols, and each brings its own position risks.
     void cellsOfOneNameToldApart()

@@ -9,10 +9,12 @@
 #include "EmployeeNumbers.h"
 #include "ListTemplates.h"
 #include "grid/GridView.h"
+#include "ufmKorEdc.h"
 #include "ufmKorLst.h"
 #include "ufmPrcEdc.h"
 #include "ufmPrcLst.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -475,9 +477,59 @@ private:
     {
         return QStringLiteral("Kwestionariusz na poziomie komórki organizacyjnej „Kwestionariusz 1” dotyczy komórki "
                               "„Wydział Finansowy”, w której w tym postępowaniu nie ma innego pracownika niż "
-                              "„Ewa Kowalska”.\nPo %1 tego pracownika%2 kwestionariusz straci komórkę organizacyjną i "
-                              "trzeba będzie wybrać ją ponownie.\n%3")
+                              "„Ewa Kowalska”.\nPo %1 tego pracownika%2 trzeba będzie wybrać w kwestionariuszu "
+                              "komórkę organizacyjną ponownie; do tego czasu jego ryzyka zachowają dotychczasowe "
+                              "numery.\n%3")
             .arg(action, action == QStringLiteral("usunięciu") ? QString() : QStringLiteral(" do innej komórki"), ask);
+    }
+    // The last thing shown, a question with "Nie" as its default.
+    bool askedWithNoAsDefault() const { return !rec->shown.isEmpty() && rec->shown.last().defaultNo; }
+    // A work-position questionnaire of the employee, numbered 2, with two
+    // risks, one of them on a periodic report.
+    int addPositionQuestionnaire(int employee)
+    {
+        const int kws = insert(QStringLiteral("KWESTIONARIUSZE"), {{QStringLiteral("FK_PST_KWS"), pst},
+                                                                   {QStringLiteral("TYP_KWS"), 0},
+                                                                   {QStringLiteral("NUMER"), 2},
+                                                                   {QStringLiteral("VER"), 0},
+                                                                   {QStringLiteral("FK_PRC_KWS"), employee}});
+        int first = 0;
+        for (const char* text : {"Błąd w przelewie", "Utrata faktury"}) {
+            const int risk = insert(QStringLiteral("OCENY_RYZYKA"), {{QStringLiteral("FK_KWS_ORZ"), kws},
+                                                                     {QStringLiteral("OPIS"), QString::fromUtf8(text)},
+                                                                     {QStringLiteral("PRAWDOPODOBIENSTWO"), 2},
+                                                                     {QStringLiteral("SKUTEK"), 3}});
+            if (!first)
+                first = risk;
+        }
+        const int report = insert(QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"), {{QStringLiteral("FK_PST_RRL"), pst},
+                                                                                 {QStringLiteral("TYP_RAPORTU"), 0},
+                                                                                 {QStringLiteral("NUMER"), 1}});
+        insert(QStringLiteral("RAP_REALIZACJI_SZCZEGOLY"), {{QStringLiteral("FK_RRL_RLS"), report},
+                                                            {QStringLiteral("FK_ORZ_RLS"), first},
+                                                            {QStringLiteral("ZREALIZOWANE_DZIALANIA"),
+                                                             QStringLiteral("Podwójna kontrola przelewów")}});
+        return kws;
+    }
+    // The questionnaire's cell, its risks' numbers and the number on the report.
+    QString positionShown(int kws)
+    {
+        const QString k = QString::number(kws);
+        return Var::ToText(scalar(QStringLiteral("select KOMORKA_ORGANIZACYJNA from V_KWR_PRC where ID = ") + k)) + u'|' +
+               JoinedRows(QStringLiteral("select NUMER from V_ORZ_JDM where ID_KWS = %1 order by NUMER_VAL").arg(k))
+                   .join(u',') +
+               u'|' + JoinedRows(QStringLiteral("select R.NUMER from V_RPT_OKR R where R.ID_KWS = ") + k).join(u',');
+    }
+    static QString positionQuestion(bool deleting)
+    {
+        return QStringLiteral("Pracownik „Ewa Kowalska” jest wskazany w kwestionariuszu na poziomie stanowiska pracy "
+                              "„Kwestionariusz 2” (komórka „Wydział Finansowy”, ryzyka WF/S2.1–WF/S2.2).\n") +
+               (deleting ? QStringLiteral("Po usunięciu pracownika kwestionariusz zostanie bez wskazanego stanowiska "
+                                          "pracy, przy swojej komórce, a jego ryzyka zachowają dotychczasowe numery.\n"
+                                          "Czy na pewno usunąć pracownika?")
+                         : QStringLiteral("Po przeniesieniu pracownika do innej komórki kwestionariusz zostanie przy "
+                                          "dotychczasowej komórce, a jego ryzyka zachowają dotychczasowe numery.\n"
+                                          "Czy zapisać zmianę komórki?"));
     }
 
 private slots:
@@ -490,8 +542,9 @@ private slots:
         QTest::addColumn<bool>("colleague");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("after"); // the questionnaire's cell and risk number
+        // The numbers stay: the questionnaire keeps the cell it had.
         QTest::newRow("a colleague in the cell") << true << int(Ui::Yes) << "Wydział Finansowy|WF/K1.1";
-        QTest::newRow("the last one, Yes") << false << int(Ui::Yes) << "|K1.1";
+        QTest::newRow("the last one, Yes") << false << int(Ui::Yes) << "Wydział Finansowy|WF/K1.1";
         QTest::newRow("the last one, No") << false << int(Ui::No) << "Wydział Finansowy|WF/K1.1";
     }
     void standingEmployeeDeleted()
@@ -513,6 +566,7 @@ private slots:
         QCOMPARE(rec->said(), QStringList{colleague ? QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?")
                                                     : lastOfCellQuestion(QStringLiteral("usunięciu"),
                                                                          QStringLiteral("Czy na pewno usunąć pracownika?"))});
+        QCOMPARE(askedWithNoAsDefault(), !colleague);
         const bool deleted = answer == Ui::Yes;
         QCOMPARE(employee(ewa).empty(), deleted);
         QCOMPARE(column(list.get(), QStringLiteral("IMIE_NAZWISKO")).contains(QStringLiteral("Ewa Kowalska")), !deleted);
@@ -531,7 +585,7 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("after");
         QTest::newRow("a colleague in the cell") << true << int(Ui::Yes) << "Wydział Finansowy|WF/K1.1";
-        QTest::newRow("the last one, Yes") << false << int(Ui::Yes) << "|K1.1";
+        QTest::newRow("the last one, Yes") << false << int(Ui::Yes) << "Wydział Finansowy|WF/K1.1";
         QTest::newRow("the last one, No") << false << int(Ui::No) << "Wydział Finansowy|WF/K1.1";
     }
     void standingEmployeeMoved()
@@ -555,6 +609,7 @@ private slots:
         QCOMPARE(rec->said(), colleague ? QStringList{}
                                         : QStringList{lastOfCellQuestion(QStringLiteral("przeniesieniu"),
                                                                          QStringLiteral("Czy zapisać zmianę komórki?"))});
+        QCOMPARE(askedWithNoAsDefault(), !colleague);
         QCOMPARE(Var::ToInt(employee(ewa).at("FK_PRC_KOR")), moved ? cellB : cellA);
         // Not saved: the choice stays in the window, to be saved or undone.
         QCOMPARE(page->IsModified(), !moved);
@@ -562,6 +617,113 @@ private slots:
                                          QString::number(kws));
         QCOMPARE(Var::ToInt(standing), !moved ? ewa : olga);
         QCOMPARE(cellShown(kws), after);
+    }
+
+    // An employee assessed in a work-position questionnaire, deleted or moved
+    // to another cell: the question names the questionnaire, its cell and
+    // its risks' numbers, "Nie" is its default and saves nothing; after
+    // "Tak" the questionnaire stays with its cell and its risks keep the
+    // numbers the report gave them. A colleague in the cell changes nothing.
+    void positionQuestionnaireKeepsItsNumbers_data()
+    {
+        QTest::addColumn<bool>("deleting");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("deleted, Tak") << true << int(Ui::Yes);
+        QTest::newRow("deleted, Nie") << true << int(Ui::No);
+        QTest::newRow("moved, Tak") << false << int(Ui::Yes);
+        QTest::newRow("moved, Nie") << false << int(Ui::No);
+    }
+    void positionQuestionnaireKeepsItsNumbers()
+    {
+        QFETCH(bool, deleting);
+        QFETCH(int, answer);
+        const int ewa = addEmployee(pst, QStringLiteral("Ewa Kowalska"), cellA, 11);
+        addEmployee(pst, QStringLiteral("Olga Lis"), cellA, 14);
+        const int kws = addPositionQuestionnaire(ewa);
+        const QString before = QStringLiteral("Wydział Finansowy|WF/S2.1,WF/S2.2|WF/S2.1");
+        QCOMPARE(positionShown(kws), before);
+
+        rec->answers = {answer};
+        const bool done = answer == Ui::Yes;
+        if (deleting) {
+            std::unique_ptr<TfmPrcLst> list(CreateListFrame<TfmPrcLst>(listParams(QStringLiteral("YES")), nullptr));
+            selectRow(list.get(), ewa);
+            list->btDelete->click();
+            QCOMPARE(employee(ewa).empty(), done);
+        } else {
+            auto page = edit(ewa);
+            QVERIFY(page);
+            page->conFK_PRC_KOR->setText(QString::number(cellB));
+            page->conKOMORKA_ORGANIZACYJNA->setText(QStringLiteral("Referat Oświaty"));
+            page->conSYMBOL_KO->setText(QStringLiteral("RO"));
+            QCOMPARE(page->Save(), done ? ewa : 0);
+            QCOMPARE(Var::ToInt(employee(ewa).at("FK_PRC_KOR")), done ? cellB : cellA);
+        }
+        QCOMPARE(rec->said(), QStringList{positionQuestion(deleting)});
+        QVERIFY(askedWithNoAsDefault());
+        QCOMPARE(positionShown(kws), before);
+        // Moved, the questionnaire still names the employee.
+        const QVariant named = scalar(QStringLiteral("select FK_PRC_KWS from KWESTIONARIUSZE where ID = ") +
+                                      QString::number(kws));
+        QCOMPARE(Var::ToInt(named), deleting && done ? 0 : ewa);
+
+        // Once moved, a later move leaves the questionnaire where it is and
+        // asks nothing; deleting the employee still asks.
+        if (!deleting && done) {
+            rec->clear();
+            auto again = edit(ewa);
+            again->conFK_PRC_KOR->setText(QString::number(cellA));
+            QCOMPARE(again->Save(), ewa);
+            QVERIFY(rec->said().isEmpty());
+            QCOMPARE(positionShown(kws), before);
+            std::unique_ptr<TfmPrcLst> list(CreateListFrame<TfmPrcLst>(listParams(QStringLiteral("YES")), nullptr));
+            selectRow(list.get(), ewa);
+            rec->answers = {Ui::Yes};
+            list->btDelete->click();
+            QCOMPARE(rec->said().size(), 1);
+            QVERIFY(rec->said().first().startsWith(QStringLiteral("Pracownik „Ewa Kowalska” jest wskazany")));
+            QVERIFY(employee(ewa).empty());
+            QCOMPARE(positionShown(kws), before);
+        }
+    }
+
+    // Renaming a cell in the register reaches no recorded employee: the save
+    // says how many keep the old name and symbol; a change of the type
+    // alone, or a cell nobody recorded, says nothing.
+    void renamedCellKeepsRecordedEmployees_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("symbol");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("renamed") << "Wydział Finansów i Budżetu" << "WF" << true;
+        QTest::newRow("new symbol") << "Wydział Finansowy" << "FB" << true;
+        QTest::newRow("type only") << "Wydział Finansowy" << "WF" << false;
+    }
+    void renamedCellKeepsRecordedEmployees()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, symbol);
+        QFETCH(bool, told);
+        addEmployee(pst, QStringLiteral("Ewa Kowalska"), cellA, 11);
+        addEmployee(pst, QStringLiteral("Olga Lis"), cellA, 12);
+        addEmployee(otherPst, QStringLiteral("Jan Nowak"), cellA, 13);
+        std::unique_ptr<TfmKorEdc> page(CreateEditFrame<TfmKorEdc>(cellA, {}, nullptr));
+        QVERIFY(page);
+        page->conKOD->setText(name);
+        page->conSYMBOL->setText(symbol);
+        page->conSTATUS->setEditText(QStringLiteral("administracji i obsługi"));
+        QCOMPARE(page->Save(), cellA);
+        QCOMPARE(rec->said(),
+                 told ? QStringList{QStringLiteral(
+                            "Nowa nazwa i symbol komórki trafią do pracowników, którym wybierzesz ją od teraz.\n"
+                            "Pracownicy, którym wybrano ją wcześniej (pracowników: 3, postępowań: 2), zachowują "
+                            "dotychczasową nazwę i symbol, a z nimi numery ryzyk w kwestionariuszach, rejestrach i "
+                            "raportach swoich postępowań. Aby pracownik otrzymał nową nazwę, wybierz mu komórkę "
+                            "ponownie w strukturze organizacyjnej postępowania; numery ryzyk w jego kwestionariuszach "
+                            "zmienią się wtedy również.")}
+                      : QStringList{});
+        QCOMPARE(JoinedRows(QStringLiteral("select distinct KOMORKA_ORGANIZACYJNA, SYMBOL_KO from PRACOWNICY")),
+                 QStringList{"Wydział Finansowy|WF"});
     }
 
     // ---- the commands that later parts provide -------------------------------

@@ -492,12 +492,96 @@ private slots:
         rec->clear();
         rec->answers = {answer};
         w->miDelKwsClick();
-        QVERIFY(asked(QStringLiteral("Czy na pewno usunąć wybrany kwestionariusz?")));
+        // Without risks nothing else goes: the plain question.
+        QCOMPARE(rec->said(), QStringList{QStringLiteral("Czy na pewno usunąć wybrany kwestionariusz?")});
+        QVERIFY(!rec->shown.first().defaultNo);
         const bool deleted = answer == Ui::Yes;
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM KWESTIONARIUSZE WHERE ID = ") + QString::number(id)), deleted ? 0 : 1);
         QCOMPARE(node(18, id) == nullptr, deleted);
         // The command empties the page host; "No" leaves it as it was.
         QCOMPARE(w->HostFrame->Content() == nullptr, deleted);
+    }
+
+    // A questionnaire with risks takes them with it, and their lines in the
+    // risk-action reports with what was typed there: the question counts
+    // them per report, "Nie" is its default and keeps everything; "Tak"
+    // deletes them and nothing of another questionnaire.
+    void deleteQuestionnaireWithRisks_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("work position, Nie") << 16 << int(Ui::No);
+        QTest::newRow("work position, Tak") << 16 << int(Ui::Yes);
+        QTest::newRow("cell, Tak") << 18 << int(Ui::Yes);
+    }
+    void deleteQuestionnaireWithRisks()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, answer);
+        const auto questionnaire = [&](int number) {
+            return insert(QStringLiteral("KWESTIONARIUSZE"), {{QStringLiteral("FK_PST_KWS"), P},
+                                                              {QStringLiteral("TYP_KWS"), kind == 16 ? 0 : 1},
+                                                              {QStringLiteral("NUMER"), number}});
+        };
+        const auto risk = [&](int kws, const QString& text) {
+            return insert(QStringLiteral("OCENY_RYZYKA"), {{QStringLiteral("FK_KWS_ORZ"), kws},
+                                                           {QStringLiteral("OPIS"), text},
+                                                           {QStringLiteral("PRAWDOPODOBIENSTWO"), 2},
+                                                           {QStringLiteral("SKUTEK"), 2}});
+        };
+        const auto report = [&](int type, int number, const QList<int>& risks) {
+            const int rrl = insert(QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"), {{QStringLiteral("FK_PST_RRL"), P},
+                                                                                  {QStringLiteral("TYP_RAPORTU"), type},
+                                                                                  {QStringLiteral("NUMER"), number}});
+            for (int r : risks)
+                insert(QStringLiteral("RAP_REALIZACJI_SZCZEGOLY"),
+                       {{QStringLiteral("FK_RRL_RLS"), rrl},
+                        {QStringLiteral("FK_ORZ_RLS"), r},
+                        {QStringLiteral("ZREALIZOWANE_DZIALANIA"), QStringLiteral("Szkolenie z zamówień")},
+                        {QStringLiteral("POZIOM_RYZYKA_OBC_KWR"), 3}});
+            return rrl;
+        };
+        const int kws = questionnaire(1);
+        const int kept = questionnaire(2);
+        const int a = risk(kws, QStringLiteral("Zawyżona faktura"));
+        const int b = risk(kws, QStringLiteral("Żądanie korzyści"));
+        const int other = risk(kept, QStringLiteral("Ryzyko innego kwestionariusza"));
+        report(0, 1, {a, other});
+        const int periodic = report(0, 2, {a, b, other});
+        const int quarterly = report(1, 1, {b});
+        const int annual = report(2, 1, {a, b, other});
+        const QString lines = QStringLiteral("SELECT COUNT(*) FROM RAP_REALIZACJI_SZCZEGOLY WHERE FK_RRL_RLS = %1");
+
+        openWindow();
+        QVERIFY(select(kind, kws));
+        rec->clear();
+        rec->answers = {answer};
+        w->miDelKwsClick();
+        QCOMPARE(rec->said(),
+                 QStringList{QStringLiteral(
+                     "Razem z kwestionariuszem zostaną usunięte jego ocenione ryzyka i ich pozycje w raportach z "
+                     "realizacji działań, z wpisanymi tam działaniami i poziomami ryzyka:\n"
+                     "– ocenione ryzyka: 2\n"
+                     "– pozycje w raporcie „Raport okresowy 1”: 1\n"
+                     "– pozycje w raporcie „Raport okresowy 2”: 2\n"
+                     "– pozycje w raporcie „Raport kwartalny 1”: 1\n"
+                     "– pozycje w raporcie „Roczny raport oceny ryzyka”: 2\n"
+                     "\nCzy na pewno usunąć wybrany kwestionariusz?")});
+        QVERIFY(rec->shown.first().defaultNo);
+
+        const bool deleted = answer == Ui::Yes;
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM KWESTIONARIUSZE WHERE ID = %1").arg(kws)), deleted ? 0 : 1);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM OCENY_RYZYKA WHERE FK_KWS_ORZ IN (%1, %2)").arg(kws).arg(kept)),
+                 deleted ? 1 : 3);
+        QCOMPARE(count(lines.arg(periodic)), deleted ? 1 : 3);
+        QCOMPARE(count(lines.arg(quarterly)), deleted ? 0 : 1);
+        QCOMPARE(count(lines.arg(annual)), deleted ? 1 : 3);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RAP_REALIZACJI_SZCZEGOLY WHERE FK_ORZ_RLS = %1 "
+                                      "AND ZREALIZOWANE_DZIALANIA = 'Szkolenie z zamówień'")
+                           .arg(other)),
+                 3);
+        QCOMPARE(node(kind, kws) == nullptr, deleted);
+        QVERIFY(node(kind, kept));
     }
 
     void goalReportNumberingAndDelete()

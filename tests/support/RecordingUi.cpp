@@ -23,6 +23,12 @@ int RecordingUi::askYesNo(const QString& caption, const QString& text, Icon icon
     return answers.isEmpty() ? No : answers.takeFirst();
 }
 
+int RecordingUi::askYesNoDefaultNo(const QString& caption, const QString& text, Icon icon)
+{
+    shown.append({QStringLiteral("question"), caption, text, icon, QString(), true});
+    return answers.isEmpty() ? No : answers.takeFirst();
+}
+
 int RecordingUi::askYesNoCancel(const QString& caption, const QString& text, Icon icon)
 {
     shown.append({QStringLiteral("question"), caption, text, icon, QString()});

@@ -16,6 +16,8 @@ public:
         Icon icon = NoIcon;
         // Save dialogs: the default suffix they were given.
         QString suffix;
+        // Questions: "Nie" was the default answer.
+        bool defaultNo = false;
     };
 
     RecordingUi();
@@ -23,6 +25,8 @@ public:
 
     void message(const QString& caption, const QString& text, Icon icon) override;
     int askYesNo(const QString& caption, const QString& text, Icon icon) override;
+    // Recorded as a question with defaultNo set; answered from the same script.
+    int askYesNoDefaultNo(const QString& caption, const QString& text, Icon icon) override;
     // Unscripted: Cancel.
     int askYesNoCancel(const QString& caption, const QString& text, Icon icon) override;
     int exec(QDialog& dialog) override;

@@ -1,0 +1,195 @@
+// A cell renamed in the shared register, or given a symbol, after a
+// proceeding recorded its employees: every print of that proceeding (the
+// questionnaires of all levels, both registers, the three risk-action
+// reports, the structure, the map and its table) reprints as it printed
+// before, risk numbers and cell names included; the proceeding's employee
+// who chooses the cell again, and a proceeding recorded afterwards, print
+// the new name. The same after the employee is deleted or moved.
+#include "DbFixture.h"
+#include "TestMain.h"
+
+#include "RegisterPrints.h"
+#include "RegistersPages.h"
+#include "RiskMap.h"
+
+namespace {
+
+QDate day(int m, int d) { return QDate(2023, m, d); }
+
+} // namespace
+
+class TstRenamedCell : public QObject, protected DbFixture {
+    Q_OBJECT
+
+    int pst = 0, finance = 0, education = 0, skarbnik = 0, teacher = 0;
+    int kwsPosition = 0, kwsOther = 0, kwsCell = 0, kwsUnit = 0, strategic = 0, operational = 0;
+    int periodic = 0, quarterly = 0, annual = 0;
+
+    int risk(int kws, const QString& text, int p, int s, const QString& kind)
+    {
+        return insert("OCENY_RYZYKA", {{"FK_KWS_ORZ", kws}, {"OPIS", text}, {"PRAWDOPODOBIENSTWO", p}, {"SKUTEK", s},
+                                       {"RODZAJ_RYZYKA", kind}, {"KATEGORIA_RYZYKA", "Finansowe"},
+                                       {"OSOBA_ODPOWIEDZIALNA", "Ewa Lis"}, {"TERMIN_WYKONANIA", day(6, 30)}});
+    }
+    int report(int type, const QList<int>& risks)
+    {
+        const int rrl = insert("RAPORTY_REALIZACJI_DZIALAN", {{"FK_PST_RRL", pst}, {"TYP_RAPORTU", type}, {"NUMER", 1},
+                                                               {"OD_DNIA", day(1, 1)}, {"DO_DNIA", day(3, 31)},
+                                                               {"DATA_DODANIA", day(4, 5)}, {"SPORZADZIL", "Anna Nowak"}});
+        for (int r : risks)
+            insert("RAP_REALIZACJI_SZCZEGOLY", {{"FK_RRL_RLS", rrl}, {"FK_ORZ_RLS", r},
+                                                {"ZREALIZOWANE_DZIALANIA", "Szkolenie"}, {"POZIOM_RYZYKA_OBC_KWR", 4}});
+        return rrl;
+    }
+    int employee(int proceeding, int cell, const QString& cellName, const QVariant& symbol, const QString& name)
+    {
+        return insert("PRACOWNICY", {{"FK_PST_PRC", proceeding}, {"FK_PRC_KOR", cell},
+                                     {"KOMORKA_ORGANIZACYJNA", cellName}, {"SYMBOL_KO", symbol},
+                                     {"STANOWISKO_PRACY", "Referent"}, {"IMIE_NAZWISKO", name}});
+    }
+
+    // The closed year: its employees chose "Referat Finansowy" (RF) and
+    // "Referat Oświaty", which had no symbol then.
+    void seed()
+    {
+        const int user = insert("UZYTKOWNICY", {{"NAZWISKO", "Nowak"}});
+        pst = insert("POSTEPOWANIA", {{"NAZWA_POSTEPOWANIA", "Kontrola 2023"}, {"NAZWA_JEDNOSTKI", "Urząd Gminy Zielin"},
+                                      {"ROK", 2023}, {"FK_UZT_PST", user}, {"FK_RJD_PST", 1}, {"FK_PRJD_PST", 1}});
+        finance = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Referat Finansowy"}, {"SYMBOL", "RF"}, {"STATUS", "Komórka"}});
+        education = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Referat Oświaty"}, {"STATUS", "Komórka"}});
+        skarbnik = employee(pst, finance, "Referat Finansowy", "RF", "Anna Nowak");
+        teacher = employee(pst, education, "Referat Oświaty", QVariant(), "Łukasz Żak");
+        for (int points : {1, 3, 5}) {
+            insert("PRAWDOPODOBIENSTWO", {{"FK_PST_PRW", pst}, {"PUNKTY", points}, {"PRAWDOPODOBIENSTWO_WYSTAPIENIA", "p"}});
+            insert("SKUTKI", {{"FK_PST_SKT", pst}, {"PUNKTY", points}, {"SKUTEK_WYSTAPIENIA", "s"}});
+        }
+        const auto questionnaire = [&](int level, const QVariant& who, int number) {
+            return insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst}, {"FK_PRC_KWS", who}, {"TYP_KWS", level},
+                                              {"NUMER", number}, {"VER", 0}, {"AKCEPTOWANE_RYZYKO", 4},
+                                              {"DATA_DODANIA", day(3, 15)}, {"SPORZADZIL", "Anna Nowak"}});
+        };
+        kwsPosition = questionnaire(0, skarbnik, 1);
+        kwsOther = questionnaire(0, teacher, 2);
+        kwsCell = questionnaire(1, skarbnik, 1);
+        kwsUnit = questionnaire(2, QVariant(), 1);
+        const int r1 = risk(kwsPosition, "Błąd w przelewie", 3, 3, "Operacyjne");
+        const int r2 = risk(kwsPosition, "Utrata faktury", 1, 5, "Strategiczne");
+        const int r3 = risk(kwsOther, "Opóźniona dotacja", 3, 1, "Operacyjne");
+        const int r4 = risk(kwsCell, "Awaria systemu", 5, 5, "Strategiczne");
+        const int r5 = risk(kwsUnit, "Zmiana przepisów", 1, 1, "Strategiczne");
+        for (int type : {0, 1})
+            (type ? operational : strategic) =
+                insert("REJESTRY_RYZYKA", {{"FK_PST_RRZ", pst}, {"TYP", type}, {"DATA_DODANIA", day(4, 1)}});
+        periodic = report(0, {r1, r2, r3, r4, r5});
+        quarterly = report(1, {r1, r3, r4});
+        annual = report(2, {r2, r3, r4, r5});
+    }
+
+    // Every print of the proceeding, as HTML, with the form's name.
+    QStringList prints()
+    {
+        const QList<QPair<QString, QVariantList>> forms{
+            {"TfrPrcPrn", {pst}},
+            {"TfrKwrPrn", {kwsPosition}},
+            {"TfrKwrPrn", {kwsOther}},
+            {"TfrKwrKmnPrn", {kwsCell, QString::number(pst), QString(), QString()}},
+            {"TfrKwrJdnPrn", {pst, kwsUnit}},
+            {"TfrRrzPrn", {pst, strategic}},
+            {"TfrRrzOprPrn", {pst, operational}},
+            {"TfrRpoOkrPrn", {pst, periodic}},
+            {"TfrRpoKwrPrn", {pst, quarterly}},
+            {"TfrRpoRokPrn", {pst, annual}},
+            {"TfrMapaTabelaPrn", {pst, QStringLiteral("Strategiczne")}},
+            {"TfrMapaTabelaPrn", {pst, QStringLiteral("Operacyjne")}}};
+        QStringList out;
+        for (const auto& [form, args] : forms) {
+            const auto s = RegisterPrintSection(form, args);
+            out << form + QStringLiteral(": ") + (s ? s->html : QStringLiteral("(no form)"));
+        }
+        const RiskMap::Sheet sheet = RiskMap::LoadSheet(pst);
+        for (const char* kind : {"Strategiczne", "Operacyjne"})
+            out << QStringLiteral("map: ") + RiskMap::Draw(RiskMap::Load(pst, QString::fromLatin1(kind)), sheet).html;
+        return out;
+    }
+    void rename()
+    {
+        exec(QStringLiteral("UPDATE KOMORKA_ORGANIZACYJNA SET KOD = 'Wydział Finansowy', SYMBOL = 'WF' WHERE ID = %1")
+                 .arg(finance));
+        exec(QStringLiteral("UPDATE KOMORKA_ORGANIZACYJNA SET SYMBOL = 'RO' WHERE ID = %1").arg(education));
+    }
+    static void compare(const QStringList& actual, const QStringList& expected)
+    {
+        QCOMPARE(actual.size(), expected.size());
+        for (int i = 0; i < actual.size(); ++i)
+            QVERIFY2(actual[i] == expected[i], qPrintable(actual[i].section(u':', 0, 0) + QStringLiteral(" differs")));
+    }
+
+private slots:
+    void initTestCase() { RegisterRegistersPages(); }
+    void init()
+    {
+        QVERIFY(setUp(ProgramFolder::FullDatabase));
+        seed();
+    }
+    void cleanup() { tearDown(); }
+
+    // What the reports cited is what a reprint shows; the fixture's numbers
+    // are there to be seen, and the new name nowhere.
+    void reprintsAsPrinted_data()
+    {
+        QTest::addColumn<QString>("then"); // after the rename: "", "deleted", "moved"
+        QTest::newRow("renamed") << "";
+        QTest::newRow("renamed, then its employee deleted") << "deleted";
+        QTest::newRow("renamed, then its employee moved") << "moved";
+    }
+    void reprintsAsPrinted()
+    {
+        QFETCH(QString, then);
+        const QStringList before = prints();
+        const QString all = before.join(u'\n');
+        for (const char* seen : {"RF/S1.1", "RF/S1.2", "RF/K1.1", "S2.1", "J1.1", "Referat Finansowy", "Referat Oświaty"})
+            QVERIFY2(all.contains(QString::fromUtf8(seen)), seen);
+        QVERIFY(!all.contains(QStringLiteral("RO/S2.1")));
+
+        rename();
+        if (then == QLatin1String("moved")) {
+            exec(QStringLiteral("UPDATE PRACOWNICY SET FK_PRC_KOR = %1, KOMORKA_ORGANIZACYJNA = 'Referat Oświaty', "
+                                "SYMBOL_KO = 'RO' WHERE ID = %2").arg(education).arg(skarbnik));
+        } else if (then == QLatin1String("deleted")) {
+            exec(QStringLiteral("DELETE FROM PRACOWNICY WHERE ID = %1").arg(teacher));
+        }
+        const QStringList after = prints();
+        if (then.isEmpty()) {
+            compare(after, before);
+        } else {
+            // The structure print lists the employees as they now are, and a
+            // deleted employee's questionnaire names nobody; everything else
+            // prints as it did.
+            QVERIFY(after.first() != before.first());
+            QStringList expected = before.mid(1);
+            if (then == QLatin1String("deleted"))
+                expected.replaceInStrings(QStringLiteral("Łukasz Żak"), QString());
+            compare(after.mid(1), expected);
+        }
+        QVERIFY(!after.mid(1).join(u'\n').contains(QStringLiteral("WF/")));
+        QVERIFY(!after.mid(1).join(u'\n').contains(QStringLiteral("Wydział Finansowy")));
+    }
+
+    // The employee who chooses the renamed cell again, and a proceeding
+    // recorded afterwards, print the new name and symbol.
+    void chosenAgainPrintsTheNewName()
+    {
+        rename();
+        exec(QStringLiteral("UPDATE PRACOWNICY SET KOMORKA_ORGANIZACYJNA = 'Wydział Finansowy', SYMBOL_KO = 'WF' "
+                            "WHERE ID = %1").arg(skarbnik));
+        const QString all = prints().join(u'\n');
+        for (const char* seen : {"WF/S1.1", "WF/S1.2", "WF/K1.1", "Wydział Finansowy"})
+            QVERIFY2(all.contains(QString::fromUtf8(seen)), seen);
+        QVERIFY(!all.contains(QStringLiteral("RF/")));
+        // The other cell was recorded without a symbol.
+        QVERIFY(all.contains(QStringLiteral("S2.1")) && !all.contains(QStringLiteral("RO/S2.1")));
+    }
+};
+
+TV_TEST_MAIN(TstRenamedCell)
+#include "tst_renamedcell.moc"
