@@ -68,10 +68,9 @@ int DeleteRisk(int id)
         AppHelper::ShowWarning(e.message());
         return 0;
     }
-    if (DeletedWith::Ask(QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?"),
-                         QStringLiteral("Razem z ryzykiem zostaną usunięte jego pozycje w raportach z realizacji "
-                                        "działań, z wpisanymi tam działaniami i poziomami ryzyka:"),
-                         taken) != Ui::Yes)
+    if (DeletedWith::AskInList(QStringLiteral("Razem z ryzykiem zostaną usunięte jego pozycje w raportach z "
+                                              "realizacji działań, z wpisanymi tam działaniami i poziomami ryzyka:"),
+                               taken) != Ui::Yes)
         return 0;
     return Helper::DoQuery(QStringLiteral(" delete from OCENY_RYZYKA where ID = ") + QString::number(id)) ? id : -1;
 }

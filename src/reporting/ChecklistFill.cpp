@@ -2,9 +2,11 @@
 #include "ufmLknLst.h"
 #include "ufmLknwEdc.h"
 
+#include "DeletedWith.h"
 #include "EditTemplates.h"
 #include "ListTemplates.h"
 #include "Uapphelper.h"
+#include "db/DbError.h"
 #include "db/DbQuery.h"
 #include "db/DbTransaction.h"
 #include "uHelper.h"
@@ -96,6 +98,18 @@ bool DeleteChecklist(int checklistId)
 
 } // namespace
 
+int AskReplace(int checklistId)
+{
+    QList<DeletedWith::Count> taken;
+    try {
+        taken << DeletedWith::ChecklistAnswers(QString::number(checklistId));
+    } catch (const Db::Error& e) {
+        AppHelper::ShowWarning(e.message());
+        return Ui::No;
+    }
+    return DeletedWith::Ask(ReplaceQuestion, DeletedWith::ChecklistLead, taken);
+}
+
 int Fill(ChecklistPositionKind kind, int positionId, QWidget* owner)
 {
     const ChecklistPosition p = ReadChecklistPosition(kind, positionId);
@@ -128,7 +142,7 @@ bool Replace(ChecklistPositionKind kind, int positionId, QWidget* owner)
         return false;
     if (RefusedAsAnnual(p))
         return false;
-    if (AppHelper::AskYesNo(ReplaceQuestion) != Ui::Yes)
+    if (AskReplace(old) != Ui::Yes)
         return false;
     MVar oldRow;
     Helper::SelRec(oldRow, QStringLiteral(" select * from LK_WYNIKI where ID = ") + QString::number(old));
