@@ -3,8 +3,11 @@
 #include "Uapphelper.h"
 #include "uHelper.h"
 
+#include "db/DbError.h"
 #include "db/DbQuery.h"
 #include "ui/Ui.h"
+
+#include <optional>
 
 namespace DeletedWith {
 
@@ -60,6 +63,33 @@ int AskInList(const QString& lead, const QList<Count>& taken)
     if (text.isEmpty())
         return ui().askYesNo(Product::Name, RecordQuestion, Ui::Question) == Ui::Yes ? Ui::Yes : Ui::No;
     return ui().askYesNoDefaultNo(Product::Name, text, Ui::Question) == Ui::Yes ? Ui::Yes : Ui::No;
+}
+
+namespace {
+
+// The counts, or nothing when the database could not give them (said).
+std::optional<QList<Count>> read(const std::function<QList<Count>()>& count)
+{
+    try {
+        return count();
+    } catch (const Db::Error& e) {
+        AppHelper::ShowWarning(e.message());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+int Ask(const QString& question, const QString& lead, const std::function<QList<Count>()>& count)
+{
+    const auto taken = read(count);
+    return taken ? Ask(question, lead, *taken) : Ui::No;
+}
+
+int AskInList(const QString& lead, const std::function<QList<Count>()>& count)
+{
+    const auto taken = read(count);
+    return taken ? AskInList(lead, *taken) : Ui::No;
 }
 
 Count Counted(const QString& what, const QString& countSql)

@@ -2,6 +2,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 // What a deletion takes with it, named before it happens: the entries that
 // the database deletes together with the chosen one (its cascades), counted
 // so that the user knows what goes and can still say "Nie". Every delete
@@ -29,6 +31,11 @@ int Ask(const QString& question, const QString& lead, const QList<Count>& taken)
 // The same for a list's "Usuń": its question, under the caption the lists
 // give it.
 int AskInList(const QString& lead, const QList<Count>& taken);
+// The same questions with the counts that count reads from the database;
+// when it cannot read them, that is said and the answer is Ui::No: nothing
+// goes without its question.
+int Ask(const QString& question, const QString& lead, const std::function<QList<Count>()>& count);
+int AskInList(const QString& lead, const std::function<QList<Count>()>& count);
 
 // The number that a SELECT COUNT(*) gives, as a line of the question.
 Count Counted(const QString& what, const QString& countSql);

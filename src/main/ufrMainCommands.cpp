@@ -127,23 +127,16 @@ bool deleteRecord(TfrMain& w, TTreeNode* node, const QString& table)
 // Asks before the record of the selected node goes, naming what the
 // database deletes with it: the counts that taken gives for the record's ID
 // ("Nie" is then the default), else the plain question. The node when the
-// user said "Tak" (none when no node of the kinds is selected); nothing when
-// the counts could not be read, which is said.
+// user said "Tak" (none when no node of the kinds is selected), nothing
+// otherwise.
 template <class Taken>
 std::optional<TTreeNode*> askDelete(const TfrMain& w, std::initializer_list<int> kinds, const QString& question,
                                     const QString& lead, Taken&& taken)
 {
     TTreeNode* node = selectedOf(w, kinds);
-    QList<DeletedWith::Count> counts;
-    if (node) {
-        try {
-            counts = taken(num(node->Object.RecordId));
-        } catch (const Db::Error& e) {
-            AppHelper::ShowWarning(e.message());
-            return std::nullopt;
-        }
-    }
-    if (DeletedWith::Ask(question, lead, counts) != Ui::Yes)
+    if (DeletedWith::Ask(question, lead, [&]() -> QList<DeletedWith::Count> {
+            return node ? taken(num(node->Object.RecordId)) : QList<DeletedWith::Count>{};
+        }) != Ui::Yes)
         return std::nullopt;
     return node;
 }

@@ -52,16 +52,9 @@ int TfmPstLst::DeleteRecord(int id)
 
     // The whole year's dossier goes with the proceeding: the question names
     // its main parts, as every list's delete names what goes with a row.
-    QList<DeletedWith::Count> taken;
-    try {
-        taken = DeletedWith::Proceeding(id);
-    } catch (const Db::Error& e) {
-        AppHelper::ShowWarning(e.message());
-        return 0;
-    }
     if (DeletedWith::AskInList(QStringLiteral("Razem z postępowaniem zostaną usunięte wszystkie jego dane, "
                                               "a wśród nich:"),
-                               taken) != Ui::Yes)
+                               [id] { return DeletedWith::Proceeding(id); }) != Ui::Yes)
         return 0;
 
     const QVariant userId =

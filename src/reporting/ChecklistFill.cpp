@@ -6,7 +6,6 @@
 #include "EditTemplates.h"
 #include "ListTemplates.h"
 #include "Uapphelper.h"
-#include "db/DbError.h"
 #include "db/DbQuery.h"
 #include "db/DbTransaction.h"
 #include "uHelper.h"
@@ -100,14 +99,9 @@ bool DeleteChecklist(int checklistId)
 
 int AskReplace(int checklistId)
 {
-    QList<DeletedWith::Count> taken;
-    try {
-        taken << DeletedWith::ChecklistAnswers(QString::number(checklistId));
-    } catch (const Db::Error& e) {
-        AppHelper::ShowWarning(e.message());
-        return Ui::No;
-    }
-    return DeletedWith::Ask(ReplaceQuestion, DeletedWith::ChecklistLead, taken);
+    return DeletedWith::Ask(ReplaceQuestion, DeletedWith::ChecklistLead, [checklistId] {
+        return QList{DeletedWith::ChecklistAnswers(QString::number(checklistId))};
+    });
 }
 
 int Fill(ChecklistPositionKind kind, int positionId, QWidget* owner)

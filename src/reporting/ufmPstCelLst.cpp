@@ -6,7 +6,6 @@
 #include "EditTemplates.h"
 #include "RadioGroup.h"
 #include "Uapphelper.h"
-#include "db/DbError.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -157,18 +156,10 @@ int TfmPstCelLst::EditRecord(int id)
 
 int TfmPstCelLst::DeleteRecord(int id)
 {
-    QList<DeletedWith::Count> taken;
-    try {
-        taken = DeletedWith::GoalReportLines(QString::number(id));
-    } catch (const Db::Error& e) {
-        // Nothing is deleted without its question.
-        AppHelper::ShowWarning(e.message());
-        return 0;
-    }
     if (DeletedWith::AskInList(QStringLiteral("Razem z celem zostaną usunięte jego pozycje w raportach z weryfikacji "
                                               "okresowej realizacji celów, z wpisanymi tam wartościami osiągniętymi, "
                                               "opisami działań, działaniami zaradczymi i stopniem realizacji:"),
-                               taken) != Ui::Yes)
+                               [id] { return DeletedWith::GoalReportLines(QString::number(id)); }) != Ui::Yes)
         return 0;
     return Helper::DoQuery(QStringLiteral(" delete from CELE where ID = ") + QString::number(id)) ? id : -1;
 }
