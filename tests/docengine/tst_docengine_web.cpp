@@ -141,6 +141,12 @@ void TestDocengineWeb::saveAndReopenKeepsEntries()
     QVERIFY(eval(again, "document.getElementsByName('ok')[0].checked").toBool());
     QVERIFY(eval(again, "document.getElementsByName('q')[2].checked").toBool());
     QCOMPARE(field(again, "s"), QString("2"));
+    // Saved again unchanged: the same file, nothing added.
+    QString first, second;
+    QVERIFY(TextFile::read(saved, first));
+    QVERIFY(saveAndWait(again, saved));
+    QVERIFY(TextFile::read(saved, second));
+    QCOMPARE(second, first);
 }
 
 void TestDocengineWeb::frozenCopy()
