@@ -24,6 +24,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <signal.h>
+
 namespace {
 
 using namespace DocTest;
@@ -76,6 +78,9 @@ private slots:
     void damagedStoredCopy_data();
     void damagedStoredCopy();
     void pageReadsAmountsAsTheProgram();
+    void pageProcessEnded_data();
+    void pageProcessEnded();
+    void everyWindowClosesWhenPagesEnd();
 
 private:
     QString templatePath() const { return m_folder->file(QStringLiteral("htmldoc/test_tab1.htm")); }
@@ -654,6 +659,146 @@ void TestDocengineWeb::pageReadsAmountsAsTheProgram()
     QTRY_COMPARE_WITH_TIMEOUT(eval(doc, sums).toString(), QStringLiteral("1020,00|1000,00"), 10000);
     QCOMPARE(eval(doc, marked).toString(), QString());
     QVERIFY(rui.said().isEmpty());
+}
+
+namespace {
+
+// Typed as a user types: the page hears it.
+void typeAsUser(TSysFormHtmlDoc& doc, const QString& field, const QString& value)
+{
+    eval(doc, QStringLiteral("var e = document.getElementsByName('%1')[0]; e.value = %2;"
+                             " e.dispatchEvent(new Event('input', {bubbles: true})); true")
+                  .arg(field, js(value)));
+}
+
+// Ends the page process of the document windows, as the system's memory
+// killer would.
+bool endPageProcess(TSysFormHtmlDoc& doc)
+{
+    const qint64 pid = doc.wb->page()->renderProcessPid();
+    return pid > 0 && ::kill(pid_t(pid), SIGKILL) == 0;
+}
+
+} // namespace
+
+// The page process ends under an open document: the window says so and
+// what was not saved, greys what needs the page, closes without a question,
+// and opens the document again from what was saved.
+void TestDocengineWeb::pageProcessEnded_data()
+{
+    QTest::addColumn<bool>("saveFirst");
+    QTest::addColumn<bool>("typeAfter");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("reopened"); // "jednostka" after "Otwórz ponownie"
+    QTest::newRow("typed after saving") << true << true
+                                        << QString::fromUtf8("Nie zostały zapisane zmiany wprowadzone po ostatnim zapisaniu")
+                                        << QString::fromUtf8("Zapisana Łódź");
+    QTest::newRow("nothing typed since saving") << true << false
+                                                << QString::fromUtf8("Od ostatniego zapisania dokumentu o godz.")
+                                                << QString::fromUtf8("Zapisana Łódź");
+    QTest::newRow("typed, never saved") << false << true
+                                        << QString::fromUtf8("Nie zostały zapisane zmiany wprowadzone od otwarcia dokumentu")
+                                        << QString();
+}
+
+void TestDocengineWeb::pageProcessEnded()
+{
+    QFETCH(bool, saveFirst);
+    QFETCH(bool, typeAfter);
+    QFETCH(QString, told);
+    QFETCH(QString, reopened);
+    RecordingUi rui;
+    CHtmlDocBase doc(nullptr, QStringLiteral("lkit"));
+    doc.TabNo = QStringLiteral("1");
+    doc.IdPst = ++g_nextProceeding;
+    doc.PrepareTab();
+    QVERIFY(openAndWait(doc, doc.GetTabFileName()));
+    if (saveFirst) {
+        typeAsUser(doc, "jednostka", QString::fromUtf8("Zapisana Łódź"));
+        QVERIFY(save(doc));
+    }
+    if (typeAfter)
+        typeAsUser(doc, "jednostka", QString::fromUtf8("Niezapisana zmiana"));
+    // The page is asked for its fields when it ends: that answer never comes.
+    typeInto(doc, "uwagi", "x");
+    eval(doc, "true");
+
+    QVERIFY(endPageProcess(doc));
+    QTRY_VERIFY_WITH_TIMEOUT(doc.HasPageEnded(), 10000);
+    QVERIFY(doc.laPageEnded->isVisible());
+    QVERIFY(!doc.wb->isVisible());
+    const QString text = doc.laPageEnded->text();
+    QVERIFY2(text.startsWith(QString::fromUtf8("Dokument przestał działać")), qPrintable(text));
+    QVERIFY2(text.contains(told), qPrintable(text));
+    for (QPushButton* b : {doc.btnSave, doc.btnPrint, doc.btnConverSavepdf, doc.btnConverSavedoc, doc.btnConverSavehtm})
+        QVERIFY(!b->isEnabled());
+    QVERIFY(doc.btnCancel->isEnabled());
+    QVERIFY(doc.btnReopen->isVisible());
+    QVERIFY(rui.shown.isEmpty());
+
+    // Opened again: what was saved, the buttons back, a save works.
+    QSignalSpy ready(&doc, &TSysFormHtmlDoc::documentReady);
+    doc.btnReopen->click();
+    QVERIFY(waitReady(ready));
+    QVERIFY(!doc.HasPageEnded());
+    QVERIFY(doc.wb->isVisible());
+    QVERIFY(!doc.laPageEnded->isVisible());
+    QCOMPARE(field(doc, "jednostka"), reopened);
+    QVERIFY(doc.btnSave->isEnabled());
+    typeAsUser(doc, "jednostka", "po ponownym otwarciu");
+    QVERIFY(save(doc));
+    QCOMPARE(storedValue(doc.StoredCopyPath(), "jednostka"), QString("po ponownym otwarciu"));
+
+    // Ended again: "Zamknij" closes without a question.
+    typeAsUser(doc, "jednostka", "znowu niezapisane");
+    QVERIFY(endPageProcess(doc));
+    QTRY_VERIFY_WITH_TIMEOUT(doc.HasPageEnded(), 10000);
+    doc.btnCancel->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!doc.isVisible(), 10000);
+    QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
+}
+
+// All windows share one page process: when it ends, each of them says so
+// and closes, the one saving at that moment too; nothing strands the
+// program.
+void TestDocengineWeb::everyWindowClosesWhenPagesEnd()
+{
+    RecordingUi rui;
+    CHtmlDocBase first(nullptr, QStringLiteral("lkit"));
+    first.TabNo = QStringLiteral("1");
+    first.IdPst = ++g_nextProceeding;
+    QVERIFY(openAndWait(first, first.GetTabFileName()));
+    NoteDoc second;
+    second.SetSaver([&second, this](TSysFormHtmlDoc::Done done) {
+        second.SaveDocument(m_folder->file("attach/htmldoc/test_tab1_77.htm"), "htm", false, std::move(done));
+    });
+    QVERIFY(openAndWait(second, templatePath()));
+    typeAsUser(first, "jednostka", "pierwsze okno");
+    typeAsUser(second, "who", "drugie okno");
+    // The second window's page is busy when "Zapisz" is asked for, and ends
+    // before it answers.
+    second.wb->runScript("var t = Date.now(); while (Date.now() - t < 3000) {} true");
+    bool saveEnded = false;
+    second.SaveDocument(m_folder->file("attach/htmldoc/test_tab1_78.htm"), "htm", false, [&](bool) { saveEnded = true; });
+    QVERIFY(second.IsBusy());
+    QVERIFY(endPageProcess(first));
+    QTRY_VERIFY_WITH_TIMEOUT(first.HasPageEnded() && second.HasPageEnded(), 10000);
+    QVERIFY(!second.IsBusy());
+    QVERIFY(!second.btnSave->isEnabled());
+    QVERIFY(second.laPageEnded->text().contains(QString::fromUtf8("od otwarcia dokumentu")));
+    QVERIFY(!QFile::exists(m_folder->file("attach/htmldoc/test_tab1_78.htm")));
+    QVERIFY(saveEnded);
+
+    QTest::keyClick(&first, Qt::Key_Escape);
+    second.close();
+    QTRY_VERIFY_WITH_TIMEOUT(!first.isVisible() && !second.isVisible(), 10000);
+    QTest::qWait(100);
+    QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
+
+    // Documents open as before, on a new page process.
+    NoteDoc third;
+    QVERIFY(openAndWait(third, templatePath()));
+    QCOMPARE(field(third, "d"), QDate::currentDate().toString("dd.MM.yyyy"));
 }
 
 TV_TEST_MAIN(TestDocengineWeb)

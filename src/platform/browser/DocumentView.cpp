@@ -2,9 +2,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QWebChannel>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -54,15 +55,29 @@ QString bridgeScript()
 })();
 (function () {
   var bridge = null;
-  new QWebChannel(qt.webChannelTransport, function (ch) { bridge = ch.objects.bridge; });
+  new QWebChannel(qt.webChannelTransport, function (ch) {
+    bridge = ch.objects.bridge;
+    if (window.tvChanges) bridge.changed(window.tvChanges);
+  });
   function fieldOf(name) {
     var m = /^_[^_]+_(.+)$/.exec(name || '');
     if (!m) return '';
     var els = document.getElementsByName(m[1]);
     return els.length && els[0].value !== undefined ? String(els[0].value) : '';
   }
+  /* Every change of the user counts (typing, choices, the page's own row
+     buttons): the program knows whether anything is unsaved should the
+     page process end. */
+  window.tvChanges = 0;
+  function changed() {
+    window.tvChanges++;
+    if (bridge) bridge.changed(window.tvChanges);
+  }
+  document.addEventListener('input', changed, true);
+  document.addEventListener('change', changed, true);
   document.addEventListener('click', function (e) {
     var t = e.target && e.target.closest ? e.target.closest('input[type=submit],input[type=image],button') : null;
+    if (e.target && e.target.closest && e.target.closest('button,input[type=button]')) changed();
     if (!t) return;
     e.preventDefault();
     if (!bridge) return;
@@ -83,8 +98,9 @@ QString bridgeScript()
 } // namespace
 
 DocumentPage::DocumentPage(QObject* parent)
-    : QWebEnginePage(documentProfile(), parent)
+    : QWebEnginePage(documentProfile(), parent), m_channel(new QWebChannel(this)), m_bridge(new PageBridge(this))
 {
+    qRegisterMetaType<PageCommand>();
     QWebEngineSettings* s = settings();
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
@@ -92,6 +108,18 @@ DocumentPage::DocumentPage(QObject* parent)
     s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+
+    m_channel->registerObject(QStringLiteral("bridge"), m_bridge);
+    setWebChannel(m_channel, DocumentView::World);
+    QWebEngineScript script;
+    script.setName(QStringLiteral("tarvisto-bridge"));
+    script.setSourceCode(bridgeScript());
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(DocumentView::World);
+    script.setRunsOnSubFrames(false);
+    scripts().insert(script);
+
+    connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] { m_ended = true; });
 }
 
 bool DocumentPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame)
@@ -107,35 +135,16 @@ void PageBridge::command(const QString& name, const QString& data, double x, dou
     emit commandReceived(PageCommand{name, data, QRectF(x, y, w, h), fieldValue});
 }
 
+void PageBridge::changed(int count) { emit changedCount(count); }
+
 DocumentView::DocumentView(QWidget* parent)
-    : QWebEngineView(parent), m_page(new DocumentPage(this)), m_channel(new QWebChannel(this)),
-      m_bridge(new PageBridge(this))
+    : QWebEngineView(parent)
 {
-    qRegisterMetaType<PageCommand>();
-    setPage(m_page);
     setContextMenuPolicy(Qt::NoContextMenu);
-    m_channel->registerObject(QStringLiteral("bridge"), m_bridge);
-    m_page->setWebChannel(m_channel, World);
-
-    QWebEngineScript script;
-    script.setName(QStringLiteral("tarvisto-bridge"));
-    script.setSourceCode(bridgeScript());
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(World);
-    script.setRunsOnSubFrames(false);
-    m_page->scripts().insert(script);
-
-    connect(m_bridge, &PageBridge::commandReceived, this, &DocumentView::commandReceived);
+    usePage(new DocumentPage(this));
     // The engine's own widget inside the view takes the keys and may be
     // replaced at any time, so Esc is caught on its way to any of them.
     qApp->installEventFilter(this);
-    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        if (!m_loading)
-            return;
-        m_loading = false;
-        m_loaded = ok;
-        emit loadDone(ok);
-    });
 }
 
 DocumentView::~DocumentView()
@@ -148,10 +157,50 @@ DocumentView::~DocumentView()
     delete m_page;
 }
 
+void DocumentView::usePage(DocumentPage* page)
+{
+    m_page = page;
+    setPage(page);
+    connect(page->bridge(), &PageBridge::commandReceived, this, &DocumentView::commandReceived);
+    connect(page->bridge(), &PageBridge::changedCount, this, &DocumentView::changed);
+    connect(page, &QWebEnginePage::loadingChanged, this, [this, page](const QWebEngineLoadingInfo& info) {
+        // Only the file this view loads.
+        if (page != m_page || !m_loading || info.url() != m_loadingUrl
+            || info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+            return;
+        m_loading = false;
+        m_loaded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+        emit loadDone(m_loaded);
+    });
+    connect(page, &QWebEnginePage::renderProcessTerminated, this, [this, page] {
+        if (m_closing || page != m_page)
+            return;
+        ++m_generation;
+        m_loaded = false;
+        const bool loading = m_loading;
+        m_loading = false;
+        emit pageEnded();
+        if (loading)
+            emit loadDone(false);
+    });
+}
+
+void DocumentView::freshPage()
+{
+    DocumentPage* old = m_page;
+    disconnect(old, nullptr, this, nullptr);
+    disconnect(old->bridge(), nullptr, this, nullptr);
+    usePage(new DocumentPage(this));
+    delete old;
+}
+
 void DocumentView::loadFile(const QString& path)
 {
+    if (m_page->hasEnded())
+        freshPage();
     const QUrl url = QUrl::fromLocalFile(path);
     m_page->setAllowedUrl(url);
+    m_loadingUrl = url;
     m_loading = true;
     m_loaded = false;
     m_page->load(url);
@@ -159,9 +208,13 @@ void DocumentView::loadFile(const QString& path)
 
 void DocumentView::runScript(const QString& script, std::function<void(const QVariant&)> callback)
 {
+    // A page whose process has ended answers nothing.
+    if (m_page->hasEnded())
+        return;
     QPointer<DocumentView> self(this);
-    m_page->runJavaScript(script, World, [self, callback](const QVariant& result) {
-        if (self && !self->m_closing && callback)
+    const int generation = m_generation;
+    m_page->runJavaScript(script, World, [self, generation, callback](const QVariant& result) {
+        if (self && !self->m_closing && self->m_generation == generation && callback)
             callback(result);
     });
 }

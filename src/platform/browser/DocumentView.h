@@ -19,22 +19,6 @@ struct PageCommand {
 };
 Q_DECLARE_METATYPE(PageCommand)
 
-// The page of a document: shows only the file it was given; every other
-// navigation (links, form submits, scripts) is refused.
-class DocumentPage : public QWebEnginePage {
-    Q_OBJECT
-public:
-    explicit DocumentPage(QObject* parent = nullptr);
-    void setAllowedUrl(const QUrl& url) { m_allowed = url; }
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
-    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
-
-private:
-    QUrl m_allowed;
-};
-
 // The object the page's buttons call through the web channel.
 class PageBridge : public QObject {
     Q_OBJECT
@@ -42,13 +26,41 @@ public:
     using QObject::QObject;
     Q_INVOKABLE void command(const QString& name, const QString& data, double x, double y,
                              double w, double h, const QString& fieldValue);
+    // The page's fields were changed by the user (count: changes so far).
+    Q_INVOKABLE void changed(int count);
 signals:
     void commandReceived(const PageCommand& command);
+    void changedCount(int count);
+};
+
+// The page of a document: shows only the file it was given; every other
+// navigation (links, form submits, scripts) is refused. Its buttons and
+// the user's changes reach the program through its bridge.
+class DocumentPage : public QWebEnginePage {
+    Q_OBJECT
+public:
+    explicit DocumentPage(QObject* parent = nullptr);
+    void setAllowedUrl(const QUrl& url) { m_allowed = url; }
+    PageBridge* bridge() const { return m_bridge; }
+    // The page process that showed it has ended: it shows nothing more.
+    bool hasEnded() const { return m_ended; }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
+
+private:
+    friend class DocumentView;
+    QUrl m_allowed;
+    QWebChannel* m_channel;
+    PageBridge* m_bridge;
+    bool m_ended = false;
 };
 
 // The browser of the document window, a thin layer over QWebEngineView:
-// load one local file, learn once that it loaded, run scripts in a world of
-// our own (never seen in the page's HTML), hear the page's buttons.
+// show one document, learn once that it is there, run scripts in a world of
+// our own (never seen in the page's HTML), hear the page's buttons and the
+// user's changes, learn that the page process has ended.
 class DocumentView : public QWebEngineView {
     Q_OBJECT
 public:
@@ -58,8 +70,11 @@ public:
     // Shows the file; loadDone follows once.
     void loadFile(const QString& path);
     bool isLoaded() const { return m_loaded; }
+    // The page process has ended: the page shows nothing and answers no
+    // script; the next loadFile starts on a new page.
+    bool hasEnded() const { return m_page->hasEnded(); }
     // Runs script in our world; callback only while this view lives (not
-    // while it is being destroyed).
+    // while it is being destroyed) and its page process runs.
     void runScript(const QString& script, std::function<void(const QVariant&)> callback = {});
 
     // The script world of the engine's own scripts.
@@ -68,6 +83,11 @@ public:
 signals:
     void loadDone(bool ok);
     void commandReceived(const PageCommand& command);
+    // The user changed the page's fields (count: changes since it was shown).
+    void changed(int count);
+    // The page process ended (a crash, the system's memory killer): what the
+    // page showed is gone.
+    void pageEnded();
     // Esc pressed while the page had the keyboard: the page would swallow it,
     // and the window means it as "close".
     void escapePressed();
@@ -76,10 +96,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    DocumentPage* m_page;
-    QWebChannel* m_channel;
-    PageBridge* m_bridge;
+    void usePage(DocumentPage* page);
+    void freshPage();
+    DocumentPage* m_page = nullptr;
     bool m_loaded = false;
     bool m_loading = false;
     bool m_closing = false;
+    QUrl m_loadingUrl;
+    // Answers of scripts run on an earlier page are dropped.
+    int m_generation = 0;
 };
