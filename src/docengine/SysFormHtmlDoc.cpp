@@ -156,6 +156,36 @@ const char* kSnapshotScript = R"JS(
 })(%1, %2)
 )JS";
 
+// The empty page a ready page shows: the program's stylesheet loaded.
+QString shellFile()
+{
+    static QHash<QString, QString> files; // program folder -> its shell
+    const QString folder = TSysFormHtmlDoc::ProgramFolder();
+    QString& file = files[folder];
+    if (file.isEmpty() || !QFileInfo::exists(file)) {
+        const QString path = PrivateTemp::newFile(QStringLiteral("ready"), QStringLiteral("htm"));
+        const QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+                                            "<link rel=\"stylesheet\" href=\"%1htmldoc/htmldoc.css\"></head>"
+                                            "<body></body></html>")
+                                 .arg(HtmlTemplate::ProgramDirUrl(folder));
+        if (!TextFile::write(path, html))
+            return {};
+        file = path;
+    }
+    return file;
+}
+
+// Once a document is shown, a page is made ready for the next one, while
+// the user reads this one.
+void prepareNextPage()
+{
+    QTimer::singleShot(0, qApp, [] {
+        const QString shell = shellFile();
+        if (!shell.isEmpty())
+            DocumentPage::PrepareReady(shell);
+    });
+}
+
 QString withState(const QString& script)
 {
     return QString::fromLatin1(kStateFunction) + script;
@@ -287,6 +317,8 @@ TSysFormHtmlDoc::~TSysFormHtmlDoc()
 
 QString TSysFormHtmlDoc::ProgramFolder() { return Helper::GetAppDir(); }
 
+bool TSysFormHtmlDoc::NextPageReady() { return DocumentPage::IsReady(); }
+
 bool TSysFormHtmlDoc::SetDamagedCopyAside(const QString& path, const QString& damage)
 {
     const QString kept = QFileInfo(DocumentFiles::DamagedName(path)).fileName();
@@ -358,7 +390,28 @@ void TSysFormHtmlDoc::LoadTemplate(const QString& path)
     m_openedAt = QTime::currentTime();
     m_savedAt = QTime();
     m_savedTo.clear();
-    loadPageFile();
+    // A page kept ready takes the document whole: parsed once, without a
+    // page to create and load first. Its head's scripts come with it.
+    const HtmlTemplate::PageSplit split = HtmlTemplate::SplitPage(HtmlText);
+    PageParts parts{split.htmlTag, split.head, split.bodyTag, split.body, {}};
+    bool handed = split.valid;
+    for (const QString& src : split.scripts) {
+        const QUrl url(src);
+        QString text;
+        if (!url.isLocalFile() || !TextFile::read(url.toLocalFile(), text)) {
+            handed = false;
+            break;
+        }
+        parts.scripts.insert(src, text);
+    }
+    QPointer<TSysFormHtmlDoc> self(this);
+    if (handed)
+        wb->showDocument(parts, [self] {
+            if (self)
+                self->loadPageFile();
+        });
+    else
+        loadPageFile();
 }
 
 void TSysFormHtmlDoc::loadPageFile()
@@ -391,6 +444,7 @@ void TSysFormHtmlDoc::onLoadDone(bool ok)
             self->setBaseline(state);
             self->m_ready = true;
             emit self->documentReady(true);
+            prepareNextPage();
         });
         return;
     }
@@ -410,6 +464,7 @@ void TSysFormHtmlDoc::onLoadDone(bool ok)
         self->setBaseline(state);
         self->m_ready = true;
         emit self->documentReady(true);
+        prepareNextPage();
     });
 }
 

@@ -93,6 +93,10 @@ public:
     using CataloguePicker = std::function<QString(QWidget* owner, const QString& fieldValue)>;
     static void SetCataloguePicker(const QString& action, CataloguePicker picker);
 
+    // A page is ready for the next document window (made once a document
+    // is shown, while the user reads it).
+    static bool NextPageReady();
+
     // The program folder, with a trailing "/".
     static QString ProgramFolder();
 

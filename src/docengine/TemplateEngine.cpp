@@ -330,6 +330,14 @@ QString TextCell(const QString& text)
 
 bool ForEachTag(const QString& html, const TagVisitor& visit)
 {
+    return ForEachTagWhile(html, [&](qsizetype start, qsizetype end, const QString& name, bool closing) {
+        visit(start, end, name, closing);
+        return true;
+    });
+}
+
+bool ForEachTagWhile(const QString& html, const TagCondition& visit)
+{
     static const QString rawText[] = {QStringLiteral("script"), QStringLiteral("style"),
                                       QStringLiteral("textarea"), QStringLiteral("title")};
     const qsizetype n = html.size();
@@ -354,7 +362,8 @@ bool ForEachTag(const QString& html, const TagVisitor& visit)
         if (end < 0)
             return false;
         const QString name = html.mid(nameStart, p - nameStart).toLower();
-        visit(at, end, name, closing);
+        if (!visit(at, end, name, closing))
+            return true;
         at = end;
         if (closing || html.at(end - 2) == u'/')
             continue;
@@ -480,6 +489,55 @@ QString EscapeTypedMarkup(const QString& html)
     });
     copyTo(html.size());
     return out;
+}
+
+PageSplit SplitPage(const QString& html)
+{
+    PageSplit split;
+    qsizetype i = 0;
+    while (i < html.size() && (html.at(i).isSpace() || html.at(i) == QChar(0xFEFF)))
+        ++i;
+    // A page without the declaration is shown in the browser's quirks mode,
+    // which a ready page is not in.
+    if (QStringView(html).mid(i, 14).compare(QLatin1String("<!DOCTYPE html"), CI) != 0)
+        return split;
+    qsizetype headStart = -1, headEnd = -1, bodyStart = -1, bodyEnd = -1, afterHtml = -1;
+    ForEachTagWhile(html, [&](qsizetype start, qsizetype end, const QString& name, bool closing) {
+        if (name == QLatin1String("body") && !closing) {
+            split.bodyTag = html.mid(start, end - start);
+            bodyStart = start;
+            bodyEnd = end;
+            return false;
+        }
+        if (name == QLatin1String("html") && !closing && afterHtml < 0) {
+            split.htmlTag = html.mid(start, end - start);
+            afterHtml = end;
+        } else if (name == QLatin1String("head")) {
+            if (!closing && headStart < 0)
+                headStart = end;
+            else if (closing && headEnd < 0)
+                headEnd = start;
+        } else if (name == QLatin1String("script") && !closing) {
+            ForEachAttribute(html, start, end, [&](QStringView attribute, qsizetype from, qsizetype to) {
+                if (attribute.compare(QLatin1String("src"), CI) == 0)
+                    split.scripts.append(HtmlUnescape(html.mid(from, to - from)));
+            });
+        }
+        return true;
+    });
+    if (bodyStart < 0)
+        return split;
+    if (headStart < 0)
+        headStart = afterHtml >= 0 ? afterHtml : html.indexOf(u'>', i) + 1;
+    if (headEnd < 0 || headEnd < headStart)
+        headEnd = bodyStart;
+    split.head = html.mid(headStart, headEnd - headStart);
+    qsizetype close = html.lastIndexOf(QStringLiteral("</body"), -1, CI);
+    if (close < bodyEnd)
+        close = html.size();
+    split.body = html.mid(bodyEnd, close - bodyEnd);
+    split.valid = true;
+    return split;
 }
 
 QString ExpandStoredCopy(const QString& text, const QString& programFolder)

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Template language of the HTML documents and the text operations over it.
@@ -80,6 +81,9 @@ QString TextCell(const QString& text);
 // not end: the text is cut short there.
 using TagVisitor = std::function<void(qsizetype start, qsizetype end, const QString& name, bool closing)>;
 bool ForEachTag(const QString& html, const TagVisitor& visit);
+// The same, as long as visit answers true.
+using TagCondition = std::function<bool(qsizetype start, qsizetype end, const QString& name, bool closing)>;
+bool ForEachTagWhile(const QString& html, const TagCondition& visit);
 // Calls visit for each attribute with a value of the opening tag from start
 // to end (exclusive): its name as written and where its value lies (quotes
 // left out).
@@ -102,6 +106,20 @@ QString RewriteLinks(const QString& html, const QString& from, const QString& to
 // point at the program folder: every "program_dir://" of its head (the
 // template's head) and the href and src addresses of its body.
 QString ExpandStoredCopy(const QString& text, const QString& programFolder);
+// A page in the parts a ready browser page takes it in: the <html> and
+// <body> tags as written, the inner HTML of the head and of the body, and
+// the addresses of the head's scripts (as written, character references
+// decoded). Not valid for a page without "<!DOCTYPE html>" (shown in the
+// browser's quirks mode) or without a <body> tag.
+struct PageSplit {
+    bool valid = false;
+    QString htmlTag;
+    QString head;
+    QString bodyTag;
+    QString body;
+    QStringList scripts;
+};
+PageSplit SplitPage(const QString& html);
 // The whole load-time expansion of a file: includes, blocks, placeholders.
 QString ExpandFile(const QString& path, const MarkList& marks,
                    const QString& programFolder, bool stripUnsetMarks);

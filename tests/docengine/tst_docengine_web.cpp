@@ -81,6 +81,7 @@ private slots:
     void pageProcessEnded_data();
     void pageProcessEnded();
     void everyWindowClosesWhenPagesEnd();
+    void readyPageHoldsNothingOfTheLast();
 
 private:
     QString templatePath() const { return m_folder->file(QStringLiteral("htmldoc/test_tab1.htm")); }
@@ -93,6 +94,8 @@ void TestDocengineWeb::initTestCase()
     QVERIFY(m_folder->isValid());
     QDir().mkpath(m_folder->file(QStringLiteral("htmldoc")));
     QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/docengine/data/test_tab1.htm"), templatePath()));
+    QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/docengine/data/ready_tab1.htm"),
+                        m_folder->file(QStringLiteral("htmldoc/ready_tab1.htm"))));
     for (const char* name : {"lkit_tab1.htm", "rpd_tab1.htm", "kk_tab3.htm", "htmldoc.css", "htmldoc.js", "rpd.css"})
         QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/../dist/htmldoc/") + QLatin1String(name),
                             m_folder->file(QStringLiteral("htmldoc/") + QLatin1String(name))));
@@ -368,6 +371,15 @@ namespace {
 
 int g_nextProceeding = 100;
 
+// The first tab of the financial-control list of a proceeding of its own,
+// ready to be loaded.
+void prepareLkit(CHtmlDocBase& doc)
+{
+    doc.TabNo = QStringLiteral("1");
+    doc.IdPst = ++g_nextProceeding;
+    doc.PrepareTab();
+}
+
 void typeInto(TSysFormHtmlDoc& doc, const QString& field, const QString& value)
 {
     eval(doc, QStringLiteral("document.getElementsByName('%1')[0].value = '%2'; true").arg(field, value));
@@ -400,9 +412,7 @@ void TestDocengineWeb::closeAsksAboutChanges()
     QFETCH(int, answer);
     RecordingUi rui;
     CHtmlDocBase doc(nullptr, QStringLiteral("lkit"));
-    doc.TabNo = QStringLiteral("1");
-    doc.IdPst = ++g_nextProceeding;
-    doc.PrepareTab();
+    prepareLkit(doc);
     QVERIFY(openAndWait(doc, doc.GetTabFileName()));
     const QString stored = doc.StoredCopyPath();
     QString expectedInFile; // empty: no file
@@ -451,8 +461,7 @@ void TestDocengineWeb::closeWaitsForRunningSave()
     // "Zamknij" right after "Zapisz": the save ends, nothing is left to ask.
     RecordingUi rui;
     CHtmlDocBase doc(nullptr, QStringLiteral("lkit"));
-    doc.TabNo = QStringLiteral("1");
-    doc.IdPst = ++g_nextProceeding;
+    prepareLkit(doc);
     QVERIFY(openAndWait(doc, doc.GetTabFileName()));
     typeInto(doc, "jednostka", "w biegu");
     doc.btnSave->click();
@@ -465,8 +474,7 @@ void TestDocengineWeb::closeWaitsForRunningSave()
     // A save that fails is told, and the question follows: the entries are
     // still not kept anywhere.
     CHtmlDocBase failing(nullptr, QStringLiteral("lkit"));
-    failing.TabNo = QStringLiteral("1");
-    failing.IdPst = ++g_nextProceeding;
+    prepareLkit(failing);
     QVERIFY(openAndWait(failing, failing.GetTabFileName()));
     QDir().mkpath(failing.StoredCopyPath()); // a folder where the file should go
     typeInto(failing, "jednostka", "nie do zapisania");
@@ -492,8 +500,7 @@ void TestDocengineWeb::closedWindowIgnoresLateAnswer()
     // The window goes while the page is still being asked for its fields.
     RecordingUi rui;
     auto* doc = new CHtmlDocBase(nullptr, QStringLiteral("lkit"));
-    doc->TabNo = QStringLiteral("1");
-    doc->IdPst = ++g_nextProceeding;
+    prepareLkit(*doc);
     QVERIFY(openAndWait(*doc, doc->GetTabFileName()));
     typeInto(*doc, "jednostka", "zmiana");
     rui.answers << Ui::Yes;
@@ -563,8 +570,7 @@ void TestDocengineWeb::damagedStoredCopy()
     RecordingUi rui;
     rui.answers << answer;
     CHtmlDocBase doc(nullptr, QStringLiteral("lkit"));
-    doc.TabNo = QStringLiteral("1");
-    doc.IdPst = ++g_nextProceeding;
+    prepareLkit(doc);
     const QString stored = doc.StoredCopyPath();
     QDir().mkpath(QFileInfo(stored).absolutePath());
     {
@@ -709,9 +715,7 @@ void TestDocengineWeb::pageProcessEnded()
     QFETCH(QString, reopened);
     RecordingUi rui;
     CHtmlDocBase doc(nullptr, QStringLiteral("lkit"));
-    doc.TabNo = QStringLiteral("1");
-    doc.IdPst = ++g_nextProceeding;
-    doc.PrepareTab();
+    prepareLkit(doc);
     QVERIFY(openAndWait(doc, doc.GetTabFileName()));
     if (saveFirst) {
         typeAsUser(doc, "jednostka", QString::fromUtf8("Zapisana Łódź"));
@@ -765,8 +769,7 @@ void TestDocengineWeb::everyWindowClosesWhenPagesEnd()
 {
     RecordingUi rui;
     CHtmlDocBase first(nullptr, QStringLiteral("lkit"));
-    first.TabNo = QStringLiteral("1");
-    first.IdPst = ++g_nextProceeding;
+    prepareLkit(first);
     QVERIFY(openAndWait(first, first.GetTabFileName()));
     NoteDoc second;
     second.SetSaver([&second, this](TSysFormHtmlDoc::Done done) {
@@ -799,6 +802,109 @@ void TestDocengineWeb::everyWindowClosesWhenPagesEnd()
     NoteDoc third;
     QVERIFY(openAndWait(third, templatePath()));
     QCOMPARE(field(third, "d"), QDate::currentDate().toString("dd.MM.yyyy"));
+}
+
+// Once a document is shown, a page is made ready for the next one: the next
+// window takes it, and it holds nothing of any document before; a ready page
+// whose process ends is replaced.
+void TestDocengineWeb::readyPageHoldsNothingOfTheLast()
+{
+    RecordingUi rui;
+    const QString tmpl = m_folder->file(QStringLiteral("htmldoc/ready_tab1.htm"));
+    const QString marker = QString::fromUtf8("Poufny wpis Żółtowskiej");
+    {
+        NoteDoc doc;
+        QVERIFY(openAndWait(doc, tmpl));
+        typeAsUser(doc, "who", marker);
+        typeAsUser(doc, "opis", marker);
+        eval(doc, QStringLiteral("document.getElementById('gotowe').textContent = %1; true").arg(js(marker)));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(TSysFormHtmlDoc::NextPageReady(), 20000);
+
+    const auto check = [&](TSysFormHtmlDoc& doc) {
+        QVERIFY(doc.wb->wasHanded());
+        QVERIFY(!TSysFormHtmlDoc::NextPageReady());
+        QVERIFY(!eval(doc, "document.documentElement.outerHTML").toString().contains(marker));
+        QCOMPARE(field(doc, "who"), QString());
+        QCOMPARE(field(doc, "opis"), QString("z szablonu"));
+        QCOMPARE(field(doc, "d"), QDate::currentDate().toString("dd.MM.yyyy"));
+        QCOMPARE(eval(doc, "document.getElementsByName('who').length + ',' + document.forms.length").toString(),
+                 QString("1,1"));
+        // The page as its file would show it: head, scripts, styles, tags.
+        QCOMPARE(eval(doc, "document.title").toString(), QString("Dokument na gotowej stronie"));
+        QCOMPARE(eval(doc, "document.getElementById('skrypt').textContent + '|' + "
+                           "document.getElementById('gotowe').textContent + '|' + "
+                           "document.getElementById('wspolny').textContent").toString(),
+                 QString("ze skryptu|po wczytaniu|function"));
+        QCOMPARE(eval(doc, "getComputedStyle(document.getElementById('skrypt')).color").toString(),
+                 QString("rgb(1, 2, 3)"));
+        QCOMPARE(eval(doc, "document.documentElement.lang + ',' + document.body.className + ',' + document.compatMode")
+                     .toString(),
+                 QString("pl,dokument,CSS1Compat"));
+    };
+    {
+        NoteDoc doc;
+        QVERIFY(openAndWait(doc, tmpl));
+        check(doc);
+        // Saved from the ready page: the body as the file has it, nothing more.
+        const QString saved = m_folder->file(QStringLiteral("attach/htmldoc/ready_tab1_5.htm"));
+        QDir().mkpath(QFileInfo(saved).absolutePath());
+        QVERIFY(saveAndWait(doc, saved));
+        QString text;
+        QVERIFY(TextFile::read(saved, text));
+        QCOMPARE(text.count(QStringLiteral("<body")), 1);
+        QCOMPARE(text.count(QStringLiteral("<form")), 1);
+        QVERIFY(!text.contains(QStringLiteral("ready-")));
+        // Its address is the empty document's: the page never goes back there.
+        eval(doc, "location.reload(); true");
+        QTest::qWait(300);
+        QCOMPARE(eval(doc, "document.getElementById('skrypt').textContent").toString(), QString("ze skryptu"));
+    }
+    // The page process ends while a page waits: the next window still opens
+    // its document, and a page is made ready again.
+    QTRY_VERIFY_WITH_TIMEOUT(TSysFormHtmlDoc::NextPageReady(), 20000);
+    {
+        NoteDoc doc;
+        QVERIFY(openAndWait(doc, tmpl));
+        check(doc);
+        QTRY_VERIFY_WITH_TIMEOUT(TSysFormHtmlDoc::NextPageReady(), 20000);
+        QVERIFY(endPageProcess(doc));
+        QTRY_VERIFY_WITH_TIMEOUT(doc.HasPageEnded(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!TSysFormHtmlDoc::NextPageReady(), 10000);
+    }
+    {
+        NoteDoc doc;
+        QVERIFY(openAndWait(doc, tmpl));
+        QCOMPARE(field(doc, "who"), QString());
+        QCOMPARE(eval(doc, "document.getElementById('gotowe').textContent").toString(), QString("po wczytaniu"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(TSysFormHtmlDoc::NextPageReady(), 20000);
+    {
+        NoteDoc doc;
+        QVERIFY(openAndWait(doc, tmpl));
+        check(doc);
+    }
+    // A body that loads a script from a file is loaded as a file: only the
+    // parser runs such scripts in their order.
+    QString text;
+    QVERIFY(TextFile::read(tmpl, text));
+    const QString script = QStringLiteral("<script src=\"program_dir://htmldoc/htmldoc.js\"></script>");
+    text.remove(script);
+    text.replace(QStringLiteral("<form name="), script + QStringLiteral("\n<form name="));
+    const QString withBodyScript = m_folder->file(QStringLiteral("htmldoc/ready_tab2.htm"));
+    QVERIFY(TextFile::write(withBodyScript, text));
+    QTRY_VERIFY_WITH_TIMEOUT(TSysFormHtmlDoc::NextPageReady(), 20000);
+    {
+        NoteDoc doc;
+        QVERIFY(openAndWait(doc, withBodyScript));
+        QVERIFY(!doc.wb->wasHanded());
+        QCOMPARE(eval(doc, "document.getElementById('skrypt').textContent + '|' + "
+                           "document.getElementById('gotowe').textContent + '|' + "
+                           "document.getElementById('wspolny').textContent").toString(),
+                 QString("ze skryptu|po wczytaniu|function"));
+        QCOMPARE(field(doc, "d"), QDate::currentDate().toString("dd.MM.yyyy"));
+    }
+    QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
 }
 
 TV_TEST_MAIN(TestDocengineWeb)

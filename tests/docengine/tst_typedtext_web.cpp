@@ -47,19 +47,7 @@ QString cells(TSysFormHtmlDoc& doc)
 // page is ready.
 bool openTab(RecordingUi& rui, const QString& tab, const std::function<void(TSysFormHtmlDoc&)>& work)
 {
-    bool ran = false;
-    rui.dialogs.append([&](QDialog& d) {
-        auto* doc = qobject_cast<TSysFormHtmlDoc*>(&d);
-        QSignalSpy ready(doc, &TSysFormHtmlDoc::documentReady);
-        doc->show();
-        if (!waitReady(ready))
-            return int(QDialog::Rejected);
-        ran = true;
-        work(*doc);
-        return int(QDialog::Accepted);
-    });
-    DocumentShell::OpenGeneratedDocument(kRisks, nullptr, tab, kPst, 0);
-    return ran;
+    return workInDocument(rui, [&] { DocumentShell::OpenGeneratedDocument(kRisks, nullptr, tab, kPst, 0); }, work);
 }
 
 QByteArray bytes(const QString& path)
@@ -78,13 +66,9 @@ class TstTypedTextWeb : public QObject {
 private slots:
     void init()
     {
-        m_folder = std::make_unique<ProgramFolder>(ProgramFolder::NoDatabase);
+        m_folder = documentFolder();
         QVERIFY(m_folder->isValid());
-        QDir().mkpath(m_folder->file(QStringLiteral("htmldoc")));
-        QDir().mkpath(m_folder->file(QStringLiteral("attach/htmldoc")));
-        const QDir dist(stagedTemplates());
-        for (const QString& f : dist.entryList(QDir::Files))
-            QVERIFY(QFile::copy(dist.filePath(f), m_folder->file(QStringLiteral("htmldoc/") + f)));
+        QVERIFY(QFileInfo::exists(m_folder->file(QStringLiteral("htmldoc/zrk_tab2.htm"))));
         // The list of sensitive tasks the risk list takes its rows from.
         QVERIFY(TextFile::write(saved(QStringLiteral("zrk_tab1_17.htm")),
                                 QString::fromUtf8("<html><head><meta charset=\"utf-8\"></head><body><form>"
