@@ -557,7 +557,9 @@ QString TSysFormHtmlDoc::pageEndedText() const
         text += QStringLiteral("Od otwarcia dokumentu o godz. %1 nie wprowadzono w nim zmian: nic nie zostało "
                                "utracone.")
                     .arg(at(m_openedAt));
-    const bool fromSaved = !m_savedTo.isEmpty() || DocumentFiles::IsStoredCopy(ProgramFolder(), TemplatePath);
+    // A document shown without its defaults filled in was made from what
+    // had been saved (its stored copy, or the saved tabs it is built from).
+    const bool fromSaved = !m_savedTo.isEmpty() || !FillOnLoad;
     text += fromSaved ? QStringLiteral("\n\nZamknij okno albo wybierz „Otwórz ponownie”, aby wczytać dokument "
                                        "w ostatnio zapisanej wersji.")
                       : QStringLiteral("\n\nZamknij okno albo wybierz „Otwórz ponownie”, aby wczytać dokument "

@@ -734,6 +734,9 @@ void TestDocengineWeb::pageProcessEnded()
     const QString text = doc.laPageEnded->text();
     QVERIFY2(text.startsWith(QString::fromUtf8("Dokument przestał działać")), qPrintable(text));
     QVERIFY2(text.contains(told), qPrintable(text));
+    QVERIFY2(text.endsWith(saveFirst ? QString::fromUtf8("wczytać dokument w ostatnio zapisanej wersji.")
+                                     : QString::fromUtf8("wczytać dokument od nowa.")),
+             qPrintable(text));
     for (QPushButton* b : {doc.btnSave, doc.btnPrint, doc.btnConverSavepdf, doc.btnConverSavedoc, doc.btnConverSavehtm})
         QVERIFY(!b->isEnabled());
     QVERIFY(doc.btnCancel->isEnabled());
