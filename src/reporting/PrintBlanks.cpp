@@ -4,6 +4,12 @@ namespace PrintBlanks {
 
 QString Line() { return QStringLiteral(".............................................................."); }
 
+QString Dots(int characters)
+{
+    // A dot is about a third of a letter's width; the long line is the most.
+    return QString(qBound(12, 2 * characters, int(Line().size())), u'.');
+}
+
 QString Or(const QString& value)
 {
     const QString text = value.trimmed();

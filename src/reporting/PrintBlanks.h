@@ -10,6 +10,9 @@ namespace PrintBlanks {
 QString Line();
 // The value, trimmed; the line while it is empty.
 QString Or(const QString& value);
+// A blank of a running text a form leaves for about the given number of
+// characters: dots enough to write them by hand.
+QString Dots(int characters);
 // A year as typed; a year never given (null, blank or 0, as an empty field
 // used to be stored) prints as a short line to fill in.
 QString Year(const QVariant& year);

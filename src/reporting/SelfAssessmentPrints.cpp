@@ -347,11 +347,12 @@ Report::Section summaryStatement(const QVariant& proceeding, bool unitKind5)
 
 // ------------------------------------------------------------------ order
 
-QString paragraphHtml(const OrderWording::Paragraph& p, const Rows& pst)
+using BlankValue = std::function<QString(const OrderWording::Blank&)>;
+
+QString paragraphHtml(const OrderWording::Paragraph& p, const BlankValue& valueOf)
 {
     using OrderWording::Style;
-    const QString text = Report::Escape(OrderWording::ParagraphText(
-        p, [&](const OrderWording::Blank& blank) { return pst.at(0, blank.column); }));
+    const QString text = Report::Escape(OrderWording::ParagraphText(p, valueOf));
     switch (p.style) {
     case Style::Title:
         return QStringLiteral("<p align=\"center\" style=\"margin-top:4px\"><b>%1</b></p>").arg(text);
@@ -371,7 +372,12 @@ QString paragraphHtml(const OrderWording::Paragraph& p, const Rows& pst)
 Report::Section order(const QVariant& proceeding, bool unitKind5)
 {
     const Rows pst(QStringLiteral("SELECT * FROM POSTEPOWANIA WHERE ID = :ID"), {{QStringLiteral("ID"), proceeding.toInt()}});
-    const auto valueOf = [&](const OrderWording::Blank& blank) { return pst.at(0, blank.column); };
+    // A blank not filled in prints as dots to fill in by hand, never as a
+    // gap that runs its neighbours together ("od  do .").
+    const BlankValue valueOf = [&](const OrderWording::Blank& blank) {
+        const QString value = pst.at(0, blank.column).trimmed();
+        return value.isEmpty() ? PrintBlanks::Dots(blank.width) : value;
+    };
     const OrderWording::Order& wording = OrderWording::ForUnit(unitKind5);
     Report::Builder b(QStringLiteral("Zarządzenie w sprawie przeprowadzenia samooceny kontroli zarządczej"),
                       QPageLayout::Portrait);
@@ -403,13 +409,13 @@ Report::Section order(const QVariant& proceeding, bool unitKind5)
                 flushPoints();
             if (points.isEmpty())
                 firstNumber = number;
-            points += paragraphHtml(p, pst);
+            points += paragraphHtml(p, valueOf);
             nextNumber = number + 1;
             continue;
         }
         flushPoints();
         // A "§" line stays on the page of its provisions.
-        b.rawHtml(paragraphHtml(p, pst),
+        b.rawHtml(paragraphHtml(p, valueOf),
                   p.style == OrderWording::Style::Heading ? Report::Keep::WithNext : Report::Keep::None);
     }
     flushPoints();

@@ -406,6 +406,8 @@ private slots:
         QVERIFY(rec->shown.isEmpty());
     }
 
+    static QString dots(int count) { return QString(count, u'.'); }
+
     void order_data()
     {
         QTest::addColumn<QString>("form");
@@ -415,23 +417,28 @@ private slots:
         QTest::newRow("frP") << "TfrSamoocenaPrn"
                              << QStringList{"Zarządzenie Nr 7/2025", "/kierownik jednostki/", "z dnia 03.02.2025",
                                             "Zarządza się przeprowadzenie samooceny kontroli zarządczej we wszystkich "
-                                            "komórkach organizacyjnych  w terminie od 01.03.2025 do 31.03.2025.",
+                                            "komórkach organizacyjnych " + dots(60) + " w terminie od 01.03.2025 do 31.03.2025.",
+                                            // Blanks left empty print as dots to fill in by hand.
+                                            "Zarządzenie wchodzi w życie z dniem " + dots(20) + ".",
+                                            "kierownikom komórek organizacyjnych " + dots(60) + " oraz " + dots(60) + ".",
                                             "<ol class=\"points\" start=\"1\" style=\"margin-top:0px; margin-bottom:0px\"><li align=\"justify\">Samoocena zostanie",
                                             "align=\"center\" style=\"margin-top:10px\"><b>§ 1.</b>",
                                             "align=\"center\" style=\"margin-top:10px\"><b>§ 6.</b>",
                                             "<p align=\"justify\" style=\"margin-top:6px\">Wyniki samooceny",
                                             "<p align=\"justify\" style=\"margin-top:6px\">Wykonanie zarządzenia"}
                              << QStringList{"null", "zarządzam, co następuje", "Wójt, Burmistrz", "<b>§ 6</b>",
-                                            "<li align=\"justify\">Wyniki samooceny", "ankiet,  kierownicy"};
+                                            "<li align=\"justify\">Wyniki samooceny", "ankiet,  kierownicy",
+                                            "z dniem .</p>", "od  do", "oraz .</p>"};
         QTest::newRow("frPP") << "TfrSamoocenaPrn::PrintPP"
                               << QStringList{"Zarządzenie Nr 12/2025",
                                              "/Wójt, Burmistrz, Prezydent Miasta, Przewodniczący Zarządu jst/",
                                              "Zarządzam przeprowadzenie samooceny kontroli zarządczej we wszystkich "
-                                             "jednostkach organizacyjnych  w terminie od 01.04.2025 r. do",
+                                             "jednostkach organizacyjnych " + dots(60) + " w terminie od 01.04.2025 r. do " +
+                                                 dots(20) + " r.",
                                              "align=\"center\" style=\"margin-top:10px\"><b>§ 5.</b>",
                                              "Na podstawie ankiet wypełnionych przez kierowników jednostek "
                                              "organizacyjnych Sekretarz sporządza"}
-                              << QStringList{"null", "/kierownik jednostki/", "7/2025", "r..", "r.  wraz"};
+                              << QStringList{"null", "/kierownik jednostki/", "7/2025", "r..", "r.  wraz", "do  r."};
     }
     void order()
     {
