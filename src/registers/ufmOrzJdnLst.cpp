@@ -32,6 +32,9 @@ void TfmOrzJdnLst::InitTable()
     add("KATEGORIA_RYZYKA", "Kategoria ryzyka", 110);
     add("UWAGI", "Uwagi", 150)->setMemo(true);
     AddSortColumns();
+    // Every risk of the proceeding: those in view are read as they are shown.
+    ReadOnlyUsedFields();
+    ReadRowsAsShown();
 }
 
 int TfmOrzJdnLst::AddRecord()

@@ -391,13 +391,16 @@ int main(int argc, char** argv)
             }
             silent.documentReadyMs = -1;
             t.restart();
+            Db::trace("---- begin");
             if (what == "page" || what == "doc")
                 w->ShowNodePage(node->Object);
             else if (what == "open")
                 w->OpenProceeding(pst);
             else if (what == "report")
                 PrintDispatcher::GenerateReport(*w);
+            Db::trace("shown");
             QCoreApplication::processEvents();
+            Db::trace("events processed");
             std::printf("%s %d: %.1f ms\n", what.constData(), kind,
                         what == "doc" ? silent.documentReadyMs : elapsed(t));
             std::fflush(stdout);

@@ -119,6 +119,16 @@ public:
     // Replaces the rows. Columns defined in code stay and bind by field
     // name; without any, the grid shows one column per field.
     void setRows(const QStringList& fields, const std::vector<QVector<QVariant>>& rows);
+    // Rows of which only the fields in present are read (the ID and those
+    // that order the rows): the others of a row are asked for from
+    // completer (Grid::RowModel::setPartialRows) as the row comes into view,
+    // together with the rows around it as shown; every row before a sort
+    // by, a filter on or a grouping by another field, a search by typing,
+    // a footer summary or a filter drop-down of one.
+    void setPartialRows(const QStringList& fields, const std::vector<QVector<QVariant>>& rows,
+                        const QStringList& present, Grid::RowModel::Completer completer);
+    // Completes the rows in view and a screen of those below (drawing does).
+    void completeRowsInView();
     void clearRows();
     QStringList fields() const;
     int sourceRowCount() const;
@@ -287,6 +297,10 @@ private:
     void updateFooter();
     void closeFilterEditor(bool apply);
     void selectSourceRow(int sourceRow, bool expandGroup);
+    // Completes a partly read row with the rows shown around it.
+    void completeAround(int sourceRow);
+    void completeShownRows(int first, int last);
+    bool m_settingRows = false;
     QModelIndex viewIndexOf(int sourceRow) const;
     int sourceRowOf(const QModelIndex& viewIndex) const;
     GridColumn* makeColumn(const QString& field, const QString& caption, int width, bool automatic);
