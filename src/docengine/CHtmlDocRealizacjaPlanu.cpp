@@ -148,6 +148,9 @@ QString CHtmlDocRealizacjaPlanu::BuildRows(const QString& tabNo, const QList<QVa
 CHtmlDocRealizacjaPlanu::Content CHtmlDocRealizacjaPlanu::Read(const QString& tabNo, int idPst, int idKmo)
 {
     Content c;
+    // The cell as its goals recorded it when it was chosen for them, so that
+    // a rename in the register leaves an earlier year's document as it was.
+    QStringList recorded;
     {
         const auto q = Helper::NewQuery(GoalsSql(idPst, idKmo));
         QList<QVariantMap> goals;
@@ -157,8 +160,15 @@ CHtmlDocRealizacjaPlanu::Content CHtmlDocRealizacjaPlanu::Read(const QString& ta
             for (int i = 0; i < names.size() && i < values.size(); ++i)
                 row.insert(names.at(i).toUpper(), values.at(i));
             goals.append(row);
+            const QString name = Var::ToText(column(row, "KOM_ORG")).trimmed();
+            if (idKmo > 0 && !name.isEmpty() && !recorded.contains(name))
+                recorded.append(name);
         }
         c.items = BuildRows(tabNo, goals);
+    }
+    if (!recorded.isEmpty()) {
+        c.symbKo = html(recorded.join(QStringLiteral(", ")));
+        return c;
     }
     const auto cell = Helper::NewQuery(QStringLiteral("SELECT KOD FROM KOMORKA_ORGANIZACYJNA WHERE ID = %1").arg(idKmo));
     if (cell->recordCount() > 0)

@@ -18,7 +18,8 @@ public:
     int IdKmo = 0; // organisational cell; 0 or less: all cells
 
     // Sets the marks "items" (the table rows) and "symb_ko" (the cell's
-    // code, empty for all cells). False, after telling the user, when the
+    // name as its goals recorded it, the register's for a cell without
+    // goals; empty for all cells). False, after telling the user, when the
     // goals could not be read; the report is then not to be shown.
     bool PrepareTab();
     // Always the template: the report is rebuilt at every opening.

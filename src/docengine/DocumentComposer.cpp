@@ -59,14 +59,18 @@ QString Compose(const QString& templateText, const QString& body, bool freeze,
         text += PrintStyle();
     // A stored copy keeps working when the program folder moves: the
     // program's links name it again; a typed address stays as typed.
-    QString b = body;
+    QString b = HtmlTemplate::EscapeTypedMarkup(body);
+    // The line ends written after the body come back into it when the copy
+    // is read (the browser keeps them as the body's text): without those, a
+    // document saved again unchanged is written the same.
+    qsizetype keep = b.size();
+    while (keep > 0 && (b.at(keep - 1) == u'\n' || b.at(keep - 1) == u'\r' || b.at(keep - 1) == u' '
+                        || b.at(keep - 1) == u'\t'))
+        --keep;
+    b.truncate(keep);
     if (!freeze && !programFolder.isEmpty())
         b = HtmlTemplate::RewriteLinks(b, HtmlTemplate::ProgramDirUrl(programFolder), QStringLiteral("program_dir://"));
     text += QStringLiteral("<body>") + b + QStringLiteral("\n\n</body>\n</html>\n");
-    for (const char* t : {"<INPUT", "<TEXTAREA", "TEXTAREA>", "<SELECT", "SELECT>"}) {
-        const QString s = QString::fromLatin1(t);
-        text.replace(s, s.toLower(), Qt::CaseInsensitive);
-    }
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     return HtmlTemplate::ForceUtf8Charset(text);

@@ -16,7 +16,8 @@ QString InlineStylesheets(const QString& head, const QString& programFolder);
 bool IsLandscape(const QString& templateText, const QString& programFolder);
 // head = templateText before its first "<body" (case-sensitive, empty when
 // absent); body = the live body's inner HTML (already frozen when freeze).
-// Control tags are lower-cased and line ends normalised to LF.
+// Typed text is made safe to read back (HtmlTemplate::EscapeTypedMarkup),
+// the blanks ending the body are left out, line ends are normalised to LF.
 QString Compose(const QString& templateText, const QString& body, bool freeze,
                 const QString& programFolder);
 

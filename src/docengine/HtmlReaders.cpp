@@ -241,66 +241,76 @@ private:
 
 void ParseHtmlFormText(const QString& html, QStringList& out)
 {
-    IndexedStore values(out);
-    // Three passes as the stored format was always read: inputs, text
-    // areas, selects.
-    const QString kinds[] = {QStringLiteral("<input"), QStringLiteral("<textarea"),
-                             QStringLiteral("<select")};
-    for (const QString& open : kinds) {
-        qsizetype pos = 0;
-        for (;;) {
-            const qsizetype at = html.indexOf(open, pos, CI);
-            if (at < 0)
-                break;
-            const qsizetype after = at + open.size();
-            if (after < html.size() && (html.at(after).isLetterOrNumber() || html.at(after) == u'-')) {
-                pos = after; // <inputx, <select-box …
-                continue;
+    // The page is read tag by tag in its order, as the browser reads it:
+    // what stands inside an attribute's value, a comment, a script or a
+    // text area's text is never taken for a control, whatever a user typed
+    // there ("<textarea name=x1_1>" into a one-line field of a copy written
+    // before such text was escaped).
+    struct Control {
+        QString name;
+        QString value;
+    };
+    QList<Control> inputs, areas, selects;
+    qsizetype areaStart = -1; // the text of the open text area starts here
+    QString areaName;
+    bool inSelect = false;
+    Control select;
+    HtmlTemplate::ForEachTag(html, [&](qsizetype start, qsizetype end, const QString& tag, bool closing) {
+        if (tag == QLatin1String("textarea")) {
+            if (!closing) {
+                areaName = cleanName(attr(parseAttributes(html.mid(start, end - start)), QStringLiteral("name")));
+                areaStart = end;
+            } else if (areaStart >= 0) {
+                QStringView text = QStringView(html).mid(areaStart, start - areaStart);
+                // The browser drops a line feed right after the opening tag.
+                if (text.startsWith(u'\n'))
+                    text = text.mid(1);
+                else if (text.startsWith(QLatin1String("\r\n")))
+                    text = text.mid(2);
+                if (!areaName.isEmpty())
+                    areas.append({areaName, HtmlUnescape(text.toString())});
+                areaStart = -1;
             }
-            const qsizetype end = HtmlTemplate::TagEnd(html, at);
-            if (end < 0)
-                break;
-            const QList<Attr> attrs = parseAttributes(html.mid(at, end - at));
-            pos = end;
-            const QString name = cleanName(attr(attrs, QStringLiteral("name")));
-            if (open == QLatin1String("<input")) {
-                if (name.isEmpty())
-                    continue;
-                const QString type = attr(attrs, QStringLiteral("type")).toLower();
-                if (type == QLatin1String("radio") && !find(attrs, QStringLiteral("checked")))
-                    continue;
-                values.store(name, HtmlUnescape(attr(attrs, QStringLiteral("value"))));
-            } else {
-                const QString closeTag = open == QLatin1String("<textarea") ? QStringLiteral("</textarea")
-                                                                            : QStringLiteral("</select");
-                const qsizetype close = html.indexOf(closeTag, end, CI);
-                if (close < 0)
-                    break;
-                pos = close;
-                if (name.isEmpty())
-                    continue;
-                const QString content = html.mid(end, close - end);
-                if (open == QLatin1String("<textarea")) {
-                    values.store(name, HtmlUnescape(content));
-                    continue;
-                }
-                QString value;
-                qsizetype op = 0;
-                for (;;) {
-                    const qsizetype o = content.indexOf(QStringLiteral("<option"), op, CI);
-                    if (o < 0)
-                        break;
-                    const qsizetype oe = HtmlTemplate::TagEnd(content, o);
-                    if (oe < 0)
-                        break;
-                    const QList<Attr> oa = parseAttributes(content.mid(o, oe - o));
-                    if (find(oa, QStringLiteral("selected")))
-                        value = cleanName(HtmlUnescape(attr(oa, QStringLiteral("value"))));
-                    op = oe;
-                }
-                values.store(name, value);
-            }
+            return;
         }
+        if (tag == QLatin1String("select")) {
+            if (!closing) {
+                inSelect = true;
+                select = {cleanName(attr(parseAttributes(html.mid(start, end - start)), QStringLiteral("name"))), {}};
+            } else if (inSelect) {
+                inSelect = false;
+                if (!select.name.isEmpty())
+                    selects.append(select);
+            }
+            return;
+        }
+        if (closing)
+            return;
+        if (tag == QLatin1String("option")) {
+            if (!inSelect)
+                return;
+            const QList<Attr> oa = parseAttributes(html.mid(start, end - start));
+            if (find(oa, QStringLiteral("selected")))
+                select.value = cleanName(HtmlUnescape(attr(oa, QStringLiteral("value"))));
+            return;
+        }
+        if (tag != QLatin1String("input"))
+            return;
+        const QList<Attr> attrs = parseAttributes(html.mid(start, end - start));
+        const QString name = cleanName(attr(attrs, QStringLiteral("name")));
+        if (name.isEmpty())
+            return;
+        const QString type = attr(attrs, QStringLiteral("type")).toLower();
+        if (type == QLatin1String("radio") && !find(attrs, QStringLiteral("checked")))
+            return;
+        inputs.append({name, HtmlUnescape(attr(attrs, QStringLiteral("value")))});
+    });
+    // Stored as the format was always read: inputs, then text areas, then
+    // selects (a later non-empty value of a name replaces an earlier one).
+    IndexedStore values(out);
+    for (const QList<Control>* kind : {&inputs, &areas, &selects}) {
+        for (const Control& c : *kind)
+            values.store(c.name, c.value);
     }
 }
 

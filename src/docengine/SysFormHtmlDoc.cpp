@@ -121,7 +121,8 @@ const char* kSnapshotScript = R"JS(
         }
       }
     });
-    if (!freeze) return JSON.stringify({ok: true, body: document.body.innerHTML, state: tvFormState()});
+    if (!freeze)
+      return JSON.stringify({ok: true, body: document.body.innerHTML, state: tvFormState(), changes: window.tvChanges || 0});
     var clone = document.body.cloneNode(true);
     var frozen = clone.querySelectorAll('input,textarea,select');
     for (var i = 0; i < frozen.length && i < live.length; ++i) {
@@ -154,6 +155,36 @@ const char* kSnapshotScript = R"JS(
   }
 })(%1, %2)
 )JS";
+
+// The empty page a ready page shows: the program's stylesheet loaded.
+QString shellFile()
+{
+    static QHash<QString, QString> files; // program folder -> its shell
+    const QString folder = TSysFormHtmlDoc::ProgramFolder();
+    QString& file = files[folder];
+    if (file.isEmpty() || !QFileInfo::exists(file)) {
+        const QString path = PrivateTemp::newFile(QStringLiteral("ready"), QStringLiteral("htm"));
+        const QString html = QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">"
+                                            "<link rel=\"stylesheet\" href=\"%1htmldoc/htmldoc.css\"></head>"
+                                            "<body></body></html>")
+                                 .arg(HtmlTemplate::ProgramDirUrl(folder));
+        if (!TextFile::write(path, html))
+            return {};
+        file = path;
+    }
+    return file;
+}
+
+// Once a document is shown, a page is made ready for the next one, while
+// the user reads this one.
+void prepareNextPage()
+{
+    QTimer::singleShot(0, qApp, [] {
+        const QString shell = shellFile();
+        if (!shell.isEmpty())
+            DocumentPage::PrepareReady(shell);
+    });
+}
 
 QString withState(const QString& script)
 {
@@ -243,11 +274,27 @@ TSysFormHtmlDoc::TSysFormHtmlDoc(QWidget* owner)
     bl->addWidget(btnSave);
     bl->addWidget(btnCancel);
 
+    m_endedPanel = new QWidget(this);
+    m_endedPanel->setObjectName(QStringLiteral("PageEnded"));
+    m_endedPanel->setStyleSheet(QStringLiteral("QWidget#PageEnded { background: #ffffe1; }"));
+    laPageEnded = new QLabel(m_endedPanel);
+    laPageEnded->setObjectName(QStringLiteral("laPageEnded"));
+    laPageEnded->setWordWrap(true);
+    laPageEnded->setTextFormat(Qt::PlainText);
+    btnReopen = barButton(QStringLiteral("btnReopen"), QStringLiteral("Otwórz ponownie"), QString(), m_endedPanel);
+    auto* el = new QVBoxLayout(m_endedPanel);
+    el->setContentsMargins(24, 24, 24, 24);
+    el->addWidget(laPageEnded);
+    el->addWidget(btnReopen, 0, Qt::AlignLeft);
+    el->addStretch();
+    m_endedPanel->hide();
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(paTitle);
     layout->addWidget(wb, 1);
+    layout->addWidget(m_endedPanel, 1);
     layout->addWidget(bar);
 
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -257,6 +304,9 @@ TSysFormHtmlDoc::TSysFormHtmlDoc(QWidget* owner)
     connect(btnConverSavehtm, &QPushButton::clicked, this, [this] { ExportDocument(QStringLiteral("htm")); });
     connect(wb, &DocumentView::loadDone, this, &TSysFormHtmlDoc::onLoadDone);
     connect(wb, &DocumentView::commandReceived, this, &TSysFormHtmlDoc::onCommand);
+    connect(wb, &DocumentView::changed, this, [this](int count) { m_changes = qMax(m_changes, count); });
+    connect(wb, &DocumentView::pageEnded, this, &TSysFormHtmlDoc::onPageEnded);
+    connect(btnReopen, &QPushButton::clicked, this, &TSysFormHtmlDoc::ReopenDocument);
 }
 
 TSysFormHtmlDoc::~TSysFormHtmlDoc()
@@ -266,6 +316,8 @@ TSysFormHtmlDoc::~TSysFormHtmlDoc()
 }
 
 QString TSysFormHtmlDoc::ProgramFolder() { return Helper::GetAppDir(); }
+
+bool TSysFormHtmlDoc::NextPageReady() { return DocumentPage::IsReady(); }
 
 bool TSysFormHtmlDoc::SetDamagedCopyAside(const QString& path, const QString& damage)
 {
@@ -330,10 +382,42 @@ void TSysFormHtmlDoc::LoadTemplate(const QString& path)
             HtmlTemplate::ExpandPlaceholders(withBlocks, Marks, ProgramFolder(), StripUnsetMarks));
     }
     m_landscape = DocumentComposer::IsLandscape(m_templateText, ProgramFolder());
+    m_filled = false;
+    m_ready = false;
+    m_baselineKnown = false;
+    m_changes = 0;
+    m_savedChanges = 0;
+    m_openedAt = QTime::currentTime();
+    m_savedAt = QTime();
+    m_savedTo.clear();
+    // A page kept ready takes the document whole: parsed once, without a
+    // page to create and load first. Its head's scripts come with it.
+    const HtmlTemplate::PageSplit split = HtmlTemplate::SplitPage(HtmlText);
+    PageParts parts{split.htmlTag, split.head, split.bodyTag, split.body, {}};
+    bool handed = split.valid;
+    for (const QString& src : split.scripts) {
+        const QUrl url(src);
+        QString text;
+        if (!url.isLocalFile() || !TextFile::read(url.toLocalFile(), text)) {
+            handed = false;
+            break;
+        }
+        parts.scripts.insert(src, text);
+    }
+    QPointer<TSysFormHtmlDoc> self(this);
+    if (handed)
+        wb->showDocument(parts, [self] {
+            if (self)
+                self->loadPageFile();
+        });
+    else
+        loadPageFile();
+}
+
+void TSysFormHtmlDoc::loadPageFile()
+{
     if (m_pageFile.isEmpty())
         m_pageFile = PrivateTemp::newFile(QStringLiteral("document"), QStringLiteral("htm"));
-    m_filled = false;
-    m_baselineKnown = false;
     QString error;
     if (!TextFile::write(m_pageFile, HtmlText, &error)) {
         ui().message(caption(), QStringLiteral("Nie można przygotować dokumentu do wyświetlenia.\n%1").arg(error),
@@ -358,7 +442,9 @@ void TSysFormHtmlDoc::onLoadDone(bool ok)
             if (!self)
                 return;
             self->setBaseline(state);
+            self->m_ready = true;
             emit self->documentReady(true);
+            prepareNextPage();
         });
         return;
     }
@@ -376,7 +462,9 @@ void TSysFormHtmlDoc::onLoadDone(bool ok)
         if (!self)
             return;
         self->setBaseline(state);
+        self->m_ready = true;
         emit self->documentReady(true);
+        prepareNextPage();
     });
 }
 
@@ -398,11 +486,16 @@ void TSysFormHtmlDoc::SetControlValue(const QString& name, const QString& value,
                       .arg(quotedName));
 }
 
+void TSysFormHtmlDoc::updateButtons()
+{
+    for (QPushButton* b : {btnPrint, btnConverSavepdf, btnConverSavedoc, btnConverSavehtm, btnSave})
+        b->setEnabled(!m_busy && !m_pageEnded);
+}
+
 void TSysFormHtmlDoc::setBusy(bool busy)
 {
     m_busy = busy;
-    for (QPushButton* b : {btnPrint, btnConverSavepdf, btnConverSavedoc, btnConverSavehtm, btnSave})
-        b->setEnabled(!busy);
+    updateButtons();
     if (busy || !m_closeRequested)
         return;
     // A close asked for while a save or export ran: once the chain has
@@ -414,9 +507,86 @@ void TSysFormHtmlDoc::setBusy(bool busy)
     });
 }
 
+void TSysFormHtmlDoc::onPageEnded()
+{
+    // Whatever chain ran waits for an answer that never comes: it ends here.
+    m_pageEnded = true;
+    m_busy = false;
+    m_closeRequested = false;
+    // A save that was waiting for the page's fields has written nothing.
+    if (m_running) {
+        Done done = std::move(m_running);
+        m_running = nullptr;
+        emit saveFinished(m_runningPath, false);
+        done(false);
+    }
+    // A page ended while it was filled is not ready.
+    if (m_filled && !m_ready) {
+        m_ready = true;
+        emit documentReady(false);
+    }
+    laPageEnded->setText(pageEndedText());
+    wb->hide();
+    m_endedPanel->show();
+    btnReopen->setVisible(!TemplatePath.isEmpty());
+    updateButtons();
+}
+
+QString TSysFormHtmlDoc::pageEndedText() const
+{
+    const auto at = [](const QTime& t) { return t.toString(QStringLiteral("HH:mm")); };
+    QString text = QStringLiteral("Dokument przestał działać: proces przeglądarki, który go wyświetlał, "
+                                  "został zakończony (na przykład z braku pamięci). Tego okna nie można już "
+                                  "zapisać, wydrukować ani wyeksportować.\n\n");
+    const bool unsaved = m_changes > m_savedChanges;
+    if (!m_saver)
+        text += QStringLiteral("Ten dokument nie jest zapisywany: nic nie zostało utracone.");
+    else if (unsaved && m_savedAt.isValid())
+        text += QStringLiteral("Nie zostały zapisane zmiany wprowadzone po ostatnim zapisaniu dokumentu "
+                               "przyciskiem „Zapisz” o godz. %1. Zapisana wtedy wersja jest zachowana.")
+                    .arg(at(m_savedAt));
+    else if (unsaved)
+        text += QStringLiteral("Nie zostały zapisane zmiany wprowadzone od otwarcia dokumentu o godz. %1: "
+                               "dokument nie był w tym czasie zapisywany przyciskiem „Zapisz”.")
+                    .arg(at(m_openedAt));
+    else if (m_savedAt.isValid())
+        text += QStringLiteral("Od ostatniego zapisania dokumentu o godz. %1 nie wprowadzono w nim zmian: "
+                               "nic nie zostało utracone.")
+                    .arg(at(m_savedAt));
+    else
+        text += QStringLiteral("Od otwarcia dokumentu o godz. %1 nie wprowadzono w nim zmian: nic nie zostało "
+                               "utracone.")
+                    .arg(at(m_openedAt));
+    // A document shown without its defaults filled in was made from what
+    // had been saved (its stored copy, or the saved tabs it is built from).
+    const bool fromSaved = !m_savedTo.isEmpty() || !FillOnLoad;
+    text += fromSaved ? QStringLiteral("\n\nZamknij okno albo wybierz „Otwórz ponownie”, aby wczytać dokument "
+                                       "w ostatnio zapisanej wersji.")
+                      : QStringLiteral("\n\nZamknij okno albo wybierz „Otwórz ponownie”, aby wczytać dokument "
+                                       "od nowa.");
+    return text;
+}
+
+void TSysFormHtmlDoc::ReopenDocument()
+{
+    if (!m_pageEnded || TemplatePath.isEmpty())
+        return;
+    // What this window last saved is the document now; else the file it
+    // was opened from, with the marks it was opened with.
+    const QString path = m_savedTo.isEmpty() ? TemplatePath : m_savedTo;
+    if (!m_savedTo.isEmpty())
+        FillOnLoad = false;
+    m_pageEnded = false;
+    m_endedPanel->hide();
+    wb->show();
+    updateButtons();
+    LoadTemplate(path);
+}
+
 void TSysFormHtmlDoc::reject()
 {
-    if (m_closeAllowed || !m_saver || !wb->isLoaded() || !m_baselineKnown) {
+    // A page whose process ended holds nothing to save: the window closes.
+    if (m_closeAllowed || m_pageEnded || !m_saver || !wb->isLoaded() || !m_baselineKnown) {
         closeNow();
         return;
     }
@@ -479,6 +649,9 @@ void TSysFormHtmlDoc::SaveDocument(const QString& path, const QString& ext, bool
         return;
     }
     setBusy(true);
+    // Ended here if the page never answers (its process ended).
+    m_running = done ? done : Done([](bool) {});
+    m_runningPath = path;
     const bool dropNoPrint = ext == QLatin1String("doc") || ext == QLatin1String("pdf");
     const QString js = QString::fromLatin1(kSnapshotScript)
                            .arg(freeze ? QStringLiteral("true") : QStringLiteral("false"),
@@ -487,6 +660,7 @@ void TSysFormHtmlDoc::SaveDocument(const QString& path, const QString& ext, bool
     wb->runScript(withState(js), [self, path, freeze, done](const QVariant& result) {
         if (!self)
             return;
+        self->m_running = nullptr;
         self->setBusy(false);
         const QJsonObject snap = QJsonDocument::fromJson(result.toString().toUtf8()).object();
         if (!snap.value(QStringLiteral("ok")).toBool()) {
@@ -510,8 +684,12 @@ void TSysFormHtmlDoc::SaveDocument(const QString& path, const QString& ext, bool
             ui().message(caption(), QStringLiteral("Nie można zapisać dokumentu w pliku %1.\n%2")
                                         .arg(QDir::toNativeSeparators(path), error),
                          Ui::Critical);
-        else if (!freeze)
+        else if (!freeze) {
             self->setBaseline(snap.value(QStringLiteral("state")).toString());
+            self->m_savedChanges = snap.value(QStringLiteral("changes")).toInt();
+            self->m_savedAt = QTime::currentTime();
+            self->m_savedTo = path;
+        }
         emit self->saveFinished(path, ok);
         if (done)
             done(ok);
@@ -622,6 +800,17 @@ void TSysFormHtmlDoc::PrintDocument()
                              Ui::Critical);
             if (self)
                 emit self->saveFinished(file, shown);
+        });
+        // The page process ended before the copy was printed: the window
+        // says so itself when its own page went with it.
+        connect(page, &QWebEnginePage::renderProcessTerminated, page, [self, page, source] {
+            QFile::remove(source);
+            page->deleteLater();
+            if (!self)
+                return;
+            self->setBusy(false);
+            if (!self->m_pageEnded)
+                ui().message(caption(), QStringLiteral("Nie można przygotować wydruku."), Ui::Critical);
         });
         page->load(QUrl::fromLocalFile(source));
     });

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <QTime>
 #include <functional>
 
 class DocumentView;
@@ -41,6 +42,9 @@ public:
     QPushButton* btnConverSavehtm;
     QPushButton* btnSave;
     QPushButton* btnCancel;
+    // In place of the page once its process has ended.
+    QLabel* laPageEnded;
+    QPushButton* btnReopen;
 
     void SetMark(const QString& name, const QString& value, bool append = false);
     void SetFieldValue(const QString& name, const QString& value);
@@ -66,6 +70,13 @@ public:
     void SetControlValue(const QString& name, const QString& value, bool append = false);
 
     bool IsBusy() const { return m_busy; }
+    // The page process that showed the document has ended: the window says
+    // so and what was not saved, closes without a question and can open the
+    // document again (ReopenDocument).
+    bool HasPageEnded() const { return m_pageEnded; }
+    // After the page process ended: the document opened again from what was
+    // last saved in this window (or from the file it was opened from).
+    void ReopenDocument();
     bool IsFilled() const { return m_filled; }
     // The loaded document asks for landscape sheets (print and PDF).
     bool IsLandscape() const { return m_landscape; }
@@ -81,6 +92,10 @@ public:
     // the field's current value and return the text to add ("" = nothing).
     using CataloguePicker = std::function<QString(QWidget* owner, const QString& fieldValue)>;
     static void SetCataloguePicker(const QString& action, CataloguePicker picker);
+
+    // A page is ready for the next document window (made once a document
+    // is shown, while the user reads it).
+    static bool NextPageReady();
 
     // The program folder, with a trailing "/".
     static QString ProgramFolder();
@@ -112,6 +127,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void loadPageFile();
+    void onPageEnded();
+    QString pageEndedText() const;
+    void updateButtons();
     void onLoadDone(bool ok);
     void onCommand(const PageCommand& command);
     void runCommand(const PageCommand& command);
@@ -127,6 +146,10 @@ private:
     QString m_pageFile;
     QString m_title;
     bool m_filled = false;
+    bool m_ready = false; // documentReady told for this load
+    // The save waiting for the page's fields, and where it writes.
+    Done m_running;
+    QString m_runningPath;
     bool m_busy = false;
     bool m_shownOnce = false;
     bool m_landscape = false;
@@ -136,4 +159,14 @@ private:
     std::function<void(Done done)> m_saver;
     bool m_closeRequested = false; // waits for the running chain to end
     bool m_closeAllowed = false;
+    // The page process has ended (see HasPageEnded).
+    bool m_pageEnded = false;
+    QWidget* m_endedPanel = nullptr;
+    // The user's changes as the page counts them, and the count the last
+    // save took in; when the document was opened and last saved, and where.
+    int m_changes = 0;
+    int m_savedChanges = 0;
+    QTime m_openedAt;
+    QTime m_savedAt;
+    QString m_savedTo;
 };

@@ -36,6 +36,16 @@ QString findShipped(const QString& folder, const QString& name)
     return {};
 }
 
+// Whether html ends with the opening tag of a text area.
+bool endsWithTextAreaTag(const QString& html)
+{
+    if (!html.endsWith(u'>'))
+        return false;
+    const qsizetype open = html.lastIndexOf(u'<');
+    return open >= 0 && QStringView(html).mid(open + 1, 8).compare(QLatin1String("textarea"), CI) == 0
+        && open + 9 < html.size() && !html.at(open + 9).isLetterOrNumber();
+}
+
 } // namespace
 
 bool RemoveBetween(QString& text, const QString& start, const QString& end, bool once)
@@ -279,7 +289,10 @@ QString ExpandPlaceholders(const QString& text, const MarkList& marks,
             if (marks.Has(name)) {
                 // As it stands: a value holds the user's text (a typed
                 // "program_dir://" among it), never links of the program.
-                out += marks.Value(name);
+                const QString value = marks.Value(name);
+                if (value.startsWith(u'\n') && endsWithTextAreaTag(out))
+                    out += u'\n'; // the browser drops the first one
+                out += value;
             } else {
                 out += stripUnsetMarks ? QStringLiteral("\n") : m.captured(0);
             }
@@ -301,6 +314,12 @@ QString ExpandPlaceholders(const QString& text, const MarkList& marks,
     return out;
 }
 
+QString TextAreaText(const QString& text)
+{
+    const QString escaped = HtmlEscape(text);
+    return text.startsWith(u'\n') ? u'\n' + escaped : escaped;
+}
+
 QString TextCell(const QString& text)
 {
     QString s = text;
@@ -310,6 +329,14 @@ QString TextCell(const QString& text)
 }
 
 bool ForEachTag(const QString& html, const TagVisitor& visit)
+{
+    return ForEachTagWhile(html, [&](qsizetype start, qsizetype end, const QString& name, bool closing) {
+        visit(start, end, name, closing);
+        return true;
+    });
+}
+
+bool ForEachTagWhile(const QString& html, const TagCondition& visit)
 {
     static const QString rawText[] = {QStringLiteral("script"), QStringLiteral("style"),
                                       QStringLiteral("textarea"), QStringLiteral("title")};
@@ -335,20 +362,68 @@ bool ForEachTag(const QString& html, const TagVisitor& visit)
         if (end < 0)
             return false;
         const QString name = html.mid(nameStart, p - nameStart).toLower();
-        visit(at, end, name, closing);
+        if (!visit(at, end, name, closing))
+            return true;
         at = end;
         if (closing || html.at(end - 2) == u'/')
             continue;
         for (const QString& raw : rawText) {
             if (name != raw)
                 continue;
-            const qsizetype close = html.indexOf(QStringLiteral("</") + raw, end, CI);
+            // Its own end tag ends it: "</textarea" followed by a blank, "/"
+            // or ">" ("</textareas" is text).
+            const QString endTag = QStringLiteral("</") + raw;
+            qsizetype close = html.indexOf(endTag, end, CI);
+            while (close >= 0 && close + endTag.size() < n) {
+                const QChar next = html.at(close + endTag.size());
+                if (next.isSpace() || next == u'/' || next == u'>')
+                    break;
+                close = html.indexOf(endTag, close + endTag.size(), CI);
+            }
             if (close < 0)
                 return false;
             at = close;
         }
     }
     return true;
+}
+
+void ForEachAttribute(const QString& html, qsizetype start, qsizetype end, const AttributeVisitor& visit)
+{
+    qsizetype i = start + 1;
+    while (i < end && !html.at(i).isSpace() && html.at(i) != u'>')
+        ++i;
+    while (i < end) {
+        while (i < end && (html.at(i).isSpace() || html.at(i) == u'/'))
+            ++i;
+        const qsizetype nameStart = i;
+        while (i < end && !html.at(i).isSpace() && html.at(i) != u'=' && html.at(i) != u'>')
+            ++i;
+        const QStringView name = QStringView(html).mid(nameStart, i - nameStart);
+        if (name.isEmpty())
+            break;
+        while (i < end && html.at(i).isSpace())
+            ++i;
+        if (i >= end || html.at(i) != u'=')
+            continue;
+        ++i;
+        while (i < end && html.at(i).isSpace())
+            ++i;
+        qsizetype valueStart = i, valueEnd = i;
+        if (i < end && (html.at(i) == u'"' || html.at(i) == u'\'')) {
+            const QChar quote = html.at(i);
+            valueStart = i + 1;
+            valueEnd = html.indexOf(quote, valueStart);
+            if (valueEnd < 0 || valueEnd > end)
+                valueEnd = end;
+            i = valueEnd + 1;
+        } else {
+            while (i < end && !html.at(i).isSpace() && html.at(i) != u'>')
+                ++i;
+            valueEnd = i;
+        }
+        visit(name, valueStart, valueEnd);
+    }
 }
 
 QString RewriteLinks(const QString& html, const QString& from, const QString& to)
@@ -361,48 +436,108 @@ QString RewriteLinks(const QString& html, const QString& from, const QString& to
             return;
         // Attribute by attribute, so that a value that merely holds the
         // text "href=" is never taken for one.
-        qsizetype i = start + 1;
-        while (i < end && !html.at(i).isSpace() && html.at(i) != u'>')
-            ++i;
-        while (i < end) {
-            while (i < end && (html.at(i).isSpace() || html.at(i) == u'/'))
-                ++i;
-            const qsizetype nameStart = i;
-            while (i < end && !html.at(i).isSpace() && html.at(i) != u'=' && html.at(i) != u'>')
-                ++i;
-            const QStringView name = QStringView(html).mid(nameStart, i - nameStart);
-            if (name.isEmpty())
-                break;
-            while (i < end && html.at(i).isSpace())
-                ++i;
-            if (i >= end || html.at(i) != u'=')
-                continue;
-            ++i;
-            while (i < end && html.at(i).isSpace())
-                ++i;
-            qsizetype valueStart = i, valueEnd = i;
-            if (i < end && (html.at(i) == u'"' || html.at(i) == u'\'')) {
-                const QChar quote = html.at(i);
-                valueStart = i + 1;
-                valueEnd = html.indexOf(quote, valueStart);
-                if (valueEnd < 0 || valueEnd > end)
-                    valueEnd = end;
-                i = valueEnd + 1;
-            } else {
-                while (i < end && !html.at(i).isSpace() && html.at(i) != u'>')
-                    ++i;
-                valueEnd = i;
-            }
+        ForEachAttribute(html, start, end, [&](QStringView name, qsizetype valueStart, qsizetype valueEnd) {
             const bool link =
                 name.compare(QLatin1String("href"), CI) == 0 || name.compare(QLatin1String("src"), CI) == 0;
             if (link && QStringView(html).mid(valueStart, valueEnd - valueStart).startsWith(from, CI))
                 starts.append(valueStart);
-        }
+        });
     });
     QString out = html;
     for (qsizetype i = starts.size() - 1; i >= 0; --i)
         out.replace(starts.at(i), from.size(), to);
     return out;
+}
+
+QString EscapeTypedMarkup(const QString& html)
+{
+    QString out;
+    out.reserve(html.size() + html.size() / 16);
+    qsizetype copied = 0; // html before copied is in out
+    const auto copyTo = [&](qsizetype to) {
+        out += QStringView(html).mid(copied, to - copied);
+        copied = to;
+    };
+    ForEachTag(html, [&](qsizetype start, qsizetype end, const QString& name, bool closing) {
+        const bool control = name == QLatin1String("input") || name == QLatin1String("textarea")
+            || name == QLatin1String("select");
+        if (control) {
+            // The tag's name in lower case, as stored copies always had it.
+            const qsizetype at = start + (closing ? 2 : 1);
+            copyTo(at);
+            out += name;
+            copied = at + name.size();
+        }
+        if (closing)
+            return;
+        ForEachAttribute(html, start, end, [&](QStringView, qsizetype valueStart, qsizetype valueEnd) {
+            for (qsizetype i = valueStart; i < valueEnd; ++i) {
+                const QChar c = html.at(i);
+                if (c != u'<' && c != u'>')
+                    continue;
+                copyTo(i);
+                out += c == u'<' ? QStringLiteral("&lt;") : QStringLiteral("&gt;");
+                copied = i + 1;
+            }
+        });
+        // The browser drops a line feed right after "<textarea>": a text
+        // that begins with one keeps it through one more.
+        if (name == QLatin1String("textarea") && end < html.size() && html.at(end) == u'\n') {
+            copyTo(end);
+            out += u'\n';
+        }
+    });
+    copyTo(html.size());
+    return out;
+}
+
+PageSplit SplitPage(const QString& html)
+{
+    PageSplit split;
+    qsizetype i = 0;
+    while (i < html.size() && (html.at(i).isSpace() || html.at(i) == QChar(0xFEFF)))
+        ++i;
+    // A page without the declaration is shown in the browser's quirks mode,
+    // which a ready page is not in.
+    if (QStringView(html).mid(i, 14).compare(QLatin1String("<!DOCTYPE html"), CI) != 0)
+        return split;
+    qsizetype headStart = -1, headEnd = -1, bodyStart = -1, bodyEnd = -1, afterHtml = -1;
+    ForEachTagWhile(html, [&](qsizetype start, qsizetype end, const QString& name, bool closing) {
+        if (name == QLatin1String("body") && !closing) {
+            split.bodyTag = html.mid(start, end - start);
+            bodyStart = start;
+            bodyEnd = end;
+            return false;
+        }
+        if (name == QLatin1String("html") && !closing && afterHtml < 0) {
+            split.htmlTag = html.mid(start, end - start);
+            afterHtml = end;
+        } else if (name == QLatin1String("head")) {
+            if (!closing && headStart < 0)
+                headStart = end;
+            else if (closing && headEnd < 0)
+                headEnd = start;
+        } else if (name == QLatin1String("script") && !closing) {
+            ForEachAttribute(html, start, end, [&](QStringView attribute, qsizetype from, qsizetype to) {
+                if (attribute.compare(QLatin1String("src"), CI) == 0)
+                    split.scripts.append(HtmlUnescape(html.mid(from, to - from)));
+            });
+        }
+        return true;
+    });
+    if (bodyStart < 0)
+        return split;
+    if (headStart < 0)
+        headStart = afterHtml >= 0 ? afterHtml : html.indexOf(u'>', i) + 1;
+    if (headEnd < 0 || headEnd < headStart)
+        headEnd = bodyStart;
+    split.head = html.mid(headStart, headEnd - headStart);
+    qsizetype close = html.lastIndexOf(QStringLiteral("</body"), -1, CI);
+    if (close < bodyEnd)
+        close = html.size();
+    split.body = html.mid(bodyEnd, close - bodyEnd);
+    split.valid = true;
+    return split;
 }
 
 QString ExpandStoredCopy(const QString& text, const QString& programFolder)
@@ -453,10 +588,15 @@ QString ForceUtf8Charset(const QString& html)
     static const QRegularExpression decl(
         QStringLiteral("charset\\s*=\\s*([\"']?)(?:windows-1250|cp1250|iso-8859-2)\\1"),
         QRegularExpression::CaseInsensitiveOption);
-    QString out = html;
+    // Only the head declares it: a "charset=windows-1250" typed into a
+    // field of the body stays as typed.
+    const qsizetype bodyAt = html.indexOf(QStringLiteral("<body"), 0, CI);
+    QString out = bodyAt < 0 ? html : html.left(bodyAt);
     out.replace(decl, QStringLiteral("charset=\\1utf-8\\1"));
-    const qsizetype body = out.indexOf(QStringLiteral("<body"), 0, CI);
-    const QString head = body < 0 ? out : out.left(body);
+    const qsizetype body = bodyAt < 0 ? -1 : out.size();
+    const QString head = out;
+    if (bodyAt >= 0)
+        out += QStringView(html).mid(bodyAt);
     if (!head.contains(QStringLiteral("charset"), CI)) {
         const qsizetype headTag = out.indexOf(QStringLiteral("<head>"), 0, CI);
         const QString meta = QStringLiteral("<meta charset=\"utf-8\">");

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 // Template language of the HTML documents and the text operations over it.
@@ -61,11 +62,15 @@ QString ExpandIncludesInText(const QString& text, const QString& programFolder);
 QString ExpandTemplateBlocks(QString text);
 // Marks, program-folder links and value pickers in one pass, so that a
 // value placed into the page is never read again as template syntax (a
-// typed "program_dir://" in it stays text); with
+// typed "program_dir://" in it stays text; one beginning with a line feed
+// right after a text area's tag keeps it); with
 // stripUnsetMarks a mark without a value becomes a line feed. Line ends are
 // normalised to LF (blank lines are kept).
 QString ExpandPlaceholders(const QString& text, const MarkList& marks,
                            const QString& programFolder, bool stripUnsetMarks);
+// A text of the user as the content of a text area: escaped, and a first
+// line feed doubled, as the browser drops the one right after the tag.
+QString TextAreaText(const QString& text);
 // A text of the user or the database as the content of a table cell put
 // into a mark: escaped, its line breaks (CRLF, CR or LF) shown as "<br>".
 QString TextCell(const QString& text);
@@ -76,6 +81,21 @@ QString TextCell(const QString& text);
 // not end: the text is cut short there.
 using TagVisitor = std::function<void(qsizetype start, qsizetype end, const QString& name, bool closing)>;
 bool ForEachTag(const QString& html, const TagVisitor& visit);
+// The same, as long as visit answers true.
+using TagCondition = std::function<bool(qsizetype start, qsizetype end, const QString& name, bool closing)>;
+bool ForEachTagWhile(const QString& html, const TagCondition& visit);
+// Calls visit for each attribute with a value of the opening tag from start
+// to end (exclusive): its name as written and where its value lies (quotes
+// left out).
+using AttributeVisitor = std::function<void(QStringView name, qsizetype valueStart, qsizetype valueEnd)>;
+void ForEachAttribute(const QString& html, qsizetype start, qsizetype end, const AttributeVisitor& visit);
+// A page's HTML as the browser serialised it, made safe to read back as
+// text: "<" and ">" inside attribute values (the browser writes a typed
+// "<textarea name=x>" into a field's value as it stands) become "&lt;" and
+// "&gt;"; control tags are written in lower case; a text area's text that
+// begins with a line feed keeps it (the browser drops the first one, and
+// does not write it back). Nothing else changes.
+QString EscapeTypedMarkup(const QString& html);
 // html with every href or src address that starts with from (any case)
 // starting with to instead; nothing else changes, so a user's text that
 // names such an address stays as typed.
@@ -86,6 +106,20 @@ QString RewriteLinks(const QString& html, const QString& from, const QString& to
 // point at the program folder: every "program_dir://" of its head (the
 // template's head) and the href and src addresses of its body.
 QString ExpandStoredCopy(const QString& text, const QString& programFolder);
+// A page in the parts a ready browser page takes it in: the <html> and
+// <body> tags as written, the inner HTML of the head and of the body, and
+// the addresses of the head's scripts (as written, character references
+// decoded). Not valid for a page without "<!DOCTYPE html>" (shown in the
+// browser's quirks mode) or without a <body> tag.
+struct PageSplit {
+    bool valid = false;
+    QString htmlTag;
+    QString head;
+    QString bodyTag;
+    QString body;
+    QStringList scripts;
+};
+PageSplit SplitPage(const QString& html);
 // The whole load-time expansion of a file: includes, blocks, placeholders.
 QString ExpandFile(const QString& path, const MarkList& marks,
                    const QString& programFolder, bool stripUnsetMarks);

@@ -39,7 +39,7 @@ QString Question(const DocKit::WorkList& list, int n) { return list.entry(QStrin
 QString CommentArea(const QString& name, const QString& content)
 {
     return QStringLiteral("<textarea name='") + name + QStringLiteral("' def='") + name
-        + QStringLiteral("' rows=4 class='edit'>") + HtmlEscape(content) + QStringLiteral("</textarea>");
+        + QStringLiteral("' rows=4 class='edit'>") + HtmlTemplate::TextAreaText(content) + QStringLiteral("</textarea>");
 }
 
 QString Spacer() { return QStringLiteral("&nbsp;").repeated(23); }
@@ -64,7 +64,7 @@ DocKit::Prepared QuestionList(DocKit::Sources& sources)
         const QString x = QStringLiteral("x1_") + num(r);
         rows += QStringLiteral("<tr id='table1_tr_") + num(r) + QStringLiteral("'>\n") + DocKit::NumberCell(r)
             + QStringLiteral("<td><textarea name='") + x + QStringLiteral("' def='") + x
-            + QStringLiteral("' rows=4 class='edit' style='width: 91%;'>") + HtmlEscape(Question(list, r))
+            + QStringLiteral("' rows=4 class='edit' style='width: 91%;'>") + HtmlTemplate::TextAreaText(Question(list, r))
             + QStringLiteral("</textarea><input type='submit' name='table1_del_row_") + x
             + QStringLiteral("' class='cal' value='X' onclick=\" DelRowTable(this);\"></td></tr>\n");
     }

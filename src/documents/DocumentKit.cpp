@@ -166,7 +166,7 @@ QString TextArea(const QString& name, const QString& content, const QString& wid
     return QStringLiteral("<textarea name=") + name + QStringLiteral(" def='") + name + QStringLiteral("' rows=")
         + QString::number(rows)
         + QStringLiteral(" class='edit' onFocus='AreaOver(this)' onBlur='AreaOut(this)' style='width: ") + width
-        + QStringLiteral(";'>") + HtmlEscape(content) + QStringLiteral("</textarea>");
+        + QStringLiteral(";'>") + HtmlTemplate::TextAreaText(content) + QStringLiteral("</textarea>");
 }
 
 QString DateField(const QString& name, const QString& value)

@@ -108,21 +108,55 @@ bool CZYMFormRealizacjaPlanu::Validate()
 
 void CZYMFormRealizacjaPlanu::AfterLoad()
 {
-    // A goal may name a cell in which the proceeding no longer has anyone.
-    // The cell stays in the list for this goal, so that confirming the form
-    // keeps it unless the user picks another.
+    // The goal keeps its cell named as it was when chosen. When the register
+    // has renamed the cell since (or deleted it), that name is an item of its
+    // own, chosen, beside the cell's present name: confirming keeps it, and
+    // choosing the present name takes that one.
     auto* combo = findChild<QComboBox*>(QStringLiteral("conFK_KMO_CEL"));
+    const QString recorded = Var::ToText(GetValue(QStringLiteral("KOMORKA_ORGANIZACYJNA")));
+    if (!combo || recorded.trimmed().isEmpty() || combo->currentText() == recorded)
+        return;
     const QVariant stored = Helper::MapGet(Values, QStringLiteral("FK_KMO_CEL"));
-    if (!combo || Var::IsNull(stored) || Var::ToInt(stored) < 1)
+    // The item kept for a cell outside the list gives way to the recorded one.
+    const int current = combo->currentIndex();
+    if (current >= 0 && !combo->itemData(current, Qt::ToolTipRole).toString().isEmpty())
+        combo->removeItem(current);
+    const QString now = Var::IsNull(stored) ? QString()
+                                            : Var::ToText(Helper::FieldById(QStringLiteral("KOMORKA_ORGANIZACYJNA"),
+                                                                            QStringLiteral("ID"), stored,
+                                                                            QStringLiteral("KOD")));
+    combo->addItem(recorded, QVariant::fromValue(TId{stored}));
+    const int item = combo->count() - 1;
+    combo->setItemData(item, true, RecordedRole);
+    combo->setItemData(item,
+                       now.isEmpty() ? QStringLiteral("Nazwa komórki zapisana przy jej wyborze; komórki nie ma już "
+                                                      "w rejestrze komórek organizacyjnych.")
+                                     : QStringLiteral("Nazwa komórki zapisana przy jej wyborze; w rejestrze komórka "
+                                                      "nazywa się teraz „%1”.")
+                                           .arg(now),
+                       Qt::ToolTipRole);
+    combo->setCurrentIndex(item);
+    // The present name chosen for the same cell is a change, which leaving
+    // the window asks to save.
+    connect(combo, &QComboBox::activated, this, [this, combo](int index) {
+        if (!combo->itemData(index, RecordedRole).toBool())
+            OrigValues[QStringLiteral("FK_KMO_CEL")] = QVariant();
+    });
+}
+
+void CZYMFormRealizacjaPlanu::BeforeSave()
+{
+    // A cell chosen now is recorded with the name the register gives it now;
+    // the recorded item, or no choice, keeps the name stored.
+    auto* combo = findChild<QComboBox*>(QStringLiteral("conFK_KMO_CEL"));
+    const int i = combo ? combo->currentIndex() : -1;
+    if (i < 0 || combo->itemData(i, RecordedRole).toBool())
         return;
-    if (Var::ToText(Helper::GetComboId(combo)) == Var::ToText(stored))
-        return;
-    QString name = Var::ToText(Helper::FieldById(QStringLiteral("KOMORKA_ORGANIZACYJNA"), QStringLiteral("ID"),
-                                                 Var::ToInt(stored), QStringLiteral("KOD")));
-    if (name.isEmpty())
-        name = QStringLiteral("(komórka nr %1)").arg(Var::ToInt(stored));
-    combo->addItem(name, QVariant::fromValue(TId{Var::ToInt(stored)}));
-    combo->setCurrentIndex(combo->count() - 1);
+    const QVariant cell = Helper::GetComboId(combo);
+    Values[QStringLiteral("KOMORKA_ORGANIZACYJNA")] =
+        Var::IsNull(cell) ? QVariant()
+                          : Helper::FieldById(QStringLiteral("KOMORKA_ORGANIZACYJNA"), QStringLiteral("ID"), cell,
+                                              QStringLiteral("KOD"));
 }
 
 // ---- CZYMFormRealizacjaCelzad -----------------------------------------------

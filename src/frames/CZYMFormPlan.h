@@ -21,7 +21,14 @@ protected:
     void InitTable() override;
     void DefineFields() override;
     void CheckValues() override;
+    // Shows the goal's cell under the name it was recorded with.
     void AfterLoad() override;
+    // Records the name of a cell chosen now.
+    void BeforeSave() override;
+
+private:
+    // Marks the item of the name the goal recorded.
+    static constexpr int RecordedRole = Qt::UserRole + 1;
 };
 
 // The budget classification and the planned and executed expenditure.

@@ -20,6 +20,7 @@
 #include <QTreeWidget>
 #include <cerrno>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -121,6 +122,23 @@ bool deleteRecord(TfrMain& w, TTreeNode* node, const QString& table)
     if (shown && w.HostFrame)
         w.HostFrame->ClearContent();
     return true;
+}
+
+// Asks before the record of the selected node goes, naming what the
+// database deletes with it: the counts that taken gives for the record's ID
+// ("Nie" is then the default), else the plain question. The node when the
+// user said "Tak" (none when no node of the kinds is selected), nothing
+// otherwise.
+template <class Taken>
+std::optional<TTreeNode*> askDelete(const TfrMain& w, std::initializer_list<int> kinds, const QString& question,
+                                    const QString& lead, Taken&& taken)
+{
+    TTreeNode* node = selectedOf(w, kinds);
+    if (DeletedWith::Ask(question, lead, [&]() -> QList<DeletedWith::Count> {
+            return node ? taken(num(node->Object.RecordId)) : QList<DeletedWith::Count>{};
+        }) != Ui::Yes)
+        return std::nullopt;
+    return node;
 }
 
 struct SavedDocKind {
@@ -298,10 +316,11 @@ void TfrMain::miDodajRaportOkrClick()
 
 void TfrMain::miUsunRaportOkrClick()
 {
-    if (!yes(QStringLiteral("Czy na pewno usunąć wybrany raport?")))
-        return;
-    TTreeNode* node = selectedOf(*this, {48});
-    if (!node || !deleteRecord(*this, node, QStringLiteral("RAPORTY_REALIZACJI")))
+    const auto node = askDelete(*this, {48}, QStringLiteral("Czy na pewno usunąć wybrany raport?"),
+                                QStringLiteral("Razem z raportem zostaną usunięte wpisane w nim wyniki celów (wartości "
+                                               "osiągnięte, opisy działań, działania zaradcze i stopień realizacji):"),
+                                [](const QString& id) { return QList{DeletedWith::GoalReportEntries(id)}; });
+    if (!node || !*node || !deleteRecord(*this, *node, QStringLiteral("RAPORTY_REALIZACJI")))
         return;
     RefreshGoalVerificationNodes(0);
 }
@@ -315,32 +334,43 @@ void TfrMain::miDodajRaportLkClick()
 
 void TfrMain::miUsunRaportLkClick()
 {
-    if (!yes(QStringLiteral("Czy na pewno usunąć wybrany raport?")))
-        return;
-    TTreeNode* node = selectedOf(*this, {54});
-    if (!node || !deleteRecord(*this, node, QStringLiteral("WERYFIKACJA_OKRESOWA")))
+    const auto node = askDelete(
+        *this, {54}, QStringLiteral("Czy na pewno usunąć wybrany raport?"),
+        QStringLiteral("Razem z raportem zostaną usunięte jego wypełnione listy kontrolne z wpisanymi w nich "
+                       "odpowiedziami, uwagami i terminami:"),
+        [](const QString& id) {
+            const QString lists = QStringLiteral(" FROM LK_WYNIKI WHERE FK_WOP_LKWN IN (SELECT ID FROM "
+                                                 "WERYFIKACJA_OKRESOWA_POZYCJE WHERE FK_WOK_WOP = ") +
+                                  id + u')';
+            return QList{DeletedWith::Counted(QStringLiteral("wypełnione listy kontrolne"),
+                                              QStringLiteral("SELECT COUNT(*)") + lists),
+                         DeletedWith::ChecklistAnswers(QStringLiteral("SELECT ID") + lists)};
+        });
+    if (!node || !*node || !deleteRecord(*this, *node, QStringLiteral("WERYFIKACJA_OKRESOWA")))
         return;
     RefreshPeriodicVerificationNodes(0);
 }
 
 void TfrMain::miUsunListeClick()
 {
-    if (!yes(QStringLiteral("Czy na pewno usunąć wybraną listę kontrolną?")))
-        return;
-    TTreeNode* node = selectedOf(*this, {55});
-    if (!node || !deleteRecord(*this, node, QStringLiteral("LK_WYNIKI")))
+    const auto node = askDelete(*this, {55}, QStringLiteral("Czy na pewno usunąć wybraną listę kontrolną?"),
+                                DeletedWith::ChecklistLead,
+                                [](const QString& id) { return QList{DeletedWith::ChecklistAnswers(id)}; });
+    if (!node || !*node || !deleteRecord(*this, *node, QStringLiteral("LK_WYNIKI")))
         return;
     RefreshPeriodicVerificationNodes(0);
 }
 
 void TfrMain::miDelRpoClick()
 {
-    if (!yes(QStringLiteral("Czy na pewno usunąć wybrany raport?")))
+    const auto node = askDelete(*this, {26, 28}, QStringLiteral("Czy na pewno usunąć wybrany raport?"),
+                                QStringLiteral("Razem z raportem zostaną usunięte wpisane w nim działania, przyczyny, "
+                                               "uwagi, terminy i poziomy ryzyka:"),
+                                [](const QString& id) { return QList{DeletedWith::RiskReportEntries(id)}; });
+    if (!node || !*node || !clearHost(*this))
         return;
-    TTreeNode* node = selectedOf(*this, {26, 28});
-    if (!node || !clearHost(*this))
-        return;
-    Helper::DoQuery(QStringLiteral(" DELETE FROM RAPORTY_REALIZACJI_DZIALAN WHERE ID = ") + num(node->Object.RecordId));
+    Helper::DoQuery(QStringLiteral(" DELETE FROM RAPORTY_REALIZACJI_DZIALAN WHERE ID = ") +
+                    num((*node)->Object.RecordId));
     RefreshChildNodes(0, 25, true);
     RefreshChildNodes(0, 27, true);
 }
@@ -365,29 +395,19 @@ void TfrMain::miDelKwsClick()
 {
     // The database deletes the questionnaire's risks with it, and with them
     // their lines in the risk-action reports: the question names them.
-    TTreeNode* node = selectedOf(*this, {16, 18});
-    QList<DeletedWith::Count> taken;
-    if (node) {
-        try {
-            const QString ofQuestionnaire = QStringLiteral(" FROM OCENY_RYZYKA WHERE FK_KWS_ORZ = ") +
-                                            num(node->Object.RecordId);
-            const auto count = Helper::NewQuery(QStringLiteral("SELECT COUNT(*)") + ofQuestionnaire);
-            taken << DeletedWith::Count{QStringLiteral("ocenione ryzyka"), Var::ToInt(count->value(0))};
-            taken << DeletedWith::RiskReportLines(QStringLiteral("SELECT ID") + ofQuestionnaire);
-        } catch (const Db::Error& e) {
-            AppHelper::ShowWarning(e.message());
-            return;
-        }
-    }
-    if (DeletedWith::Ask(QStringLiteral("Czy na pewno usunąć wybrany kwestionariusz?"),
-                         QStringLiteral("Razem z kwestionariuszem zostaną usunięte jego ocenione ryzyka i ich pozycje "
-                                        "w raportach z realizacji działań, z wpisanymi tam działaniami i poziomami "
-                                        "ryzyka:"),
-                         taken) != Ui::Yes)
+    const auto node = askDelete(
+        *this, {16, 18}, QStringLiteral("Czy na pewno usunąć wybrany kwestionariusz?"),
+        QStringLiteral("Razem z kwestionariuszem zostaną usunięte jego ocenione ryzyka i ich pozycje w raportach z "
+                       "realizacji działań, z wpisanymi tam działaniami i poziomami ryzyka:"),
+        [](const QString& id) {
+            const QString ofQuestionnaire = QStringLiteral(" FROM OCENY_RYZYKA WHERE FK_KWS_ORZ = ") + id;
+            return QList{DeletedWith::Counted(QStringLiteral("ocenione ryzyka"),
+                                              QStringLiteral("SELECT COUNT(*)") + ofQuestionnaire)} +
+                   DeletedWith::RiskReportLines(QStringLiteral("SELECT ID") + ofQuestionnaire);
+        });
+    if (!node || !*node || !clearHost(*this))
         return;
-    if (!node || !clearHost(*this))
-        return;
-    Helper::DoQuery(QStringLiteral(" DELETE FROM KWESTIONARIUSZE WHERE ID = ") + num(node->Object.RecordId));
+    Helper::DoQuery(QStringLiteral(" DELETE FROM KWESTIONARIUSZE WHERE ID = ") + num((*node)->Object.RecordId));
     RefreshQuestionnaireNodes(0, 15);
     RefreshQuestionnaireNodes(0, 17);
 }
@@ -401,12 +421,20 @@ void TfrMain::miAddRprClick()
 
 void TfrMain::miDelRprClick()
 {
-    if (!yes(QStringLiteral("Czy na pewno usunąć wybrany raport?")))
+    const auto node = askDelete(
+        *this, {61}, QStringLiteral("Czy na pewno usunąć wybrany raport?"),
+        QStringLiteral("Razem z raportem zostaną usunięte jego ankiety z udzielonymi w nich odpowiedziami i uwagami "
+                       "oraz uwagi raportu w zestawieniu zbiorczym:"),
+        [](const QString& id) {
+            const QString surveys = QStringLiteral("SELECT ID FROM ANKIETY WHERE FK_ANK_RKN = ") + id;
+            return QList{DeletedWith::AnsweredSurveys(surveys), DeletedWith::SurveyAnswers(surveys),
+                         DeletedWith::Counted(QStringLiteral("uwagi w zestawieniu zbiorczym"),
+                                              QStringLiteral("SELECT COUNT(*) FROM RAPORTY_KONTROLI WHERE ID = ") + id +
+                                                  QStringLiteral(" AND COALESCE(TRIM(UWAGI), '') <> ''"))};
+        });
+    if (!node || !*node || !clearHost(*this))
         return;
-    TTreeNode* node = selectedOf(*this, {61});
-    if (!node || !clearHost(*this))
-        return;
-    Helper::DoQuery(QStringLiteral(" DELETE FROM RAPORTY_KONTROLI WHERE ID = ") + num(node->Object.RecordId));
+    Helper::DoQuery(QStringLiteral(" DELETE FROM RAPORTY_KONTROLI WHERE ID = ") + num((*node)->Object.RecordId));
     RefreshChildNodes(0, 60, false);
 }
 
@@ -422,16 +450,16 @@ void TfrMain::miAddAnkClick()
 
 void TfrMain::miDelAnkClick()
 {
-    if (!yes(QStringLiteral("Czy na pewno usunąć wybraną ankietę?")))
+    const auto node = askDelete(*this, {63}, QStringLiteral("Czy na pewno usunąć wybraną ankietę?"),
+                                QStringLiteral("Razem z ankietą zostaną usunięte udzielone w niej odpowiedzi i uwagi:"),
+                                [](const QString& id) { return QList{DeletedWith::SurveyAnswers(id)}; });
+    if (!node || !*node || !clearHost(*this))
         return;
-    TTreeNode* node = selectedOf(*this, {63});
-    if (!node || !clearHost(*this))
-        return;
-    auto* summary = dynamic_cast<TTreeNode*>(node->parent());
+    auto* summary = dynamic_cast<TTreeNode*>((*node)->parent());
     if (!summary)
         return;
     const int summaryId = summary->Object.RecordId;
-    Helper::DoQuery(QStringLiteral(" DELETE FROM ANKIETY WHERE ID = ") + num(node->Object.RecordId));
+    Helper::DoQuery(QStringLiteral(" DELETE FROM ANKIETY WHERE ID = ") + num((*node)->Object.RecordId));
     RefreshChildNodes(summaryId, 62, false);
 }
 

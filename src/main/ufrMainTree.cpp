@@ -179,11 +179,11 @@ int addSurveys(TfrMain& w, TTreeNode* parent, int reportId, bool kind5)
 // The self-assessment reports with their summaries and managers' surveys.
 void addControlReports(TfrMain& w, TTreeNode* parent, bool kind5)
 {
-    // The cell's name comes with its report: the report drives the outer
-    // join, so the reports come in the order they always did.
-    const auto q = Helper::NewQuery(QStringLiteral(" select R.ID, R.FK_RKN_ANK_PRC, R.FK_RKN_ANK_KER, K.KOD "
-                                                   "from RAPORTY_KONTROLI R left join KOMORKA_ORGANIZACYJNA K "
-                                                   "on K.ID = R.FK_RKN_KOR where R.fk_rkn_pst = ") +
+    // The cell as the report recorded it when chosen: a later rename in
+    // the register leaves the caption as it was.
+    const auto q = Helper::NewQuery(QStringLiteral(" select R.ID, R.FK_RKN_ANK_PRC, R.FK_RKN_ANK_KER, "
+                                                   "R.KOMORKA_ORGANIZACYJNA as KOD "
+                                                   "from RAPORTY_KONTROLI R where R.fk_rkn_pst = ") +
                                     num(w.CurrentProceedingId));
     int counter = 1;
     for (q->first(); !q->eof(); q->next()) {

@@ -11,6 +11,7 @@
 #include "text/FileWriter.h"
 #include "uHelper.h"
 #include "ufmPrcLst.h"
+#include "ufmPstEdc.h"
 #include "ufmPstLst.h"
 #include "ufrMain.h"
 #include "ui/Ui.h"
@@ -528,6 +529,52 @@ QString SettingsQuestion()
     return QStringLiteral("Czy skopiować dane o typie jednostki i ustawieniach postępowania?");
 }
 
+namespace {
+
+QString methodName(int method)
+{
+    return method == 1 ? QStringLiteral("iloczyn prawdopodobieństwa i skutku")
+                       : QStringLiteral("suma prawdopodobieństwa i skutku");
+}
+
+} // namespace
+
+QString SettingsQuestion(int source, int target)
+{
+    MVar src, own;
+    const QString settings = QStringLiteral("SELECT WERSJA, METODA_SZACOWANIA FROM POSTEPOWANIA WHERE ID = ");
+    if (Helper::SelRec(src, settings + QString::number(source)) < 1 ||
+        Helper::SelRec(own, settings + QString::number(target)) < 1)
+        return SettingsQuestion();
+    const auto value = [](const MVar& row, const char* field) {
+        return Var::ToInt(Helper::MapGet(row, QString::fromLatin1(field)));
+    };
+    QStringList changes;
+    if (value(src, "WERSJA") == 1 && value(own, "WERSJA") != 1) {
+        if (const int hidden = TfmPstEdc::GoalsHiddenBySimplifiedPlan(target); hidden > 0)
+            changes << QStringLiteral("plan działalności przejdzie na wersję uproszczoną, więc celów części B i C tego "
+                                      "postępowania (liczba celów: %1) nie będzie widać na stronie planu ani na jego "
+                                      "wydruku; nie zostaną usunięte")
+                           .arg(hidden);
+    }
+    const int method = value(src, "METODA_SZACOWANIA") == 1 ? 1 : 0;
+    if (method != (value(own, "METODA_SZACOWANIA") == 1 ? 1 : 0)) {
+        MVar risks;
+        Helper::SelRec(risks, QStringLiteral("SELECT COUNT(*) AS N FROM OCENY_RYZYKA O JOIN KWESTIONARIUSZE K "
+                                             "ON K.ID = O.FK_KWS_ORZ WHERE K.FK_PST_KWS = ") +
+                                  QString::number(target));
+        if (const int n = Var::ToInt(Helper::MapGet(risks, QStringLiteral("N"))); n > 0)
+            changes << QStringLiteral("sposób szacowania ryzyka zmieni się na %1, więc poziomy ryzyk już ocenionych w "
+                                      "tym postępowaniu (liczba ocen: %2) zostaną przeliczone tym sposobem")
+                           .arg(methodName(method))
+                           .arg(n);
+    }
+    if (changes.isEmpty())
+        return SettingsQuestion();
+    return QStringLiteral("Skopiowanie ustawień postępowania źródłowego zmieni także to postępowanie:\n– ") +
+           changes.join(QStringLiteral(";\n– ")) + QStringLiteral(".\n\n") + SettingsQuestion();
+}
+
 QString GoalsQuestion()
 {
     return QStringLiteral("Czy skopiować cele i mierniki?");
@@ -616,16 +663,6 @@ Result Run(int source, int target, const Parts& parts, EmployeeNumbers& numbers)
     copier.result.ok = true;
     return copier.result;
 }
-
-namespace {
-
-QString methodName(int method)
-{
-    return method == 1 ? QStringLiteral("iloczyn prawdopodobieństwa i skutku")
-                       : QStringLiteral("suma prawdopodobieństwa i skutku");
-}
-
-} // namespace
 
 QString Summary(const Parts& parts, const Result& r)
 {
@@ -767,7 +804,10 @@ void copyFromAnotherProceeding(QWidget* page)
     // All answers first: the chosen parts then go in as one transaction,
     // with no question box open while it runs.
     ProceedingCopy::Parts parts;
-    parts.settings = AppHelper::AskYesNo(ProceedingCopy::SettingsQuestion()) == Ui::Yes;
+    // Settings that change more than their fields ask with "Nie" first.
+    const QString settings = ProceedingCopy::SettingsQuestion(source, target);
+    parts.settings = (settings == ProceedingCopy::SettingsQuestion() ? AppHelper::AskYesNo(settings)
+                                                                      : AppHelper::AskYesNoDefaultNo(settings)) == Ui::Yes;
     parts.goals = AppHelper::AskYesNo(ProceedingCopy::GoalsQuestion()) == Ui::Yes;
     parts.structure = AppHelper::AskYesNo(ProceedingCopy::StructureQuestion()) == Ui::Yes;
     parts.risks = AppHelper::AskYesNo(ProceedingCopy::RisksQuestion()) == Ui::Yes;

@@ -52,6 +52,11 @@ struct Result {
 
 // The questions, in the order they are asked.
 QString SettingsQuestion();
+// The settings question for a copy from source into target: the plain one,
+// or one that first says what else taking the source's settings changes in
+// the target (goals of parts B and C no longer shown by a simplified plan,
+// risk levels worked out by another estimation method).
+QString SettingsQuestion(int source, int target);
 QString GoalsQuestion();
 QString StructureQuestion();
 QString RisksQuestion();

@@ -2,8 +2,6 @@
 
 #include "DeletedWith.h"
 #include "PageRegistry.h"
-#include "Uapphelper.h"
-#include "db/DbError.h"
 #include "ui/Ui.h"
 
 TfmOrzLst::TfmOrzLst(QWidget* owner, MVar params)
@@ -61,17 +59,9 @@ int EditRiskInWindow(const QString& className, int id, const MVar& params, QWidg
 
 int DeleteRisk(int id)
 {
-    QList<DeletedWith::Count> taken;
-    try {
-        taken = DeletedWith::RiskReportLines(QString::number(id));
-    } catch (const Db::Error& e) {
-        AppHelper::ShowWarning(e.message());
-        return 0;
-    }
-    if (DeletedWith::Ask(QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?"),
-                         QStringLiteral("Razem z ryzykiem zostaną usunięte jego pozycje w raportach z realizacji "
-                                        "działań, z wpisanymi tam działaniami i poziomami ryzyka:"),
-                         taken) != Ui::Yes)
+    if (DeletedWith::AskInList(QStringLiteral("Razem z ryzykiem zostaną usunięte jego pozycje w raportach z "
+                                              "realizacji działań, z wpisanymi tam działaniami i poziomami ryzyka:"),
+                               [id] { return DeletedWith::RiskReportLines(QString::number(id)); }) != Ui::Yes)
         return 0;
     return Helper::DoQuery(QStringLiteral(" delete from OCENY_RYZYKA where ID = ") + QString::number(id)) ? id : -1;
 }

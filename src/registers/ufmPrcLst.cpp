@@ -1,5 +1,6 @@
 #include "ufmPrcLst.h"
 #include "ufmPrcEdc.h"
+#include "DeletedWith.h"
 
 #include "EditTemplates.h"
 #include "QuestionnaireCell.h"
@@ -106,12 +107,29 @@ int TfmPrcLst::EditRecord(int id)
 int TfmPrcLst::DeleteRecord(int id)
 {
     QString question;
+    int surveys = 0;
     try {
         question = QuestionnaireCell::LeaveQuestion(id, true);
+        surveys = DeletedWith::Counted(QString(), QStringLiteral("SELECT COUNT(*) FROM ANKIETY WHERE FK_ANK_PRC = ") +
+                                                      QString::number(id))
+                      .number;
     } catch (const Db::Error& e) {
         // Nothing is deleted without its question.
         AppHelper::ShowWarning(e.message());
         return 0;
+    }
+    if (surveys > 0) {
+        // The surveys keep their answers, but would no longer say who
+        // filled them in. The questionnaires' question ends with the same
+        // question as this one.
+        const QString ask = QStringLiteral("Czy na pewno usunąć pracownika?");
+        if (question.isEmpty())
+            question = ask;
+        question.insert(question.size() - ask.size(),
+                        QStringLiteral("Pracownik jest wskazany jako wypełniający w ankietach samooceny kontroli "
+                                       "zarządczej (ankiet: %1). Po jego usunięciu ankiety zachowają udzielone "
+                                       "odpowiedzi, ale nie będą wskazywać, kto je wypełnił.\n")
+                            .arg(surveys));
     }
     if (question.isEmpty())
         return TxfmBaseLst::DeleteRecord(id);

@@ -37,8 +37,9 @@ public:
     int EditRecord(int id) override;
     // The base question, unless a questionnaire names the employee (a
     // work-position questionnaire, or a cell questionnaire for which it is
-    // the last of its cell): then the question names the questionnaires and
-    // what becomes of them, with "Nie" as its default.
+    // the last of its cell) or a self-assessment survey names it as the one
+    // who filled it in: then the question names them and what becomes of
+    // them, with "Nie" as its default.
     int DeleteRecord(int id) override;
 
     void btCopyClick();

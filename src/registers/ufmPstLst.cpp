@@ -1,7 +1,7 @@
 #include "ufmPstLst.h"
 #include "ufrMain.h"
 
-#include "ProductInfo.h"
+#include "DeletedWith.h"
 
 #include "db/DbError.h"
 #include "db/DbTransaction.h"
@@ -50,9 +50,11 @@ int TfmPstLst::DeleteRecord(int id)
         return 0;
     }
 
-    // The same question, under the same caption, as every list's delete.
-    if (ui().askYesNo(Product::Name, QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?"), Ui::Question) !=
-        Ui::Yes)
+    // The whole year's dossier goes with the proceeding: the question names
+    // its main parts, as every list's delete names what goes with a row.
+    if (DeletedWith::AskInList(QStringLiteral("Razem z postępowaniem zostaną usunięte wszystkie jego dane, "
+                                              "a wśród nich:"),
+                               [id] { return DeletedWith::Proceeding(id); }) != Ui::Yes)
         return 0;
 
     const QVariant userId =

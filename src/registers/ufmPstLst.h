@@ -12,5 +12,7 @@ public:
     void InitTable() override;
     int AddRecord() override;
     int EditRecord(int id) override;
+    // Asks naming the main parts of the proceeding's dossier that go with
+    // it ("Nie" is then the default); the plain question for an empty one.
     int DeleteRecord(int id) override;
 };

@@ -2,6 +2,7 @@
 #include "ufmLknLst.h"
 #include "ufmLknwEdc.h"
 
+#include "DeletedWith.h"
 #include "EditTemplates.h"
 #include "ListTemplates.h"
 #include "Uapphelper.h"
@@ -96,6 +97,13 @@ bool DeleteChecklist(int checklistId)
 
 } // namespace
 
+int AskReplace(int checklistId)
+{
+    return DeletedWith::Ask(ReplaceQuestion, DeletedWith::ChecklistLead, [checklistId] {
+        return QList{DeletedWith::ChecklistAnswers(QString::number(checklistId))};
+    });
+}
+
 int Fill(ChecklistPositionKind kind, int positionId, QWidget* owner)
 {
     const ChecklistPosition p = ReadChecklistPosition(kind, positionId);
@@ -128,7 +136,7 @@ bool Replace(ChecklistPositionKind kind, int positionId, QWidget* owner)
         return false;
     if (RefusedAsAnnual(p))
         return false;
-    if (AppHelper::AskYesNo(ReplaceQuestion) != Ui::Yes)
+    if (AskReplace(old) != Ui::Yes)
         return false;
     MVar oldRow;
     Helper::SelRec(oldRow, QStringLiteral(" select * from LK_WYNIKI where ID = ") + QString::number(old));

@@ -26,6 +26,11 @@ int Fill(ChecklistPositionKind kind, int positionId, QWidget* owner);
 // one go. True when the checklist was replaced.
 bool Replace(ChecklistPositionKind kind, int positionId, QWidget* owner);
 
+// The question before a filled checklist gives way to another (chosen or
+// imported): it names the answers, remarks and dates entered in it, which go
+// ("Nie" is then the default). Ui::Yes or Ui::No.
+int AskReplace(int checklistId);
+
 // The buttons of a verification list: its edit button becomes "Wypełnij
 // listę kontrolną", followed by "Wybierz inną listę kontrolną" and
 // "Importuj listę kontrolną", which the list connects.

@@ -1,4 +1,5 @@
 #include "ChecklistImport.h"
+#include "ChecklistFill.h"
 
 #include "Uapphelper.h"
 #include "ImportWorkbook.h"
@@ -245,8 +246,8 @@ bool Command(ChecklistPositionKind kind, int positionId, QWidget* owner)
         position = ReadChecklistPosition(kind, positionId);
         if (position.id <= 0)
             return false;
-        if (ExistingChecklistId(position) > 0 &&
-            AppHelper::AskYesNo(QStringLiteral("Czy na pewno usunąć wybraną listę kontrolną?")) != Ui::Yes)
+        if (const int existing = ExistingChecklistId(position);
+            existing > 0 && ChecklistFill::AskReplace(existing) != Ui::Yes)
             return false;
     } catch (const Db::Error& e) {
         AppHelper::ShowWarning(e.message());

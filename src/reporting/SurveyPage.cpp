@@ -23,10 +23,12 @@ SurveyFacts SurveyFacts::Read(int surveyId)
     try {
         Db::Query q(*connection);
         q.setSql(QStringLiteral(
-            "SELECT RKN.ID, RKN.FK_RKN_KOR, RKN.FK_RKN_PST, PST.FK_RJD_PST, KOR.KOD, PST.NAZWA_JEDNOSTKI, RJD.NAZWA "
+            // The cell as the report recorded it when chosen, not as the
+            // register names it now.
+            "SELECT RKN.ID, RKN.FK_RKN_KOR, RKN.FK_RKN_PST, PST.FK_RJD_PST, RKN.KOMORKA_ORGANIZACYJNA, "
+            "PST.NAZWA_JEDNOSTKI, RJD.NAZWA "
             "FROM ANKIETY ANK "
             "LEFT JOIN RAPORTY_KONTROLI RKN ON RKN.ID = ANK.FK_ANK_RKN "
-            "LEFT JOIN KOMORKA_ORGANIZACYJNA KOR ON KOR.ID = RKN.FK_RKN_KOR "
             "LEFT JOIN POSTEPOWANIA PST ON PST.ID = RKN.FK_RKN_PST "
             "LEFT JOIN RODZAJE_JEDNOSTEK RJD ON RJD.ID = PST.FK_RJD_PST "
             "WHERE ANK.ID = :ID"));

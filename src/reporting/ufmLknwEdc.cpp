@@ -1,6 +1,7 @@
 #include "ufmLknwEdc.h"
 #include "ufmLkpwLst.h"
 
+#include "DeletedWith.h"
 #include "ListTemplates.h"
 #include "NullableDateEdit.h"
 
@@ -60,9 +61,8 @@ QString TfmLknwEdc::DiscardQuestion()
         return {};
     MVar row;
     Helper::SelRec(row, QStringLiteral("SELECT COUNT(*) AS N FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = ") +
-                            QString::number(GetRecordId()) +
-                            QStringLiteral(" AND (ODPOWIEDZ <> 0 OR COALESCE(TRIM(UWAGI), '') <> '' "
-                                           "OR TERMIN IS NOT NULL OR COALESCE(ZROBIONE, 0) <> 0)"));
+                            QString::number(GetRecordId()) + QStringLiteral(" AND ") +
+                            DeletedWith::ChecklistAnswerGiven);
     if (Var::ToInt(Helper::MapGet(row, QStringLiteral("N"))) == 0)
         return {};
     return QStringLiteral("Lista kontrolna ma zapisane odpowiedzi. Czy usunąć ją razem z odpowiedziami?");

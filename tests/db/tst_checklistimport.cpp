@@ -28,6 +28,13 @@ Q_DECLARE_METATYPE(ChecklistPositionKind)
 
 namespace {
 
+// The question before an import replaces a checklist with one answer
+// given (addChecklist): it names that answer, with "Nie" as its default.
+const QString kReplaceQuestion = QStringLiteral(
+    "Razem z listą kontrolną zostaną usunięte wpisane w niej odpowiedzi, uwagi i terminy:\n"
+    "– pytania z wpisaną odpowiedzią, uwagą lub terminem: 1\n"
+    "\nCzy na pewno usunąć wybraną listę kontrolną?");
+
 // One answer row as stored: NUMER|PYTANIE|ODPOWIEDZ|UWAGI.
 const QStringList kAnswers = {
     "1|Czy kierownik jednostki zatwierdził „Kodeks etyki” i przekazał go pracownikom?|1|Zarządzenie nr 5/2025",
@@ -347,7 +354,9 @@ private slots:
         scriptDialog(kFixtures + QStringLiteral("answers.xlsx"), &shownTemplate);
         QVERIFY(ChecklistImport::Command(kind, target(kind), nullptr));
         QCOMPARE(shownTemplate, templatePath);
-        QCOMPARE(rec->said(), withOld ? QStringList{"Czy na pewno usunąć wybraną listę kontrolną?"} : QStringList());
+        QCOMPARE(rec->said(), withOld ? QStringList{kReplaceQuestion} : QStringList());
+        if (withOld)
+            QVERIFY(rec->shown.first().defaultNo);
         const QString key = ChecklistPosition::KeyColumn(kind);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM LK_WYNIKI WHERE %1 = %2").arg(key).arg(target(kind))), 1);
         const int id = count(QStringLiteral("SELECT ID FROM LK_WYNIKI WHERE %1 = %2").arg(key).arg(target(kind)));
@@ -372,7 +381,8 @@ private slots:
         scriptDialog(QString(), &shownTemplate);
         QVERIFY(!ChecklistImport::Command(Kind::Periodic, wop, nullptr));
         QCOMPARE(snapshot(), before);
-        QCOMPARE(rec->said(), QStringList{"Czy na pewno usunąć wybraną listę kontrolną?"});
+        QCOMPARE(rec->said(), QStringList{kReplaceQuestion});
+        QVERIFY(rec->shown.first().defaultNo);
         QCOMPARE(shownTemplate.isEmpty(), answer == Ui::No);
     }
 

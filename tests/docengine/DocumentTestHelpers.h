@@ -1,6 +1,8 @@
 #pragma once
 // Waiting on the asynchronous page of a document window (browser tests).
 #include "DocumentView.h"
+#include "ProgramFolder.h"
+#include "RecordingUi.h"
 #include "SysFormHtmlDoc.h"
 
 #include <QCoreApplication>
@@ -9,6 +11,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <functional>
+#include <memory>
 
 namespace DocTest {
 
@@ -52,6 +56,42 @@ inline QString stagedTemplates()
     if (QFileInfo::exists(staged + QStringLiteral("/htmldoc.js")))
         return staged;
     return QStringLiteral(TV_TESTS_DIR "/../dist/htmldoc");
+}
+
+// A throwaway program folder holding the shipped templates and an empty
+// folder of stored copies.
+inline std::unique_ptr<ProgramFolder> documentFolder()
+{
+    auto folder = std::make_unique<ProgramFolder>(ProgramFolder::NoDatabase);
+    QDir().mkpath(folder->file(QStringLiteral("htmldoc")));
+    QDir().mkpath(folder->file(QStringLiteral("attach/htmldoc")));
+    const QDir dist(stagedTemplates());
+    for (const QString& f : dist.entryList(QDir::Files))
+        QFile::copy(dist.filePath(f), folder->file(QStringLiteral("htmldoc/") + f));
+    return folder;
+}
+
+// Opens a document window modally as the program does (open), and runs work
+// on it once its page is ready; false when no window came or its page
+// never got ready.
+inline bool workInDocument(RecordingUi& rui, const std::function<void()>& open,
+                           const std::function<void(TSysFormHtmlDoc&)>& work)
+{
+    bool ran = false;
+    rui.dialogs.append([&](QDialog& d) {
+        auto* doc = qobject_cast<TSysFormHtmlDoc*>(&d);
+        if (!doc)
+            return int(QDialog::Rejected);
+        QSignalSpy ready(doc, &TSysFormHtmlDoc::documentReady);
+        doc->show();
+        if (!waitReady(ready))
+            return int(QDialog::Rejected);
+        ran = true;
+        work(*doc);
+        return int(QDialog::Accepted);
+    });
+    open();
+    return ran;
 }
 
 // A text as a single-quoted script literal.

@@ -67,6 +67,8 @@ private slots:
     void storedCopyPlace();
     void compose_data();
     void compose();
+    void splitPage_data();
+    void splitPage();
     void orientation_data();
     void orientation();
     void pageCommands_data();
@@ -131,6 +133,14 @@ void TestDocengineCore::expandPlaceholders_data()
     QTest::newRow("blank lines kept") << "a\r\n\r\nb\rc" << false << "a\n\nb\nc";
     QTest::newRow("textarea paragraphs kept") << "<textarea>l1\r\n\r\nl2</textarea>" << false
                                               << "<textarea>l1\n\nl2</textarea>";
+    // The browser drops a line feed right after a text area's tag.
+    QTest::newRow("text area value from a blank line") << "<TEXTAREA name='t'>[MARK=para]</TEXTAREA>" << false
+                                                      << "<TEXTAREA name='t'>\n\nakapit</TEXTAREA>";
+    QTest::newRow("other values from a blank line as they are")
+        << "<td>[MARK=para]</td><input value=\"[MARK=para]\"><textareas>[MARK=para]" << false
+        << "<td>\nakapit</td><input value=\"\nakapit\"><textareas>\nakapit";
+    QTest::newRow("unset mark in a text area stays one line feed") << "<textarea>[MARK=other]</textarea>" << true
+                                                                 << "<textarea>\n</textarea>";
 }
 
 void TestDocengineCore::expandPlaceholders()
@@ -142,6 +152,7 @@ void TestDocengineCore::expandPlaceholders()
     marks.SetMark("name", "Jan");
     marks.SetMark("empty", "");
     marks.SetMark("evil", "[VALUE_PICKER=x] [MARK=name]");
+    marks.SetMark("para", "\nakapit");
     QCOMPARE(ExpandPlaceholders(text, marks, "/opt/p", strip), expected);
 }
 
@@ -317,6 +328,31 @@ void TestDocengineCore::parseFormValues_data()
     QTest::newRow("duplicate names") << "<input name=d value=v><input name=d value=\"\">" << QStringList{"d=v", "d="};
     QTest::newRow("row prototypes skipped") << "<input name='x1_#IDX#' value='p'>" << QStringList{};
     QTest::newRow("tag over two lines") << "<input\n name='m' value='1'>" << QStringList{"m=1"};
+    // Copies written before typed "<" was escaped in values: what a user
+    // typed into a one-line field is its value, never a control.
+    QTest::newRow("typed text area with a name, older copy")
+        << "<input name=\"jednostka\" value=\"<textarea name=x10_2>Nowak</textarea>\">"
+           "<textarea name=\"x3_1\">opis 1</textarea><input name=\"x10_2\" value=\"Kowalska\">"
+        << QStringList{"jednostka=<textarea name=x10_2>Nowak</textarea>", "x10_2=Kowalska", "x3_1=opis 1"};
+    QTest::newRow("typed text area alone, older copy")
+        << "<input name=\"jednostka\" value=\"<textarea>\"><textarea name=\"x3_1\">opis 1</textarea>"
+           "<input name=\"x10_2\" value=\"Kowalska\"><textarea name=\"x7_1\">uwagi</textarea>"
+        << QStringList{"jednostka=<textarea>", "x10_2=Kowalska", "x3_1=opis 1", "x7_1=uwagi"};
+    QTest::newRow("typed select and input in a value")
+        << "<input name='b' value='dobrze'><select name='s'><option value='1' selected>x</option></select>"
+           "<input name='a' value='<select name=s><option selected value=9></select><input name=b value=zle>'>"
+        << QStringList{"b=dobrze", "a=<select name=s><option selected value=9></select><input name=b value=zle>",
+                       "s=1"};
+    QTest::newRow("typed end of text area stays its text")
+        << "<textarea name='t'>a &lt;/textarea&gt;<input name=b value=1></textarea><input name='c' value='2'>"
+        << QStringList{"c=2", "t=a </textarea><input name=b value=1>"};
+    QTest::newRow("controls in comments and scripts are no controls")
+        << "<input name='k' value='3'><!-- <input name=k value=1> --><script>var s = '<input name=k value=2>';</script>"
+        << QStringList{"k=3"};
+    QTest::newRow("text area's first line feed is the browser's")
+        << "<textarea name='t'>\n\nakapit</textarea><textarea name='u'>\nx</textarea>" << QStringList{"t=\nakapit", "u=x"};
+    QTest::newRow("</textareas> does not end a text area")
+        << "<textarea name='t'>a</textareas>b</textarea>" << QStringList{"t=a</textareas>b"};
 }
 
 void TestDocengineCore::parseFormValues()
@@ -580,6 +616,27 @@ void TestDocengineCore::compose_data()
         << "<head><meta charset=\"utf-8\"><link href=\"program_dir://htmldoc/a.css\"></head><body>v\n\n</body>\n</html>\n";
     QTest::newRow("old charset made utf-8") << "<head><meta charset=windows-1250></head><body>" << "v" << false
                                             << "<head><meta charset=utf-8></head><body>v\n\n</body>\n</html>\n";
+    // The browser writes a typed "<" inside a value as it stands.
+    QTest::newRow("typed markup in values escaped")
+        << head + "<body>"
+        << "<input name=\"a\" value=\"<textarea name=x10_2>Nowak</textarea>\"><img alt='<b>' src=\"x.png\">" << false
+        << head + "<body><input name=\"a\" value=\"&lt;textarea name=x10_2&gt;Nowak&lt;/textarea&gt;\">"
+                  "<img alt='&lt;b&gt;' src=\"x.png\">\n\n</body>\n</html>\n";
+    QTest::newRow("tag words in typed text keep their case")
+        << head + "<body>" << "<INPUT name=\"a\" value=\"<INPUT> SELECT> <Textarea\"><TEXTAREA name=\"t\">TEXTAREA&gt;</TEXTAREA>"
+        << false
+        << head + "<body><input name=\"a\" value=\"&lt;INPUT&gt; SELECT&gt; &lt;Textarea\"><textarea name=\"t\">"
+                  "TEXTAREA&gt;</textarea>\n\n</body>\n</html>\n";
+    QTest::newRow("text area's leading line feed kept")
+        << head + "<body>" << "<textarea name=\"t\">\n\nakapit</textarea>" << false
+        << head + "<body><textarea name=\"t\">\n\n\nakapit</textarea>\n\n</body>\n</html>\n";
+    QTest::newRow("the body's closing line ends not doubled")
+        << head + "<body>" << "\n<form>x</form>\n\n\n\n \n" << false
+        << head + "<body>\n<form>x</form>\n\n</body>\n</html>\n";
+    QTest::newRow("typed charset stays")
+        << "<head><meta charset=windows-1250></head><body>" << "<input name=\"a\" value=\"charset=windows-1250\">"
+        << false
+        << "<head><meta charset=utf-8></head><body><input name=\"a\" value=\"charset=windows-1250\">\n\n</body>\n</html>\n";
 }
 
 void TestDocengineCore::compose()
@@ -589,6 +646,42 @@ void TestDocengineCore::compose()
     QFETCH(bool, freeze);
     QFETCH(QString, expected);
     QCOMPARE(DocumentComposer::Compose(tmpl, body, freeze, "/opt/t"), expected);
+}
+
+void TestDocengineCore::splitPage_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QStringList>("parts"); // valid, html tag, head, body tag, body, scripts (joined by "|")
+    QTest::newRow("whole page")
+        << QString(QChar(0xFEFF)) + " <!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<title>T</title>\n"
+           "<script src=\"file:///opt/t/htmldoc/htmldoc.js\"></script>\n<script>var s = '<body>';</script>\n</head>\n"
+           "<body class='a'>\n<p>x</p>\n</body>\n</html>\n"
+        << QStringList{"1", "<html lang=\"pl\">", "\n<title>T</title>\n<script src=\"file:///opt/t/htmldoc/htmldoc.js\">"
+                       "</script>\n<script>var s = '<body>';</script>\n",
+                       "<body class='a'>", "\n<p>x</p>\n", "file:///opt/t/htmldoc/htmldoc.js"};
+    QTest::newRow("script address with a reference, no head tags")
+        << "<!doctype html><meta charset=utf-8><script src='file:///a%20b/x.js?a=1&amp;b=2'></script><body><p>x"
+        << QStringList{"1", "", "<meta charset=utf-8><script src='file:///a%20b/x.js?a=1&amp;b=2'></script>", "<body>",
+                       "<p>x", "file:///a%20b/x.js?a=1&b=2"};
+    QTest::newRow("a body tag in a comment is none")
+        << "<!DOCTYPE html><html><head><!-- <body> --></head><body><p>y</p></body></html>"
+        << QStringList{"1", "<html>", "<!-- <body> -->", "<body>", "<p>y</p>", ""};
+    QTest::newRow("typed </body> in the body stays in it")
+        << "<!DOCTYPE html><html><head></head><body><input value=\"</body>\"><p>z</p></body></html>"
+        << QStringList{"1", "<html>", "", "<body>", "<input value=\"</body>\"><p>z</p>", ""};
+    QTest::newRow("no declaration: quirks mode, not split")
+        << "<html><head></head><body><p>q</p></body></html>" << QStringList{"0", "", "", "", "", ""};
+    QTest::newRow("no body") << "<!DOCTYPE html><html><head></head></html>" << QStringList{"0", "<html>", "", "", "", ""};
+}
+
+void TestDocengineCore::splitPage()
+{
+    QFETCH(QString, html);
+    QFETCH(QStringList, parts);
+    const PageSplit split = SplitPage(html);
+    QCOMPARE(QStringList({split.valid ? "1" : "0", split.htmlTag, split.head, split.bodyTag, split.body,
+                          split.scripts.join(u'|')}),
+             parts);
 }
 
 void TestDocengineCore::pageCommands_data()

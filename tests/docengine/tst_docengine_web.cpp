@@ -24,6 +24,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <signal.h>
+
 namespace {
 
 using namespace DocTest;
@@ -76,6 +78,10 @@ private slots:
     void damagedStoredCopy_data();
     void damagedStoredCopy();
     void pageReadsAmountsAsTheProgram();
+    void pageProcessEnded_data();
+    void pageProcessEnded();
+    void everyWindowClosesWhenPagesEnd();
+    void readyPageHoldsNothingOfTheLast();
 
 private:
     QString templatePath() const { return m_folder->file(QStringLiteral("htmldoc/test_tab1.htm")); }
@@ -88,6 +94,8 @@ void TestDocengineWeb::initTestCase()
     QVERIFY(m_folder->isValid());
     QDir().mkpath(m_folder->file(QStringLiteral("htmldoc")));
     QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/docengine/data/test_tab1.htm"), templatePath()));
+    QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/docengine/data/ready_tab1.htm"),
+                        m_folder->file(QStringLiteral("htmldoc/ready_tab1.htm"))));
     for (const char* name : {"lkit_tab1.htm", "rpd_tab1.htm", "kk_tab3.htm", "htmldoc.css", "htmldoc.js", "rpd.css"})
         QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/../dist/htmldoc/") + QLatin1String(name),
                             m_folder->file(QStringLiteral("htmldoc/") + QLatin1String(name))));
@@ -141,6 +149,12 @@ void TestDocengineWeb::saveAndReopenKeepsEntries()
     QVERIFY(eval(again, "document.getElementsByName('ok')[0].checked").toBool());
     QVERIFY(eval(again, "document.getElementsByName('q')[2].checked").toBool());
     QCOMPARE(field(again, "s"), QString("2"));
+    // Saved again unchanged: the same file, nothing added.
+    QString first, second;
+    QVERIFY(TextFile::read(saved, first));
+    QVERIFY(saveAndWait(again, saved));
+    QVERIFY(TextFile::read(saved, second));
+    QCOMPARE(second, first);
 }
 
 void TestDocengineWeb::frozenCopy()
@@ -357,6 +371,15 @@ namespace {
 
 int g_nextProceeding = 100;
 
+// The first tab of the financial-control list of a proceeding of its own,
+// ready to be loaded.
+void prepareLkit(CHtmlDocBase& doc)
+{
+    doc.TabNo = QStringLiteral("1");
+    doc.IdPst = ++g_nextProceeding;
+    doc.PrepareTab();
+}
+
 void typeInto(TSysFormHtmlDoc& doc, const QString& field, const QString& value)
 {
     eval(doc, QStringLiteral("document.getElementsByName('%1')[0].value = '%2'; true").arg(field, value));
@@ -389,9 +412,7 @@ void TestDocengineWeb::closeAsksAboutChanges()
     QFETCH(int, answer);
     RecordingUi rui;
     CHtmlDocBase doc(nullptr, QStringLiteral("lkit"));
-    doc.TabNo = QStringLiteral("1");
-    doc.IdPst = ++g_nextProceeding;
-    doc.PrepareTab();
+    prepareLkit(doc);
     QVERIFY(openAndWait(doc, doc.GetTabFileName()));
     const QString stored = doc.StoredCopyPath();
     QString expectedInFile; // empty: no file
@@ -440,8 +461,7 @@ void TestDocengineWeb::closeWaitsForRunningSave()
     // "Zamknij" right after "Zapisz": the save ends, nothing is left to ask.
     RecordingUi rui;
     CHtmlDocBase doc(nullptr, QStringLiteral("lkit"));
-    doc.TabNo = QStringLiteral("1");
-    doc.IdPst = ++g_nextProceeding;
+    prepareLkit(doc);
     QVERIFY(openAndWait(doc, doc.GetTabFileName()));
     typeInto(doc, "jednostka", "w biegu");
     doc.btnSave->click();
@@ -454,8 +474,7 @@ void TestDocengineWeb::closeWaitsForRunningSave()
     // A save that fails is told, and the question follows: the entries are
     // still not kept anywhere.
     CHtmlDocBase failing(nullptr, QStringLiteral("lkit"));
-    failing.TabNo = QStringLiteral("1");
-    failing.IdPst = ++g_nextProceeding;
+    prepareLkit(failing);
     QVERIFY(openAndWait(failing, failing.GetTabFileName()));
     QDir().mkpath(failing.StoredCopyPath()); // a folder where the file should go
     typeInto(failing, "jednostka", "nie do zapisania");
@@ -481,8 +500,7 @@ void TestDocengineWeb::closedWindowIgnoresLateAnswer()
     // The window goes while the page is still being asked for its fields.
     RecordingUi rui;
     auto* doc = new CHtmlDocBase(nullptr, QStringLiteral("lkit"));
-    doc->TabNo = QStringLiteral("1");
-    doc->IdPst = ++g_nextProceeding;
+    prepareLkit(*doc);
     QVERIFY(openAndWait(*doc, doc->GetTabFileName()));
     typeInto(*doc, "jednostka", "zmiana");
     rui.answers << Ui::Yes;
@@ -552,8 +570,7 @@ void TestDocengineWeb::damagedStoredCopy()
     RecordingUi rui;
     rui.answers << answer;
     CHtmlDocBase doc(nullptr, QStringLiteral("lkit"));
-    doc.TabNo = QStringLiteral("1");
-    doc.IdPst = ++g_nextProceeding;
+    prepareLkit(doc);
     const QString stored = doc.StoredCopyPath();
     QDir().mkpath(QFileInfo(stored).absolutePath());
     {
@@ -648,6 +665,249 @@ void TestDocengineWeb::pageReadsAmountsAsTheProgram()
     QTRY_COMPARE_WITH_TIMEOUT(eval(doc, sums).toString(), QStringLiteral("1020,00|1000,00"), 10000);
     QCOMPARE(eval(doc, marked).toString(), QString());
     QVERIFY(rui.said().isEmpty());
+}
+
+namespace {
+
+// Typed as a user types: the page hears it.
+void typeAsUser(TSysFormHtmlDoc& doc, const QString& field, const QString& value)
+{
+    eval(doc, QStringLiteral("var e = document.getElementsByName('%1')[0]; e.value = %2;"
+                             " e.dispatchEvent(new Event('input', {bubbles: true})); true")
+                  .arg(field, js(value)));
+}
+
+// Ends the page process of the document windows, as the system's memory
+// killer would.
+bool endPageProcess(TSysFormHtmlDoc& doc)
+{
+    const qint64 pid = doc.wb->page()->renderProcessPid();
+    return pid > 0 && ::kill(pid_t(pid), SIGKILL) == 0;
+}
+
+} // namespace
+
+// The page process ends under an open document: the window says so and
+// what was not saved, greys what needs the page, closes without a question,
+// and opens the document again from what was saved.
+void TestDocengineWeb::pageProcessEnded_data()
+{
+    QTest::addColumn<bool>("saveFirst");
+    QTest::addColumn<bool>("typeAfter");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("reopened"); // "jednostka" after "Otwórz ponownie"
+    QTest::newRow("typed after saving") << true << true
+                                        << QString::fromUtf8("Nie zostały zapisane zmiany wprowadzone po ostatnim zapisaniu")
+                                        << QString::fromUtf8("Zapisana Łódź");
+    QTest::newRow("nothing typed since saving") << true << false
+                                                << QString::fromUtf8("Od ostatniego zapisania dokumentu o godz.")
+                                                << QString::fromUtf8("Zapisana Łódź");
+    QTest::newRow("typed, never saved") << false << true
+                                        << QString::fromUtf8("Nie zostały zapisane zmiany wprowadzone od otwarcia dokumentu")
+                                        << QString();
+}
+
+void TestDocengineWeb::pageProcessEnded()
+{
+    QFETCH(bool, saveFirst);
+    QFETCH(bool, typeAfter);
+    QFETCH(QString, told);
+    QFETCH(QString, reopened);
+    RecordingUi rui;
+    CHtmlDocBase doc(nullptr, QStringLiteral("lkit"));
+    prepareLkit(doc);
+    QVERIFY(openAndWait(doc, doc.GetTabFileName()));
+    if (saveFirst) {
+        typeAsUser(doc, "jednostka", QString::fromUtf8("Zapisana Łódź"));
+        QVERIFY(save(doc));
+    }
+    if (typeAfter)
+        typeAsUser(doc, "jednostka", QString::fromUtf8("Niezapisana zmiana"));
+    // The page is asked for its fields when it ends: that answer never comes.
+    typeInto(doc, "uwagi", "x");
+    eval(doc, "true");
+
+    QVERIFY(endPageProcess(doc));
+    QTRY_VERIFY_WITH_TIMEOUT(doc.HasPageEnded(), 10000);
+    QVERIFY(doc.laPageEnded->isVisible());
+    QVERIFY(!doc.wb->isVisible());
+    const QString text = doc.laPageEnded->text();
+    QVERIFY2(text.startsWith(QString::fromUtf8("Dokument przestał działać")), qPrintable(text));
+    QVERIFY2(text.contains(told), qPrintable(text));
+    QVERIFY2(text.endsWith(saveFirst ? QString::fromUtf8("wczytać dokument w ostatnio zapisanej wersji.")
+                                     : QString::fromUtf8("wczytać dokument od nowa.")),
+             qPrintable(text));
+    for (QPushButton* b : {doc.btnSave, doc.btnPrint, doc.btnConverSavepdf, doc.btnConverSavedoc, doc.btnConverSavehtm})
+        QVERIFY(!b->isEnabled());
+    QVERIFY(doc.btnCancel->isEnabled());
+    QVERIFY(doc.btnReopen->isVisible());
+    QVERIFY(rui.shown.isEmpty());
+
+    // Opened again: what was saved, the buttons back, a save works.
+    QSignalSpy ready(&doc, &TSysFormHtmlDoc::documentReady);
+    doc.btnReopen->click();
+    QVERIFY(waitReady(ready));
+    QVERIFY(!doc.HasPageEnded());
+    QVERIFY(doc.wb->isVisible());
+    QVERIFY(!doc.laPageEnded->isVisible());
+    QCOMPARE(field(doc, "jednostka"), reopened);
+    QVERIFY(doc.btnSave->isEnabled());
+    typeAsUser(doc, "jednostka", "po ponownym otwarciu");
+    QVERIFY(save(doc));
+    QCOMPARE(storedValue(doc.StoredCopyPath(), "jednostka"), QString("po ponownym otwarciu"));
+
+    // Ended again: "Zamknij" closes without a question.
+    typeAsUser(doc, "jednostka", "znowu niezapisane");
+    QVERIFY(endPageProcess(doc));
+    QTRY_VERIFY_WITH_TIMEOUT(doc.HasPageEnded(), 10000);
+    doc.btnCancel->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!doc.isVisible(), 10000);
+    QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
+}
+
+// All windows share one page process: when it ends, each of them says so
+// and closes, the one saving at that moment too; nothing strands the
+// program.
+void TestDocengineWeb::everyWindowClosesWhenPagesEnd()
+{
+    RecordingUi rui;
+    CHtmlDocBase first(nullptr, QStringLiteral("lkit"));
+    prepareLkit(first);
+    QVERIFY(openAndWait(first, first.GetTabFileName()));
+    NoteDoc second;
+    second.SetSaver([&second, this](TSysFormHtmlDoc::Done done) {
+        second.SaveDocument(m_folder->file("attach/htmldoc/test_tab1_77.htm"), "htm", false, std::move(done));
+    });
+    QVERIFY(openAndWait(second, templatePath()));
+    typeAsUser(first, "jednostka", "pierwsze okno");
+    typeAsUser(second, "who", "drugie okno");
+    // The second window's page is busy when "Zapisz" is asked for, and ends
+    // before it answers.
+    second.wb->runScript("var t = Date.now(); while (Date.now() - t < 3000) {} true");
+    bool saveEnded = false;
+    second.SaveDocument(m_folder->file("attach/htmldoc/test_tab1_78.htm"), "htm", false, [&](bool) { saveEnded = true; });
+    QVERIFY(second.IsBusy());
+    QVERIFY(endPageProcess(first));
+    QTRY_VERIFY_WITH_TIMEOUT(first.HasPageEnded() && second.HasPageEnded(), 10000);
+    QVERIFY(!second.IsBusy());
+    QVERIFY(!second.btnSave->isEnabled());
+    QVERIFY(second.laPageEnded->text().contains(QString::fromUtf8("od otwarcia dokumentu")));
+    QVERIFY(!QFile::exists(m_folder->file("attach/htmldoc/test_tab1_78.htm")));
+    QVERIFY(saveEnded);
+
+    QTest::keyClick(&first, Qt::Key_Escape);
+    second.close();
+    QTRY_VERIFY_WITH_TIMEOUT(!first.isVisible() && !second.isVisible(), 10000);
+    QTest::qWait(100);
+    QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
+
+    // Documents open as before, on a new page process.
+    NoteDoc third;
+    QVERIFY(openAndWait(third, templatePath()));
+    QCOMPARE(field(third, "d"), QDate::currentDate().toString("dd.MM.yyyy"));
+}
+
+// Once a document is shown, a page is made ready for the next one: the next
+// window takes it, and it holds nothing of any document before; a ready page
+// whose process ends is replaced.
+void TestDocengineWeb::readyPageHoldsNothingOfTheLast()
+{
+    RecordingUi rui;
+    const QString tmpl = m_folder->file(QStringLiteral("htmldoc/ready_tab1.htm"));
+    const QString marker = QString::fromUtf8("Poufny wpis Żółtowskiej");
+    {
+        NoteDoc doc;
+        QVERIFY(openAndWait(doc, tmpl));
+        typeAsUser(doc, "who", marker);
+        typeAsUser(doc, "opis", marker);
+        eval(doc, QStringLiteral("document.getElementById('gotowe').textContent = %1; true").arg(js(marker)));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(TSysFormHtmlDoc::NextPageReady(), 20000);
+
+    const auto check = [&](TSysFormHtmlDoc& doc) {
+        QVERIFY(doc.wb->wasHanded());
+        QVERIFY(!TSysFormHtmlDoc::NextPageReady());
+        QVERIFY(!eval(doc, "document.documentElement.outerHTML").toString().contains(marker));
+        QCOMPARE(field(doc, "who"), QString());
+        QCOMPARE(field(doc, "opis"), QString("z szablonu"));
+        QCOMPARE(field(doc, "d"), QDate::currentDate().toString("dd.MM.yyyy"));
+        QCOMPARE(eval(doc, "document.getElementsByName('who').length + ',' + document.forms.length").toString(),
+                 QString("1,1"));
+        // The page as its file would show it: head, scripts, styles, tags.
+        QCOMPARE(eval(doc, "document.title").toString(), QString("Dokument na gotowej stronie"));
+        QCOMPARE(eval(doc, "document.getElementById('skrypt').textContent + '|' + "
+                           "document.getElementById('gotowe').textContent + '|' + "
+                           "document.getElementById('wspolny').textContent").toString(),
+                 QString("ze skryptu|po wczytaniu|function"));
+        QCOMPARE(eval(doc, "getComputedStyle(document.getElementById('skrypt')).color").toString(),
+                 QString("rgb(1, 2, 3)"));
+        QCOMPARE(eval(doc, "document.documentElement.lang + ',' + document.body.className + ',' + document.compatMode")
+                     .toString(),
+                 QString("pl,dokument,CSS1Compat"));
+    };
+    {
+        NoteDoc doc;
+        QVERIFY(openAndWait(doc, tmpl));
+        check(doc);
+        // Saved from the ready page: the body as the file has it, nothing more.
+        const QString saved = m_folder->file(QStringLiteral("attach/htmldoc/ready_tab1_5.htm"));
+        QDir().mkpath(QFileInfo(saved).absolutePath());
+        QVERIFY(saveAndWait(doc, saved));
+        QString text;
+        QVERIFY(TextFile::read(saved, text));
+        QCOMPARE(text.count(QStringLiteral("<body")), 1);
+        QCOMPARE(text.count(QStringLiteral("<form")), 1);
+        QVERIFY(!text.contains(QStringLiteral("ready-")));
+        // Its address is the empty document's: the page never goes back there.
+        eval(doc, "location.reload(); true");
+        QTest::qWait(300);
+        QCOMPARE(eval(doc, "document.getElementById('skrypt').textContent").toString(), QString("ze skryptu"));
+    }
+    // The page process ends while a page waits: the next window still opens
+    // its document, and a page is made ready again.
+    QTRY_VERIFY_WITH_TIMEOUT(TSysFormHtmlDoc::NextPageReady(), 20000);
+    {
+        NoteDoc doc;
+        QVERIFY(openAndWait(doc, tmpl));
+        check(doc);
+        QTRY_VERIFY_WITH_TIMEOUT(TSysFormHtmlDoc::NextPageReady(), 20000);
+        QVERIFY(endPageProcess(doc));
+        QTRY_VERIFY_WITH_TIMEOUT(doc.HasPageEnded(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!TSysFormHtmlDoc::NextPageReady(), 10000);
+    }
+    {
+        NoteDoc doc;
+        QVERIFY(openAndWait(doc, tmpl));
+        QCOMPARE(field(doc, "who"), QString());
+        QCOMPARE(eval(doc, "document.getElementById('gotowe').textContent").toString(), QString("po wczytaniu"));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(TSysFormHtmlDoc::NextPageReady(), 20000);
+    {
+        NoteDoc doc;
+        QVERIFY(openAndWait(doc, tmpl));
+        check(doc);
+    }
+    // A body that loads a script from a file is loaded as a file: only the
+    // parser runs such scripts in their order.
+    QString text;
+    QVERIFY(TextFile::read(tmpl, text));
+    const QString script = QStringLiteral("<script src=\"program_dir://htmldoc/htmldoc.js\"></script>");
+    text.remove(script);
+    text.replace(QStringLiteral("<form name="), script + QStringLiteral("\n<form name="));
+    const QString withBodyScript = m_folder->file(QStringLiteral("htmldoc/ready_tab2.htm"));
+    QVERIFY(TextFile::write(withBodyScript, text));
+    QTRY_VERIFY_WITH_TIMEOUT(TSysFormHtmlDoc::NextPageReady(), 20000);
+    {
+        NoteDoc doc;
+        QVERIFY(openAndWait(doc, withBodyScript));
+        QVERIFY(!doc.wb->wasHanded());
+        QCOMPARE(eval(doc, "document.getElementById('skrypt').textContent + '|' + "
+                           "document.getElementById('gotowe').textContent + '|' + "
+                           "document.getElementById('wspolny').textContent").toString(),
+                 QString("ze skryptu|po wczytaniu|function"));
+        QCOMPARE(field(doc, "d"), QDate::currentDate().toString("dd.MM.yyyy"));
+    }
+    QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
 }
 
 TV_TEST_MAIN(TestDocengineWeb)

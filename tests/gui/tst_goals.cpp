@@ -443,6 +443,57 @@ private slots:
         QVERIFY2(noViewer.said().last().startsWith("Nie można otworzyć dokumentu pomocy "), qPrintable(noViewer.texts().join(u'|')));
     }
 
+    // A goal takes its lines of the periodic goal reports with it: the
+    // question names those with a result entered, per report, "Nie" being
+    // its default and keeping them; "Tak" deletes them and no other goal's.
+    // A goal with nothing reported gets the plain question.
+    void deleteGoal_data()
+    {
+        QTest::addColumn<bool>("reported");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("reported, Nie") << true << int(Ui::No);
+        QTest::newRow("reported, Tak") << true << int(Ui::Yes);
+        QTest::newRow("nothing reported, Tak") << false << int(Ui::Yes);
+    }
+    void deleteGoal()
+    {
+        QFETCH(bool, reported);
+        QFETCH(int, answer);
+        const int gone = addGoal(P, 1, 0, "Terminowe rozliczanie dotacji");
+        const int kept = addGoal(P, 1, 0, "Ochrona danych osobowych");
+        const int first = insert("RAPORTY_REALIZACJI", {{"FK_PST_RRL", P}, {"OKRES", 1}});
+        insert("RAPORTY_REALIZACJI", {{"FK_PST_RRL", P}, {"OKRES", 2}});
+        const int third = insert("RAPORTY_REALIZACJI", {{"FK_PST_RRL", P}, {"OKRES", 3}});
+        const QString line = QStringLiteral("update RAPORTY_REALIZACJI_POZYCJE set %1 where FK_CEL_RRP = %2 and FK_RRL_RRP = %3");
+        exec(line.arg("WARTOSC = 'Rozliczono 12 z 12 dotacji'").arg(kept).arg(first));
+        if (reported) {
+            exec(line.arg("WARTOSC = 'Rozliczono 5 z 6 dotacji', PROCENT = 83").arg(gone).arg(first));
+            exec(line.arg("DZIALANIA_ZARADCZE = 'Przypomnienia o terminach'").arg(gone).arg(third));
+        }
+        const QString lines = QStringLiteral("select count(*) from RAPORTY_REALIZACJI_POZYCJE where FK_CEL_RRP = ");
+
+        auto pg = page<TfmPstCelEdc>("TfmPstCelEdc", P);
+        QVERIFY(pg);
+        selectRow(pg->fmCele1, gone);
+        rec->answers << answer;
+        pg->fmCele1->btDelete->click();
+        const QString plain = QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?");
+        QCOMPARE(rec->said(), QStringList{reported ? QStringLiteral("Razem z celem zostaną usunięte jego pozycje w "
+                                                                    "raportach z weryfikacji okresowej realizacji celów, "
+                                                                    "z wpisanymi tam wartościami osiągniętymi, opisami "
+                                                                    "działań, działaniami zaradczymi i stopniem realizacji:\n"
+                                                                    "– pozycje w raporcie „Raport 1”: 1\n"
+                                                                    "– pozycje w raporcie „Raport 3”: 1\n\n") +
+                                                         plain
+                                                   : plain});
+        QCOMPARE(rec->shown.first().defaultNo, reported);
+        const bool deleted = answer == Ui::Yes;
+        QCOMPARE(Var::ToInt(scalar("select count(*) from CELE where ID = " + QString::number(gone))), deleted ? 0 : 1);
+        QCOMPARE(Var::ToInt(scalar(lines + QString::number(gone))), deleted ? 0 : 3);
+        QCOMPARE(Var::ToInt(scalar(lines + QString::number(kept) + " and WARTOSC = 'Rozliczono 12 z 12 dotacji'")), 1);
+        QCOMPARE(column(pg->fmCele1, "CEL").size(), deleted ? 1 : 2);
+    }
+
     // A goal deleted meanwhile opens no window.
     void deletedGoal()
     {

@@ -520,6 +520,56 @@ private slots:
                                         "B|0|1|Źródło B1", "C|0|7|Własny C7"}));
     }
 
+    // Taking the settings of a simplified plan estimated by product into a
+    // full plan estimated by sum says first what else changes here: goals
+    // of parts B and C no longer shown, assessed risks worked out anew. The
+    // question then defaults to "Nie", and "Nie" keeps the settings.
+    void settingsSayWhatElseChanges_data()
+    {
+        QTest::addColumn<int>("targetVersion");
+        QTest::addColumn<int>("targetMethod");
+        QTest::addColumn<QStringList>("named");
+        QTest::newRow("both") << 0 << 0 << QStringList{"(liczba celów: 2)", "(liczba ocen: 3)"};
+        QTest::newRow("already simplified") << 1 << 0 << QStringList{"(liczba ocen: 3)"};
+        QTest::newRow("same method") << 0 << 1 << QStringList{"(liczba celów: 2)"};
+        QTest::newRow("neither") << 1 << 1 << QStringList{};
+    }
+    void settingsSayWhatElseChanges()
+    {
+        QFETCH(int, targetVersion);
+        QFETCH(int, targetMethod);
+        QFETCH(QStringList, named);
+        src = addProceeding(QStringLiteral("Kontrola 2024"), 1, 1, 1, 1, 1);
+        dst = addProceeding(QStringLiteral("Kontrola 2025"), 1, 1, 1, targetVersion, 1);
+        exec(QStringLiteral("UPDATE POSTEPOWANIA SET METODA_SZACOWANIA = 1 WHERE ID = %1").arg(src));
+        exec(QStringLiteral("UPDATE POSTEPOWANIA SET METODA_SZACOWANIA = %1 WHERE ID = %2").arg(targetMethod).arg(dst));
+        for (const int part : {1, 2, 3})
+            insert(QStringLiteral("CELE"), {{QStringLiteral("FK_PST_CEL"), dst}, {QStringLiteral("CEL"), QStringLiteral("Cel")},
+                                            {QStringLiteral("PRIORYTET"), part}, {QStringLiteral("VER"), 0},
+                                            {QStringLiteral("LP"), 1}});
+        const int cell = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), QStringLiteral("Świetlica")},
+                                                                         {QStringLiteral("SYMBOL"), QStringLiteral("ŚW")}});
+        addQuestionnaire(dst, 0, 1, QStringLiteral("A"), addEmployee(dst, QStringLiteral("Łucja Nowak"),
+                                                                     QStringLiteral("Wychowawca"), cell, 7),
+                         {QStringLiteral("r1"), QStringLiteral("r2"), QStringLiteral("r3")});
+
+        std::unique_ptr<TfmPrcLst> list(CreateListFrame<TfmPrcLst>(listParams(), nullptr));
+        pick(src);
+        runCommand(*list, {Ui::No, Ui::No, Ui::No, Ui::No});
+        const auto question = std::find_if(rec->shown.cbegin(), rec->shown.cend(),
+                                           [](const RecordingUi::Shown& s) { return s.kind == QLatin1String("question"); });
+        QVERIFY(question != rec->shown.cend());
+        const RecordingUi::Shown& settings = *question;
+        QVERIFY2(settings.text.endsWith(ProceedingCopy::SettingsQuestion()), qPrintable(settings.text));
+        QCOMPARE(settings.defaultNo, !named.isEmpty());
+        for (const QString& n : named)
+            QVERIFY2(settings.text.contains(n), qPrintable(settings.text));
+        if (named.isEmpty())
+            QCOMPARE(settings.text, ProceedingCopy::SettingsQuestion());
+        QCOMPARE(q(rows(QStringLiteral("select WERSJA from POSTEPOWANIA where ID = %1").arg(dst)).first().at("WERSJA")),
+                 QString::number(targetVersion));
+    }
+
     void cancelledPickerDoesNothing()
     {
         seed(true, false);

@@ -523,35 +523,110 @@ private slots:
         QVERIFY(rec->shown.isEmpty());
     }
 
+    // The whole year's dossier goes with a proceeding: the question names
+    // its main parts with their numbers, "Nie" is its default and keeps all;
+    // "Tak" takes them and nothing of another proceeding. A proceeding with
+    // nothing in it gets the plain question, as before.
     void proceedingDelete_data()
     {
+        QTest::addColumn<bool>("dossier");
         QTest::addColumn<int>("answer");
-        QTest::newRow("no") << int(Ui::No);
-        QTest::newRow("yes") << int(Ui::Yes);
+        QTest::newRow("dossier, Nie") << true << int(Ui::No);
+        QTest::newRow("dossier, Tak") << true << int(Ui::Yes);
+        QTest::newRow("empty, Nie") << false << int(Ui::No);
+        QTest::newRow("empty, Tak") << false << int(Ui::Yes);
     }
     void proceedingDelete()
     {
+        QFETCH(bool, dossier);
         QFETCH(int, answer);
         const Proceeding a = addProceeding(QStringLiteral("Kontrola A"));
         const Proceeding b = addProceeding(QStringLiteral("Kontrola B"));
         const int employeeCell = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), QStringLiteral("Kadry")}});
-        insert(QStringLiteral("PRACOWNICY"), {{QStringLiteral("FK_PST_PRC"), a.id}, {QStringLiteral("FK_PRC_KOR"), employeeCell}});
+        // What each proceeding holds, counted the same way before and after.
+        const auto held = [this](int p) {
+            const QString id = QString::number(p);
+            return QList<int>{count(QStringLiteral("PRACOWNICY"), QStringLiteral("FK_PST_PRC = ") + id),
+                              count(QStringLiteral("OCENY_RYZYKA"),
+                                    QStringLiteral("FK_KWS_ORZ IN (SELECT ID FROM KWESTIONARIUSZE WHERE FK_PST_KWS = ") +
+                                        id + u')'),
+                              count(QStringLiteral("CELE"), QStringLiteral("FK_PST_CEL = ") + id),
+                              count(QStringLiteral("RAPORTY_REALIZACJI_POZYCJE"),
+                                    QStringLiteral("FK_RRL_RRP IN (SELECT ID FROM RAPORTY_REALIZACJI WHERE FK_PST_RRL = ") +
+                                        id + u')'),
+                              count(QStringLiteral("ANKIETY"),
+                                    QStringLiteral("FK_ANK_RKN IN (SELECT ID FROM RAPORTY_KONTROLI WHERE FK_RKN_PST = ") +
+                                        id + u')')};
+        };
+        const auto fill = [&](int p) {
+            const int prc = insert(QStringLiteral("PRACOWNICY"), {{QStringLiteral("FK_PST_PRC"), p},
+                                                                  {QStringLiteral("FK_PRC_KOR"), employeeCell},
+                                                                  {QStringLiteral("IMIE_NAZWISKO"), QStringLiteral("Żaneta Łęcka")}});
+            const int kws = insert(QStringLiteral("KWESTIONARIUSZE"), {{QStringLiteral("FK_PST_KWS"), p},
+                                                                       {QStringLiteral("FK_PRC_KWS"), prc},
+                                                                       {QStringLiteral("TYP_KWS"), 0},
+                                                                       {QStringLiteral("NUMER"), 1}});
+            for (const char* risk : {"Błąd w naliczeniu płac", "Utrata akt osobowych"})
+                insert(QStringLiteral("OCENY_RYZYKA"), {{QStringLiteral("FK_KWS_ORZ"), kws},
+                                                         {QStringLiteral("OPIS"), QString::fromUtf8(risk)},
+                                                         {QStringLiteral("PRAWDOPODOBIENSTWO"), 2},
+                                                         {QStringLiteral("SKUTEK"), 3}});
+            insert(QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"), {{QStringLiteral("FK_PST_RRL"), p},
+                                                                  {QStringLiteral("TYP_RAPORTU"), 0},
+                                                                  {QStringLiteral("NUMER"), 1}});
+            for (const char* goal : {"Terminowe wypłaty", "Ochrona danych"})
+                insert(QStringLiteral("CELE"), {{QStringLiteral("FK_PST_CEL"), p},
+                                                {QStringLiteral("PRIORYTET"), 1},
+                                                {QStringLiteral("CEL"), QString::fromUtf8(goal)}});
+            // The report gets a line per goal from the database.
+            insert(QStringLiteral("RAPORTY_REALIZACJI"), {{QStringLiteral("FK_PST_RRL"), p}, {QStringLiteral("OKRES"), 1}});
+            const int wok = insert(QStringLiteral("WERYFIKACJA_OKRESOWA"),
+                                   {{QStringLiteral("FK_PST_WOK"), p}, {QStringLiteral("NUMER"), 1}});
+            MVar position;
+            Helper::SelRec(position, QStringLiteral("SELECT MIN(ID) AS ID FROM WERYFIKACJA_OKRESOWA_POZYCJE WHERE FK_WOK_WOP = ") +
+                                         QString::number(wok));
+            insert(QStringLiteral("LK_WYNIKI"), {{QStringLiteral("FK_WOP_LKWN"), position.at(QStringLiteral("ID"))},
+                                                 {QStringLiteral("NUMER"), 1}});
+            const int rkn = insert(QStringLiteral("RAPORTY_KONTROLI"), {{QStringLiteral("FK_RKN_PST"), p},
+                                                                        {QStringLiteral("FK_RKN_KOR"), employeeCell}});
+            for (int type : {0, 2})
+                insert(QStringLiteral("ANKIETY"), {{QStringLiteral("FK_ANK_RKN"), rkn}, {QStringLiteral("TYP"), type}});
+        };
+        fill(b.id);
+        if (dossier)
+            fill(a.id);
+        const QList<int> heldByA = held(a.id), heldByB = held(b.id);
+        QCOMPARE(heldByB, (QList<int>{1, 2, 2, 2, 2}));
         std::unique_ptr<TfmPstLst> list(CreateListFrame<TfmPstLst>({}, nullptr));
         selectRow(list.get(), a.id);
 
         rec->answers << answer;
         list->btDelete->click();
-        QCOMPARE(questions(), QStringList{kDeleteQuestion});
+        QCOMPARE(questions(),
+                 QStringList{dossier ? QStringLiteral("Razem z postępowaniem zostaną usunięte wszystkie jego dane, "
+                                                      "a wśród nich:\n"
+                                                      "– pracownicy w strukturze organizacyjnej: 1\n"
+                                                      "– kwestionariusze: 1\n"
+                                                      "– ocenione ryzyka: 2\n"
+                                                      "– raporty z realizacji działań (okresowe, kwartalne i roczny): 1\n"
+                                                      "– cele planu działalności: 2\n"
+                                                      "– raporty z weryfikacji okresowej realizacji celów: 1\n"
+                                                      "– wypełnione listy kontrolne: 1\n"
+                                                      "– raporty samooceny kontroli zarządczej: 1\n"
+                                                      "– ankiety samooceny: 2\n"
+                                                      "\n") + kDeleteQuestion
+                                     : kDeleteQuestion});
+        QCOMPARE(rec->shown.first().defaultNo, dossier);
         QCOMPARE(rec->shown.first().caption, QStringLiteral("Tarvisto"));
         const bool deleted = answer == Ui::Yes;
         QCOMPARE(exists(QStringLiteral("POSTEPOWANIA"), a.id), !deleted);
         QCOMPARE(exists(QStringLiteral("UZYTKOWNICY"), a.user), !deleted);
-        QCOMPARE(count(QStringLiteral("PRACOWNICY"), QStringLiteral("FK_PST_PRC = ") + QString::number(a.id)),
-                 deleted ? 0 : 1);
-        // The cell is shared and stays.
+        QCOMPARE(held(a.id), (deleted ? QList<int>{0, 0, 0, 0, 0} : heldByA));
+        // The cell is shared and stays; the other proceeding keeps everything.
         QVERIFY(exists(QStringLiteral("KOMORKA_ORGANIZACYJNA"), employeeCell));
         QVERIFY(exists(QStringLiteral("POSTEPOWANIA"), b.id));
         QVERIFY(exists(QStringLiteral("UZYTKOWNICY"), b.user));
+        QCOMPARE(held(b.id), heldByB);
         QCOMPARE(column(list.get(), QStringLiteral("NAZWA_POSTEPOWANIA")).size(), deleted ? 1 : 2);
         QCOMPARE(rec->shown.size(), 1);
     }

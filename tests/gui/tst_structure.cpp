@@ -687,6 +687,60 @@ private slots:
         }
     }
 
+    // An employee named in self-assessment surveys as the one who filled
+    // them in: the question says so, alone or after the questionnaires',
+    // "Nie" being its default; after "Tak" the surveys keep their answers.
+    void employeeOfSurveysDeleted_data()
+    {
+        QTest::addColumn<bool>("questionnaire");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("surveys, Nie") << false << int(Ui::No);
+        QTest::newRow("surveys, Tak") << false << int(Ui::Yes);
+        QTest::newRow("surveys and a questionnaire, Tak") << true << int(Ui::Yes);
+    }
+    void employeeOfSurveysDeleted()
+    {
+        QFETCH(bool, questionnaire);
+        QFETCH(int, answer);
+        const int ewa = addEmployee(pst, QStringLiteral("Ewa Kowalska"), cellA, 11);
+        addEmployee(pst, QStringLiteral("Olga Lis"), cellA, 14);
+        if (questionnaire)
+            addPositionQuestionnaire(ewa);
+        const int report = insert(QStringLiteral("RAPORTY_KONTROLI"), {{QStringLiteral("FK_RKN_PST"), pst},
+                                                                       {QStringLiteral("FK_RKN_KOR"), cellA}});
+        QList<int> surveys;
+        for (int type : {1, 1})
+            surveys << insert(QStringLiteral("ANKIETY"), {{QStringLiteral("FK_ANK_RKN"), report},
+                                                          {QStringLiteral("TYP"), type},
+                                                          {QStringLiteral("FK_ANK_PRC"), ewa}});
+        insert(QStringLiteral("ANKIETY_WYNIKI"), {{QStringLiteral("FK_AWN_ANK"), surveys.first()},
+                                                  {QStringLiteral("NUMER"), 1},
+                                                  {QStringLiteral("PYTANIE"), QStringLiteral("Czy znasz cele?")},
+                                                  {QStringLiteral("ODPOWIEDZ"), 1},
+                                                  {QStringLiteral("STATUS_ANKIETY"), 0}});
+
+        std::unique_ptr<TfmPrcLst> list(CreateListFrame<TfmPrcLst>(listParams(QStringLiteral("YES")), nullptr));
+        selectRow(list.get(), ewa);
+        rec->answers = {answer};
+        list->btDelete->click();
+        const QString note = QStringLiteral("Pracownik jest wskazany jako wypełniający w ankietach samooceny kontroli "
+                                            "zarządczej (ankiet: 2). Po jego usunięciu ankiety zachowają udzielone "
+                                            "odpowiedzi, ale nie będą wskazywać, kto je wypełnił.\n"
+                                            "Czy na pewno usunąć pracownika?");
+        QCOMPARE(rec->said().size(), 1);
+        const QString said = rec->said().first();
+        QVERIFY2(said.endsWith(note), qPrintable(said));
+        QCOMPARE(said.startsWith(QStringLiteral("Pracownik „Ewa Kowalska” jest wskazany w kwestionariuszu")), questionnaire);
+        QVERIFY(askedWithNoAsDefault());
+        const bool deleted = answer == Ui::Yes;
+        QCOMPARE(employee(ewa).empty(), deleted);
+        QCOMPARE(Var::ToInt(scalar(QStringLiteral("select count(*) from ANKIETY where FK_ANK_PRC = %1").arg(ewa))),
+                 deleted ? 0 : 2);
+        QCOMPARE(Var::ToInt(scalar(QStringLiteral("select count(*) from ANKIETY_WYNIKI where FK_AWN_ANK = %1")
+                                       .arg(surveys.first()))),
+                 1);
+    }
+
     // Renaming a cell in the register reaches no recorded employee: the save
     // says how many keep the old name and symbol; a change of the type
     // alone, or a cell nobody recorded, says nothing.

@@ -322,6 +322,25 @@ private slots:
         }
     }
 
+    // A report is captioned with its cell as chosen: renamed in the register
+    // afterwards, or deleted from it, the caption stays.
+    void reportCaptionKeepsItsCell()
+    {
+        const int cell = seedCell(QStringLiteral("merytoryczny"), QStringLiteral("Referat Oświaty"));
+        openWindow();
+        pickCell(cell);
+        rec->answers = {Ui::No};
+        w->AddChildRecord(60, 0);
+        QCOMPARE(captions(node(60, P)), QStringList{"Raport 1 (Referat Oświaty)"});
+        exec(QStringLiteral("UPDATE KOMORKA_ORGANIZACYJNA SET KOD = 'Wydział Edukacji' WHERE ID = %1").arg(cell));
+        w->RefreshChildNodes(0, 60, false);
+        QCOMPARE(captions(node(60, P)), QStringList{"Raport 1 (Referat Oświaty)"});
+        exec(QStringLiteral("DELETE FROM PRACOWNICY WHERE FK_PRC_KOR = %1").arg(cell));
+        exec(QStringLiteral("DELETE FROM KOMORKA_ORGANIZACYJNA WHERE ID = %1").arg(cell));
+        w->RefreshChildNodes(0, 60, false);
+        QCOMPARE(captions(node(60, P)), QStringList{"Raport 1 (Referat Oświaty)"});
+    }
+
     void surveysRenumberedAfterDelete()
     {
         const int cell = seedCell(QStringLiteral("administracji i obsługi"));
@@ -582,6 +601,185 @@ private slots:
                  3);
         QCOMPARE(node(kind, kws) == nullptr, deleted);
         QVERIFY(node(kind, kept));
+    }
+
+    // Every delete of the tree that takes along what the user entered
+    // names it with its number, "Nie" being the default and keeping all;
+    // "Tak" deletes it and nothing of the entry beside it. An entry holding
+    // nothing entered gets the plain question.
+    void deleteNamesWhatGoes_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("entered");
+        QTest::addColumn<int>("answer");
+        for (const char* command : {"goal report", "periodic verification", "checklist", "risk-action report",
+                                    "self-assessment report", "survey"}) {
+            QTest::addRow("%s, entered, Nie", command) << QString::fromLatin1(command) << true << int(Ui::No);
+            QTest::addRow("%s, entered, Tak", command) << QString::fromLatin1(command) << true << int(Ui::Yes);
+            QTest::addRow("%s, nothing entered, Tak", command) << QString::fromLatin1(command) << false << int(Ui::Yes);
+        }
+    }
+    void deleteNamesWhatGoes()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, entered);
+        QFETCH(int, answer);
+        const auto num = [](int id) { return QString::number(id); };
+        int kind = 0, id = 0;
+        QString question, named, lead;
+        // Rows of the entry deleted, what was entered in it, what was
+        // entered in the entry beside it.
+        QString rowsOf, enteredIn, besideIt;
+        void (TfrMain::*run)() = nullptr;
+
+        if (command == QLatin1String("goal report")) {
+            const int g1 = insert(QStringLiteral("CELE"), {{QStringLiteral("FK_PST_CEL"), P}, {QStringLiteral("CEL"), QStringLiteral("Cel 1")}});
+            const int g2 = insert(QStringLiteral("CELE"), {{QStringLiteral("FK_PST_CEL"), P}, {QStringLiteral("CEL"), QStringLiteral("Cel 2")}});
+            const int beside = insert(QStringLiteral("RAPORTY_REALIZACJI"), {{QStringLiteral("FK_PST_RRL"), P}, {QStringLiteral("OKRES"), 1}});
+            id = insert(QStringLiteral("RAPORTY_REALIZACJI"), {{QStringLiteral("FK_PST_RRL"), P}, {QStringLiteral("OKRES"), 2}});
+            exec(QStringLiteral("UPDATE RAPORTY_REALIZACJI_POZYCJE SET OPIS_DZIALAN = 'Kontrola kasy' WHERE FK_RRL_RRP = ") + num(beside));
+            if (entered) {
+                exec(QStringLiteral("UPDATE RAPORTY_REALIZACJI_POZYCJE SET WARTOSC = 'Zaległości: 0 zł' WHERE FK_CEL_RRP = %1 AND FK_RRL_RRP = %2").arg(g1).arg(id));
+                exec(QStringLiteral("UPDATE RAPORTY_REALIZACJI_POZYCJE SET PROCENT = 0 WHERE FK_CEL_RRP = %1 AND FK_RRL_RRP = %2").arg(g2).arg(id));
+            }
+            kind = 48;
+            run = &TfrMain::miUsunRaportOkrClick;
+            question = QStringLiteral("Czy na pewno usunąć wybrany raport?");
+            lead = QStringLiteral("Razem z raportem zostaną usunięte wpisane w nim wyniki celów (wartości osiągnięte, "
+                                  "opisy działań, działania zaradcze i stopień realizacji):");
+            named = QStringLiteral("– cele z wpisanymi wynikami: 2");
+            rowsOf = QStringLiteral("SELECT COUNT(*) FROM RAPORTY_REALIZACJI WHERE ID = ") + num(id);
+            enteredIn = QStringLiteral("SELECT COUNT(*) FROM RAPORTY_REALIZACJI_POZYCJE WHERE FK_RRL_RRP = %1 "
+                                       "AND (WARTOSC IS NOT NULL OR PROCENT IS NOT NULL)").arg(id);
+            besideIt = QStringLiteral("SELECT COUNT(*) FROM RAPORTY_REALIZACJI_POZYCJE WHERE OPIS_DZIALAN = 'Kontrola kasy' "
+                                      "AND FK_RRL_RRP = ") + num(beside);
+        } else if (command == QLatin1String("periodic verification") || command == QLatin1String("checklist")) {
+            const int wok = insert(QStringLiteral("WERYFIKACJA_OKRESOWA"), {{QStringLiteral("FK_PST_WOK"), P}, {QStringLiteral("NUMER"), 1}});
+            const int besideWok = insert(QStringLiteral("WERYFIKACJA_OKRESOWA"), {{QStringLiteral("FK_PST_WOK"), P}, {QStringLiteral("NUMER"), 2}});
+            const auto position = [&](int w) {
+                return count(QStringLiteral("SELECT MIN(ID) FROM WERYFIKACJA_OKRESOWA_POZYCJE WHERE FK_WOK_WOP = ") + num(w));
+            };
+            const auto checklist = [&](int wop, int number, bool answered) {
+                const int lk = insert(QStringLiteral("LK_WYNIKI"), {{QStringLiteral("FK_WOP_LKWN"), wop}, {QStringLiteral("NUMER"), number}});
+                insert(QStringLiteral("LKP_WYNIKI"), {{QStringLiteral("FK_LKWN_LKPW"), lk}, {QStringLiteral("NUMER"), QStringLiteral("1")},
+                                                      {QStringLiteral("PYTANIE"), QStringLiteral("Czy jest procedura?")}});
+                if (answered) {
+                    insert(QStringLiteral("LKP_WYNIKI"), {{QStringLiteral("FK_LKWN_LKPW"), lk}, {QStringLiteral("NUMER"), QStringLiteral("2")},
+                                                          {QStringLiteral("PYTANIE"), QStringLiteral("Czy ją zatwierdzono?")},
+                                                          {QStringLiteral("ODPOWIEDZ"), 1}});
+                    insert(QStringLiteral("LKP_WYNIKI"), {{QStringLiteral("FK_LKWN_LKPW"), lk}, {QStringLiteral("NUMER"), QStringLiteral("3")},
+                                                          {QStringLiteral("PYTANIE"), QStringLiteral("Czy ją znają?")},
+                                                          {QStringLiteral("UWAGI"), QStringLiteral("Żaden pracownik nie zna")}});
+                }
+                return lk;
+            };
+            const int beside = checklist(position(besideWok), 1, true);
+            const bool list = command == QLatin1String("checklist");
+            // A verification with nothing entered has no checklist.
+            const int lk = list || entered ? checklist(position(wok), 2, entered) : 0;
+            kind = list ? 55 : 54;
+            id = list ? lk : wok;
+            run = list ? &TfrMain::miUsunListeClick : &TfrMain::miUsunRaportLkClick;
+            question = list ? QStringLiteral("Czy na pewno usunąć wybraną listę kontrolną?")
+                            : QStringLiteral("Czy na pewno usunąć wybrany raport?");
+            lead = list ? QStringLiteral("Razem z listą kontrolną zostaną usunięte wpisane w niej odpowiedzi, uwagi i terminy:")
+                        : QStringLiteral("Razem z raportem zostaną usunięte jego wypełnione listy kontrolne z wpisanymi w "
+                                         "nich odpowiedziami, uwagami i terminami:");
+            named = list ? QStringLiteral("– pytania z wpisaną odpowiedzią, uwagą lub terminem: 2")
+                         : QStringLiteral("– wypełnione listy kontrolne: 1\n– pytania z wpisaną odpowiedzią, uwagą lub terminem: 2");
+            rowsOf = list ? QStringLiteral("SELECT COUNT(*) FROM LK_WYNIKI WHERE ID = ") + num(lk)
+                          : QStringLiteral("SELECT COUNT(*) FROM WERYFIKACJA_OKRESOWA WHERE ID = ") + num(wok);
+            enteredIn = QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = ") + num(lk);
+            besideIt = QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = ") + num(beside);
+        } else if (command == QLatin1String("risk-action report")) {
+            seedRisk(QStringLiteral("Kowalski"));
+            seedRisk(QStringLiteral("Nowak"));
+            const auto report = [&](int number) {
+                const int rrl = insert(QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"), {{QStringLiteral("FK_PST_RRL"), P},
+                                                                                      {QStringLiteral("TYP_RAPORTU"), 0},
+                                                                                      {QStringLiteral("NUMER"), number}});
+                exec(QStringLiteral("INSERT INTO RAP_REALIZACJI_SZCZEGOLY (FK_RRL_RLS, FK_ORZ_RLS, OSOBA_ODPOWIEDZIALNA) "
+                                    "SELECT %1, ID, OSOBA_ODPOWIEDZIALNA FROM OCENY_RYZYKA").arg(rrl));
+                return rrl;
+            };
+            const int beside = report(1);
+            id = report(2);
+            exec(QStringLiteral("UPDATE RAP_REALIZACJI_SZCZEGOLY SET UWAGI = 'Bez zmian' WHERE FK_RRL_RLS = ") + num(beside));
+            if (entered)
+                exec(QStringLiteral("UPDATE RAP_REALIZACJI_SZCZEGOLY SET ZREALIZOWANE_DZIALANIA = 'Szkolenie z zamówień', "
+                                    "POZIOM_RYZYKA_OBC_KWR = 2 WHERE FK_RRL_RLS = ") + num(id));
+            kind = 26;
+            run = &TfrMain::miDelRpoClick;
+            question = QStringLiteral("Czy na pewno usunąć wybrany raport?");
+            lead = QStringLiteral("Razem z raportem zostaną usunięte wpisane w nim działania, przyczyny, uwagi, terminy i poziomy ryzyka:");
+            named = QStringLiteral("– ryzyka z wpisanymi działaniami, przyczynami, uwagami, terminami lub poziomami: 2");
+            rowsOf = QStringLiteral("SELECT COUNT(*) FROM RAPORTY_REALIZACJI_DZIALAN WHERE ID = ") + num(id);
+            enteredIn = QStringLiteral("SELECT COUNT(*) FROM RAP_REALIZACJI_SZCZEGOLY WHERE FK_RRL_RLS = ") + num(id);
+            besideIt = QStringLiteral("SELECT COUNT(*) FROM RAP_REALIZACJI_SZCZEGOLY WHERE UWAGI = 'Bez zmian' AND FK_RRL_RLS = ") + num(beside);
+        } else {
+            const int cell = seedCell(QStringLiteral("merytoryczny"));
+            const auto survey = [&](int rkn, int type, const QList<int>& answers, const QString& remark) {
+                const int a = insert(QStringLiteral("ANKIETY"), {{QStringLiteral("FK_ANK_RKN"), rkn}, {QStringLiteral("TYP"), type}});
+                int n = 0;
+                for (int value : answers)
+                    insert(QStringLiteral("ANKIETY_WYNIKI"), {{QStringLiteral("FK_AWN_ANK"), a}, {QStringLiteral("NUMER"), ++n},
+                                                              {QStringLiteral("PYTANIE"), QStringLiteral("Pytanie %1").arg(n)},
+                                                              {QStringLiteral("ODPOWIEDZ"), value}, {QStringLiteral("STATUS_ANKIETY"), 0},
+                                                              {QStringLiteral("UWAGI"), n == 1 ? remark : QString()}});
+                return a;
+            };
+            const auto report = [&](bool answered, const QString& remarks) {
+                const int rkn = insert(QStringLiteral("RAPORTY_KONTROLI"), {{QStringLiteral("FK_RKN_PST"), P},
+                                                                            {QStringLiteral("FK_RKN_KOR"), cell},
+                                                                            {QStringLiteral("UWAGI"), remarks}});
+                const int summary = survey(rkn, 0, {-1, -1}, QString());
+                const int manager = survey(rkn, 2, answered ? QList<int>{1, 2} : QList<int>{-1, -1}, QString());
+                survey(rkn, 1, answered ? QList<int>{-1, 0} : QList<int>{-1, -1},
+                       answered ? QStringLiteral("Brak szkoleń") : QString());
+                exec(QStringLiteral("UPDATE RAPORTY_KONTROLI SET FK_RKN_ANK_PRC = %1, FK_RKN_ANK_KER = %2 WHERE ID = %3")
+                         .arg(summary).arg(manager).arg(rkn));
+                return rkn;
+            };
+            const int beside = report(true, QString());
+            const int rkn = report(entered, entered ? QStringLiteral("Do omówienia na naradzie") : QString());
+            const bool one = command == QLatin1String("survey");
+            const QString employees = QStringLiteral("SELECT ID FROM ANKIETY WHERE TYP = 1 AND FK_ANK_RKN = ");
+            kind = one ? 63 : 61;
+            id = one ? count(employees + num(rkn)) : rkn;
+            run = one ? &TfrMain::miDelAnkClick : &TfrMain::miDelRprClick;
+            question = one ? QStringLiteral("Czy na pewno usunąć wybraną ankietę?")
+                           : QStringLiteral("Czy na pewno usunąć wybrany raport?");
+            lead = one ? QStringLiteral("Razem z ankietą zostaną usunięte udzielone w niej odpowiedzi i uwagi:")
+                       : QStringLiteral("Razem z raportem zostaną usunięte jego ankiety z udzielonymi w nich odpowiedziami i "
+                                        "uwagami oraz uwagi raportu w zestawieniu zbiorczym:");
+            // The employee's "-1" with a remark and "0" count; the manager's two answers.
+            named = one ? QStringLiteral("– pytania z udzieloną odpowiedzią lub uwagą: 2")
+                        : QStringLiteral("– ankiety z udzielonymi odpowiedziami: 2\n"
+                                         "– pytania z udzieloną odpowiedzią lub uwagą: 4\n"
+                                         "– uwagi w zestawieniu zbiorczym: 1");
+            rowsOf = one ? QStringLiteral("SELECT COUNT(*) FROM ANKIETY WHERE ID = ") + num(id)
+                         : QStringLiteral("SELECT COUNT(*) FROM RAPORTY_KONTROLI WHERE ID = ") + num(rkn);
+            enteredIn = QStringLiteral("SELECT COUNT(*) FROM ANKIETY_WYNIKI WHERE FK_AWN_ANK IN (") +
+                        (one ? num(id) : QStringLiteral("SELECT ID FROM ANKIETY WHERE FK_ANK_RKN = ") + num(rkn)) + u')';
+            besideIt = QStringLiteral("SELECT COUNT(*) FROM ANKIETY_WYNIKI WHERE ODPOWIEDZ <> -1 AND FK_AWN_ANK IN "
+                                      "(SELECT ID FROM ANKIETY WHERE FK_ANK_RKN = ") + num(beside) + u')';
+        }
+        const int rowsBefore = count(rowsOf), enteredBefore = count(enteredIn), besideBefore = count(besideIt);
+        QCOMPARE(rowsBefore, 1);
+        QVERIFY(besideBefore > 0);
+
+        openWindow();
+        QVERIFY(select(kind, id));
+        rec->clear();
+        rec->answers = {answer};
+        (w.get()->*run)();
+        QCOMPARE(rec->said(), QStringList{entered ? lead + u'\n' + named + QStringLiteral("\n\n") + question : question});
+        QCOMPARE(rec->shown.first().defaultNo, entered);
+        const bool deleted = answer == Ui::Yes;
+        QCOMPARE(count(rowsOf), deleted ? 0 : 1);
+        QCOMPARE(count(enteredIn), deleted ? 0 : enteredBefore);
+        QCOMPARE(count(besideIt), besideBefore);
+        QCOMPARE(node(kind, id) == nullptr, deleted);
     }
 
     void goalReportNumberingAndDelete()

@@ -382,6 +382,51 @@ private slots:
             QCOMPARE(scalar("select count(*) from LKP_WYNIKI where FK_LKWN_LKPW = " + QString::number(fresh)), 3);
     }
 
+    // A checklist with answers, remarks or dates entered: the question
+    // names them, "Nie" being its default; "Nie" keeps them, "Tak" lets the
+    // new checklist take its place and they go with the old one.
+    void replaceNamesTheAnswers_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Nie") << int(Ui::No);
+        QTest::newRow("Tak") << int(Ui::Yes);
+    }
+    void replaceNamesTheAnswers()
+    {
+        QFETCH(int, answer);
+        const int oldList = addList(S1, 1, "Z.1");
+        const int newList = addList(S1, 2, "Y.1");
+        const int pos = position(Kind::Periodic, S1);
+        const int old = addChecklist(Kind::Periodic, pos, oldList, 1);
+        exec(QStringLiteral("delete from LKP_WYNIKI where FK_LKWN_LKPW = %1").arg(old));
+        const auto answerRow = [&](const char* number, const MVar& given) {
+            MVar v{{"FK_LKWN_LKPW", old}, {"NUMER", number}, {"PYTANIE", "Czy zatwierdzono regulamin?"}};
+            for (const auto& [column, value] : given)
+                v[column] = value;
+            insert("LKP_WYNIKI", v);
+        };
+        answerRow("1", {{"ODPOWIEDZ", 2}});
+        answerRow("2", {{"UWAGI", "Regulamin w projekcie — do zatwierdzenia w II kw."}});
+        answerRow("3", {{"TERMIN", QDate(2025, 6, 30)}});
+        answerRow("4", {});
+        rec->answers << answer;
+        pick(newList);
+        window(true);
+
+        const bool replaced = ChecklistFill::Replace(Kind::Periodic, pos, nullptr);
+
+        QCOMPARE(rec->said().value(0),
+                 QStringLiteral("Razem z listą kontrolną zostaną usunięte wpisane w niej odpowiedzi, uwagi i terminy:\n"
+                                "– pytania z wpisaną odpowiedzią, uwagą lub terminem: 3\n\n") +
+                     ChecklistFill::ReplaceQuestion);
+        QVERIFY(rec->shown.first().defaultNo);
+        QCOMPARE(replaced, answer == Ui::Yes);
+        QCOMPARE(scalar("select count(*) from LK_WYNIKI where ID = " + QString::number(old)), replaced ? 0 : 1);
+        QCOMPARE(scalar("select count(*) from LKP_WYNIKI where FK_LKWN_LKPW = " + QString::number(old)),
+                 replaced ? 0 : 4);
+        QCOMPARE(checklists(Kind::Periodic, pos).size(), 1);
+    }
+
     // An annual checklist is refused where the proceeding has a periodic
     // one for the standard; an annual checklist that exists still opens,
     // and a refusal comes before anything is deleted.

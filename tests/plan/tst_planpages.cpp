@@ -554,6 +554,88 @@ private slots:
         QVERIFY2(said().isEmpty(), qPrintable(said().join('|')));
     }
 
+    // A goal keeps its cell under the name it had when chosen: renamed in
+    // the register, or deleted from it, the cell shows that name on the
+    // page and in the form, and confirming keeps it. The form also offers
+    // the present name of the same cell, which choosing records.
+    void goalKeepsTheCellNameItRecorded_data()
+    {
+        QTest::addColumn<QString>("then"); // "renamed", "deleted"
+        QTest::addColumn<bool>("chooseNow");
+        QTest::newRow("renamed, confirmed") << "renamed" << false;
+        QTest::newRow("renamed, present name chosen") << "renamed" << true;
+        QTest::newRow("deleted from the register, confirmed") << "deleted" << false;
+    }
+    void goalKeepsTheCellNameItRecorded()
+    {
+        QFETCH(QString, then);
+        QFETCH(bool, chooseNow);
+        const bool deleted = then == QLatin1String("deleted");
+        const int cell = deleted ? cellGone : cellA;
+        const QString recorded = deleted ? QStringLiteral("Archiwum") : QStringLiteral("Wydział Finansowy");
+        if (deleted)
+            exec(QStringLiteral("update CELE set FK_KMO_CEL = %1 where ID = %2").arg(cellGone).arg(goalWithCell));
+        QCOMPARE(Var::ToText(goal(goalWithCell).at("KOMORKA_ORGANIZACYJNA")), recorded);
+        if (deleted) {
+            exec(QStringLiteral("delete from PRACOWNICY where FK_PRC_KOR = %1").arg(cellGone));
+            exec(QStringLiteral("delete from KOMORKA_ORGANIZACYJNA where ID = %1").arg(cellGone));
+        } else {
+            exec(QStringLiteral("update KOMORKA_ORGANIZACYJNA set KOD = 'Wydział Budżetu i Księgowości' where ID = %1")
+                     .arg(cellA));
+        }
+        const auto summaryCells = [this] {
+            auto p = page(2);
+            return gridTexts(p->PlanGrid, "KOM_ORG");
+        };
+        QCOMPARE(summaryCells(), (QStringList{"", recorded}));
+
+        QStringList offered;
+        QString current, hint;
+        bool modified = false;
+        rec->dialogs << [&](QDialog& d) {
+            auto* combo = d.findChild<QComboBox*>("conFK_KMO_CEL");
+            for (int i = 0; i < combo->count(); ++i)
+                offered << combo->itemText(i);
+            current = combo->currentText();
+            hint = combo->itemData(combo->currentIndex(), Qt::ToolTipRole).toString();
+            if (chooseNow) {
+                const int now = combo->findText(QStringLiteral("Wydział Budżetu i Księgowości"));
+                combo->setCurrentIndex(now);
+                emit combo->activated(now);
+            }
+            modified = static_cast<TxfrBaseEdit&>(d).GetEditFrame()->IsModified();
+            return press(d, "btOk");
+        };
+        QCOMPARE(EditInWindow<CZYMFormRealizacjaPlanu>(goalWithCell, {{"ID_PST", pst}}, nullptr), goalWithCell);
+        QVERIFY2(said().isEmpty(), qPrintable(said().join('|')));
+        QCOMPARE(current, recorded);
+        QVERIFY2(hint.contains(deleted ? QStringLiteral("nie ma już") : QStringLiteral("„Wydział Budżetu i Księgowości”")),
+                 qPrintable(hint));
+        offered.sort();
+        QCOMPARE(offered, deleted ? (QStringList{"Archiwum", "Kadry", "Wydział Finansowy"})
+                                  : (QStringList{"Kadry", "Wydział Budżetu i Księgowości", "Wydział Finansowy"}));
+        QCOMPARE(modified, chooseNow);
+
+        const QString stored = chooseNow ? QStringLiteral("Wydział Budżetu i Księgowości") : recorded;
+        const MVar row = goal(goalWithCell);
+        QCOMPARE(Var::ToText(row.at("KOMORKA_ORGANIZACYJNA")), stored);
+        QCOMPARE(Var::ToText(row.at("FK_KMO_CEL")), deleted ? QString() : QString::number(cell));
+        QCOMPARE(summaryCells(), (QStringList{"", stored}));
+
+        // Opened again: the name recorded is shown, once.
+        offered.clear();
+        rec->dialogs << [&](QDialog& d) {
+            auto* combo = d.findChild<QComboBox*>("conFK_KMO_CEL");
+            for (int i = 0; i < combo->count(); ++i)
+                offered << combo->itemText(i);
+            current = combo->currentText();
+            return press(d, "btAnuluj");
+        };
+        QCOMPARE(EditInWindow<CZYMFormRealizacjaPlanu>(goalWithCell, {{"ID_PST", pst}}, nullptr), 0);
+        QCOMPARE(current, stored);
+        QCOMPARE(offered.size(), chooseNow ? 2 : 3);
+    }
+
     void expenditureAndStrategyFormsSaveAndReload()
     {
         QStringList seen;

@@ -4,13 +4,18 @@
 // reports, the structure, the map and its table) reprints as it printed
 // before, risk numbers and cell names included; the proceeding's employee
 // who chooses the cell again, and a proceeding recorded afterwards, print
-// the new name. The same after the employee is deleted or moved.
+// the new name. The same after the employee is deleted or moved. A goal and
+// a self-assessment report keep the name their cell had when chosen on
+// their pages, in the plan's document and in the self-assessment prints.
 #include "DbFixture.h"
 #include "TestMain.h"
 
+#include "CHtmlDocRealizacjaPlanu.h"
 #include "RegisterPrints.h"
 #include "RegistersPages.h"
 #include "RiskMap.h"
+#include "SelfAssessmentPrints.h"
+#include "SurveyPage.h"
 
 namespace {
 
@@ -111,6 +116,53 @@ class TstRenamedCell : public QObject, protected DbFixture {
             out << QStringLiteral("map: ") + RiskMap::Draw(RiskMap::Load(pst, QString::fromLatin1(kind)), sheet).html;
         return out;
     }
+    // A goal of the cell and its self-assessment report, with the employee's,
+    // the manager's and the summary survey, in proceeding p.
+    struct Recorded {
+        int goal = 0, report = 0, employeeSurvey = 0, managerSurvey = 0, summary = 0;
+    };
+    Recorded recordGoalAndReport(int p, int employeeId)
+    {
+        Recorded r;
+        r.goal = insert("CELE", {{"FK_PST_CEL", p}, {"PRIORYTET", 1}, {"CEL", "Terminowe rozliczenia dotacji"},
+                                 {"FK_KMO_CEL", finance}, {"JEDN_MIARY_CL", "szt."}});
+        r.report = insert("RAPORTY_KONTROLI", {{"FK_RKN_PST", p}, {"FK_RKN_KOR", finance}, {"VER", 0}});
+        const auto survey = [&](int type, const QVariant& who) {
+            const int a = insert("ANKIETY", {{"FK_ANK_RKN", r.report}, {"TYP", type}, {"VER", 0}, {"ROK", 2023},
+                                             {"FK_ANK_PRC", who}, {"DATA_WYPELNIENIA", day(5, 6)}});
+            insert("ANKIETY_WYNIKI", {{"FK_AWN_ANK", a}, {"NUMER", 1}, {"PYTANIE", "Czy znasz cele komórki?"},
+                                      {"ODPOWIEDZ", type == 0 ? -1 : 1}, {"STATUS_ANKIETY", 0}, {"VER", 0}});
+            return a;
+        };
+        r.summary = survey(0, QVariant());
+        r.managerSurvey = survey(2, QVariant());
+        r.employeeSurvey = survey(1, employeeId);
+        exec(QStringLiteral("UPDATE RAPORTY_KONTROLI SET FK_RKN_ANK_PRC = %1, FK_RKN_ANK_KER = %2 WHERE ID = %3")
+                 .arg(r.summary)
+                 .arg(r.managerSurvey)
+                 .arg(r.report));
+        insert("ZESTAWIENIE_ZBIORCZE", {{"FK_ZZB_PST", p}, {"NAZWA", "Urząd Gminy Zielin"}, {"ROK", 2023}});
+        return r;
+    }
+    // The goal's and the report's prints, and the cell their pages show.
+    QStringList goalAndReportShown(int p, const Recorded& r)
+    {
+        const auto html = [](const QString& form, const QVariantList& args) {
+            QString out;
+            for (const Report::Section& s : ReportingPrintSections(form, args))
+                out += s.html;
+            return form + QStringLiteral(": ") + out;
+        };
+        const CHtmlDocRealizacjaPlanu::Content plan = CHtmlDocRealizacjaPlanu::Read(QStringLiteral("2"), p, finance);
+        return {QStringLiteral("plan document: ") + plan.symbKo + plan.items,
+                html(QStringLiteral("TfrAnkPrn"), {r.employeeSurvey, QString()}),
+                html(QStringLiteral("TfrAkrPrn"), {r.managerSurvey, QString()}),
+                html(QStringLiteral("TfrAnk2Prn"), {r.summary, QString(), -1}),
+                html(QStringLiteral("TfrZzbPrn"), {p, false}),
+                QStringLiteral("survey page: ") + SurveyFacts::Read(r.employeeSurvey).CellCode,
+                QStringLiteral("plan page: ") + scalar(QStringLiteral("SELECT KOM_ORG FROM V_CELE WHERE ID = %1")
+                                                           .arg(r.goal)).toString()};
+    }
     void rename()
     {
         exec(QStringLiteral("UPDATE KOMORKA_ORGANIZACYJNA SET KOD = 'Wydział Finansowy', SYMBOL = 'WF' WHERE ID = %1")
@@ -188,6 +240,32 @@ private slots:
         QVERIFY(!all.contains(QStringLiteral("RF/")));
         // The other cell was recorded without a symbol.
         QVERIFY(all.contains(QStringLiteral("S2.1")) && !all.contains(QStringLiteral("RO/S2.1")));
+    }
+
+    // The goal and the report of the closed year show and print the cell as
+    // chosen then; the next year's, chosen after the rename, the new name.
+    void goalAndReportKeepTheirCell()
+    {
+        const Recorded closed = recordGoalAndReport(pst, skarbnik);
+        const QStringList before = goalAndReportShown(pst, closed);
+        for (const QString& shown : before)
+            QVERIFY2(shown.contains(QStringLiteral("Referat Finansowy")), qPrintable(shown.left(60)));
+        rename();
+        const QStringList after = goalAndReportShown(pst, closed);
+        compare(after, before);
+        QVERIFY(!after.join(u'\n').contains(QStringLiteral("Wydział Finansowy")));
+
+        const int user = insert("UZYTKOWNICY", {{"NAZWISKO", "Nowak"}});
+        const int next = insert("POSTEPOWANIA", {{"NAZWA_POSTEPOWANIA", "Kontrola 2024"}, {"ROK", 2024},
+                                                 {"FK_UZT_PST", user}, {"FK_RJD_PST", 1}, {"FK_PRJD_PST", 1}});
+        const int nextEmployee = employee(next, finance, "Wydział Finansowy", "WF", "Anna Nowak");
+        const QStringList now = goalAndReportShown(next, recordGoalAndReport(next, nextEmployee));
+        for (const QString& shown : now)
+            QVERIFY2(shown.contains(QStringLiteral("Wydział Finansowy")) &&
+                         !shown.contains(QStringLiteral("Referat Finansowy")),
+                     qPrintable(shown.left(60)));
+        // The closed year is as it was.
+        compare(goalAndReportShown(pst, closed), before);
     }
 };
 

@@ -93,6 +93,15 @@ public:
             doc->show();
             loop.exec();
             documentReadyMs = ok ? documentClock->nsecsElapsed() / 1e6 : -1;
+            // The user reads the document before opening the next one;
+            // meanwhile the program makes a page ready for that one.
+            for (QElapsedTimer reading; !reading.isValid() || (!TSysFormHtmlDoc::NextPageReady() && reading.elapsed() < 3000);) {
+                if (!reading.isValid())
+                    reading.start();
+                QEventLoop pause;
+                QTimer::singleShot(20, &pause, &QEventLoop::quit);
+                pause.exec();
+            }
             doc->hide();
             return QDialog::Rejected;
         }

@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QKeyEvent>
 #include <QWebChannel>
+#include <QWebEngineLoadingInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
@@ -54,15 +57,29 @@ QString bridgeScript()
 })();
 (function () {
   var bridge = null;
-  new QWebChannel(qt.webChannelTransport, function (ch) { bridge = ch.objects.bridge; });
+  new QWebChannel(qt.webChannelTransport, function (ch) {
+    bridge = ch.objects.bridge;
+    if (window.tvChanges) bridge.changed(window.tvChanges);
+  });
   function fieldOf(name) {
     var m = /^_[^_]+_(.+)$/.exec(name || '');
     if (!m) return '';
     var els = document.getElementsByName(m[1]);
     return els.length && els[0].value !== undefined ? String(els[0].value) : '';
   }
+  /* Every change of the user counts (typing, choices, the page's own row
+     buttons): the program knows whether anything is unsaved should the
+     page process end. */
+  window.tvChanges = 0;
+  function changed() {
+    window.tvChanges++;
+    if (bridge) bridge.changed(window.tvChanges);
+  }
+  document.addEventListener('input', changed, true);
+  document.addEventListener('change', changed, true);
   document.addEventListener('click', function (e) {
     var t = e.target && e.target.closest ? e.target.closest('input[type=submit],input[type=image],button') : null;
+    if (e.target && e.target.closest && e.target.closest('button,input[type=button]')) changed();
     if (!t) return;
     e.preventDefault();
     if (!bridge) return;
@@ -80,11 +97,78 @@ QString bridgeScript()
     return js;
 }
 
+// Hands a document to a ready page: its head (scripts given as text, run
+// in order as the parser would; the program's stylesheet is there already),
+// then its body, parsed once and put in place whole, its scripts run in
+// order; then the page hears that its document is there. Answers "ok", or
+// why the page could not take it (a body loading scripts from files, whose
+// order only the parser keeps): the document is then loaded from its file.
+const char* kHandOverScript = R"JS(
+(function (p) {
+  try {
+    if (window.tvHanded || !document.body || document.body.firstElementChild || document.body.textContent.trim())
+      return 'used';
+    var range = document.createRange();
+    range.selectNodeContents(document.head);
+    var head = range.createContextualFragment(p.head);
+    var nodes = Array.prototype.slice.call(head.childNodes);
+    for (var i = 0; i < nodes.length; ++i)
+      if (nodes[i].tagName === 'SCRIPT' && nodes[i].hasAttribute('src') && !(nodes[i].getAttribute('src') in p.scripts))
+        return 'script';
+    range.selectNodeContents(document.body);
+    var body = range.createContextualFragment(p.body);
+    if (body.querySelector('script[src]'))
+      return 'script';
+    var parsed = new DOMParser().parseFromString(p.htmlTag + '<head></head>' + p.bodyTag + '</body></html>', 'text/html');
+    window.tvHanded = true;
+    function copyAttributes(from, to) {
+      Array.prototype.forEach.call(from.attributes, function (a) { to.setAttribute(a.name, a.value); });
+    }
+    var present = {};
+    Array.prototype.forEach.call(document.head.querySelectorAll('link[href]'), function (l) { present[l.href] = true; });
+    for (var k = 0; k < nodes.length; ++k) {
+      var n = nodes[k];
+      if (n.tagName === 'META' && n.hasAttribute('charset')) continue;
+      if (n.tagName === 'LINK' && present[n.href]) continue;
+      if (n.tagName === 'SCRIPT' && n.hasAttribute('src')) {
+        var s = document.createElement('script');
+        copyAttributes(n, s);
+        s.removeAttribute('src');
+        s.text = p.scripts[n.getAttribute('src')];
+        n = s;
+      }
+      document.head.appendChild(n);
+    }
+    copyAttributes(parsed.documentElement, document.documentElement);
+    copyAttributes(parsed.body, document.body);
+    document.body.appendChild(body);
+    document.dispatchEvent(new Event('DOMContentLoaded', {bubbles: true}));
+    window.dispatchEvent(new Event('load'));
+    return 'ok';
+  } catch (e) {
+    return 'error: ' + e;
+  }
+})(%1)
+)JS";
+
+QPointer<DocumentPage>& readyPage()
+{
+    static QPointer<DocumentPage> page;
+    return page;
+}
+
+// The ready page goes before the profile it was made with.
+void discardReady()
+{
+    delete readyPage().data();
+}
+
 } // namespace
 
 DocumentPage::DocumentPage(QObject* parent)
-    : QWebEnginePage(documentProfile(), parent)
+    : QWebEnginePage(documentProfile(), parent), m_channel(new QWebChannel(this)), m_bridge(new PageBridge(this))
 {
+    qRegisterMetaType<PageCommand>();
     QWebEngineSettings* s = settings();
     s->setAttribute(QWebEngineSettings::JavascriptEnabled, true);
     s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
@@ -92,6 +176,25 @@ DocumentPage::DocumentPage(QObject* parent)
     s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
     s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+
+    m_channel->registerObject(QStringLiteral("bridge"), m_bridge);
+    setWebChannel(m_channel, DocumentView::World);
+    QWebEngineScript script;
+    script.setName(QStringLiteral("tarvisto-bridge"));
+    script.setSourceCode(bridgeScript());
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(DocumentView::World);
+    script.setRunsOnSubFrames(false);
+    scripts().insert(script);
+
+    connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] {
+        m_ended = true;
+        // A ready page nobody took is of no use any more.
+        if (readyPage() == this) {
+            readyPage() = nullptr;
+            deleteLater();
+        }
+    });
 }
 
 bool DocumentPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame)
@@ -101,41 +204,72 @@ bool DocumentPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool
     return !m_allowed.isEmpty() && url == m_allowed;
 }
 
+void DocumentPage::PrepareReady(const QString& shellFile)
+{
+    if (readyPage() && !readyPage()->hasEnded())
+        return;
+    static const bool cleanup = [] {
+        qAddPostRoutine(discardReady);
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, &discardReady);
+        return true;
+    }();
+    Q_UNUSED(cleanup);
+    auto* page = new DocumentPage();
+    page->m_shell = true;
+    const QUrl url = QUrl::fromLocalFile(shellFile);
+    page->setAllowedUrl(url);
+    connect(page, &QWebEnginePage::loadingChanged, page, [page, url](const QWebEngineLoadingInfo& info) {
+        if (page->m_shellLoaded || !page->m_shell || info.url() != url
+            || info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+            return;
+        const bool ok = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+        page->m_shellLoaded = ok;
+        if (!ok) {
+            page->m_shell = false;
+            if (readyPage() == page) {
+                readyPage() = nullptr;
+                page->deleteLater();
+            }
+        }
+        emit page->shellDone(ok);
+    });
+    readyPage() = page;
+    page->load(url);
+}
+
+DocumentPage* DocumentPage::TakeReady(QObject* parent)
+{
+    DocumentPage* page = readyPage();
+    if (!page || page->hasEnded() || !page->m_shell)
+        return nullptr;
+    readyPage() = nullptr;
+    page->setParent(parent);
+    return page;
+}
+
+bool DocumentPage::IsReady()
+{
+    const DocumentPage* page = readyPage();
+    return page && !page->hasEnded() && page->m_shell && page->m_shellLoaded;
+}
+
 void PageBridge::command(const QString& name, const QString& data, double x, double y, double w,
                          double h, const QString& fieldValue)
 {
     emit commandReceived(PageCommand{name, data, QRectF(x, y, w, h), fieldValue});
 }
 
+void PageBridge::changed(int count) { emit changedCount(count); }
+
 DocumentView::DocumentView(QWidget* parent)
-    : QWebEngineView(parent), m_page(new DocumentPage(this)), m_channel(new QWebChannel(this)),
-      m_bridge(new PageBridge(this))
+    : QWebEngineView(parent)
 {
-    qRegisterMetaType<PageCommand>();
-    setPage(m_page);
     setContextMenuPolicy(Qt::NoContextMenu);
-    m_channel->registerObject(QStringLiteral("bridge"), m_bridge);
-    m_page->setWebChannel(m_channel, World);
-
-    QWebEngineScript script;
-    script.setName(QStringLiteral("tarvisto-bridge"));
-    script.setSourceCode(bridgeScript());
-    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(World);
-    script.setRunsOnSubFrames(false);
-    m_page->scripts().insert(script);
-
-    connect(m_bridge, &PageBridge::commandReceived, this, &DocumentView::commandReceived);
+    DocumentPage* ready = DocumentPage::TakeReady(this);
+    usePage(ready ? ready : new DocumentPage(this));
     // The engine's own widget inside the view takes the keys and may be
     // replaced at any time, so Esc is caught on its way to any of them.
     qApp->installEventFilter(this);
-    connect(m_page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
-        if (!m_loading)
-            return;
-        m_loading = false;
-        m_loaded = ok;
-        emit loadDone(ok);
-    });
 }
 
 DocumentView::~DocumentView()
@@ -148,20 +282,154 @@ DocumentView::~DocumentView()
     delete m_page;
 }
 
+void DocumentView::usePage(DocumentPage* page)
+{
+    m_page = page;
+    setPage(page);
+    connect(page->bridge(), &PageBridge::commandReceived, this, &DocumentView::commandReceived);
+    connect(page->bridge(), &PageBridge::changedCount, this, &DocumentView::changed);
+    connect(page, &QWebEnginePage::loadingChanged, this, [this, page](const QWebEngineLoadingInfo& info) {
+        // Only the file this view loads: a ready page may still be ending
+        // the load of its own empty document.
+        if (page != m_page || !m_loading || m_handing || info.url() != m_loadingUrl
+            || info.status() == QWebEngineLoadingInfo::LoadStartedStatus)
+            return;
+        m_loading = false;
+        m_loaded = info.status() == QWebEngineLoadingInfo::LoadSucceededStatus;
+        emit loadDone(m_loaded);
+    });
+    connect(page, &QWebEnginePage::renderProcessTerminated, this, [this, page] {
+        if (m_closing || page != m_page)
+            return;
+        ++m_generation;
+        m_loaded = false;
+        const bool loading = m_loading;
+        m_loading = false;
+        m_handing = false;
+        emit pageEnded();
+        if (loading)
+            emit loadDone(false);
+    });
+}
+
+void DocumentView::freshPage()
+{
+    DocumentPage* old = m_page;
+    disconnect(old, nullptr, this, nullptr);
+    disconnect(old->bridge(), nullptr, this, nullptr);
+    DocumentPage* ready = DocumentPage::TakeReady(this);
+    usePage(ready ? ready : new DocumentPage(this));
+    delete old;
+}
+
 void DocumentView::loadFile(const QString& path)
 {
+    if (m_page->hasEnded())
+        freshPage();
+    if (m_page->isShell() && !m_page->shellLoaded()) {
+        // A ready page still loading its empty document would drop a load
+        // asked for now: the file follows that load.
+        m_loading = true;
+        m_loaded = false;
+        m_handing = false;
+        m_loadingUrl.clear();
+        QPointer<DocumentView> self(this);
+        DocumentPage* page = m_page;
+        connect(
+            page, &DocumentPage::shellDone, this,
+            [self, page, path](bool) {
+                if (self && page == self->m_page && self->m_loading)
+                    self->loadFile(path);
+            },
+            Qt::SingleShotConnection);
+        return;
+    }
     const QUrl url = QUrl::fromLocalFile(path);
+    m_page->m_shell = false;
     m_page->setAllowedUrl(url);
+    m_loadingUrl = url;
     m_loading = true;
     m_loaded = false;
+    m_handed = false;
+    m_handing = false;
     m_page->load(url);
+}
+
+void DocumentView::showDocument(const PageParts& parts, const std::function<void()>& fallback)
+{
+    if (m_page->hasEnded())
+        freshPage();
+    if (!m_page->isShell()) {
+        fallback();
+        return;
+    }
+    m_loading = true;
+    m_loaded = false;
+    m_handed = false;
+    m_handing = true;
+    if (m_page->shellLoaded()) {
+        handOver(parts, fallback);
+        return;
+    }
+    // Still loading its empty document: the document follows it.
+    QPointer<DocumentView> self(this);
+    DocumentPage* page = m_page;
+    connect(
+        page, &DocumentPage::shellDone, this,
+        [self, page, parts, fallback](bool ok) {
+            if (!self || page != self->m_page || !self->m_loading)
+                return;
+            if (ok) {
+                self->handOver(parts, fallback);
+            } else {
+                self->m_loading = false;
+                self->m_handing = false;
+                fallback();
+            }
+        },
+        Qt::SingleShotConnection);
+}
+
+void DocumentView::handOver(const PageParts& parts, const std::function<void()>& fallback)
+{
+    m_page->m_shell = false; // a page takes one document only
+    QJsonObject scripts;
+    for (auto it = parts.scripts.cbegin(); it != parts.scripts.cend(); ++it)
+        scripts.insert(it.key(), it.value());
+    const QJsonObject arg{{QStringLiteral("htmlTag"), parts.htmlTag.isEmpty() ? QStringLiteral("<html>") : parts.htmlTag},
+                          {QStringLiteral("head"), parts.head},
+                          {QStringLiteral("bodyTag"), parts.bodyTag.isEmpty() ? QStringLiteral("<body>") : parts.bodyTag},
+                          {QStringLiteral("body"), parts.body},
+                          {QStringLiteral("scripts"), scripts}};
+    const QString js = QString::fromLatin1(kHandOverScript)
+                           .arg(QString::fromUtf8(QJsonDocument(arg).toJson(QJsonDocument::Compact)));
+    runScript(js, [this, fallback](const QVariant& result) {
+        if (!m_loading)
+            return;
+        m_loading = false;
+        m_handing = false;
+        if (result.toString() != QLatin1String("ok")) {
+            fallback();
+            return;
+        }
+        m_loaded = true;
+        m_handed = true;
+        // The page's address is its empty document's: going there again
+        // (a reload) would show nothing.
+        m_page->setAllowedUrl(QUrl());
+        emit loadDone(true);
+    });
 }
 
 void DocumentView::runScript(const QString& script, std::function<void(const QVariant&)> callback)
 {
+    // A page whose process has ended answers nothing.
+    if (m_page->hasEnded())
+        return;
     QPointer<DocumentView> self(this);
-    m_page->runJavaScript(script, World, [self, callback](const QVariant& result) {
-        if (self && !self->m_closing && callback)
+    const int generation = m_generation;
+    m_page->runJavaScript(script, World, [self, generation, callback](const QVariant& result) {
+        if (self && !self->m_closing && self->m_generation == generation && callback)
             callback(result);
     });
 }
