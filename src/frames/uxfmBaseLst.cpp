@@ -279,10 +279,15 @@ QString TxfmBaseLst::SelectSource() const
 std::vector<QVector<QVariant>> TxfmBaseLst::completeRows(const std::vector<int>& rows)
 {
     try {
-        qMain.completeRows(rows);
+        if (!m_completionFailed)
+            qMain.completeRows(rows);
     } catch (const Db::Error& e) {
-        // Shown once the grid has drawn; the rows stay blank.
-        QTimer::singleShot(0, this, [message = e.message()] { AppHelper::ShowWarning(message); });
+        // Told once, after the grid has drawn; the rows not read stay blank
+        // until the list is read again.
+        m_completionFailed = true;
+        QTimer::singleShot(0, this, [message = e.message()] {
+            AppHelper::ShowWarning(QStringLiteral("Nie udało się odczytać wierszy listy.\n\n") + message);
+        });
     }
     std::vector<QVector<QVariant>> out;
     out.reserve(rows.size());
@@ -359,12 +364,10 @@ void TxfmBaseLst::Reload(int locateId)
     ApplyQueryParams();
 
     m_reloading = true;
-    Db::trace("list: before open");
+    m_completionFailed = false;
     try {
         qMain.open();
-        Db::trace("list: opened");
         RowsRead();
-        Db::trace("list: rowsread");
     } catch (...) {
         grMain->clearRows();
         m_reloading = false;
@@ -375,11 +378,9 @@ void TxfmBaseLst::Reload(int locateId)
     else
         grMain->setPartialRows(qMain.fieldNames(), qMain.rows(), qMain.keyFieldNames(),
                                [this](const std::vector<int>& rows) { return completeRows(rows); });
-    Db::trace("list: rows set");
     if (tvMain->groupColumn() >= 0)
         tvMain->expandAll();
     applySortSpec();
-    Db::trace("list: sorted");
     int row = -1;
     if (locateId > 0 && qMain.locate(QStringLiteral("ID"), locateId))
         row = qMain.position();
@@ -412,11 +413,16 @@ void TxfmBaseLst::applySortSpec()
 {
     if (SortSpec.isEmpty())
         return;
-    tvMain->clearSort();
-    // Each column keeps the position of its piece, skipped pieces included.
+    // Each column keeps the position of its piece, skipped pieces included;
+    // the rows are sorted once, by all of them.
+    QList<Grid::SortKey> keys;
+    QList<int> positions;
     for (const SortPiece& p : ParseSortSpec(SortSpec))
-        if (GridColumn* c = p.field.isEmpty() ? nullptr : tvMain->columnByField(p.field))
-            c->setSortIndex(p.index, p.order);
+        if (GridColumn* c = p.field.isEmpty() ? nullptr : tvMain->columnByField(p.field)) {
+            keys.append({c->index(), p.order});
+            positions.append(p.index);
+        }
+    tvMain->setSortOrder(keys, positions);
 }
 
 PagePrint TxfmBaseLst::ShownForPrint() const

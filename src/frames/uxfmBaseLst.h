@@ -248,6 +248,7 @@ private:
     bool m_asShown = false;
     QString m_keySource;
     QString m_rowSource;
+    bool m_completionFailed = false;
     bool m_reloading = false;
     bool m_picking = false;
 };

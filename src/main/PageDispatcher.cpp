@@ -1,5 +1,4 @@
 #include "PageDispatcher.h"
-#include "db/DbQuery.h" // TEMPORARY
 #include "PageRegistry.h"
 #include "Uapphelper.h"
 #include "ufmMainFrame.h"
@@ -251,7 +250,6 @@ void Show(TfrMain& main, const TTreeObject& node)
         AppHelper::ShowMessage(QStringLiteral("Brak postępowania!"));
         return;
     }
-    Db::trace("show start");
     host->btPrint->setVisible(true);
     host->btPrev->setVisible(true);
     host->btNext->setVisible(true);
@@ -302,17 +300,13 @@ void Show(TfrMain& main, const TTreeObject& node)
     // unit-level questionnaire keeps the page when its row cannot be made.
     if (d.Source == RecordSource::AnnualReport)
         host->ClearContent();
-    Db::trace("decided");
     const int recordId = ResolveRecord(d, p);
-    Db::trace("resolved");
     if (recordId < 0 || (recordId == 0 && d.Source != RecordSource::Register && d.Source != RecordSource::Node))
         return;
     host->ClearContent();
     if (TxfmBaseEdit* page = PageRegistry::Edit(d.ClassName)(recordId, d.Params, host)) {
-        Db::trace("page built");
         host->SetContent(page);
         host->SetContentNode(node.NodeKind, node.RecordId);
-        Db::trace("page set");
     }
 }
 

@@ -2,8 +2,7 @@
 #include "text/Cp1250.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
-#include <cstdio>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -15,13 +14,6 @@
 #include <ibase.h>
 
 namespace Db {
-void trace(const char* what) // TEMPORARY
-{
-    static bool on = qEnvironmentVariableIsSet("TV_TRACE");
-    if (!on) return;
-    static QElapsedTimer t; if (!t.isValid()) t.start();
-    fprintf(stderr, "  %7.2f %s\n", t.nsecsElapsed() / 1e6, what); t.restart();
-}
 
 namespace {
 
@@ -234,14 +226,12 @@ void Query::close()
     m_rowComplete.clear();
     m_rowOfId.clear();
     m_incomplete = 0;
+    m_blocksAsked = 0;
 }
 
 void Query::open() { run(true); }
 void Query::execute() { run(false); }
 
-static FILE* sqlLog() { static FILE* f = qEnvironmentVariableIsSet("TV_SQL_LOG") ? fopen(qgetenv("TV_SQL_LOG").constData(), "w") : nullptr; return f; }
-struct SqlLogTimer { QElapsedTimer t; QString sql; SqlLogTimer(const QString& s) : sql(s) { t.start(); }
-  ~SqlLogTimer() { if (FILE* f = sqlLog()) { fprintf(f, "%.3f\t%s\n", t.nsecsElapsed() / 1e6, qPrintable(QString(sql).simplified().left(300))); fflush(f); } } };
 void Query::exec(QSqlQuery& q, const QString& sql) const
 {
     if (!m_connection.isOpen())
@@ -338,7 +328,6 @@ void Query::readRows(QSqlQuery& q, const std::function<void(QVector<QVariant>&&)
 
 void Query::run(bool fetch)
 {
-    SqlLogTimer logTimer(m_sql); // TEMPORARY
     close();
     QSqlQuery q(m_connection.db());
     exec(q, m_sql);
@@ -351,7 +340,6 @@ void Query::run(bool fetch)
         m_fields = keys;
         readRows(q, [this](QVector<QVariant>&& row) { m_rows.push_back(std::move(row)); });
         q.finish();
-        if (FILE* f = sqlLog()) fprintf(f, "   rows read: %d rows\n", int(m_rows.size())); // TEMPORARY
         m_active = true;
         return;
     }
@@ -385,14 +373,12 @@ void Query::run(bool fetch)
     });
     q.finish();
     m_active = true;
-    if (FILE* f = sqlLog()) fprintf(f, "   keys read: %d rows\n", int(m_rows.size())); // TEMPORARY
     if (unique) {
         m_rowComplete.assign(m_rows.size(), 0);
         m_incomplete = int(m_rows.size());
         return;
     }
     // Rows of one ID cannot be told apart by it: all are read whole now.
-    SqlLogTimer logTimer2(m_rowsSql); // TEMPORARY
     m_rows.clear();
     m_rowOfId.clear();
     QSqlQuery whole(m_connection.db());
@@ -432,7 +418,6 @@ QStringList Query::keyFieldNames() const
 
 void Query::takeWholeRows(const QString& sql)
 {
-    SqlLogTimer logTimer(sql); // TEMPORARY
     QSqlQuery q(m_connection.db());
     exec(q, sql);
     QList<int> placeOf;
@@ -455,14 +440,26 @@ void Query::takeWholeRows(const QString& sql)
     q.finish();
 }
 
+void Query::markComplete(const std::vector<int>& rows)
+{
+    for (int r : rows)
+        if (!m_rowComplete[size_t(r)]) {
+            m_rowComplete[size_t(r)] = 1;
+            --m_incomplete;
+        }
+}
+
 void Query::completeRows(const std::vector<int>& rows)
 {
     if (m_incomplete == 0)
         return;
     std::vector<int> wanted;
+    std::vector<char> taken(m_rows.size(), 0);
     for (int r : rows)
-        if (!isRowComplete(r) && std::find(wanted.begin(), wanted.end(), r) == wanted.end())
+        if (!isRowComplete(r) && !taken[size_t(r)]) {
+            taken[size_t(r)] = 1;
             wanted.push_back(r);
+        }
     if (wanted.empty())
         return;
     // Past a few hundred rows one statement over every row is quicker than
@@ -475,28 +472,33 @@ void Query::completeRows(const std::vector<int>& rows)
     QStringList ids;
     for (int r : wanted)
         ids << QString::number(m_rows[size_t(r)].at(id).toLongLong());
+    // Rows that cannot be read stay as they are, not asked for again: the
+    // error is told once.
+    const auto done = qScopeGuard([&] { markComplete(wanted); });
     // The keys are this database's own whole numbers: written as numbers.
     takeWholeRows(QStringLiteral("SELECT * FROM (") + m_rowsSql + QStringLiteral(") WHERE ID IN (") +
                   ids.join(u',') + u')');
-    for (int r : wanted)
-        if (!m_rowComplete[size_t(r)]) {
-            m_rowComplete[size_t(r)] = 1;
-            --m_incomplete;
-        }
 }
 
 void Query::completeAll()
 {
     if (m_incomplete == 0)
         return;
+    const auto done = qScopeGuard([this] {
+        std::fill(m_rowComplete.begin(), m_rowComplete.end(), 1);
+        m_incomplete = 0;
+    });
     takeWholeRows(m_rowsSql);
-    std::fill(m_rowComplete.begin(), m_rowComplete.end(), 1);
-    m_incomplete = 0;
 }
 
 void Query::completeAround(int row)
 {
-    // A block of the rows that follow, for code that walks the rows.
+    // Code that walks the rows reads them all: the first row it asks for
+    // brings a block of those that follow, the next one every row.
+    if (m_blocksAsked++ > 0) {
+        completeAll();
+        return;
+    }
     std::vector<int> block;
     for (int r = row; r < recordCount() && block.size() < 100; ++r)
         if (!isRowComplete(r))

@@ -11,11 +11,11 @@
 #include <vector>
 
 namespace Db {
-void trace(const char* what); // TEMPORARY
 
 // A statement on a connection. open() fetches every row at once, so the row
 // count, positioning and locating are exact and independent of the driver.
-// Named parameters (":NAME") are bound by name; values never become SQL text.
+// Named parameters (":NAME") are bound by name; values never become SQL text
+// (but the whole-number IDs of rows read in two steps, which the database gave).
 //
 // A long list may be read in two steps (setRowsSql): every row at once, but
 // of each only its ID and the few fields that order and number the rows;
@@ -44,7 +44,8 @@ public:
     QStringList keyFieldNames() const;
     // Reads the rows given (positions) that are not complete yet; many of
     // them are read with every other row in one statement. completeAll():
-    // every row. Both throw Error.
+    // every row. Both throw Error; rows they could not read keep the key
+    // fields only and are not read again.
     void completeRows(const std::vector<int>& rows);
     void completeAll();
 
@@ -107,6 +108,7 @@ private:
     // fields go into the rows of the same ID, which become complete.
     void takeWholeRows(const QString& sql);
     void completeAround(int row);
+    void markComplete(const std::vector<int>& rows);
 
     Connection& m_connection;
     QString m_sql;
@@ -122,6 +124,7 @@ private:
     std::vector<char> m_rowComplete; // by row; empty when read in one step
     QHash<qlonglong, int> m_rowOfId;
     int m_incomplete = 0;
+    int m_blocksAsked = 0; // by value(), since the rows were read
 };
 
 // Splits ":NAME" placeholders out of a statement: returns the statement with

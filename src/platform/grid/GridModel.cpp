@@ -285,9 +285,12 @@ void RowModel::completeRows(const std::vector<int>& rows)
     if (m_incomplete == 0)
         return;
     std::vector<int> wanted;
+    std::vector<char> taken(m_rows.size(), 0);
     for (int r : rows)
-        if (!isRowComplete(r) && std::find(wanted.begin(), wanted.end(), r) == wanted.end())
+        if (!isRowComplete(r) && !taken[size_t(r)]) {
+            taken[size_t(r)] = 1;
             wanted.push_back(r);
+        }
     if (wanted.empty())
         return;
     const std::vector<QVector<QVariant>> values = m_completer(wanted);

@@ -1,5 +1,4 @@
 #include "GridView.h"
-#include "db/DbQuery.h" // TEMPORARY
 #include "GridHeader.h"
 #include "GridTexts.h"
 #include "ui/Ui.h"
@@ -320,6 +319,7 @@ GridView::GridView(QWidget* parent) : QWidget(parent)
     });
     // Memo rows are fitted as they come into view: fitting every row of a
     // long list to its text took seconds.
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_scrolled = true; });
     connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, &GridView::fitVisibleRows);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_groups, signal, this, &GridView::refitRows);
@@ -398,6 +398,7 @@ void GridView::setPartialRows(const QStringList& fields, const std::vector<QVect
         m_model->setPartialRows(fields, rows, present, std::move(completer));
     }
     m_settingRows = false;
+    m_scrolled = false;
     if (m_columns.empty()) {
         for (const QString& f : fields)
             makeColumn(f, f, -1, true);
@@ -427,9 +428,7 @@ void GridView::completeShownRows(int first, int last)
         if (source >= 0 && !m_model->isRowComplete(source))
             rows.push_back(source);
     }
-    Db::trace("grid: before complete");
     m_model->completeRows(rows);
-    Db::trace("grid: completed");
 }
 
 void GridView::completeRowsInView()
@@ -440,8 +439,10 @@ void GridView::completeRowsInView()
     int last = m_view->rowAt(m_view->viewport()->height() - 1);
     if (last < 0)
         last = m_groups->rowCount() - 1;
-    // A screen more below: the next step down is there already.
-    completeShownRows(first, last + (last - first) + 1);
+    // Once the user scrolls, a screen more either way: the next steps are
+    // there already.
+    const int ahead = m_scrolled ? last - first + 1 : 0;
+    completeShownRows(first - ahead, last + ahead);
 }
 
 void GridView::completeAround(int sourceRow)
@@ -663,15 +664,16 @@ void GridView::applySort()
     emit sortChanged();
 }
 
-void GridView::setSortOrder(const QList<SortKey>& keys)
+void GridView::setSortOrder(const QList<SortKey>& keys, const QList<int>& positions)
 {
     for (auto& c : m_columns)
         c->m_sortIndex = -1;
     int i = 0;
-    for (const SortKey& k : keys)
-        if (GridColumn* c = column(k.column)) {
-            c->m_sortIndex = i++;
-            c->m_sortOrder = k.order;
+    for (int k = 0; k < keys.size(); ++k)
+        if (GridColumn* c = column(keys.at(k).column)) {
+            c->m_sortIndex = k < positions.size() ? positions.at(k) : i;
+            c->m_sortOrder = keys.at(k).order;
+            ++i;
         }
     applySort();
 }

@@ -166,7 +166,9 @@ public:
     // --- sorting
     // The sorted columns in their sort order, for a print to follow.
     QList<Grid::SortKey> sortOrder() const;
-    void setSortOrder(const QList<Grid::SortKey>& keys);
+    // positions: each key's sort index where they are not 0, 1, 2... (the
+    // pieces of a sort text that name no column keep their place).
+    void setSortOrder(const QList<Grid::SortKey>& keys, const QList<int>& positions = {});
     void clearSort();
     // A header click: sorts by this column alone (again: reverses it); with
     // add, appends it to the sorted columns or reverses it there.
@@ -301,6 +303,7 @@ private:
     void completeAround(int sourceRow);
     void completeShownRows(int first, int last);
     bool m_settingRows = false;
+    bool m_scrolled = false; // since the rows were set
     QModelIndex viewIndexOf(int sourceRow) const;
     int sourceRowOf(const QModelIndex& viewIndex) const;
     GridColumn* makeColumn(const QString& field, const QString& caption, int width, bool automatic);
