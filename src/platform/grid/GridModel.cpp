@@ -285,25 +285,23 @@ void RowModel::completeRows(const std::vector<int>& rows)
     if (m_incomplete == 0)
         return;
     std::vector<int> wanted;
-    std::vector<char> taken(m_rows.size(), 0);
     for (int r : rows)
-        if (!isRowComplete(r) && !taken[size_t(r)]) {
-            taken[size_t(r)] = 1;
+        if (r >= 0 && r < int(m_complete.size()) && !m_complete[size_t(r)]) {
+            // Complete from now on, even when the completer fails: it is
+            // not asked again.
+            m_complete[size_t(r)] = 1;
+            --m_incomplete;
             wanted.push_back(r);
         }
     if (wanted.empty())
         return;
     const std::vector<QVector<QVariant>> values = m_completer(wanted);
-    for (size_t i = 0; i < wanted.size(); ++i) {
+    for (size_t i = 0; i < wanted.size() && i < values.size(); ++i) {
         QVector<QVariant>& row = m_rows[size_t(wanted[i])];
         // The values read first stay: some are the list's own (a running number).
-        if (i < values.size())
-            for (int f = 0; f < values[i].size() && f < row.size(); ++f)
-                if (!m_present[size_t(f)])
-                    row[f] = values[i].at(f);
-        // Completed even when the completer failed: it is not asked again.
-        m_complete[size_t(wanted[i])] = 1;
-        --m_incomplete;
+        for (int f = 0; f < values[i].size() && f < row.size(); ++f)
+            if (!m_present[size_t(f)])
+                row[f] = values[i].at(f);
     }
 }
 

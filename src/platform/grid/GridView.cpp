@@ -343,23 +343,7 @@ GridView::~GridView()
 
 void GridView::setRows(const QStringList& fields, const std::vector<QVector<QVariant>>& rows)
 {
-    commitCellEdit();
-    closeFilterEditor(false);
-    if (m_autoColumns && fields != m_model->fields())
-        removeColumns();
-    m_model->setRows(fields, rows);
-    if (m_columns.empty()) {
-        for (const QString& f : fields)
-            makeColumn(f, f, -1, true);
-    }
-    m_lastCurrent = -1;
-    if (m_proxy->rowCount() > 0)
-        selectSourceRow(sourceRowAt(0), false);
-    if (currentSourceRow() < 0)
-        emit currentRowChanged(-1);
-    updateRowHeights();
-    updateEmptyText();
-    updateFooter();
+    setPartialRows(fields, rows, fields, {});
 }
 
 void GridView::setPartialRows(const QStringList& fields, const std::vector<QVector<QVariant>>& rows,
@@ -383,7 +367,9 @@ void GridView::setPartialRows(const QStringList& fields, const std::vector<QVect
         if (const GridColumn* col = column(c))
             whole = whole || !present.contains(col->field(), Qt::CaseInsensitive);
     m_settingRows = true;
-    if (whole) {
+    if (!completer) {
+        m_model->setRows(fields, rows);
+    } else if (whole) {
         const int count = int(rows.size());
         std::vector<int> all(static_cast<size_t>(count), 0);
         for (int r = 0; r < count; ++r)

@@ -124,7 +124,8 @@ public:
     // completer (Grid::RowModel::setPartialRows) as the row comes into view,
     // together with the rows around it as shown; every row before a sort
     // by, a filter on or a grouping by another field, a search by typing,
-    // a footer summary or a filter drop-down of one.
+    // a footer summary or a filter drop-down of one. Without a completer
+    // the rows are whole, as setRows gives them.
     void setPartialRows(const QStringList& fields, const std::vector<QVector<QVariant>>& rows,
                         const QStringList& present, Grid::RowModel::Completer completer);
     // Completes the rows in view and a screen of those below (drawing does).
