@@ -348,8 +348,8 @@ void TxfmBaseLst::Reload(int locateId)
     qMain.close();
     qMain.setSql(QString());
     const QString where = JoinConditions();
-    // Read as shown: the keys of every row now, the rest row by row as the
-    // grid shows them.
+    // Read as shown: the keys of every row now, the rest of the rows in
+    // view as the grid draws them.
     const bool asShown = m_asShown && m_readOnlyUsed && isIdentifier(ViewName);
     if (asShown) {
         qMain.setSql(ComposeSelect(
