@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -229,26 +230,70 @@ void TxfmBaseLst::ReadOnlyUsedFields(const QStringList& alsoRead, const QStringL
     m_countedHere = countedHere;
 }
 
-QString TxfmBaseLst::SelectSource() const
+void TxfmBaseLst::ReadRowsAsShown(const QString& keySource, const QString& rowSource)
 {
-    if (!m_readOnlyUsed || !isIdentifier(ViewName))
-        return ViewName;
-    QStringList fields{QStringLiteral("ID")};
+    m_asShown = true;
+    m_keySource = keySource;
+    m_rowSource = rowSource;
+}
+
+QList<QPair<QString, QString>> TxfmBaseLst::usedFields(bool keysOnly) const
+{
+    QList<QPair<QString, QString>> fields{{QStringLiteral("ID"), QStringLiteral("ID")}};
     for (const QString& field : m_countedHere)
         if (isIdentifier(field))
-            fields << QStringLiteral("CAST(NULL AS BIGINT) AS ") + field.toUpper();
+            fields.append({QStringLiteral("CAST(NULL AS BIGINT) AS ") + field.toUpper(), field.toUpper()});
     const auto add = [this, &fields](const QString& field) {
-        if (isIdentifier(field) && !fields.contains(field, Qt::CaseInsensitive)
-            && !m_countedHere.contains(field, Qt::CaseInsensitive))
-            fields << field.toUpper();
+        if (!isIdentifier(field) || m_countedHere.contains(field, Qt::CaseInsensitive))
+            return;
+        for (const auto& f : std::as_const(fields))
+            if (f.second.compare(field, Qt::CaseInsensitive) == 0)
+                return;
+        fields.append({field.toUpper(), field.toUpper()});
     };
-    for (int i = 0; i < grMain->columnCount(); ++i)
-        add(grMain->column(i)->field());
+    if (!keysOnly)
+        for (int i = 0; i < grMain->columnCount(); ++i)
+            add(grMain->column(i)->field());
     for (const SortPiece& p : ParseSortSpec(SortSpec))
         add(p.field);
     for (const QString& field : m_alsoRead)
         add(field);
-    return QStringLiteral("SELECT ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + ViewName;
+    return fields;
+}
+
+QString TxfmBaseLst::selectUsed(bool keysOnly, const QString& source) const
+{
+    QStringList list;
+    for (const auto& f : usedFields(keysOnly))
+        list << f.first;
+    return QStringLiteral("SELECT ") + list.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + source;
+}
+
+QString TxfmBaseLst::SelectSource() const
+{
+    if (!m_readOnlyUsed || !isIdentifier(ViewName))
+        return ViewName;
+    return selectUsed(false, m_rowSource.isEmpty() ? ViewName : QStringLiteral("(") + m_rowSource + u')');
+}
+
+std::vector<QVector<QVariant>> TxfmBaseLst::completeRows(const std::vector<int>& rows)
+{
+    try {
+        if (!m_completionFailed)
+            qMain.completeRows(rows);
+    } catch (const Db::Error& e) {
+        // Told once, after the grid has drawn; the rows not read stay blank
+        // until the list is read again.
+        m_completionFailed = true;
+        QTimer::singleShot(0, this, [message = e.message()] {
+            AppHelper::ShowWarning(QStringLiteral("Nie udało się odczytać wierszy listy.\n\n") + message);
+        });
+    }
+    std::vector<QVector<QVariant>> out;
+    out.reserve(rows.size());
+    for (int r : rows)
+        out.push_back(r >= 0 && r < qMain.recordCount() ? qMain.rows()[size_t(r)] : QVector<QVariant>());
+    return out;
 }
 
 void TxfmBaseLst::ApplyQueryParams()
@@ -302,10 +347,24 @@ void TxfmBaseLst::Reload(int locateId)
     BuildConditions(Conditions, QueryParams);
     qMain.close();
     qMain.setSql(QString());
-    qMain.setSql(ComposeSelect(SelectSource(), JoinConditions()));
+    const QString where = JoinConditions();
+    // Read as shown: the keys of every row now, the rest of the rows in
+    // view as the grid draws them.
+    const bool asShown = m_asShown && m_readOnlyUsed && isIdentifier(ViewName);
+    if (asShown) {
+        qMain.setSql(ComposeSelect(
+            selectUsed(true, m_keySource.isEmpty() ? ViewName : QStringLiteral("(") + m_keySource + u')'), where));
+        QStringList fields;
+        for (const auto& f : usedFields(false))
+            fields << f.second;
+        qMain.setRowsSql(ComposeSelect(SelectSource(), where), fields);
+    } else {
+        qMain.setSql(ComposeSelect(SelectSource(), where));
+    }
     ApplyQueryParams();
 
     m_reloading = true;
+    m_completionFailed = false;
     try {
         qMain.open();
         RowsRead();
@@ -314,7 +373,11 @@ void TxfmBaseLst::Reload(int locateId)
         m_reloading = false;
         throw;
     }
-    grMain->setRows(qMain.fieldNames(), qMain.rows());
+    if (qMain.isComplete())
+        grMain->setRows(qMain.fieldNames(), qMain.rows());
+    else
+        grMain->setPartialRows(qMain.fieldNames(), qMain.rows(), qMain.keyFieldNames(),
+                               [this](const std::vector<int>& rows) { return completeRows(rows); });
     if (tvMain->groupColumn() >= 0)
         tvMain->expandAll();
     applySortSpec();
@@ -350,11 +413,16 @@ void TxfmBaseLst::applySortSpec()
 {
     if (SortSpec.isEmpty())
         return;
-    tvMain->clearSort();
-    // Each column keeps the position of its piece, skipped pieces included.
+    // Each column keeps the position of its piece, skipped pieces included;
+    // the rows are sorted once, by all of them.
+    QList<Grid::SortKey> keys;
+    QList<int> positions;
     for (const SortPiece& p : ParseSortSpec(SortSpec))
-        if (GridColumn* c = p.field.isEmpty() ? nullptr : tvMain->columnByField(p.field))
-            c->setSortIndex(p.index, p.order);
+        if (GridColumn* c = p.field.isEmpty() ? nullptr : tvMain->columnByField(p.field)) {
+            keys.append({c->index(), p.order});
+            positions.append(p.index);
+        }
+    tvMain->setSortOrder(keys, positions);
 }
 
 PagePrint TxfmBaseLst::ShownForPrint() const

@@ -106,6 +106,19 @@ public:
     void ReadOnlyUsedFields(const QStringList& alsoRead = {}, const QStringList& countedHere = {});
     // The view, or the statement reading the used fields from it.
     QString SelectSource() const;
+    // Reads a long list as it is shown: at first every row's ID and the
+    // fields that order and number it (SortSpec's and those given to
+    // ReadOnlyUsedFields), then the other fields of the rows in view as the
+    // grid shows them (GridView::setPartialRows). A sort by another column,
+    // a filter or a search reads every row first; code reading qMain gets
+    // whole rows (Db::Query::setRowsSql). A print reads its own rows.
+    // Goes with ReadOnlyUsedFields. keySource: a statement that gives the
+    // same rows as the view with their ID and those fields, named as the
+    // view names them, more quickly than the view; rowSource: one that gives
+    // the same rows with every field, in which a row is found quickly by its
+    // ID. Empty: the view. Neither may be text a user typed.
+    void ReadRowsAsShown(const QString& keySource = {}, const QString& rowSource = {});
+    bool ReadsRowsAsShown() const { return m_asShown; }
     // The fields named by a default sort text, with their direction and
     // sort position; pieces naming nothing are skipped without shifting
     // the positions of the others.
@@ -222,9 +235,20 @@ private:
     std::map<int, PendingChoice> m_pendingChoices;
 
     QPointer<TxfmBaseLst> m_masterList;
+    // The fields read: ID, those of the grid's columns, of SortSpec and
+    // alsoRead; with keysOnly ID, SortSpec's and alsoRead only. Each is
+    // the expression read with its name.
+    QList<QPair<QString, QString>> usedFields(bool keysOnly) const;
+    QString selectUsed(bool keysOnly, const QString& source) const;
+    std::vector<QVector<QVariant>> completeRows(const std::vector<int>& rows);
+
     bool m_readOnlyUsed = false;
     QStringList m_alsoRead;
     QStringList m_countedHere;
+    bool m_asShown = false;
+    QString m_keySource;
+    QString m_rowSource;
+    bool m_completionFailed = false;
     bool m_reloading = false;
     bool m_picking = false;
 };

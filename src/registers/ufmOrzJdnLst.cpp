@@ -32,6 +32,17 @@ void TfmOrzJdnLst::InitTable()
     add("KATEGORIA_RYZYKA", "Kategoria ryzyka", 110);
     add("UWAGI", "Uwagi", 150)->setMemo(true);
     AddSortColumns();
+    // Every risk of the proceeding: those in view are read as they are shown,
+    // their order's keys from the tables (the view also finds each risk's
+    // employee and cell, which the order does not need). The level as
+    // V_ORZ_JDM2 works it out by the proceeding's method.
+    ReadOnlyUsedFields();
+    ReadRowsAsShown(QStringLiteral(
+        "SELECT ORZ.ID, KWS.FK_PST_KWS AS ID_PST, KWS.ID AS ID_KWS, ORZ.NUMER_W_KWS AS NUMER_VAL, "
+        "CAST(IIF(PST.METODA_SZACOWANIA = 1, ORZ.PRAWDOPODOBIENSTWO * ORZ.SKUTEK, "
+        "ORZ.PRAWDOPODOBIENSTWO + ORZ.SKUTEK) AS BIGINT) AS POZIOM_RYZYKA "
+        "FROM OCENY_RYZYKA ORZ JOIN KWESTIONARIUSZE KWS ON KWS.ID = ORZ.FK_KWS_ORZ "
+        "JOIN POSTEPOWANIA PST ON PST.ID = KWS.FK_PST_KWS"));
 }
 
 int TfmOrzJdnLst::AddRecord()

@@ -35,6 +35,8 @@ void TfmRpoKwrLst::InitTable()
     add("UWAGI", "Uwagi", 180)->setMemo(true);
     // Only what the grid shows and the order's keys; LP is counted here.
     ReadOnlyUsedFields(ReportLinesOrder(), {QStringLiteral("LP")});
+    // Five thousand lines: those in view are read as they are shown.
+    ReadRowsAsShown(ReportLinesKeys());
 }
 
 void TfmRpoKwrLst::RowsRead() { NumberReportLines(qMain); }

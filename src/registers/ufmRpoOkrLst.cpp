@@ -34,6 +34,8 @@ void TfmRpoOkrLst::InitTable()
     add("UWAGI", "Uwagi", 180)->setMemo(true);
     // Only what the grid shows and the order's keys; LP is counted here.
     ReadOnlyUsedFields(ReportLinesOrder(), {QStringLiteral("LP")});
+    // Five thousand lines: those in view are read as they are shown.
+    ReadRowsAsShown(ReportLinesKeys(), PeriodicReportLines());
 }
 
 void TfmRpoOkrLst::RowsRead() { NumberReportLines(qMain); }

@@ -17,25 +17,30 @@ const QString Measures = QStringLiteral("Mierniki określające stopień realiza
 
 QString approvalLine() { return QStringLiteral("(zatwierdził)"); }
 
-// V_CELE of the proceeding, of one goal set (-1: every set), as the page's
-// list shows them (shown), else in the goals' one order.
-Listed goalsInOrder(int p, const Grid::ShownRows* shown, int goalSet = -1)
+// What a goal print reads of each goal: its ID, the goals' order, the part
+// and set marks, and the fields it prints; a goal's other texts are never
+// read.
+QString goalFields(const QStringList& printed)
 {
-    QString sql = QStringLiteral("SELECT * FROM V_CELE WHERE FK_PST_CEL = :P");
-    QList<QPair<QString, QVariant>> params{{QStringLiteral("P"), p}};
-    if (goalSet >= 0) {
-        sql += QStringLiteral(" AND VER = :V");
-        params.append({QStringLiteral("V"), goalSet});
-    }
-    return Listed(sql, params, {shown, GoalOrder::SortSpec()});
+    QStringList fields{QStringLiteral("ID"), QStringLiteral("PRIORYTET"), QStringLiteral("VER"),
+                       QStringLiteral("LP"), GoalOrder::PartField(), GoalOrder::SetField()};
+    for (const QString& f : printed)
+        if (!fields.contains(f))
+            fields << f;
+    return fields.join(QStringLiteral(", "));
 }
 
-// The goals of one part of the plan, of one goal set (-1: every set), as
-// the part's list shows them.
-Listed partGoals(int p, int priority, int goalSet, const Grid::ShownRows* shown)
+// The goals of the proceeding, of one part of the plan (0: every part) and
+// one goal set (-1: every set), as the page's list shows them (shown), else
+// in the goals' one order; printed: the fields the print shows.
+Listed goalsOf(int p, int priority, int goalSet, const Grid::ShownRows* shown, const QStringList& printed)
 {
-    QString sql = QStringLiteral("SELECT * FROM V_CELE WHERE FK_PST_CEL = :P AND PRIORYTET = :PR");
-    QList<QPair<QString, QVariant>> params{{QStringLiteral("P"), p}, {QStringLiteral("PR"), priority}};
+    QString sql = QStringLiteral("SELECT ") + goalFields(printed) + QStringLiteral(" FROM V_CELE WHERE FK_PST_CEL = :P");
+    QList<QPair<QString, QVariant>> params{{QStringLiteral("P"), p}};
+    if (priority > 0) {
+        sql += QStringLiteral(" AND PRIORYTET = :PR");
+        params.append({QStringLiteral("PR"), priority});
+    }
     if (goalSet >= 0) {
         sql += QStringLiteral(" AND VER = :V");
         params.append({QStringLiteral("V"), goalSet});
@@ -121,7 +126,6 @@ Report::Section fullPlanPage(int p, const PagePrint* page)
     };
     for (const auto& part : parts) {
         const Grid::ShownRows* shown = shownAt(page, part.priority);
-        const Listed r = partGoals(p, part.priority, setOf(page, part.priority), shown);
         QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
                            {QStringLiteral("Cel"), 5, Qt::AlignLeft, {}},
                            {QStringLiteral("nazwa"), 4, Qt::AlignLeft, Measures},
@@ -134,6 +138,7 @@ Report::Section fullPlanPage(int p, const PagePrint* page)
             cols << Column{QStringLiteral("Odniesienie do dokumentu o charakterze strategicznym"), 4, Qt::AlignLeft, {}};
             fields << QStringLiteral("ODNIESIENIE");
         }
+        const Listed r = goalsOf(p, part.priority, setOf(page, part.priority), shown, fields);
         b.subheading(part.header);
         b.table(goalTable(cols, fields, r, false, true));
         noteFilter(b, shown);
@@ -155,7 +160,6 @@ Report::Section simplifiedPlanPage(int p, const PagePrint* page)
     b.subheading(QStringLiteral("Najważniejsze cele do realizacji w roku ") + rok);
     // The page lists the first part only.
     const Grid::ShownRows* shown = shownAt(page, 1);
-    const Listed r = partGoals(p, 1, setOf(page, 1), shown);
     QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
                        {QStringLiteral("Cel"), 5, Qt::AlignLeft, {}},
                        {QStringLiteral("nazwa"), 4, Qt::AlignLeft, Measures},
@@ -163,6 +167,7 @@ Report::Section simplifiedPlanPage(int p, const PagePrint* page)
                         Qt::AlignLeft, Measures}};
     QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("NAZWA"),
                        QStringLiteral("PLANOWANA_WARTOSC")};
+    const Listed r = goalsOf(p, 1, setOf(page, 1), shown, fields);
     b.table(goalTable(cols, fields, r, false, true));
     noteFilter(b, shown);
     b.signature(QStringLiteral("(data i podpis kierownika jednostki)"));
@@ -175,7 +180,6 @@ Report::Section goalOwnersPage(int p, const PagePrint* page)
     Builder b(QStringLiteral("Właściciele celów/zadań"), QPageLayout::Landscape);
     b.heading(QStringLiteral("PRZYDZIAŁ CELÓW ZGODNIE Z PLANEM DZIAŁALNOŚCI NA ROK ") + pst[QStringLiteral("ROK")]);
     const Grid::ShownRows* shown = shownAt(page, 0);
-    const Listed r = goalsInOrder(p, shown, setOf(page, 0));
     QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
                        {QStringLiteral("Cel"), 6, Qt::AlignLeft, {}},
                        {QStringLiteral("Termin realizacji celu"), 2, Qt::AlignHCenter, {}},
@@ -184,6 +188,7 @@ Report::Section goalOwnersPage(int p, const PagePrint* page)
                        {QStringLiteral("Uwagi "), 3, Qt::AlignLeft, {}}};
     QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("TERMIN_REALIZACJI"),
                        QStringLiteral("WYKONAWCA"), QStringLiteral("OSOBA_ODPOWIEDZIALNA"), QStringLiteral("UWAGI")};
+    const Listed r = goalsOf(p, 0, setOf(page, 0), shown, fields);
     b.table(goalTable(cols, fields, r, !GoalOrder::OnePartPlan(p), false));
     noteFilter(b, shown);
     b.closing(preparedBy(p));
@@ -198,7 +203,6 @@ Report::Section goalRisksPage(int p, const PagePrint* page)
     b.heading(QStringLiteral("ZIDENTYFIKOWANE KLUCZOWE RYZYKA REALIZACJI CELÓW PRZYJĘTYCH W PLANIE DZIAŁALNOŚCI NA ROK ") +
               pst[QStringLiteral("ROK")]);
     const Grid::ShownRows* shown = shownAt(page, 0);
-    const Listed r = goalsInOrder(p, shown);
     QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
                        {QStringLiteral("Cel"), 5, Qt::AlignLeft, {}},
                        {QStringLiteral("Realizująca\nkomórka/jednostka/\norganizacyjna"), 3, Qt::AlignLeft, {}},
@@ -207,12 +211,12 @@ Report::Section goalRisksPage(int p, const PagePrint* page)
                        {QStringLiteral("Reakcja na ryzyko"), 3, Qt::AlignLeft, {}}};
     QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("WYKONAWCA"),
                        QStringLiteral("RYZYKA"), QStringLiteral("WLASCICIEL_RYZYKA"), QStringLiteral("REAKCJA_NA_RYZYKO")};
+    const Listed r = goalsOf(p, 0, -1, shown, fields);
     b.table(goalTable(cols, fields, r, !GoalOrder::OnePartPlan(p), false));
     noteFilter(b, shown);
     b.closing(preparedBy(p));
     return b.section();
 }
-
 
 Report::Section periodicGoalReportPage(int p, int reportId, const PagePrint* page)
 {
@@ -223,8 +227,6 @@ Report::Section periodicGoalReportPage(int p, int reportId, const PagePrint* pag
               QStringLiteral(" od ") + rrl.at(0, QStringLiteral("DATA_OD")) + QStringLiteral(" do ") +
               rrl.at(0, QStringLiteral("DATA_DO")));
     const Grid::ShownRows* shown = shownAt(page, 0);
-    const Listed r(QStringLiteral("SELECT * FROM V_RAPORTY_REALIZACJI_POZYCJE WHERE FK_RRL_RRP = :R"),
-                   {{QStringLiteral("R"), reportId}}, {shown, GoalOrder::SortSpec()});
     const QString degree = QStringLiteral("Stopień realizacji celu / zadania zgodnie z przyjętym miernikiem");
     QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
              {QStringLiteral("Cel"), 4, Qt::AlignLeft, {}},
@@ -241,6 +243,9 @@ Report::Section periodicGoalReportPage(int p, int reportId, const PagePrint* pag
                        QStringLiteral("NAZWA"), QStringLiteral("PLANOWANA_WARTOSC"), QStringLiteral("WARTOSC"),
                        QStringLiteral("PROCENT"), QStringLiteral("OPIS_DZIALAN"), QStringLiteral("RYZYKA"),
                        QStringLiteral("DZIALANIA_ZARADCZE")};
+    const Listed r(QStringLiteral("SELECT ") + goalFields(fields) +
+                       QStringLiteral(" FROM V_RAPORTY_REALIZACJI_POZYCJE WHERE FK_RRL_RRP = :R"),
+                   {{QStringLiteral("R"), reportId}}, {shown, GoalOrder::SortSpec()});
     b.table(goalTable(cols, fields, r, !GoalOrder::OnePartPlan(p), true));
     noteFilter(b, shown);
     b.closing(preparedBy(p));
@@ -298,16 +303,9 @@ Report::Section annualGoalReportPage(int p, const PagePrint* page)
                              "NA ROK ") +
               pst[QStringLiteral("ROK")]);
     // The goals the annual page lists, in its order (without the page: the
-    // goals' one order, which the statement gives); periods by their number,
-    // which the view's caption text would sort wrongly past 9.
+    // goals' one order), each with its periodic reports' degrees: the goals'
+    // texts read once, not again with each report.
     const Grid::ShownRows* shown = shownAt(page, 0);
-    const Listed r(QStringLiteral("SELECT V.*, RRL.OKRES AS NR_OKRESU, C.PRIORYTET, C.VER, C.PRIORYTET_TXT, C.VER_TXT "
-                                "FROM V_RAPORT_ROCZNY V "
-                                "JOIN V_CELE C ON C.ID = V.ID_CELE "
-                                "LEFT JOIN RAPORTY_REALIZACJI RRL ON RRL.ID = V.ID_RAPORTY_REALIZACJI "
-                                "WHERE V.ID_POSTEPOWANIA = :P ORDER BY ") +
-                     GoalOrder::Sql(QStringLiteral("C.")) + QStringLiteral(", RRL.OKRES, RRL.DATA_OD, RRL.ID"),
-                 {{QStringLiteral("P"), p}}, {shown, QString(), QStringLiteral("ID_CELE")});
     QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
                        {QStringLiteral("Cel/ Zadanie"), 4, Qt::AlignLeft, {}},
                        {QStringLiteral("Wykonawca /Komórka organizacyjna/"), 3, Qt::AlignLeft, {}},
@@ -321,13 +319,34 @@ Report::Section annualGoalReportPage(int p, const PagePrint* page)
                        QStringLiteral("OSOBA_ODPOWIEDZIALNA"), QStringLiteral("NAZWA"),
                        QStringLiteral("PLANOWANA_WARTOSC"), QStringLiteral("OSIAGNIETA_WARTOSC"),
                        QStringLiteral("STOPIEN_REALIZACJI")};
+    // The goal's yearly degree, as the annual view names it.
+    QStringList read = fields;
+    read.replace(read.indexOf(QStringLiteral("STOPIEN_REALIZACJI")), QStringLiteral("PROCENT AS STOPIEN_REALIZACJI"));
+    const Listed r = goalsOf(p, 0, -1, shown, read);
     addMarks(cols, fields, r, !GoalOrder::OnePartPlan(p));
+    // The periods of each goal by their number, then date and report, as the
+    // reports were made; a goal without reports has none.
+    const Listed periods(QStringLiteral("SELECT V.ID_CELE, V.OKRES, V.PROCENT, RRL.OKRES AS NR_OKRESU, RRL.DATA_OD, "
+                                        "RRL.ID AS ID_RRL FROM V_RAPORT_ROCZNY V "
+                                        "LEFT JOIN RAPORTY_REALIZACJI RRL ON RRL.ID = V.ID_RAPORTY_REALIZACJI "
+                                        "WHERE V.ID_POSTEPOWANIA = :P"),
+                         {{QStringLiteral("P"), p}}, {nullptr, QStringLiteral("NR_OKRESU, DATA_OD, ID_RRL")});
+    QHash<int, QList<int>> periodsOf;
+    for (int i = 0; i < periods.count(); ++i)
+        periodsOf[periods.value(i, QStringLiteral("ID_CELE")).toInt()].append(i);
     QList<AnnualItem> items;
-    items.reserve(r.count());
-    for (int i = 0; i < r.count(); ++i)
-        items.append({r.value(i, QStringLiteral("ID_CELE")).toInt(), cells(r, i, fields),
-                      r.at(i, QStringLiteral("OKRES")), r.value(i, QStringLiteral("NR_OKRESU")).toInt(),
-                      r.at(i, QStringLiteral("PROCENT"))});
+    items.reserve(periods.count() + r.count());
+    for (int i = 0; i < r.count(); ++i) {
+        const int goal = r.value(i, QStringLiteral("ID")).toInt();
+        const QStringList goalCells = cells(r, i, fields);
+        const QList<int> ofGoal = periodsOf.value(goal);
+        if (ofGoal.isEmpty())
+            items.append({goal, goalCells, QString(), 0, QString()});
+        for (int k : ofGoal)
+            items.append({goal, goalCells, periods.at(k, QStringLiteral("OKRES")),
+                          periods.value(k, QStringLiteral("NR_OKRESU")).toInt(),
+                          periods.at(k, QStringLiteral("PROCENT"))});
+    }
     const AnnualTable cross = annualCrossTable(items);
 
     const QString band = QStringLiteral("Stopień realizacji zgodnie z przyjętym miernikiem /wg raportów okresowych");
@@ -380,10 +399,10 @@ Report::Section fullPlanReport(int p, const PagePrint* page)
     for (const auto& part : parts) {
         // The rows and order of the part's list on the page: both goal sets.
         const Grid::ShownRows* shown = shownAt(page, part.priority);
-        const Listed r = partGoals(p, part.priority, -1, shown);
         QStringList fields{QStringLiteral("LP"), QStringLiteral("CEL"), QStringLiteral("NAZWA"),
                            QStringLiteral("PLANOWANA_WARTOSC"), QStringLiteral("OSIAGNIETA_WARTOSC"),
                            QStringLiteral("NAJWAZNIEJSZE_ZADANIE"), QStringLiteral("PODJETE_ZADANIA")};
+        const Listed r = goalsOf(p, part.priority, -1, shown, fields);
         QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
                  {QStringLiteral("Cel"), 4, Qt::AlignLeft, {}},
                  {QStringLiteral("nazwa"), 3, Qt::AlignLeft, Measures},
@@ -412,7 +431,6 @@ Report::Section simplifiedPlanReport(int p, const PagePrint* page)
     b.subheading(QStringLiteral("STOPIEŃ WYKONANIA CELÓW PRZYJĘTYCH DO REALIZACJI W ROKU ") + rok);
     // The rows and order of the page's list: every part and goal set.
     const Grid::ShownRows* shown = shownAt(page, 0);
-    const Listed r = goalsInOrder(p, shown);
     QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
              {QStringLiteral("Cel"), 4, Qt::AlignLeft, {}},
              {QStringLiteral("Planowana wartość do osiągnięcia na koniec roku, którego dotyczy sprawozdanie"), 3,
@@ -427,6 +445,7 @@ Report::Section simplifiedPlanReport(int p, const PagePrint* page)
                        QStringLiteral("OSIAGNIETA_WARTOSC"), QStringLiteral("PROCENT"),
                        QStringLiteral("NAJW_NIEZR_ZADANIA"), QStringLiteral("PRZYCZYNY_BRAKU_REALIZACJI"),
                        QStringLiteral("SPR_REALIZACJI_UWAGI")};
+    const Listed r = goalsOf(p, 0, -1, shown, fields);
     b.table(goalTable(cols, fields, r, false, true));
     noteFilter(b, shown);
     return b.section();

@@ -160,10 +160,32 @@ void line(const char* name, double ms, double target, const char* note = nullptr
 // The targets.
 constexpr double StartTarget = 1000;
 constexpr double OpenTarget = 100;
-constexpr double PageTarget = 100;
-constexpr double DocumentTarget = 700;
+// Half of what a user notices, so that it holds on a busy or slower machine.
+constexpr double PageTarget = 50;
+constexpr double DocumentTarget = 500;
 constexpr double PrintTarget = 1000;
-constexpr double ReportTarget = 10000;
+constexpr double ReportTarget = 7000;
+
+// A measure taken several times is judged by the median of its takes: one
+// take slowed by other work on the machine does not decide it, nor does one
+// lucky take. -1 when none was taken.
+double median(std::vector<double> takes)
+{
+    if (takes.empty())
+        return -1;
+    std::sort(takes.begin(), takes.end());
+    const size_t n = takes.size();
+    return n % 2 ? takes[n / 2] : (takes[n / 2 - 1] + takes[n / 2]) / 2;
+}
+
+template <class Key>
+std::map<Key, double> medians(const std::map<Key, std::vector<double>>& takes)
+{
+    std::map<Key, double> out;
+    for (const auto& [key, values] : takes)
+        out[key] = median(values);
+    return out;
+}
 
 // A checklist filled in a workbook: 300 answered questions.
 bool WriteChecklistWorkbook(const QString& path)
@@ -416,15 +438,10 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    std::map<int, double> worstByKind;
-    // Pickers and edit windows: the fastest of the rounds.
-    std::map<std::string, double> pickerTimes;
-    const auto keepFastest = [&pickerTimes](const std::string& name, double ms) {
-        auto it = pickerTimes.find(name);
-        if (it == pickerTimes.end() || ms < it->second)
-            pickerTimes[name] = ms;
-    };
-    double start = 1e9, open = 1e9;
+    // Every take of each measure; judged by their medians.
+    std::map<int, std::vector<double>> pageTakes;
+    std::map<std::string, std::vector<double>> pickerTakes;
+    std::vector<double> startTakes, openTakes;
     double annualFirstVisit = -1;
     for (int r = 0; r < rounds; ++r) {
         t.restart();
@@ -433,13 +450,13 @@ int main(int argc, char** argv)
             return 1;
         program.MainWindow()->show();
         QCoreApplication::processEvents();
-        start = std::min(start, elapsed(t));
+        startTakes.push_back(elapsed(t));
 
         TfrMain* w = program.MainWindow();
         t.restart();
         w->OpenProceeding(pst);
         QCoreApplication::processEvents();
-        open = std::min(open, elapsed(t));
+        openTakes.push_back(elapsed(t));
 
         // Every node's page, as the tree shows it.
         QList<TTreeNode*> nodes;
@@ -468,8 +485,7 @@ int main(int argc, char** argv)
                 w->ShowNodePage(node->Object);
                 QCoreApplication::processEvents();
             }
-            double& worst = worstByKind[node->Object.NodeKind];
-            worst = std::max(worst, elapsed(t));
+            pageTakes[node->Object.NodeKind].push_back(elapsed(t));
         }
         // The pickers, each created with its rows read, then closed.
         const MVar employees{{QStringLiteral("EDIT"), QStringLiteral("NO")},
@@ -488,7 +504,7 @@ int main(int argc, char** argv)
                 continue;
             t.restart();
             pick(picker.second, w);
-            keepFastest(name, elapsed(t));
+            pickerTakes[name].push_back(elapsed(t));
         }
         // The assessment windows, each opened on a risk of its level.
         const auto firstRisk = [pst](int level) {
@@ -521,7 +537,7 @@ int main(int argc, char** argv)
                 continue;
             t.restart();
             open(id, params, w);
-            keepFastest(name, elapsed(t));
+            pickerTakes[name].push_back(elapsed(t));
         }
     }
     // The kinds the large dossier has no node of (the managers' survey of a
@@ -536,26 +552,23 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents();
         QList<TTreeNode*> nodes;
         for (QTreeWidgetItemIterator it(w->trvMain); *it; ++it)
-            if (auto* node = dynamic_cast<TTreeNode*>(*it); node && !worstByKind.count(node->Object.NodeKind)
+            if (auto* node = dynamic_cast<TTreeNode*>(*it); node && !pageTakes.count(node->Object.NodeKind)
                 && NodeKinds::Info(node->Object.NodeKind).Page != NodeKinds::PageForm::Document)
                 nodes << node;
-        std::map<int, double> cellKinds;
         for (int r = 0; r < rounds; ++r)
             for (TTreeNode* node : nodes) {
                 t.restart();
                 w->ShowNodePage(node->Object);
                 QCoreApplication::processEvents();
-                double& worst = cellKinds[node->Object.NodeKind];
-                worst = std::max(worst, elapsed(t));
+                pageTakes[node->Object.NodeKind].push_back(elapsed(t));
             }
-        worstByKind.insert(cellKinds.begin(), cellKinds.end());
     }
     // The figures so far, before the long print measures.
-    line("start to main window", start, StartTarget);
-    line("opening the proceeding (whole tree)", open, OpenTarget);
+    line("start to main window", median(startTakes), StartTarget);
+    line("opening the proceeding (whole tree)", median(openTakes), OpenTarget);
     double worst = 0;
     int worstKind = -1;
-    for (const auto& [kind, ms] : worstByKind) {
+    for (const auto& [kind, ms] : medians(pageTakes)) {
         std::printf("  page of node kind %3d %25.1f ms\n", kind, ms);
         judge("page of node kind " + std::to_string(kind), ms, PageTarget);
         if (ms > worst) {
@@ -565,7 +578,7 @@ int main(int argc, char** argv)
     }
     std::printf("%-40s %9.1f ms   (target < %.0f ms; kind %d)\n", "slowest page switch", worst, PageTarget, worstKind);
     line("first visit of kind 29 (annual report made)", annualFirstVisit, 1000);
-    for (const auto& [name, ms] : pickerTimes)
+    for (const auto& [name, ms] : medians(pickerTakes))
         line(name.c_str(), ms, PageTarget);
     std::fflush(stdout);
     // Printing: the combined report's page of each kind that has one,
@@ -574,7 +587,7 @@ int main(int argc, char** argv)
     // node kind that opens a document this version has (the generic
     // documents from their nodes, the plan-implementation report for its
     // five pages over all cells).
-    std::map<int, double> documentByKind;
+    std::map<int, std::vector<double>> documentTakes;
     {
         Program program;
         TfrMain* w = openDossier(program);
@@ -586,11 +599,9 @@ int main(int argc, char** argv)
                 silent.documentReadyMs = -1;
                 t.restart();
                 open();
-                if (silent.documentReadyMs < 0)
-                    continue;
-                auto it = documentByKind.find(kind);
-                if (it == documentByKind.end() || silent.documentReadyMs < it->second)
-                    documentByKind[kind] = silent.documentReadyMs;
+                // Only windows that became ready: without any the kind misses.
+                if (silent.documentReadyMs >= 0)
+                    documentTakes[kind].push_back(silent.documentReadyMs);
             }
         };
         for (QTreeWidgetItemIterator it(w->trvMain); *it; ++it) {
@@ -600,7 +611,7 @@ int main(int argc, char** argv)
             const auto& info = NodeKinds::Info(node->Object.NodeKind);
             if (info.Page == NodeKinds::PageForm::Document && info.PageClass
                 && PageRegistry::Document(QString::fromLatin1(info.PageClass))
-                && !documentByKind.count(node->Object.NodeKind)) {
+                && !documentTakes.count(node->Object.NodeKind)) {
                 measure(node->Object.NodeKind, [&] { w->ShowNodePage(node->Object); });
             }
         }
@@ -629,9 +640,10 @@ int main(int argc, char** argv)
         silent.documentClock = nullptr;
     }
 
-    std::map<int, std::pair<double, int>> previewByKind;
-    double report = 1e9;
-    double mapChart = -1;
+    std::map<int, std::vector<double>> previewTakes;
+    std::map<int, int> previewPagesByKind;
+    std::vector<double> reportTakes;
+    std::map<QString, std::vector<double>> mapChartTakes;
     double goalReport = -1;
     int reportPages = 0;
     int reportMessages = 0;
@@ -656,9 +668,10 @@ int main(int argc, char** argv)
                     t.restart();
                     PrintDispatcher::PrintNode(*w, node->Object);
                     const double ms = elapsed(t);
-                    auto& best = previewByKind[kind];
-                    if (silent.previews == 1 && (best.first == 0 || ms < best.first))
-                        best = {ms, silent.previewPages};
+                    if (silent.previews == 1) {
+                        previewTakes[kind].push_back(ms);
+                        previewPagesByKind[kind] = silent.previewPages;
+                    }
                     // Progress on stderr: the long measures keep the figures for the end.
                     std::fprintf(stderr, "print of kind %d: %.0f ms, %d pages\n", kind, ms, silent.previewPages);
                 }
@@ -676,8 +689,8 @@ int main(int argc, char** argv)
                 t.restart();
                 TfrMapaPrn(w).Print(pst, type);
                 const double ms = elapsed(t);
-                if (silent.previews == 1 && (mapChart < 0 || ms > mapChart))
-                    mapChart = ms;
+                if (silent.previews == 1)
+                    mapChartTakes[type].push_back(ms);
             }
         for (int r = 0; r < rounds; ++r) {
             silent.previews = 0;
@@ -685,8 +698,8 @@ int main(int argc, char** argv)
             t.restart();
             PrintDispatcher::GenerateReport(*w);
             const double ms = elapsed(t);
-            if (silent.previews == 1 && ms < report) {
-                report = ms;
+            if (silent.previews == 1) {
+                reportTakes.push_back(ms);
                 reportPages = silent.previewPages;
                 reportMessages = silent.messages - before;
             }
@@ -733,7 +746,7 @@ int main(int argc, char** argv)
     // Checklists: a new filled checklist's window ready (the answers copied
     // by the database), the import of a 300-question workbook into a
     // periodic position, and the script tool on a 22-sheet catalogue.
-    double checklistWindow = -1, checklistImport = -1, checklistScript = -1;
+    std::vector<double> checklistWindowTakes, checklistImportTakes, checklistScriptTakes;
     {
         Program program;
         if (!program.Start())
@@ -758,8 +771,8 @@ int main(int argc, char** argv)
                 silent.editReadyMs = -1;
                 t.restart();
                 window(0, params, program.MainWindow());
-                if (silent.editReadyMs >= 0 && (checklistWindow < 0 || silent.editReadyMs < checklistWindow))
-                    checklistWindow = silent.editReadyMs;
+                if (silent.editReadyMs >= 0)
+                    checklistWindowTakes.push_back(silent.editReadyMs);
             }
             silent.editClock = nullptr;
         }
@@ -768,35 +781,39 @@ int main(int argc, char** argv)
             for (int r = 0; r < rounds; ++r) {
                 t.restart();
                 const ChecklistImport::Result result = ChecklistImport::Run(position, answers);
-                if (result.ok && (checklistImport < 0 || elapsed(t) < checklistImport))
-                    checklistImport = elapsed(t);
+                if (result.ok)
+                    checklistImportTakes.push_back(elapsed(t));
             }
         const QString catalogue = dir.filePath(QStringLiteral("listy.xlsx"));
         if (WriteCatalogueWorkbook(catalogue))
             for (int r = 0; r < rounds; ++r) {
                 ImportListKontrolnych tool;
                 t.restart();
-                if (tool.Convert(catalogue, dir.filePath(QStringLiteral("listy.sql")))
-                    && (checklistScript < 0 || elapsed(t) < checklistScript))
-                    checklistScript = elapsed(t);
+                if (tool.Convert(catalogue, dir.filePath(QStringLiteral("listy.sql"))))
+                    checklistScriptTakes.push_back(elapsed(t));
             }
     }
 
     double slowestPreview = 0;
-    for (const auto& [kind, m] : previewByKind) {
+    for (const auto& [kind, ms] : medians(previewTakes)) {
+        const int pages = previewPagesByKind[kind];
         if (TfrRaportPrn::HasPage(kind))
-            std::printf("  combined report page, kind %3d %16.1f ms   (%d pages)\n", kind, m.first, m.second);
+            std::printf("  combined report page, kind %3d %16.1f ms   (%d pages)\n", kind, ms, pages);
         else
-            std::printf("  print form, kind %3d %26.1f ms   (%d pages)\n", kind, m.first, m.second);
-        judge("print preview of node kind " + std::to_string(kind), m.first, PrintTarget);
-        slowestPreview = std::max(slowestPreview, m.first);
+            std::printf("  print form, kind %3d %26.1f ms   (%d pages)\n", kind, ms, pages);
+        judge("print preview of node kind " + std::to_string(kind), ms, PrintTarget);
+        slowestPreview = std::max(slowestPreview, ms);
     }
     line("slowest print preview", slowestPreview, 0);
+    double mapChart = -1;
+    for (const auto& [type, ms] : medians(mapChartTakes))
+        mapChart = std::max(mapChart, ms);
     line("risk map chart (slower type)", mapChart, PrintTarget);
     line("adding a goal report (500 items), nodes rebuilt", goalReport, 150);
     double slowestDocument = 0;
     static const char* const jobDocuments[] = {"", "job description, new", "scope of duties, new",
                                                "job description, stored", "scope of duties, stored"};
+    const std::map<int, double> documentByKind = medians(documentTakes);
     for (const auto& [kind, ms] : documentByKind) {
         if (kind < 0)
             std::printf("  document ready, %-28s %9.1f ms\n", jobDocuments[-kind], ms);
@@ -828,6 +845,7 @@ int main(int argc, char** argv)
         const auto it = documentByKind.find(kind);
         line(name, it == documentByKind.end() ? -1 : it->second, 0);
     }
+    const double report = median(reportTakes);
     std::printf("%-40s %9.1f ms   (target < %.0f ms; %d pages%s)\n", "\"Generuj raport\", all chapters", report,
                 ReportTarget, reportPages, reportMessages > 0 ? ", chapters left out listed" : "");
     judge("\"Generuj raport\", all chapters", report, ReportTarget);
@@ -840,9 +858,9 @@ int main(int argc, char** argv)
         std::printf("structure import, 2000 rows, .%-10s %9.1f ms   (target < 2000 ms)\n", qPrintable(suffix), ms);
         judge("structure import, 2000 rows, ." + suffix.toStdString(), ms, 2000);
     }
-    line("new filled checklist, window ready", checklistWindow, PageTarget);
-    line("checklist import, 300 answers", checklistImport, 1000);
-    line("checklist script, 22 sheets x 15 rows", checklistScript, 1000);
+    line("new filled checklist, window ready", median(checklistWindowTakes), PageTarget);
+    line("checklist import, 300 answers", median(checklistImportTakes), 1000);
+    line("checklist script, 22 sheets x 15 rows", median(checklistScriptTakes), 1000);
     std::printf("messages shown while measuring: %d\n", silent.messages);
     if (silent.messages > 0)
         std::printf("  the last one: %s\n", qPrintable(silent.last));

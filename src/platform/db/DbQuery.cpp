@@ -2,6 +2,7 @@
 #include "text/Cp1250.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
@@ -180,6 +181,17 @@ void Query::setSql(const QString& sql)
     close();
     m_sql = sql;
     m_params.clear();
+    m_rowsSql.clear();
+    m_rowFields.clear();
+}
+
+void Query::setRowsSql(const QString& rowsSql, const QStringList& fields)
+{
+    close();
+    m_rowsSql = rowsSql;
+    m_rowFields.clear();
+    for (const QString& f : fields)
+        m_rowFields << f.toUpper();
 }
 
 void Query::setParam(const QString& name, const QVariant& value)
@@ -210,14 +222,18 @@ void Query::close()
     m_fields.clear();
     m_rows.clear();
     m_pos = 0;
+    m_keyField.clear();
+    m_rowComplete.clear();
+    m_rowOfId.clear();
+    m_incomplete = 0;
+    m_blocksAsked = 0;
 }
 
 void Query::open() { run(true); }
 void Query::execute() { run(false); }
 
-void Query::run(bool fetch)
+void Query::exec(QSqlQuery& q, const QString& sql) const
 {
-    close();
     if (!m_connection.isOpen())
         throw Error(QStringLiteral("Brak połączenia z bazą danych."));
 
@@ -235,76 +251,259 @@ void Query::run(bool fetch)
     // schema scripts use ":name" for their own variables.
     QStringList bound;
     const QString text = m_params.isEmpty()
-                             ? m_sql
-                             : toPositional(m_sql, nullptr, [&](const QString& name) {
+                             ? sql
+                             : toPositional(sql, nullptr, [&](const QString& name) {
                                    if (isNull(valueOf(name)))
                                        return QStringLiteral("NULL");
                                    bound.append(name);
                                    return QStringLiteral("?");
                                });
 
-    QSqlQuery q(m_connection.db());
     q.setForwardOnly(true);
     if (bound.isEmpty()) {
         // Run as written: preparing would make the driver read ":name" in
         // procedure bodies as placeholders of its own.
         if (!q.exec(text))
             throw friendlyError(q.lastError());
-    } else {
-        if (!q.prepare(text))
-            throw friendlyError(q.lastError());
-        bool anyText = false;
-        for (const QString& name : bound)
-            anyText = anyText || valueOf(name).typeId() == QMetaType::QString;
-        const QList<ParamType> types = anyText ? describeParams(q, int(bound.size())) : QList<ParamType>();
-        for (int i = 0; i < bound.size(); ++i) {
-            QVariant value = valueOf(bound.at(i));
-            if (i < types.size())
-                value = checkTextForType(bound.at(i), value, types.at(i));
-            if (m_connection.win1250Only())
-                checkEncodable(bound.at(i), value);
-            q.bindValue(i, value);
-        }
-        if (!q.exec())
-            throw friendlyError(q.lastError());
+        return;
     }
+    if (!q.prepare(text))
+        throw friendlyError(q.lastError());
+    bool anyText = false;
+    for (const QString& name : bound)
+        anyText = anyText || valueOf(name).typeId() == QMetaType::QString;
+    const QList<ParamType> types = anyText ? describeParams(q, int(bound.size())) : QList<ParamType>();
+    for (int i = 0; i < bound.size(); ++i) {
+        QVariant value = valueOf(bound.at(i));
+        if (i < types.size())
+            value = checkTextForType(bound.at(i), value, types.at(i));
+        if (m_connection.win1250Only())
+            checkEncodable(bound.at(i), value);
+        q.bindValue(i, value);
+    }
+    if (!q.exec())
+        throw friendlyError(q.lastError());
+}
 
-    if (fetch) {
-        const QSqlRecord rec = q.record();
-        for (int i = 0; i < rec.count(); ++i)
-            m_fields.append(rec.fieldName(i).toUpper());
-        // The driver hands out the output row of EXECUTE PROCEDURE again
-        // at every step; it has exactly one.
-        const bool singleRow =
-            m_sql.trimmed().startsWith(QLatin1String("EXECUTE PROCEDURE"), Qt::CaseInsensitive);
-        // Fixed-width texts come back padded to their width in bytes of the
-        // connection's character set; the padding is never data.
-        QVector<bool> fixedChar(rec.count());
-        for (int i = 0; i < rec.count(); ++i)
-            fixedChar[i] = (rec.field(i).typeID() & ~1) == kFirebirdFixedChar; // the low bit: nullable
-        while (q.next()) {
-            QVector<QVariant> row(rec.count());
-            for (int i = 0; i < rec.count(); ++i) {
-                row[i] = q.value(i);
-                if (fixedChar[i] && row[i].typeId() == QMetaType::QString) {
-                    QString text = row[i].toString();
-                    qsizetype end = text.size();
-                    while (end > 0 && text.at(end - 1) == u' ')
-                        --end;
-                    text.truncate(end);
-                    row[i] = text;
-                }
+QStringList Query::readFields(const QSqlQuery& q)
+{
+    QStringList fields;
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i)
+        fields.append(rec.fieldName(i).toUpper());
+    return fields;
+}
+
+void Query::readRows(QSqlQuery& q, const std::function<void(QVector<QVariant>&&)>& take) const
+{
+    const QSqlRecord rec = q.record();
+    // The driver hands out the output row of EXECUTE PROCEDURE again
+    // at every step; it has exactly one.
+    const bool singleRow = m_sql.trimmed().startsWith(QLatin1String("EXECUTE PROCEDURE"), Qt::CaseInsensitive);
+    // Fixed-width texts come back padded to their width in bytes of the
+    // connection's character set; the padding is never data.
+    QVector<bool> fixedChar(rec.count());
+    for (int i = 0; i < rec.count(); ++i)
+        fixedChar[i] = (rec.field(i).typeID() & ~1) == kFirebirdFixedChar; // the low bit: nullable
+    while (q.next()) {
+        QVector<QVariant> row(rec.count());
+        for (int i = 0; i < rec.count(); ++i) {
+            row[i] = q.value(i);
+            if (fixedChar[i] && row[i].typeId() == QMetaType::QString) {
+                QString text = row[i].toString();
+                qsizetype end = text.size();
+                while (end > 0 && text.at(end - 1) == u' ')
+                    --end;
+                text.truncate(end);
+                row[i] = text;
             }
-            m_rows.push_back(std::move(row));
-            if (singleRow)
-                break;
         }
-        if (q.lastError().isValid())
-            throw friendlyError(q.lastError());
+        take(std::move(row));
+        if (singleRow)
+            break;
     }
+    if (q.lastError().isValid())
+        throw friendlyError(q.lastError());
+}
+
+void Query::run(bool fetch)
+{
+    close();
+    QSqlQuery q(m_connection.db());
+    exec(q, m_sql);
+    if (!fetch) {
+        q.finish();
+        return;
+    }
+    const QStringList keys = readFields(q);
+    if (m_rowsSql.isEmpty()) {
+        m_fields = keys;
+        readRows(q, [this](QVector<QVariant>&& row) { m_rows.push_back(std::move(row)); });
+        q.finish();
+        m_active = true;
+        return;
+    }
+    // Two steps: the rows hold every field, the keys filled in now.
+    m_fields = m_rowFields;
+    QList<int> placeOfKey;
+    for (const QString& k : keys) {
+        int at = int(m_fields.indexOf(k));
+        if (at < 0) {
+            at = int(m_fields.size());
+            m_fields << k;
+        }
+        placeOfKey << at;
+    }
+    m_keyField.assign(size_t(m_fields.size()), 0);
+    for (int at : std::as_const(placeOfKey))
+        m_keyField[size_t(at)] = 1;
+    const int id = int(m_fields.indexOf(QStringLiteral("ID")));
+    if (id < 0 || !m_keyField[size_t(id)])
+        throw Error(QStringLiteral("Zapytanie listy nie podaje identyfikatorów wierszy (ID):\n%1").arg(m_sql));
+    bool unique = true;
+    readRows(q, [&](QVector<QVariant>&& keyRow) {
+        QVector<QVariant> row(m_fields.size());
+        for (int k = 0; k < keyRow.size(); ++k)
+            row[placeOfKey.at(k)] = std::move(keyRow[k]);
+        const qlonglong rowId = row.at(id).toLongLong();
+        if (m_rowOfId.contains(rowId))
+            unique = false;
+        m_rowOfId.insert(rowId, int(m_rows.size()));
+        m_rows.push_back(std::move(row));
+    });
     q.finish();
-    m_active = fetch;
-    m_pos = 0;
+    m_active = true;
+    if (unique) {
+        m_rowComplete.assign(m_rows.size(), 0);
+        m_incomplete = int(m_rows.size());
+        return;
+    }
+    // Rows of one ID cannot be told apart by it: all are read whole now.
+    m_rows.clear();
+    m_rowOfId.clear();
+    QSqlQuery whole(m_connection.db());
+    exec(whole, m_rowsSql);
+    QList<int> placeOf;
+    for (const QString& f : readFields(whole))
+        placeOf << int(m_fields.indexOf(f));
+    readRows(whole, [&](QVector<QVariant>&& values) {
+        QVector<QVariant> row(m_fields.size());
+        for (int c = 0; c < values.size(); ++c)
+            if (placeOf.at(c) >= 0)
+                row[placeOf.at(c)] = std::move(values[c]);
+        m_rows.push_back(std::move(row));
+    });
+    whole.finish();
+    m_rowComplete.assign(m_rows.size(), 1);
+}
+
+bool Query::isRowComplete(int row) const
+{
+    return m_rowComplete.empty() || row < 0 || row >= int(m_rowComplete.size()) || m_rowComplete[size_t(row)];
+}
+
+bool Query::isKeyField(int field) const
+{
+    return m_keyField.empty() || (field >= 0 && field < int(m_keyField.size()) && m_keyField[size_t(field)]);
+}
+
+QStringList Query::keyFieldNames() const
+{
+    QStringList out;
+    for (int f = 0; f < m_fields.size(); ++f)
+        if (isKeyField(f))
+            out << m_fields.at(f);
+    return out;
+}
+
+void Query::takeWholeRows(const QString& sql)
+{
+    QSqlQuery q(m_connection.db());
+    exec(q, sql);
+    QList<int> placeOf;
+    for (const QString& f : readFields(q)) {
+        const int at = int(m_fields.indexOf(f));
+        placeOf << (at >= 0 && !m_keyField[size_t(at)] ? at : -1);
+    }
+    const int idColumn = int(readFields(q).indexOf(QStringLiteral("ID")));
+    if (idColumn < 0)
+        throw Error(QStringLiteral("Zapytanie listy nie podaje identyfikatorów wierszy (ID):\n%1").arg(sql));
+    readRows(q, [&](QVector<QVariant>&& whole) {
+        const auto it = m_rowOfId.constFind(whole.at(idColumn).toLongLong());
+        if (it == m_rowOfId.cend())
+            return;
+        QVector<QVariant>& row = m_rows[size_t(it.value())];
+        for (int c = 0; c < whole.size(); ++c)
+            if (placeOf.at(c) >= 0)
+                row[placeOf.at(c)] = std::move(whole[c]);
+    });
+    q.finish();
+}
+
+void Query::markComplete(const std::vector<int>& rows)
+{
+    for (int r : rows)
+        if (!m_rowComplete[size_t(r)]) {
+            m_rowComplete[size_t(r)] = 1;
+            --m_incomplete;
+        }
+}
+
+void Query::completeRows(const std::vector<int>& rows)
+{
+    if (m_incomplete == 0)
+        return;
+    std::vector<int> wanted;
+    std::vector<char> taken(m_rows.size(), 0);
+    for (int r : rows)
+        if (!isRowComplete(r) && !taken[size_t(r)]) {
+            taken[size_t(r)] = 1;
+            wanted.push_back(r);
+        }
+    if (wanted.empty())
+        return;
+    // Past a few hundred rows one statement over every row is quicker than
+    // the list of their keys.
+    if (wanted.size() > 300) {
+        completeAll();
+        return;
+    }
+    const int id = int(m_fields.indexOf(QStringLiteral("ID")));
+    QStringList ids;
+    for (int r : wanted)
+        ids << QString::number(m_rows[size_t(r)].at(id).toLongLong());
+    // Rows that cannot be read stay as they are, not asked for again: the
+    // error is told once.
+    const auto done = qScopeGuard([&] { markComplete(wanted); });
+    // The keys are this database's own whole numbers: written as numbers.
+    takeWholeRows(QStringLiteral("SELECT * FROM (") + m_rowsSql + QStringLiteral(") WHERE ID IN (") +
+                  ids.join(u',') + u')');
+}
+
+void Query::completeAll()
+{
+    if (m_incomplete == 0)
+        return;
+    const auto done = qScopeGuard([this] {
+        std::fill(m_rowComplete.begin(), m_rowComplete.end(), 1);
+        m_incomplete = 0;
+    });
+    takeWholeRows(m_rowsSql);
+}
+
+void Query::completeAround(int row)
+{
+    // Code that walks the rows reads them all: the first row it asks for
+    // brings a block of those that follow, the next one every row.
+    if (m_blocksAsked++ > 0) {
+        completeAll();
+        return;
+    }
+    std::vector<int> block;
+    for (int r = row; r < recordCount() && block.size() < 100; ++r)
+        if (!isRowComplete(r))
+            block.push_back(r);
+    completeRows(block);
 }
 
 int Query::fieldIndex(const QString& name) const
@@ -325,6 +524,9 @@ std::vector<int> Query::orderByNumbers(const QStringList& fields) const
         columns << fieldIndex(field);
     if (columns.isEmpty() || columns.contains(-1))
         return order;
+    for (int c : std::as_const(columns))
+        if (!isKeyField(c))
+            const_cast<Query*>(this)->completeAll();
     // The keys are read once: (has a value, the value) for each field.
     std::vector<std::vector<std::pair<bool, qlonglong>>> keys(m_rows.size());
     for (size_t r = 0; r < m_rows.size(); ++r)
@@ -341,6 +543,8 @@ bool Query::locate(const QString& field, const QVariant& value)
     const int f = fieldIndex(field);
     if (f < 0)
         return false;
+    if (!isKeyField(f))
+        completeAll();
     const QString wanted = value.toString();
     for (int r = 0; r < recordCount(); ++r) {
         if (m_rows[r][f].toString() == wanted) {
@@ -355,6 +559,8 @@ QVariant Query::value(int field) const
 {
     if (eof() || field < 0 || field >= fieldCount())
         return {};
+    if (!isRowComplete(m_pos) && !isKeyField(field))
+        const_cast<Query*>(this)->completeAround(m_pos);
     return m_rows[m_pos][field];
 }
 

@@ -30,6 +30,23 @@ bool isNumber(const QVariant& v)
     }
 }
 
+bool wholeNumber(const QVariant& v, qlonglong* out)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        *out = *static_cast<const int*>(v.constData());
+        return true;
+    case QMetaType::LongLong:
+        *out = *static_cast<const qlonglong*>(v.constData());
+        return true;
+    case QMetaType::Short:
+        *out = *static_cast<const short*>(v.constData());
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool isDate(const QVariant& v)
 {
     return v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime;
@@ -116,6 +133,10 @@ int compareValues(const QVariant& a, const QVariant& b)
     const bool blankB = !b.isValid() || b.isNull();
     if (blankA || blankB)
         return blankA == blankB ? 0 : (blankA ? -1 : 1);
+    // Whole numbers, the keys of most orders, without a conversion each.
+    qlonglong x = 0, y = 0;
+    if (wholeNumber(a, &x) && wholeNumber(b, &y))
+        return x < y ? -1 : (x > y ? 1 : 0);
     if (isNumber(a) && isNumber(b)) {
         const double x = a.toDouble(), y = b.toDouble();
         return x < y ? -1 : (x > y ? 1 : 0);
@@ -217,11 +238,97 @@ bool Filter::accepts(const QVariant& cell) const
 
 void RowModel::setRows(const QStringList& fields, const std::vector<QVector<QVariant>>& rows)
 {
+    setPartialRows(fields, rows, {}, {});
+}
+
+void RowModel::setPartialRows(const QStringList& fields, const std::vector<QVector<QVariant>>& rows,
+                              const QStringList& present, Completer completer)
+{
     beginResetModel();
     m_fields = fields;
     m_rows = rows;
+    ++m_revision;
+    m_completer = std::move(completer);
+    m_present.clear();
+    m_complete.clear();
+    m_incomplete = 0;
+    if (m_completer) {
+        m_present.assign(size_t(fields.size()), 0);
+        for (const QString& f : present)
+            if (const int i = fieldIndex(f); i >= 0)
+                m_present[size_t(i)] = 1;
+        m_complete.assign(m_rows.size(), 0);
+        m_incomplete = int(m_rows.size());
+    }
     bind();
     endResetModel();
+}
+
+bool RowModel::isRowComplete(int row) const
+{
+    return m_incomplete == 0 || row < 0 || row >= int(m_complete.size()) || m_complete[size_t(row)];
+}
+
+bool RowModel::isFieldPresent(int field) const
+{
+    return m_incomplete == 0 || (field >= 0 && field < int(m_present.size()) && m_present[size_t(field)]);
+}
+
+bool RowModel::isColumnPresent(int column) const
+{
+    return m_incomplete == 0 || column < 0 || column >= m_fieldOfColumn.size() ||
+           isFieldPresent(m_fieldOfColumn.at(column));
+}
+
+void RowModel::completeRows(const std::vector<int>& rows)
+{
+    if (m_incomplete == 0)
+        return;
+    std::vector<int> wanted;
+    for (int r : rows)
+        if (r >= 0 && r < int(m_complete.size()) && !m_complete[size_t(r)]) {
+            // Complete from now on, even when the completer fails: it is
+            // not asked again.
+            m_complete[size_t(r)] = 1;
+            --m_incomplete;
+            wanted.push_back(r);
+        }
+    if (wanted.empty())
+        return;
+    const std::vector<QVector<QVariant>> values = m_completer(wanted);
+    for (size_t i = 0; i < wanted.size() && i < values.size(); ++i) {
+        QVector<QVariant>& row = m_rows[size_t(wanted[i])];
+        // The values read first stay: some are the list's own (a running number).
+        for (int f = 0; f < values[i].size() && f < row.size(); ++f)
+            if (!m_present[size_t(f)])
+                row[f] = values[i].at(f);
+    }
+}
+
+void RowModel::completeAll()
+{
+    std::vector<int> rows;
+    for (int r = 0; r < int(m_complete.size()) && m_incomplete > 0; ++r)
+        if (!m_complete[size_t(r)])
+            rows.push_back(r);
+    completeRows(rows);
+}
+
+void RowModel::completeForColumns(const QList<int>& columns)
+{
+    for (int c : columns)
+        if (!isColumnPresent(c)) {
+            completeAll();
+            return;
+        }
+}
+
+void RowModel::need(int row) const
+{
+    auto* self = const_cast<RowModel*>(this);
+    if (m_need)
+        m_need(row);
+    self->completeRows({row});
 }
 
 int RowModel::fieldIndex(const QString& name) const
@@ -272,13 +379,19 @@ QVariant RowModel::value(int row, int column) const
     if (row < 0 || row >= int(m_rows.size()) || column < 0 || column >= m_fieldOfColumn.size())
         return {};
     const int f = m_fieldOfColumn.at(column);
-    return f < 0 ? QVariant() : m_rows[row].value(f);
+    if (f < 0)
+        return {};
+    if (!isRowComplete(row) && !isFieldPresent(f))
+        need(row);
+    return m_rows[row].value(f);
 }
 
 QVariant RowModel::fieldValue(int row, int field) const
 {
     if (row < 0 || row >= int(m_rows.size()) || field < 0 || field >= m_fields.size())
         return {};
+    if (!isRowComplete(row) && !isFieldPresent(field))
+        need(row);
     return m_rows[row].value(field);
 }
 
@@ -290,6 +403,7 @@ void RowModel::setFieldValue(int row, int field, const QVariant& value)
     if (cells.size() <= field)
         cells.resize(field + 1);
     cells[field] = value;
+    ++m_revision;
     for (int c = 0; c < m_fieldOfColumn.size(); ++c)
         if (m_fieldOfColumn.at(c) == field)
             emit dataChanged(index(row, c), index(row, c));
@@ -356,6 +470,13 @@ void RowProxy::setGroupColumn(int column)
 
 void RowProxy::resort()
 {
+    m_ranked = false;
+    if (auto* model = qobject_cast<RowModel*>(sourceModel())) {
+        QList<int> columns{m_groupColumn};
+        for (const SortKey& key : std::as_const(m_keys))
+            columns << key.column;
+        model->completeForColumns(columns);
+    }
     if (m_keys.isEmpty() && m_groupColumn < 0) {
         sort(-1);
         invalidate();
@@ -368,6 +489,8 @@ void RowProxy::resort()
 
 void RowProxy::setFilter(int column, const Filter& filter)
 {
+    if (auto* model = qobject_cast<RowModel*>(sourceModel()); model && filter.isActive())
+        model->completeForColumns({column});
     if (filter.isActive())
         m_filters.insert(column, filter);
     else
@@ -395,21 +518,35 @@ bool RowProxy::acceptsExcept(int sourceRow, int skippedColumn) const
 bool RowProxy::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
     const auto* model = static_cast<const RowModel*>(sourceModel());
+    if (!m_ranked || m_rankRevision != model->revision() || m_rank.size() != size_t(model->rowCount()))
+        rank();
+    return m_rank[size_t(left.row())] < m_rank[size_t(right.row())];
+}
+
+void RowProxy::rank() const
+{
+    const auto* model = static_cast<const RowModel*>(sourceModel());
+    QList<SortKey> keys;
     if (m_groupColumn >= 0) {
         Qt::SortOrder order = Qt::AscendingOrder;
         for (const SortKey& key : m_keys)
             if (key.column == m_groupColumn)
                 order = key.order;
-        if (const int c = compareInOrder(model->value(left.row(), m_groupColumn),
-                                         model->value(right.row(), m_groupColumn), order))
-            return c < 0;
+        keys.append({m_groupColumn, order});
     }
-    for (const SortKey& key : m_keys)
-        if (const int c = compareInOrder(model->value(left.row(), key.column), model->value(right.row(), key.column),
-                                         key.order))
-            return c < 0;
+    keys.append(m_keys);
+    QList<FieldKey> fieldKeys;
+    for (const SortKey& key : std::as_const(keys))
+        fieldKeys.append({QString(), key.order});
     // Equal rows keep the order of the query.
-    return left.row() < right.row();
+    const std::vector<int> order = sortRows(model->rowCount(), fieldKeys, [&](int row, int k) {
+        return model->value(row, keys.at(k).column);
+    });
+    m_rank.assign(order.size(), 0);
+    for (size_t i = 0; i < order.size(); ++i)
+        m_rank[size_t(order[i])] = int(i);
+    m_rankRevision = model->revision();
+    m_ranked = true;
 }
 
 bool RowProxy::filterAcceptsRow(int sourceRow, const QModelIndex&) const

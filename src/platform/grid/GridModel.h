@@ -92,6 +92,30 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     void setRows(const QStringList& fields, const std::vector<QVector<QVariant>>& rows);
+
+    // Rows of which only some fields are read (present): the values of the
+    // others in a row are asked for from completer, the row's whole values
+    // in the order of the fields for each row given, when one of them is
+    // first wanted. A row not complete is completed through need (which
+    // may complete its neighbours too) when set, else alone.
+    using Completer = std::function<std::vector<QVector<QVariant>>(const std::vector<int>& rows)>;
+    void setPartialRows(const QStringList& fields, const std::vector<QVector<QVariant>>& rows,
+                        const QStringList& present, Completer completer);
+    void setNeed(std::function<void(int row)> need) { m_need = std::move(need); }
+    bool isComplete() const { return m_incomplete == 0; }
+    bool isRowComplete(int row) const;
+    // Whether a field's values are there in every row (read or completed).
+    bool isFieldPresent(int field) const;
+    bool isColumnPresent(int column) const;
+    // Completes the rows given; completeAll every row. Neither tells the
+    // views: what they are about to show is what is filled in.
+    void completeRows(const std::vector<int>& rows);
+    void completeAll();
+    // Completes every row when one of the columns' fields is not present
+    // (a sort, a filter or a grouping by them needs every value).
+    void completeForColumns(const QList<int>& columns);
+    // Goes up whenever values change (not when rows are completed).
+    quint64 revision() const { return m_revision; }
     const QStringList& fields() const { return m_fields; }
     int fieldIndex(const QString& name) const; // case-insensitive; -1 when absent
 
@@ -119,11 +143,18 @@ public:
 
 private:
     void bind();
+    void need(int row) const;
 
     QStringList m_fields;
     std::vector<QVector<QVariant>> m_rows;
     QList<Column> m_columns;
     QVector<int> m_fieldOfColumn;
+    std::vector<char> m_present;  // by field; empty: all read
+    std::vector<char> m_complete; // by row
+    int m_incomplete = 0;
+    Completer m_completer;
+    std::function<void(int row)> m_need;
+    quint64 m_revision = 0;
 };
 
 // Sorting by several columns at once and a filter per column.
@@ -153,7 +184,13 @@ protected:
 
 private:
     void resort();
+    // Each row's place in the order of the group column and the sort keys,
+    // worked out once for a sort instead of comparing values at every step.
+    void rank() const;
 
+    mutable std::vector<int> m_rank;
+    mutable quint64 m_rankRevision = 0;
+    mutable bool m_ranked = false;
     QList<SortKey> m_keys;
     QMap<int, Filter> m_filters;
     int m_groupColumn = -1;

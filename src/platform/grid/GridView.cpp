@@ -71,10 +71,22 @@ public:
     using QTableView::QTableView;
     // The width at the left of a header row that holds the arrow.
     static constexpr int ArrowZone = 22;
+    // Run before the rows are drawn and before a search by typing.
+    std::function<void()> beforePaint;
+    std::function<void()> beforeSearch;
+
+    void keyboardSearch(const QString& search) override
+    {
+        if (beforeSearch)
+            beforeSearch();
+        QTableView::keyboardSearch(search);
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override
     {
+        if (beforePaint)
+            beforePaint();
         QTableView::paintEvent(e);
         const auto* groups = qobject_cast<const GroupProxy*>(model());
         if (!groups || groups->groupColumn() < 0 || groups->rowCount() == 0)
@@ -201,7 +213,8 @@ void GridColumn::setSummary(Summary summary, const QString& format)
 
 GridView::GridView(QWidget* parent) : QWidget(parent)
 {
-    m_view = new Grid::Table(this);
+    auto* table = new Grid::Table(this);
+    m_view = table;
     m_view->setObjectName(QStringLiteral("gridTable"));
     m_header = new Grid::Header(m_view);
     m_view->setHorizontalHeader(m_header);
@@ -210,6 +223,9 @@ GridView::GridView(QWidget* parent) : QWidget(parent)
     m_proxy->setSourceModel(m_model);
     m_groups = new Grid::GroupProxy(m_proxy, this);
     m_view->setModel(m_groups);
+    m_model->setNeed([this](int sourceRow) { completeAround(sourceRow); });
+    table->beforePaint = [this] { completeRowsInView(); };
+    table->beforeSearch = [this] { m_model->completeAll(); };
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -303,6 +319,7 @@ GridView::GridView(QWidget* parent) : QWidget(parent)
     });
     // Memo rows are fitted as they come into view: fitting every row of a
     // long list to its text took seconds.
+    connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { m_scrolled = true; });
     connect(m_view->verticalScrollBar(), &QScrollBar::valueChanged, this, &GridView::fitVisibleRows);
     for (auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(m_groups, signal, this, &GridView::refitRows);
@@ -326,11 +343,48 @@ GridView::~GridView()
 
 void GridView::setRows(const QStringList& fields, const std::vector<QVector<QVariant>>& rows)
 {
+    setPartialRows(fields, rows, fields, {});
+}
+
+void GridView::setPartialRows(const QStringList& fields, const std::vector<QVector<QVariant>>& rows,
+                               const QStringList& present, Grid::RowModel::Completer completer)
+{
     commitCellEdit();
     closeFilterEditor(false);
     if (m_autoColumns && fields != m_model->fields())
         removeColumns();
-    m_model->setRows(fields, rows);
+    // The sort, the filters and the grouping the grid keeps go over every
+    // row as the rows arrive: when they need fields not read, every row is
+    // read whole first.
+    bool whole = false;
+    QList<int> columns{m_proxy->groupColumn()};
+    for (const SortKey& key : m_proxy->sortKeys())
+        columns << key.column;
+    for (int c = 0; c < columnCount(); ++c)
+        if (m_proxy->filter(c).isActive())
+            columns << c;
+    for (int c : std::as_const(columns))
+        if (const GridColumn* col = column(c))
+            whole = whole || !present.contains(col->field(), Qt::CaseInsensitive);
+    m_settingRows = true;
+    if (!completer) {
+        m_model->setRows(fields, rows);
+    } else if (whole) {
+        const int count = int(rows.size());
+        std::vector<int> all(static_cast<size_t>(count), 0);
+        for (int r = 0; r < count; ++r)
+            all[size_t(r)] = r;
+        std::vector<QVector<QVariant>> complete = completer(all);
+        for (int r = 0; r < count && size_t(r) < complete.size(); ++r)
+            for (const QString& f : present)
+                if (const int i = int(fields.indexOf(f)); i >= 0 && i < complete[size_t(r)].size())
+                    complete[size_t(r)][i] = rows[size_t(r)].value(i);
+        m_model->setRows(fields, complete);
+    } else {
+        m_model->setPartialRows(fields, rows, present, std::move(completer));
+    }
+    m_settingRows = false;
+    m_scrolled = false;
     if (m_columns.empty()) {
         for (const QString& f : fields)
             makeColumn(f, f, -1, true);
@@ -343,6 +397,51 @@ void GridView::setRows(const QStringList& fields, const std::vector<QVector<QVar
     updateRowHeights();
     updateEmptyText();
     updateFooter();
+}
+
+void GridView::completeShownRows(int first, int last)
+{
+    if (m_model->isComplete())
+        return;
+    std::vector<int> rows;
+    first = std::max(first, 0);
+    last = std::min(last, m_groups->rowCount() - 1);
+    for (int r = first; r <= last; ++r) {
+        const int dataRow = m_groups->dataRow(r);
+        if (dataRow < 0)
+            continue;
+        const int source = m_proxy->mapToSource(m_proxy->index(dataRow, 0)).row();
+        if (source >= 0 && !m_model->isRowComplete(source))
+            rows.push_back(source);
+    }
+    m_model->completeRows(rows);
+}
+
+void GridView::completeRowsInView()
+{
+    if (m_model->isComplete() || m_settingRows)
+        return;
+    const int first = std::max(0, m_view->rowAt(0));
+    int last = m_view->rowAt(m_view->viewport()->height() - 1);
+    if (last < 0)
+        last = m_groups->rowCount() - 1;
+    // Once the user scrolls, a screen more either way: the next steps are
+    // there already.
+    const int ahead = m_scrolled ? last - first + 1 : 0;
+    completeShownRows(first - ahead, last + ahead);
+}
+
+void GridView::completeAround(int sourceRow)
+{
+    if (m_model->isComplete())
+        return;
+    const int shown = m_settingRows ? -1 : m_groups->rowOfDataRow(visibleRowOf(sourceRow));
+    if (shown < 0) {
+        m_model->completeRows({sourceRow});
+        return;
+    }
+    // The row with those shown before and after it, as a screen would show them.
+    completeShownRows(shown - 20, shown + 60);
 }
 
 void GridView::clearRows() { setRows(m_model->fields(), {}); }
@@ -551,15 +650,16 @@ void GridView::applySort()
     emit sortChanged();
 }
 
-void GridView::setSortOrder(const QList<SortKey>& keys)
+void GridView::setSortOrder(const QList<SortKey>& keys, const QList<int>& positions)
 {
     for (auto& c : m_columns)
         c->m_sortIndex = -1;
     int i = 0;
-    for (const SortKey& k : keys)
-        if (GridColumn* c = column(k.column)) {
-            c->m_sortIndex = i++;
-            c->m_sortOrder = k.order;
+    for (int k = 0; k < keys.size(); ++k)
+        if (GridColumn* c = column(keys.at(k).column)) {
+            c->m_sortIndex = k < positions.size() ? positions.at(k) : i;
+            c->m_sortOrder = keys.at(k).order;
+            ++i;
         }
     applySort();
 }
@@ -713,6 +813,7 @@ QStringList GridView::filterDropDownItems(int column) const
                       Grid::text(Text::FilterBoxBlanks), Grid::text(Text::FilterBoxNonBlanks)};
     QList<QVariant> values;
     QStringList seen;
+    m_model->completeForColumns({column});
     for (int r = 0; r < m_model->rowCount(); ++r) {
         if (!m_proxy->acceptsExcept(r, column))
             continue;
@@ -827,6 +928,7 @@ QVariant GridView::summaryValue(int column) const
     double sum = 0;
     bool integral = true;
     int count = 0;
+    m_model->completeForColumns({column});
     for (int r = 0; r < m_proxy->rowCount(); ++r) {
         const QVariant v = m_model->value(sourceRowAt(r), column);
         if (!v.isValid() || v.isNull())
@@ -1172,6 +1274,7 @@ void GridView::fitVisibleRows()
     const int rows = m_groups->rowCount();
     if (!m_memoRows || rows == 0 || !m_view->isVisible())
         return;
+    completeRowsInView();
     // Fitted rows change what is in view, so the rows in view are taken
     // again until all of them are fitted.
     for (int pass = 0; pass < 8; ++pass) {

@@ -119,6 +119,17 @@ public:
     // Replaces the rows. Columns defined in code stay and bind by field
     // name; without any, the grid shows one column per field.
     void setRows(const QStringList& fields, const std::vector<QVector<QVariant>>& rows);
+    // Rows of which only the fields in present are read (the ID and those
+    // that order the rows): the others of a row are asked for from
+    // completer (Grid::RowModel::setPartialRows) as the row comes into view,
+    // together with the rows around it as shown; every row before a sort
+    // by, a filter on or a grouping by another field, a search by typing,
+    // a footer summary or a filter drop-down of one. Without a completer
+    // the rows are whole, as setRows gives them.
+    void setPartialRows(const QStringList& fields, const std::vector<QVector<QVariant>>& rows,
+                        const QStringList& present, Grid::RowModel::Completer completer);
+    // Completes the rows in view and a screen of those below (drawing does).
+    void completeRowsInView();
     void clearRows();
     QStringList fields() const;
     int sourceRowCount() const;
@@ -156,7 +167,9 @@ public:
     // --- sorting
     // The sorted columns in their sort order, for a print to follow.
     QList<Grid::SortKey> sortOrder() const;
-    void setSortOrder(const QList<Grid::SortKey>& keys);
+    // positions: each key's sort index where they are not 0, 1, 2... (the
+    // pieces of a sort text that name no column keep their place).
+    void setSortOrder(const QList<Grid::SortKey>& keys, const QList<int>& positions = {});
     void clearSort();
     // A header click: sorts by this column alone (again: reverses it); with
     // add, appends it to the sorted columns or reverses it there.
@@ -287,6 +300,11 @@ private:
     void updateFooter();
     void closeFilterEditor(bool apply);
     void selectSourceRow(int sourceRow, bool expandGroup);
+    // Completes a partly read row with the rows shown around it.
+    void completeAround(int sourceRow);
+    void completeShownRows(int first, int last);
+    bool m_settingRows = false;
+    bool m_scrolled = false; // since the rows were set
     QModelIndex viewIndexOf(int sourceRow) const;
     int sourceRowOf(const QModelIndex& viewIndex) const;
     GridColumn* makeColumn(const QString& field, const QString& caption, int width, bool automatic);
