@@ -54,6 +54,19 @@
 
 namespace {
 
+// Lets events run for a moment, then until a page is ready for the next
+// document window, at most ms.
+void waitForReadyPage(int ms)
+{
+    QElapsedTimer waiting;
+    waiting.start();
+    do {
+        QEventLoop pause;
+        QTimer::singleShot(20, &pause, &QEventLoop::quit);
+        pause.exec();
+    } while (!TSysFormHtmlDoc::NextPageReady() && waiting.elapsed() < ms);
+}
+
 // Nothing may wait for a person while measuring: questions answer No,
 // dialogs close, messages are counted.
 class SilentUi : public Ui {
@@ -95,13 +108,7 @@ public:
             documentReadyMs = ok ? documentClock->nsecsElapsed() / 1e6 : -1;
             // The user reads the document before opening the next one;
             // meanwhile the program makes a page ready for that one.
-            for (QElapsedTimer reading; !reading.isValid() || (!TSysFormHtmlDoc::NextPageReady() && reading.elapsed() < 3000);) {
-                if (!reading.isValid())
-                    reading.start();
-                QEventLoop pause;
-                QTimer::singleShot(20, &pause, &QEventLoop::quit);
-                pause.exec();
-            }
+            waitForReadyPage(3000);
             doc->hide();
             return QDialog::Rejected;
         }
@@ -344,13 +351,7 @@ int main(int argc, char** argv)
     // starts while the user finds the first document in the tree.
     const auto makeFirstPageReady = [] {
         TSysFormHtmlDoc::PrepareNextPage();
-        for (QElapsedTimer looking; !looking.isValid() || (!TSysFormHtmlDoc::NextPageReady() && looking.elapsed() < 20000);) {
-            if (!looking.isValid())
-                looking.start();
-            QEventLoop pause;
-            QTimer::singleShot(20, &pause, &QEventLoop::quit);
-            pause.exec();
-        }
+        waitForReadyPage(20000);
     };
 
     // "profile": one measure repeated, to run under a profiler:
