@@ -1,5 +1,6 @@
 #include "Startup.h"
 #include "ProgramEnd.h"
+#include "SysFormHtmlDoc.h"
 #include "ProductInfo.h"
 #include "Uapphelper.h"
 #include "ChecklistPages.h"
@@ -22,6 +23,7 @@
 #include <QLockFile>
 #include <QPalette>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QTranslator>
 #include <exception>
 
@@ -108,6 +110,9 @@ int RunProgram(QApplication& app)
         if (!started)
             return 1;
         program.MainWindow()->show();
+        // The browser engine starts while the user looks at the main window,
+        // not when the first document window opens (which then took a second).
+        QTimer::singleShot(0, program.MainWindow(), &TSysFormHtmlDoc::PrepareNextPage);
         const int status = app.exec();
         return ProgramEnd::Requested() ? ProgramEnd::ExitCode() : status;
     } catch (const std::exception& e) {

@@ -179,11 +179,7 @@ QString shellFile()
 // the user reads this one.
 void prepareNextPage()
 {
-    QTimer::singleShot(0, qApp, [] {
-        const QString shell = shellFile();
-        if (!shell.isEmpty())
-            DocumentPage::PrepareReady(shell);
-    });
+    QTimer::singleShot(0, qApp, &TSysFormHtmlDoc::PrepareNextPage);
 }
 
 QString withState(const QString& script)
@@ -319,6 +315,13 @@ QString TSysFormHtmlDoc::ProgramFolder() { return Helper::GetAppDir(); }
 
 bool TSysFormHtmlDoc::NextPageReady() { return DocumentPage::IsReady(); }
 
+void TSysFormHtmlDoc::PrepareNextPage()
+{
+    const QString shell = shellFile();
+    if (!shell.isEmpty())
+        DocumentPage::PrepareReady(shell);
+}
+
 bool TSysFormHtmlDoc::SetDamagedCopyAside(const QString& path, const QString& damage)
 {
     const QString kept = QFileInfo(DocumentFiles::DamagedName(path)).fileName();
@@ -391,9 +394,13 @@ void TSysFormHtmlDoc::LoadTemplate(const QString& path)
     m_savedAt = QTime();
     m_savedTo.clear();
     // A page kept ready takes the document whole: parsed once, without a
-    // page to create and load first. Its head's scripts come with it.
+    // page to create and load first. Its head's scripts come with it, and
+    // its stylesheets, so that the page is laid out once with all of them
+    // (one loaded after the body was in place laid a long table out again).
+    // A stylesheet that refers to other files by relative address stays a
+    // link: those addresses are the sheet's own.
     const HtmlTemplate::PageSplit split = HtmlTemplate::SplitPage(HtmlText);
-    PageParts parts{split.htmlTag, split.head, split.bodyTag, split.body, {}};
+    PageParts parts{split.htmlTag, split.head, split.bodyTag, split.body, {}, {}};
     bool handed = split.valid;
     for (const QString& src : split.scripts) {
         const QUrl url(src);
@@ -403,6 +410,14 @@ void TSysFormHtmlDoc::LoadTemplate(const QString& path)
             break;
         }
         parts.scripts.insert(src, text);
+    }
+    for (const QString& href : split.styles) {
+        const QUrl url(href);
+        QString text;
+        if (url.isLocalFile() && TextFile::read(url.toLocalFile(), text)
+            && !text.contains(QLatin1String("url("), Qt::CaseInsensitive)
+            && !text.contains(QLatin1String("@import"), Qt::CaseInsensitive))
+            parts.styles.insert(href, text);
     }
     QPointer<TSysFormHtmlDoc> self(this);
     if (handed)
@@ -816,6 +831,16 @@ void TSysFormHtmlDoc::PrintDocument()
     });
 }
 
+void TSysFormHtmlDoc::setVisible(bool visible)
+{
+    // The window takes its size before its page is shown: a page shown at
+    // another size first was laid out twice (a table of a few hundred rows
+    // takes a good part of a second each time).
+    if (visible && !m_shownOnce)
+        resize(940, 620);
+    QDialog::setVisible(visible);
+}
+
 void TSysFormHtmlDoc::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -823,7 +848,6 @@ void TSysFormHtmlDoc::showEvent(QShowEvent* event)
     if (m_shownOnce)
         return;
     m_shownOnce = true;
-    resize(940, 620);
     if (QScreen* s = screen()) {
         const QRect a = s->availableGeometry();
         move(a.x() + qMax(0, (a.width() - frameGeometry().width()) / 2),

@@ -96,6 +96,9 @@ public:
     // A page is ready for the next document window (made once a document
     // is shown, while the user reads it).
     static bool NextPageReady();
+    // Makes a page ready now, unless one is: at the start, so that the first
+    // document window does not wait for the browser engine to start.
+    static void PrepareNextPage();
 
     // The program folder, with a trailing "/".
     static QString ProgramFolder();
@@ -122,6 +125,8 @@ signals:
 public slots:
     // Closes the window, asking first about unsaved changes (see SetSaver).
     void reject() override;
+
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent* event) override;

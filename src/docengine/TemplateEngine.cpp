@@ -522,6 +522,17 @@ PageSplit SplitPage(const QString& html)
                 if (attribute.compare(QLatin1String("src"), CI) == 0)
                     split.scripts.append(HtmlUnescape(html.mid(from, to - from)));
             });
+        } else if (name == QLatin1String("link") && !closing) {
+            QString rel, href;
+            ForEachAttribute(html, start, end, [&](QStringView attribute, qsizetype from, qsizetype to) {
+                if (attribute.compare(QLatin1String("rel"), CI) == 0)
+                    rel = HtmlUnescape(html.mid(from, to - from));
+                else if (attribute.compare(QLatin1String("href"), CI) == 0)
+                    href = HtmlUnescape(html.mid(from, to - from));
+            });
+            if (!href.isEmpty()
+                && rel.trimmed().compare(QLatin1String("stylesheet"), CI) == 0)
+                split.styles.append(href);
         }
         return true;
     });

@@ -108,8 +108,8 @@ QString RewriteLinks(const QString& html, const QString& from, const QString& to
 QString ExpandStoredCopy(const QString& text, const QString& programFolder);
 // A page in the parts a ready browser page takes it in: the <html> and
 // <body> tags as written, the inner HTML of the head and of the body, and
-// the addresses of the head's scripts (as written, character references
-// decoded). Not valid for a page without "<!DOCTYPE html>" (shown in the
+// the addresses of the head's scripts and stylesheets (as written,
+// character references decoded). Not valid for a page without "<!DOCTYPE html>" (shown in the
 // browser's quirks mode) or without a <body> tag.
 struct PageSplit {
     bool valid = false;
@@ -118,6 +118,7 @@ struct PageSplit {
     QString bodyTag;
     QString body;
     QStringList scripts;
+    QStringList styles; // <link rel="stylesheet"> (not an alternate one)
 };
 PageSplit SplitPage(const QString& html);
 // The whole load-time expansion of a file: includes, blocks, placeholders.

@@ -651,27 +651,38 @@ void TestDocengineCore::compose()
 void TestDocengineCore::splitPage_data()
 {
     QTest::addColumn<QString>("html");
-    QTest::addColumn<QStringList>("parts"); // valid, html tag, head, body tag, body, scripts (joined by "|")
+    QTest::addColumn<QStringList>("parts"); // valid, html tag, head, body tag, body, scripts, stylesheets (joined by "|")
     QTest::newRow("whole page")
         << QString(QChar(0xFEFF)) + " <!DOCTYPE html>\n<html lang=\"pl\">\n<head>\n<title>T</title>\n"
            "<script src=\"file:///opt/t/htmldoc/htmldoc.js\"></script>\n<script>var s = '<body>';</script>\n</head>\n"
            "<body class='a'>\n<p>x</p>\n</body>\n</html>\n"
         << QStringList{"1", "<html lang=\"pl\">", "\n<title>T</title>\n<script src=\"file:///opt/t/htmldoc/htmldoc.js\">"
                        "</script>\n<script>var s = '<body>';</script>\n",
-                       "<body class='a'>", "\n<p>x</p>\n", "file:///opt/t/htmldoc/htmldoc.js"};
+                       "<body class='a'>", "\n<p>x</p>\n", "file:///opt/t/htmldoc/htmldoc.js", ""};
     QTest::newRow("script address with a reference, no head tags")
         << "<!doctype html><meta charset=utf-8><script src='file:///a%20b/x.js?a=1&amp;b=2'></script><body><p>x"
         << QStringList{"1", "", "<meta charset=utf-8><script src='file:///a%20b/x.js?a=1&amp;b=2'></script>", "<body>",
-                       "<p>x", "file:///a%20b/x.js?a=1&b=2"};
+                       "<p>x", "file:///a%20b/x.js?a=1&b=2", ""};
     QTest::newRow("a body tag in a comment is none")
         << "<!DOCTYPE html><html><head><!-- <body> --></head><body><p>y</p></body></html>"
-        << QStringList{"1", "<html>", "<!-- <body> -->", "<body>", "<p>y</p>", ""};
+        << QStringList{"1", "<html>", "<!-- <body> -->", "<body>", "<p>y</p>", "", ""};
     QTest::newRow("typed </body> in the body stays in it")
         << "<!DOCTYPE html><html><head></head><body><input value=\"</body>\"><p>z</p></body></html>"
-        << QStringList{"1", "<html>", "", "<body>", "<input value=\"</body>\"><p>z</p>", ""};
+        << QStringList{"1", "<html>", "", "<body>", "<input value=\"</body>\"><p>z</p>", "", ""};
     QTest::newRow("no declaration: quirks mode, not split")
-        << "<html><head></head><body><p>q</p></body></html>" << QStringList{"0", "", "", "", "", ""};
-    QTest::newRow("no body") << "<!DOCTYPE html><html><head></head></html>" << QStringList{"0", "<html>", "", "", "", ""};
+        << "<html><head></head><body><p>q</p></body></html>" << QStringList{"0", "", "", "", "", "", ""};
+    QTest::newRow("no body") << "<!DOCTYPE html><html><head></head></html>" << QStringList{"0", "<html>", "", "", "", "", ""};
+    QTest::newRow("stylesheets of the head, in order; alternate ones, other links and the body's are none")
+        << "<!DOCTYPE html><html><head><link rel=\"stylesheet\" href=\"file:///opt/t/htmldoc/htmldoc.css\">"
+           "<link rel=icon href=\"file:///opt/t/i.png\"><link rel=\"alternate stylesheet\" href=\"file:///c.css\">"
+           "<LINK REL=' StyleSheet' HREF='file:///a.css?x=1&amp;y=2'>"
+           "<link rel=\"stylesheet\"></head><body><link rel=\"stylesheet\" href=\"file:///b.css\"></body></html>"
+        << QStringList{"1", "<html>",
+                       "<link rel=\"stylesheet\" href=\"file:///opt/t/htmldoc/htmldoc.css\"><link rel=icon "
+                       "href=\"file:///opt/t/i.png\"><link rel=\"alternate stylesheet\" href=\"file:///c.css\">"
+                       "<LINK REL=' StyleSheet' HREF='file:///a.css?x=1&amp;y=2'><link rel=\"stylesheet\">",
+                       "<body>", "<link rel=\"stylesheet\" href=\"file:///b.css\">", "",
+                       "file:///opt/t/htmldoc/htmldoc.css|file:///a.css?x=1&y=2"};
 }
 
 void TestDocengineCore::splitPage()
@@ -680,7 +691,7 @@ void TestDocengineCore::splitPage()
     QFETCH(QStringList, parts);
     const PageSplit split = SplitPage(html);
     QCOMPARE(QStringList({split.valid ? "1" : "0", split.htmlTag, split.head, split.bodyTag, split.body,
-                          split.scripts.join(u'|')}),
+                          split.scripts.join(u'|'), split.styles.join(u'|')}),
              parts);
 }
 

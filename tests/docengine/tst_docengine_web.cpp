@@ -82,6 +82,7 @@ private slots:
     void pageProcessEnded();
     void everyWindowClosesWhenPagesEnd();
     void readyPageHoldsNothingOfTheLast();
+    void pageShownAtItsWindowSize();
 
 private:
     QString templatePath() const { return m_folder->file(QStringLiteral("htmldoc/test_tab1.htm")); }
@@ -94,8 +95,9 @@ void TestDocengineWeb::initTestCase()
     QVERIFY(m_folder->isValid());
     QDir().mkpath(m_folder->file(QStringLiteral("htmldoc")));
     QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/docengine/data/test_tab1.htm"), templatePath()));
-    QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/docengine/data/ready_tab1.htm"),
-                        m_folder->file(QStringLiteral("htmldoc/ready_tab1.htm"))));
+    for (const char* name : {"ready_tab1.htm", "ready.css", "ready_tlo.css"})
+        QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/docengine/data/") + QLatin1String(name),
+                            m_folder->file(QStringLiteral("htmldoc/") + QLatin1String(name))));
     for (const char* name : {"lkit_tab1.htm", "rpd_tab1.htm", "kk_tab3.htm", "htmldoc.css", "htmldoc.js", "rpd.css"})
         QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/../dist/htmldoc/") + QLatin1String(name),
                             m_folder->file(QStringLiteral("htmldoc/") + QLatin1String(name))));
@@ -841,6 +843,16 @@ void TestDocengineWeb::readyPageHoldsNothingOfTheLast()
                  QString("ze skryptu|po wczytaniu|function"));
         QCOMPARE(eval(doc, "getComputedStyle(document.getElementById('skrypt')).color").toString(),
                  QString("rgb(1, 2, 3)"));
+        // The document's own stylesheet is in force as the body is laid
+        // out: in place as text, with no link left to load after it. One
+        // with an address relative to itself stays a link.
+        QCOMPARE(eval(doc, "getComputedStyle(document.getElementById('gotowe')).color + '|' + "
+                           "document.querySelectorAll('link[href$=\\'ready.css\\']').length + '|' + "
+                           "document.querySelectorAll('link[href$=\\'ready_tlo.css\\']').length")
+                     .toString(),
+                 QString("rgb(4, 5, 6)|0|1"));
+        QTRY_COMPARE_WITH_TIMEOUT(eval(doc, "getComputedStyle(document.getElementById('tlo')).color").toString(),
+                                  QString("rgb(10, 11, 12)"), 5000);
         QCOMPARE(eval(doc, "document.documentElement.lang + ',' + document.body.className + ',' + document.compatMode")
                      .toString(),
                  QString("pl,dokument,CSS1Compat"));
@@ -911,4 +923,26 @@ void TestDocengineWeb::readyPageHoldsNothingOfTheLast()
 }
 
 TV_TEST_MAIN(TestDocengineWeb)
+// The window has its size before its page is first shown: a page shown
+// smaller first was laid out again at the window's size, a long table twice.
+void TestDocengineWeb::pageShownAtItsWindowSize()
+{
+    struct FirstShow : QObject {
+        QSize size;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && !size.isValid())
+                size = static_cast<QWidget*>(watched)->size();
+            return false;
+        }
+    } first;
+    RecordingUi rui;
+    NoteDoc doc;
+    doc.wb->installEventFilter(&first);
+    QVERIFY(openAndWait(doc, templatePath()));
+    QCOMPARE(doc.size(), QSize(940, 620));
+    QCOMPARE(first.size, doc.wb->size());
+    QCOMPARE(eval(doc, "innerWidth").toInt(), doc.wb->width());
+}
+
 #include "tst_docengine_web.moc"

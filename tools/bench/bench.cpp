@@ -54,6 +54,19 @@
 
 namespace {
 
+// Lets events run for a moment, then until a page is ready for the next
+// document window, at most ms.
+void waitForReadyPage(int ms)
+{
+    QElapsedTimer waiting;
+    waiting.start();
+    do {
+        QEventLoop pause;
+        QTimer::singleShot(20, &pause, &QEventLoop::quit);
+        pause.exec();
+    } while (!TSysFormHtmlDoc::NextPageReady() && waiting.elapsed() < ms);
+}
+
 // Nothing may wait for a person while measuring: questions answer No,
 // dialogs close, messages are counted.
 class SilentUi : public Ui {
@@ -95,13 +108,7 @@ public:
             documentReadyMs = ok ? documentClock->nsecsElapsed() / 1e6 : -1;
             // The user reads the document before opening the next one;
             // meanwhile the program makes a page ready for that one.
-            for (QElapsedTimer reading; !reading.isValid() || (!TSysFormHtmlDoc::NextPageReady() && reading.elapsed() < 3000);) {
-                if (!reading.isValid())
-                    reading.start();
-                QEventLoop pause;
-                QTimer::singleShot(20, &pause, &QEventLoop::quit);
-                pause.exec();
-            }
+            waitForReadyPage(3000);
             doc->hide();
             return QDialog::Rejected;
         }
@@ -362,9 +369,18 @@ int main(int argc, char** argv)
         return w;
     };
 
+    // As the program does once its main window is shown: the browser engine
+    // starts while the user finds the first document in the tree.
+    const auto makeFirstPageReady = [] {
+        TSysFormHtmlDoc::PrepareNextPage();
+        waitForReadyPage(20000);
+    };
+
     // "profile": one measure repeated, to run under a profiler:
     //   tarvisto-bench 1 profile page <kind> [times]   a node kind's page
     //   tarvisto-bench 1 profile doc <kind> [times]    a node kind's document
+    //   tarvisto-bench 1 profile plan <tab> [times]    the plan-implementation
+    //                          report's tab (1-5) over all cells
     //   tarvisto-bench 1 profile open [times]          opening the proceeding
     //   tarvisto-bench 1 profile report [times]        "Generuj raport"
     //   tarvisto-bench 1 profile sql <times> <statement>... statements on the
@@ -374,9 +390,8 @@ int main(int argc, char** argv)
     if (argc > 3 && QByteArray(argv[2]) == "profile") {
         const QByteArray what = argv[3];
         const int kind = argc > 4 ? atoi(argv[4]) : 0;
-        const int times = std::max(1, atoi(argc > (what == "page" || what == "doc" ? 5 : 4)
-                                               ? argv[what == "page" || what == "doc" ? 5 : 4]
-                                               : "5"));
+        const bool numbered = what == "page" || what == "doc" || what == "plan";
+        const int times = std::max(1, atoi(argc > (numbered ? 5 : 4) ? argv[numbered ? 5 : 4] : "5"));
         Program program;
         TfrMain* w = openDossier(program);
         if (!w)
@@ -414,7 +429,10 @@ int main(int argc, char** argv)
                 }
             return 0;
         }
-        silent.documentClock = what == "doc" ? &t : nullptr;
+        silent.documentClock = what == "doc" || what == "plan" ? &t : nullptr;
+        if (silent.documentClock)
+            makeFirstPageReady();
+        const auto plan = PageRegistry::Document(QStringLiteral("CHtmlDocRealizacjaPlanu"));
         for (int i = 0; i < times; ++i) {
             if (what == "page" && before) {
                 w->ShowNodePage(before->Object);
@@ -424,13 +442,17 @@ int main(int argc, char** argv)
             t.restart();
             if (what == "page" || what == "doc")
                 w->ShowNodePage(node->Object);
+            else if (what == "plan" && plan)
+                plan(pst, MVar{{QStringLiteral("TabNo"), QString::number(kind)}, {QStringLiteral("IdPst"), pst},
+                               {QStringLiteral("IdKmo"), 0}},
+                     w);
             else if (what == "open")
                 w->OpenProceeding(pst);
             else if (what == "report")
                 PrintDispatcher::GenerateReport(*w);
             QCoreApplication::processEvents();
             std::printf("%s %d: %.1f ms\n", what.constData(), kind,
-                        what == "doc" ? silent.documentReadyMs : elapsed(t));
+                        what == "doc" || what == "plan" ? silent.documentReadyMs : elapsed(t));
             std::fflush(stdout);
         }
         silent.documentClock = nullptr;
@@ -593,6 +615,7 @@ int main(int argc, char** argv)
         TfrMain* w = openDossier(program);
         if (!w)
             return 1;
+        makeFirstPageReady();
         silent.documentClock = &t;
         auto measure = [&](int kind, const std::function<void()>& open) {
             for (int r = 0; r < rounds; ++r) {

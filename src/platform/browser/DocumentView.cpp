@@ -98,7 +98,9 @@ QString bridgeScript()
 }
 
 // Hands a document to a ready page: its head (scripts given as text, run
-// in order as the parser would; the program's stylesheet is there already),
+// in order as the parser would; stylesheets given as text in place of their
+// links, in force before the body is laid out; the program's stylesheet is
+// there already),
 // then its body, parsed once and put in place whole, its scripts run in
 // order; then the page hears that its document is there. Answers "ok", or
 // why the page could not take it (a body loading scripts from files, whose
@@ -130,6 +132,13 @@ const char* kHandOverScript = R"JS(
       var n = nodes[k];
       if (n.tagName === 'META' && n.hasAttribute('charset')) continue;
       if (n.tagName === 'LINK' && present[n.href]) continue;
+      if (n.tagName === 'LINK' && n.getAttribute('href') in p.styles && n.rel.trim().toLowerCase() === 'stylesheet'
+          && !n.hasAttribute('disabled')) {
+        var st = document.createElement('style');
+        if (n.hasAttribute('media')) st.setAttribute('media', n.getAttribute('media'));
+        st.textContent = p.styles[n.getAttribute('href')];
+        n = st;
+      }
       if (n.tagName === 'SCRIPT' && n.hasAttribute('src')) {
         var s = document.createElement('script');
         copyAttributes(n, s);
@@ -396,11 +405,14 @@ void DocumentView::handOver(const PageParts& parts, const std::function<void()>&
     QJsonObject scripts;
     for (auto it = parts.scripts.cbegin(); it != parts.scripts.cend(); ++it)
         scripts.insert(it.key(), it.value());
+    QJsonObject styles;
+    for (auto it = parts.styles.cbegin(); it != parts.styles.cend(); ++it)
+        styles.insert(it.key(), it.value());
     const QJsonObject arg{{QStringLiteral("htmlTag"), parts.htmlTag.isEmpty() ? QStringLiteral("<html>") : parts.htmlTag},
                           {QStringLiteral("head"), parts.head},
                           {QStringLiteral("bodyTag"), parts.bodyTag.isEmpty() ? QStringLiteral("<body>") : parts.bodyTag},
                           {QStringLiteral("body"), parts.body},
-                          {QStringLiteral("scripts"), scripts}};
+                          {QStringLiteral("scripts"), scripts}, {QStringLiteral("styles"), styles}};
     const QString js = QString::fromLatin1(kHandOverScript)
                            .arg(QString::fromUtf8(QJsonDocument(arg).toJson(QJsonDocument::Compact)));
     runScript(js, [this, fallback](const QVariant& result) {

@@ -22,13 +22,15 @@ Q_DECLARE_METATYPE(PageCommand)
 
 // A document as a ready page takes it: its <html> and <body> tags as
 // written, the inner HTML of its head and of its body, and the text of each
-// script its head loads from a file (by the address written in the head).
+// script its head loads from a file (by the address written in the head)
+// and of those of its stylesheets that are to be put in place as text.
 struct PageParts {
     QString htmlTag;
     QString head;
     QString bodyTag;
     QString body;
     QHash<QString, QString> scripts;
+    QHash<QString, QString> styles;
 };
 
 // The object the page's buttons call through the web channel.
