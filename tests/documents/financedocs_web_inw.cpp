@@ -21,24 +21,17 @@ constexpr int kPst = 17;
 
 bool openTab(RecordingUi& rui, const QString& tab, const std::function<void(TSysFormHtmlDoc&)>& work)
 {
-    bool ran = false;
-    rui.dialogs.append([&](QDialog& d) {
-        auto* doc = qobject_cast<TSysFormHtmlDoc*>(&d);
-        if (!doc)
-            return int(QDialog::Rejected);
-        QSignalSpy ready(doc, &TSysFormHtmlDoc::documentReady);
-        doc->show();
-        if (!waitReady(ready))
-            return int(QDialog::Rejected);
-        ran = true;
-        work(*doc);
-        return int(QDialog::Accepted);
-    });
     const auto open = PageRegistry::Document(QStringLiteral("CHtmlDocInwentaryzacja"));
-    if (!open)
-        return false;
-    open(kPst, {{QStringLiteral("TabNo"), tab}, {QStringLiteral("IdPst"), kPst}, {QStringLiteral("FileSig"), 0}}, nullptr);
-    return ran;
+    return open && workInDocument(
+                       rui,
+                       [&] {
+                           open(kPst,
+                                {{QStringLiteral("TabNo"), tab},
+                                 {QStringLiteral("IdPst"), kPst},
+                                 {QStringLiteral("FileSig"), 0}},
+                                nullptr);
+                       },
+                       work);
 }
 
 

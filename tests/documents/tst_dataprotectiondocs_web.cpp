@@ -30,27 +30,17 @@ const QString kAwkward = QStringLiteral("</textarea> & \"cudzysłów\" <b>=1");
 
 bool openReport(RecordingUi& rui, int fileSig, const std::function<void(TSysFormHtmlDoc&)>& work)
 {
-    bool ran = false;
-    rui.dialogs.append([&](QDialog& d) {
-        auto* doc = qobject_cast<TSysFormHtmlDoc*>(&d);
-        if (!doc)
-            return int(QDialog::Rejected);
-        QSignalSpy ready(doc, &TSysFormHtmlDoc::documentReady);
-        doc->show();
-        if (!waitReady(ready))
-            return int(QDialog::Rejected);
-        ran = true;
-        work(*doc);
-        return int(QDialog::Accepted);
-    });
     const auto open = PageRegistry::Document(kOdo);
-    if (!open)
-        return false;
-    open(kPst,
-         {{QStringLiteral("TabNo"), QStringLiteral("12")}, {QStringLiteral("IdPst"), kPst},
-          {QStringLiteral("FileSig"), fileSig}},
-         nullptr);
-    return ran;
+    return open && workInDocument(
+                       rui,
+                       [&] {
+                           open(kPst,
+                                {{QStringLiteral("TabNo"), QStringLiteral("12")},
+                                 {QStringLiteral("IdPst"), kPst},
+                                 {QStringLiteral("FileSig"), fileSig}},
+                                nullptr);
+                       },
+                       work);
 }
 
 
