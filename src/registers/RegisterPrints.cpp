@@ -17,6 +17,7 @@
 #include "ufmRrsEdc.h"
 #include "ufrRaportPrn.h"
 
+#include <QRegularExpression>
 #include <QVariantList>
 #include <optional>
 
@@ -46,15 +47,47 @@ std::optional<Grid::ShownRows> shownArg(const QVariantList& a, int place)
     return v.value<Grid::ShownRows>();
 }
 
+// A statement reading only the fields named (the views work out many
+// more); from is the rest of it, "FROM ... WHERE ...".
+QString select(QStringList fields, const QString& from)
+{
+    fields.removeDuplicates();
+    return QStringLiteral("SELECT ") + fields.join(QStringLiteral(", ")) + u' ' + from;
+}
+
+// The first row of a view that fills the braces of a print's own lines
+// (not those naming a page's filter, which the user typed): only the
+// fields they name. first: FIRST 1, as the page reads it.
+Query master(const QString& from, const TablePrint::Params& params, const QList<QList<Line>>& lines,
+             bool first = false)
+{
+    static const QRegularExpression placeholder(QStringLiteral("\\{([A-Za-z0-9_]+)\\}"));
+    QStringList fields;
+    for (const QList<Line>& part : lines)
+        for (const Line& line : part)
+            for (auto it = placeholder.globalMatch(line.text); it.hasNext();)
+                fields << it.next().captured(1).toUpper();
+    if (fields.isEmpty())
+        return {};
+    return {select(fields, from).insert(6, first ? QStringLiteral(" FIRST 1") : QString()), params};
+}
+
 // A table of the rows its page's list shows, in the order shown; without
 // the page every row, in the list's default order (the sort text its page
-// sorts by at start). A filter of the page is named under the table.
-TablePrint::Table listed(const Query& rows, const QList<Column>& columns, const QVariantList& a, int place,
-                         const QString& defaultOrder)
+// sorts by at start). A filter of the page is named under the table. Only
+// the fields printed are read, with the key and those of the order.
+TablePrint::Table listed(const QString& from, const TablePrint::Params& params, const QList<Column>& columns,
+                         const QVariantList& a, int place, const QString& defaultOrder)
 {
     const std::optional<Grid::ShownRows> shown = shownArg(a, place);
+    QStringList fields{QStringLiteral("ID")};
+    for (const Column& c : columns)
+        if (!c.field.isEmpty())
+            fields << c.field;
+    for (const TxfmBaseLst::SortPiece& piece : TxfmBaseLst::ParseSortSpec(defaultOrder))
+        fields << piece.field;
     TablePrint::Table t;
-    t.rows = rows;
+    t.rows = {select(fields, from), params};
     t.columns = columns;
     t.arrange = [shown, defaultOrder](const Db::Query& q) {
         return RaportPrn::arrange(q, {shown ? &*shown : nullptr, defaultOrder});
@@ -71,9 +104,11 @@ QList<Line> afterFilter(const QVariantList& a, int place, QList<Line> closing)
     return closing;
 }
 
-Query questionnaire(const QVariant& id)
+// A questionnaire's fields that its print's lines name.
+Query questionnaire(const QVariant& id, const Description& d)
 {
-    return {QStringLiteral("SELECT * FROM V_KWR_PRC WHERE ID = :ID"), {{QStringLiteral("ID"), id.toInt()}}};
+    return master(QStringLiteral("FROM V_KWR_PRC WHERE ID = :ID"), {{QStringLiteral("ID"), id.toInt()}},
+                  {d.heading, d.closing});
 }
 
 // Relative widths, about millimetres of the landscape page at 7 pt: the
@@ -113,8 +148,8 @@ Description structure(const QVariantList& a)
     d.title = QStringLiteral("Struktura organizacyjna jednostki");
     d.orientation = QPageLayout::Portrait;
     d.heading = {title(d.title)};
-    d.tables = {listed({QStringLiteral("SELECT * FROM V_PRC WHERE FK_PST_PRC = :ID_PST"),
-                        {{QStringLiteral("ID_PST"), a.value(0).toInt()}}},
+    d.tables = {listed(QStringLiteral("FROM V_PRC WHERE FK_PST_PRC = :ID_PST"),
+                       {{QStringLiteral("ID_PST"), a.value(0).toInt()}},
                        {{QStringLiteral("Komórka organizacyjna"), QStringLiteral("KOMORKA_ORGANIZACYJNA"), 6},
                         {QStringLiteral("Symbol"), QStringLiteral("SYMBOL_KO"), 3},
                         {QStringLiteral("Typ komórki organizacyjnej/stanowiska pracy"),
@@ -136,7 +171,7 @@ Description scales(const QVariantList& a)
     auto level = [&](const QString& heading, const QString& table, const QString& proceedingColumn,
                      const QString& nameColumn, const QString& nameCaption) {
         TablePrint::Table t =
-            listed({QStringLiteral("SELECT * FROM %1 WHERE %2 = :ID_PST").arg(table, proceedingColumn), p},
+            listed(QStringLiteral("FROM %1 WHERE %2 = :ID_PST").arg(table, proceedingColumn), p,
                    {{nameCaption, nameColumn, 8},
                     {QStringLiteral("Skala/ punkty"), QStringLiteral("PUNKTY"), 2, {}, Centre},
                     {QStringLiteral("Opis"), QStringLiteral("OPIS"), 12}},
@@ -163,21 +198,21 @@ Description positionQuestionnaire(const QVariantList& a)
 {
     Description d;
     d.title = QStringLiteral("Kwestionariusz Identyfikacji i Oceny Ryzyka na poziomie operacyjnym");
-    d.master = questionnaire(a.value(0));
     d.heading = {title(d.title), text(QStringLiteral("Stanowisko pracy / pracownik: {IMIE_NAZWISKO}")),
                  text(QStringLiteral("Komórka organizacyjna: {KOMORKA_ORGANIZACYJNA}"))};
-    d.tables = {listed({QStringLiteral("SELECT * FROM V_ORZ WHERE FK_KWS_ORZ = :ID"),
-                        {{QStringLiteral("ID"), a.value(0).toInt()}}},
+    d.tables = {listed(QStringLiteral("FROM V_ORZ WHERE FK_KWS_ORZ = :ID"),
+                       {{QStringLiteral("ID"), a.value(0).toInt()}},
                        {{QStringLiteral("Lp."), QStringLiteral("NUMER"), 8, {}, Centre},
                         narrowed(Describe, 50),
                         points(QStringLiteral("Prawdopodobieństwo\nSkala 1 -5"), QStringLiteral("PRAWDOPODOBIENSTWO"), 31),
                         points(QStringLiteral("Skutek\nSkala 1 -5"), QStringLiteral("SKUTEK"), 15), Level,
                         narrowed(Controls, 25), narrowed(Proposed, 25), narrowed(Remarks, 25)},
                        a, 1, TfmOrzLst::RowOrder)};
-    d.closing = afterFilter(a, 1,
-                            {closing(QStringLiteral("Przyjęty akceptowalny poziom ryzyka: {AKCEPTOWANE_RYZYKO}")),
-                             closing(QStringLiteral("Sporządzono  dnia: {DATA_DODANIA}")),
-                             closing(QStringLiteral("Sporządził: {SPORZADZIL}"))});
+    d.closing = {closing(QStringLiteral("Przyjęty akceptowalny poziom ryzyka: {AKCEPTOWANE_RYZYKO}")),
+                 closing(QStringLiteral("Sporządzono  dnia: {DATA_DODANIA}")),
+                 closing(QStringLiteral("Sporządził: {SPORZADZIL}"))};
+    d.master = questionnaire(a.value(0), d);
+    d.closing = afterFilter(a, 1, d.closing);
     return d;
 }
 
@@ -189,27 +224,27 @@ Description cellQuestionnaire(const QVariantList& a)
     Description d;
     d.title = QStringLiteral("Kwestionariusz Identyfikacji i Oceny Ryzyka na poziomie projektu / procesu / programu");
     d.tableFontPt = 7;
-    d.master = questionnaire(a.value(0));
     d.heading = {title(d.title), text(QStringLiteral("Komórka organizacyjna: {KOMORKA_ORGANIZACYJNA}"))};
     // The rows of its page: its own risks and those of the work positions
     // of its cell, in the page's order. The questionnaires are found first:
     // a condition with OR reads the whole view for every cell, which the
     // report over all pages repeats per cell.
-    d.tables = {listed({QStringLiteral("SELECT * FROM V_ORZ_KMN WHERE") +
-                            QuestionnaireCell::IdCondition(QStringLiteral("ID_KWS"),
-                                                           QuestionnaireCell::RiskQuestionnaires(a.value(0).toInt())),
-                        {}},
+    d.tables = {listed(QStringLiteral("FROM V_ORZ_KMN WHERE") +
+                           QuestionnaireCell::IdCondition(QStringLiteral("ID_KWS"),
+                                                          QuestionnaireCell::RiskQuestionnaires(a.value(0).toInt())),
+                       {},
                        {IdNumber, Describe,
                         points(QStringLiteral("Prawdopodobieństwo\nSkala 1 -5"), QStringLiteral("PRAWDOPODOBIENSTWO"), 31),
                         points(QStringLiteral("Skutek\nSkala 1 -5"), QStringLiteral("SKUTEK"), 13),
                         points(QStringLiteral("Poziom ryzyka"), QStringLiteral("RYZYKO"), 13), Controls, Proposed,
                         Deadline, Kind, Category, Remarks},
                        a, 4, TfmOrzKmnLst::RowOrder)};
-    d.closing = afterFilter(a, 4,
-                            {closing(QStringLiteral("Przyjęty akceptowalny poziom ryzyka: {AKCEPTOWANE_RYZYKO}")),
-                             closing(QStringLiteral("Sporządzono  dnia: {DATA_DODANIA}")),
-                             closing(QStringLiteral("Sporządził: {SPORZADZIL}")),
-                             closing(QStringLiteral("Zatwierdził: {ZATWIERDZIL}"))});
+    d.closing = {closing(QStringLiteral("Przyjęty akceptowalny poziom ryzyka: {AKCEPTOWANE_RYZYKO}")),
+                 closing(QStringLiteral("Sporządzono  dnia: {DATA_DODANIA}")),
+                 closing(QStringLiteral("Sporządził: {SPORZADZIL}")),
+                 closing(QStringLiteral("Zatwierdził: {ZATWIERDZIL}"))};
+    d.master = questionnaire(a.value(0), d);
+    d.closing = afterFilter(a, 4, d.closing);
     return d;
 }
 
@@ -220,10 +255,9 @@ Description unitQuestionnaire(const QVariantList& a)
     Description d;
     d.title = QStringLiteral("Kwestionariusz Identyfikacji i Oceny Ryzyka na poziomie wyższego kierownictwa /strategicznym");
     d.tableFontPt = 7;
-    d.master = questionnaire(a.value(1));
     d.heading = {title(d.title), text(QStringLiteral("Rejestr ryzyk jednostki: {NAZWA_JEDNOSTKI}"))};
-    d.tables = {listed({QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID_PST = :ID_PST"),
-                        {{QStringLiteral("ID_PST"), a.value(0).toInt()}}},
+    d.tables = {listed(QStringLiteral("FROM V_ORZ_JDM WHERE ID_PST = :ID_PST"),
+                       {{QStringLiteral("ID_PST"), a.value(0).toInt()}},
                        {Level, narrowed(IdNumber, 24), narrowed(Describe, 22), narrowed(Goals, 19),
                         points(QStringLiteral("Prawdopodobieństwo"), QStringLiteral("PRAWDOPODOBIENSTWO"), 32, band),
                         points(QStringLiteral("Skutek"), QStringLiteral("SKUTEK"), 13, band), Controls,
@@ -235,6 +269,7 @@ Description unitQuestionnaire(const QVariantList& a)
                  closing(QStringLiteral("Sporządzono  dnia: {DATA_DODANIA}")),
                  closing(QStringLiteral("Sporządził: {SPORZADZIL}")),
                  closing(QStringLiteral("Zatwierdził: {ZATWIERDZIL}")), caption(QStringLiteral("(kierownik jednostki)"))};
+    d.master = questionnaire(a.value(1), d);
     d.closing = afterFilter(a, 2, d.closing);
     return d;
 }
@@ -246,13 +281,12 @@ Description riskRegister(const QVariantList& a, const QString& kindText)
     Description d;
     d.title = kindText == QLatin1String("Strategiczne") ? QStringLiteral("Rejestr Ryzyka strategiczne")
                                                          : QStringLiteral("Rejestr Ryzyka operacyjne");
-    d.master = {QStringLiteral("SELECT FIRST 1 * FROM V_RRZ_UZT WHERE ID = :ID"), {{QStringLiteral("ID"), a.value(1).toInt()}}};
     d.heading = {heading(QStringLiteral("{NAZWA_JEDNOSTKI}")), {QStringLiteral("(Nazwa jednostki)"), Line::Caption, Centre},
                  title(d.title)};
     // The same risks as the register's page, in its order.
-    d.tables = {listed({QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE") + TfmRrsEdc::RiskCondition(kindText) +
-                            QStringLiteral("AND ID_PST = :ID_PST"),
-                        {{QStringLiteral("RODZAJ_RYZYKA"), kindText}, {QStringLiteral("ID_PST"), a.value(0).toInt()}}},
+    d.tables = {listed(QStringLiteral("FROM V_ORZ_JDM WHERE") + TfmRrsEdc::RiskCondition(kindText) +
+                           QStringLiteral("AND ID_PST = :ID_PST"),
+                       {{QStringLiteral("RODZAJ_RYZYKA"), kindText}, {QStringLiteral("ID_PST"), a.value(0).toInt()}},
                        {Category,
                         {QStringLiteral("Opis Ryzyka"), QStringLiteral("OPIS"), 30},
                         Goals,
@@ -267,6 +301,8 @@ Description riskRegister(const QVariantList& a, const QString& kindText)
                  closing(QStringLiteral("Sporządzono dnia : {DATA_DODANIA}")),
                  closing(QStringLiteral("Sporządził: {SPORZADZIL}")),
                  closing(QStringLiteral("Zatwierdził: {ZATWIERDZIL}"))};
+    d.master = master(QStringLiteral("FROM V_RRZ_UZT WHERE ID = :ID"), {{QStringLiteral("ID"), a.value(1).toInt()}},
+                      {d.heading, d.closing}, true);
     d.closing = afterFilter(a, 2, d.closing);
     return d;
 }
@@ -279,11 +315,9 @@ Description actionReport(const QVariantList& a, const QString& view, const QStri
     Description d;
     d.title = name;
     d.tableFontPt = 7;
-    d.master = {QStringLiteral("SELECT * FROM V_RRL_UZT WHERE ID = :ID"), {{QStringLiteral("ID"), a.value(1).toInt()}}};
     d.heading = {heading(headline), heading(QStringLiteral("za okres od {OD_DNIA} do {DO_DNIA}"))};
-    d.tables = {listed({QStringLiteral("SELECT R.* FROM ") + view +
-                            QStringLiteral(" R WHERE R.ID_PST = :ID_PST AND R.ID_RRL = :ID_RRL"),
-                        {{QStringLiteral("ID_PST"), a.value(0).toInt()}, {QStringLiteral("ID_RRL"), a.value(1).toInt()}}},
+    d.tables = {listed(QStringLiteral("FROM ") + view + QStringLiteral(" R WHERE R.ID_PST = :ID_PST AND R.ID_RRL = :ID_RRL"),
+                       {{QStringLiteral("ID_PST"), a.value(0).toInt()}, {QStringLiteral("ID_RRL"), a.value(1).toInt()}},
                        columns, a, 2, ReportLinesOrder().join(QStringLiteral(", ")))};
     d.closing = afterFilter(a, 2, {});
     if (footnoted)
@@ -291,6 +325,8 @@ Description actionReport(const QVariantList& a, const QString& view, const QStri
     d.closing << closing(QStringLiteral("Sporządzono  dnia: {DATA_DODANIA}"))
               << closing(QStringLiteral("Sporządził: {SPORZADZIL}"))
               << closing(QStringLiteral("Zatwierdził: {ZATWIERDZIL}")) << caption(QStringLiteral("(Kierownik jednostki)"));
+    d.master = master(QStringLiteral("FROM V_RRL_UZT WHERE ID = :ID"), {{QStringLiteral("ID"), a.value(1).toInt()}},
+                      {d.heading, d.closing});
     return d;
 }
 
@@ -352,9 +388,9 @@ Description mapTable(const QVariantList& a)
     if (!kind.isEmpty())
         d.heading << heading(kind);
     d.heading << heading(QStringLiteral("{NAZWA_JEDNOSTKI}")) << Line{QStringLiteral("(Nazwa jednostki)"), Line::Caption, Centre};
-    d.tables = {listed({QStringLiteral("SELECT * FROM V_ORZ_JDM WHERE ID_PST = :ID_PST AND RODZAJ_RYZYKA = :RODZAJ_RYZYKA"),
-                        {{QStringLiteral("ID_PST"), a.value(0).toInt()},
-                         {QStringLiteral("RODZAJ_RYZYKA"), a.value(1).toString()}}},
+    d.tables = {listed(QStringLiteral("FROM V_ORZ_JDM WHERE ID_PST = :ID_PST AND RODZAJ_RYZYKA = :RODZAJ_RYZYKA"),
+                       {{QStringLiteral("ID_PST"), a.value(0).toInt()},
+                        {QStringLiteral("RODZAJ_RYZYKA"), a.value(1).toString()}},
                        {IdNumber, narrowed(Describe, 100), Level,
                         points(QStringLiteral("Prawdopodobieństwo (p)"), QStringLiteral("PRAWDOPODOBIENSTWO"), 31),
                         points(QStringLiteral("Skutek (s)"), QStringLiteral("SKUTEK"), 20),

@@ -36,8 +36,15 @@ void TfmOrzMapaLst::InitTable()
     grMain->addColumn(QStringLiteral("SKUTEK"), QStringLiteral("Skutek (s)"), 90);
     grMain->addColumn(QStringLiteral("ISTOTNOSC_RYZYKA"), QStringLiteral("Istotność ryzyka"), 110);
     AddSortColumns();
-    // The risks' other long texts are not shown on the map's lists.
+    // The risks' other long texts are not shown on the map's lists. Those
+    // in view are read as they are shown, their order's keys and type from
+    // the tables (the view also finds each risk's employee, cell and
+    // number).
     ReadOnlyUsedFields();
+    ReadRowsAsShown(QStringLiteral(
+        "SELECT ORZ.ID, KWS.FK_PST_KWS AS ID_PST, KWS.ID AS ID_KWS, ORZ.NUMER_W_KWS AS NUMER_VAL, ORZ.RODZAJ_RYZYKA "
+        "FROM OCENY_RYZYKA ORZ JOIN KWESTIONARIUSZE KWS ON KWS.ID = ORZ.FK_KWS_ORZ "
+        "JOIN POSTEPOWANIA PST ON PST.ID = KWS.FK_PST_KWS"));
 }
 
 int TfmOrzMapaLst::EditRecord(int) { return 0; }

@@ -27,6 +27,8 @@ void TfmRrsLst::InitTable()
     grMain->addColumn(QStringLiteral("TERMIN_WYKONANIA_WERYFIKACJI"), QStringLiteral("Termin przeprowadzenia weryfikacji"),
                       215);
     AddSortColumns();
+    // The risks' other long texts are not shown on the register.
+    ReadOnlyUsedFields();
 }
 
 int TfmRrsLst::EditRecord(int id)

@@ -54,6 +54,28 @@ QString AnswerOrder(const QString& sort)
     return out.isEmpty() ? QStringLiteral("NUMER") : out.join(QLatin1Char(','));
 }
 
+// A survey of one person carries its own totals on each row: read once
+// here, where the view counts them again for every question. A summary
+// counts each question over the unit's surveys, as the view does.
+QString AnswersSql(const QVariant& surveyType)
+{
+    const int type = surveyType.toInt();
+    if (surveyType.isNull() || type == 0 || type == 3)
+        return QStringLiteral("SELECT * FROM V_ANK_WYN WHERE FK_AWN_ANK = :ID");
+    const auto share = [](const char* part) {
+        return QStringLiteral("CAST(COALESCE(ROUND(100e0 * C.%1 / NULLIF(C.T + C.N + C.W, 0), 0), 0) AS BIGINT)")
+            .arg(QLatin1String(part));
+    };
+    return QStringLiteral("SELECT A.ID, A.FK_AWN_ANK, A.NUMER, A.PYTANIE, A.ODPOWIEDZ, A.STATUS_ANKIETY, A.UWAGI, "
+                          "A.VER, C.W AS ILOSC_NIE_WIEM, C.T AS ILOSC_TAK, C.N AS ILOSC_NIE, ") +
+        share("T") + QStringLiteral(" AS UDZIAL_TAK, ") + share("N") + QStringLiteral(" AS UDZIAL_NIE, ") + share("W") +
+        QStringLiteral(" AS UDZIAL_NIE_WIEM FROM ANKIETY_WYNIKI A CROSS JOIN ("
+                       "SELECT CAST(COUNT(IIF(ODPOWIEDZ = 1, 1, NULL)) AS INTEGER) AS T, "
+                       "CAST(COUNT(IIF(ODPOWIEDZ = 2, 1, NULL)) AS INTEGER) AS N, "
+                       "CAST(COUNT(IIF(ODPOWIEDZ = 0, 1, NULL)) AS INTEGER) AS W "
+                       "FROM ANKIETY_WYNIKI WHERE FK_AWN_ANK = :ID) C WHERE A.FK_AWN_ANK = :ID");
+}
+
 QList<int> SummaryVersions(int requested, const QMap<int, int>& answersByVersion)
 {
     if (requested == 0 || requested == 1)
@@ -237,7 +259,7 @@ QList<Report::Section> surveySections(Survey s, const QVariant& idArg, const QVa
 {
     const int id = idArg.toInt();
     const Rows ank(QStringLiteral("SELECT FIRST 1 * FROM V_ANK WHERE ID = :ID"), {{QStringLiteral("ID"), id}});
-    const Rows wyn(QStringLiteral("SELECT * FROM V_ANK_WYN WHERE FK_AWN_ANK = :ID"), {{QStringLiteral("ID"), id}});
+    const Rows wyn(AnswersSql(ank.value(0, QStringLiteral("TYP"))), {{QStringLiteral("ID"), id}});
     std::optional<Grid::ShownRows> shown;
     if (rowsArg.metaType() == QMetaType::fromType<Grid::ShownRows>())
         shown = rowsArg.value<Grid::ShownRows>();

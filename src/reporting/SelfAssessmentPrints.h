@@ -40,6 +40,10 @@ QStringList AnswerMarks(const QVariant& answer);
 // every item names a column of V_ANK_WYN, else "NUMER".
 QString AnswerOrder(const QString& sort);
 
+// The statement reading the answers of survey :ID, of the type given
+// (ANKIETY.TYP), with the fields and values V_ANK_WYN gives.
+QString AnswersSql(const QVariant& surveyType);
+
 // The versions a summary prints: the one asked for (0 or 1); for -1 each
 // version with some answer counted (answers per version), the basic one
 // when none has any.

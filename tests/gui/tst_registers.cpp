@@ -10,6 +10,8 @@
 #include "PageRegistry.h"
 #include "RegistersPages.h"
 #include "db/SqlScript.h"
+#include "ufmPstMapaEdc.h"
+#include "ufmOrzMapaLst.h"
 #include "ufmRrsEdc.h"
 #include "ufmRrsLst.h"
 #include "ufmRrzStgEdc.h"
@@ -161,6 +163,32 @@ private slots:
         auto operational = page(0, p, 1);
         QVERIFY(operational);
         QCOMPARE(column(operational->RrsList, "OPIS"), QStringList{"operacyjne"});
+    }
+
+    // The risk map's lists, read as shown: the proceeding's risks of each
+    // type, by questionnaire and number, with the fields the view works out.
+    void mapListsTakeTheirTypeInOrder()
+    {
+        const int p = addProceeding("Kontrola A");
+        const int first = addQuestionnaire(p, 2, 0);
+        const int second = addQuestionnaire(p, 1, 0);
+        addRisk(second, "Źródła finansowania", "Strategiczne");
+        addRisk(first, "Łączność z bankiem", "Strategiczne");
+        addRisk(second, "ćwiczenia ewakuacyjne", "Operacyjne");
+        addRisk(first, "bez rodzaju");
+        addRisk(first, "Awaria serwera", "Strategiczne");
+        addRisk(addQuestionnaire(addProceeding("Kontrola B"), 2, 0), "obce strategiczne", "Strategiczne");
+        auto factory = PageRegistry::Edit(QStringLiteral("TfmPstMapaEdc"));
+        QVERIFY(factory);
+        std::unique_ptr<TfmPstMapaEdc> pg(
+            qobject_cast<TfmPstMapaEdc*>(factory(p, {{QStringLiteral("ID_PST"), p}}, nullptr)));
+        QVERIFY(pg && pg->StrategicList && pg->OperationalList);
+        QVERIFY(pg->StrategicList->ReadsRowsAsShown());
+        const QStringList strategic{"Łączność z bankiem", "Awaria serwera", "Źródła finansowania"};
+        QCOMPARE(column(pg->StrategicList, "OPIS"), strategic);
+        QCOMPARE(column(pg->StrategicList, "POZIOM_RYZYKA"), (QStringList{"5", "5", "5"}));
+        QCOMPARE(column(pg->OperationalList, "OPIS"), QStringList{"ćwiczenia ewakuacyjne"});
+        QVERIFY2(rec->said().isEmpty(), qPrintable(rec->texts().join(u'|')));
     }
 
     // A register without a row shows today's date; its first save makes the

@@ -7,6 +7,8 @@
 #include "TestMain.h"
 
 #include "EditTemplates.h"
+#include "db/DbQuery.h"
+#include "uAppDM.h"
 #include "PreparedReport.h"
 #include "PrintBlanks.h"
 #include "PrintForms.h"
@@ -183,6 +185,37 @@ private slots:
         const Report::Table* t = tableOf(sections.first());
         QVERIFY(t);
         QCOMPARE(column(t, 0), numbers);
+    }
+
+    // The print reads a person's survey past the view, with its totals
+    // counted once: the same fields and values as the view, for every
+    // survey (answered, unanswered, both versions, each role).
+    void answersAsTheView()
+    {
+        Db::Query surveys(AppDM->icMain);
+        surveys.setSql("SELECT ID, TYP FROM ANKIETY ORDER BY ID");
+        surveys.open();
+        QVERIFY(surveys.recordCount() >= 8);
+        const auto read = [](const QString& sql, int survey) {
+            Db::Query q(AppDM->icMain);
+            q.setSql("SELECT * FROM (" + sql + ") ORDER BY ID");
+            q.setParam("ID", survey);
+            q.open();
+            QStringList rows{q.fieldNames().join('|')};
+            for (const auto& row : q.rows()) {
+                QStringList cells;
+                for (const QVariant& v : row)
+                    cells << (v.isNull() ? QStringLiteral("<null>") : v.toString());
+                rows << cells.join('|');
+            }
+            return rows;
+        };
+        for (surveys.first(); !surveys.eof(); surveys.next()) {
+            const int survey = surveys.value(0).toInt();
+            const QStringList view = read("SELECT * FROM V_ANK_WYN WHERE FK_AWN_ANK = :ID", survey);
+            QVERIFY(view.size() > 1);
+            QCOMPARE(read(SelfAssessmentPrint::AnswersSql(surveys.value(1)), survey), view);
+        }
     }
 
     void employeeSurvey()
