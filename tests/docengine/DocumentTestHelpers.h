@@ -1,6 +1,7 @@
 #pragma once
 // Waiting on the asynchronous page of a document window (browser tests).
 #include "DocumentView.h"
+#include "PageRegistry.h"
 #include "ProgramFolder.h"
 #include "RecordingUi.h"
 #include "SysFormHtmlDoc.h"
@@ -92,6 +93,16 @@ inline bool workInDocument(RecordingUi& rui, const std::function<void()>& open,
     });
     open();
     return ran;
+}
+
+// Opens a proceeding's document tab through its registered class, as the
+// tree does, and runs work on it (workInDocument); false when the class is
+// not registered or the page never got ready.
+inline bool workInTab(RecordingUi& rui, const QString& className, int pst, const MVar& params,
+                      const std::function<void(TSysFormHtmlDoc&)>& work)
+{
+    const auto open = PageRegistry::Document(className);
+    return open && workInDocument(rui, [&] { open(pst, params, nullptr); }, work);
 }
 
 // A text as a single-quoted script literal.

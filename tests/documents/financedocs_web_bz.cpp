@@ -25,13 +25,8 @@ const QString kAwkward = QStringLiteral("</textarea> & \"cudzysłów\" <b>=1 'a'
 
 bool openTab(RecordingUi& rui, const QString& tab, const std::function<void(TSysFormHtmlDoc&)>& work)
 {
-    const auto open = PageRegistry::Document(QStringLiteral("CHtmlDocBudzetZadaniowy"));
-    return open && workInDocument(
-                       rui,
-                       [&] {
-                           open(kPst, {{QStringLiteral("TabNo"), tab}, {QStringLiteral("IdPst"), kPst}}, nullptr);
-                       },
-                       work);
+    return workInTab(rui, QStringLiteral("CHtmlDocBudzetZadaniowy"), kPst,
+                     {{QStringLiteral("TabNo"), tab}, {QStringLiteral("IdPst"), kPst}}, work);
 }
 
 

@@ -27,17 +27,9 @@ const QString kAwkward = QStringLiteral("</textarea> & \"cudzysłów\" <b>=1\ndr
 
 bool openTab(RecordingUi& rui, const QString& tab, const std::function<void(TSysFormHtmlDoc&)>& work)
 {
-    const auto open = PageRegistry::Document(kClass);
-    return open && workInDocument(
-                       rui,
-                       [&] {
-                           open(kPst,
-                                {{QStringLiteral("TabNo"), tab},
-                                 {QStringLiteral("IdPst"), kPst},
-                                 {QStringLiteral("FileSig"), 0}},
-                                nullptr);
-                       },
-                       work);
+    return workInTab(rui, kClass, kPst,
+                     {{QStringLiteral("TabNo"), tab}, {QStringLiteral("IdPst"), kPst}, {QStringLiteral("FileSig"), 0}},
+                     work);
 }
 
 

@@ -21,17 +21,9 @@ constexpr int kPst = 17;
 
 bool openTab(RecordingUi& rui, const QString& tab, const std::function<void(TSysFormHtmlDoc&)>& work)
 {
-    const auto open = PageRegistry::Document(QStringLiteral("CHtmlDocInwentaryzacja"));
-    return open && workInDocument(
-                       rui,
-                       [&] {
-                           open(kPst,
-                                {{QStringLiteral("TabNo"), tab},
-                                 {QStringLiteral("IdPst"), kPst},
-                                 {QStringLiteral("FileSig"), 0}},
-                                nullptr);
-                       },
-                       work);
+    return workInTab(rui, QStringLiteral("CHtmlDocInwentaryzacja"), kPst,
+                     {{QStringLiteral("TabNo"), tab}, {QStringLiteral("IdPst"), kPst}, {QStringLiteral("FileSig"), 0}},
+                     work);
 }
 
 

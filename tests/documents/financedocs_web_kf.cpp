@@ -24,13 +24,8 @@ const QString kAwkward = QStringLiteral("</textarea> & \"cudzysłów\" <b>=1 'a'
 
 bool openTab(RecordingUi& rui, const QString& tab, const std::function<void(TSysFormHtmlDoc&)>& work)
 {
-    const auto open = PageRegistry::Document(QStringLiteral("CHtmlDocKontrolaFinansowa"));
-    return open && workInDocument(
-                       rui,
-                       [&] {
-                           open(kPst, {{QStringLiteral("TabNo"), tab}, {QStringLiteral("IdPst"), kPst}}, nullptr);
-                       },
-                       work);
+    return workInTab(rui, QStringLiteral("CHtmlDocKontrolaFinansowa"), kPst,
+                     {{QStringLiteral("TabNo"), tab}, {QStringLiteral("IdPst"), kPst}}, work);
 }
 
 

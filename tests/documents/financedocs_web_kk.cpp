@@ -25,21 +25,8 @@ const QString kAwkward = QStringLiteral("O'Brien </textarea> & \"cudzysłów\" <
 
 bool openTab(RecordingUi& rui, const QString& tab, const std::function<void(TSysFormHtmlDoc&)>& work)
 {
-    bool ran = false;
-    rui.dialogs.append([&](QDialog& d) {
-        auto* doc = qobject_cast<TSysFormHtmlDoc*>(&d);
-        if (!doc)
-            return int(QDialog::Rejected);
-        QSignalSpy ready(doc, &TSysFormHtmlDoc::documentReady);
-        doc->show();
-        if (!waitReady(ready))
-            return int(QDialog::Rejected);
-        ran = true;
-        work(*doc);
-        return int(QDialog::Accepted);
-    });
-    ShowKontrolaKsiegowa(nullptr, tab, kPst);
-    return ran;
+    return workInDocument(
+        rui, [&] { ShowKontrolaKsiegowa(nullptr, tab, kPst); }, work);
 }
 
 

@@ -33,17 +33,9 @@ const QString kAwkward = QStringLiteral("</textarea> & \"cudzysłów\" <b>=1");
 bool openTab(RecordingUi& rui, const QString& className, const QString& tab, int fileSig,
              const std::function<void(TSysFormHtmlDoc&)>& work)
 {
-    const auto open = PageRegistry::Document(className);
-    return open && workInDocument(
-                       rui,
-                       [&] {
-                           open(kPst,
-                                {{QStringLiteral("TabNo"), tab},
-                                 {QStringLiteral("IdPst"), kPst},
-                                 {QStringLiteral("FileSig"), fileSig}},
-                                nullptr);
-                       },
-                       work);
+    return workInTab(
+        rui, className, kPst,
+        {{QStringLiteral("TabNo"), tab}, {QStringLiteral("IdPst"), kPst}, {QStringLiteral("FileSig"), fileSig}}, work);
 }
 
 

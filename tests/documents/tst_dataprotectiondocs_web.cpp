@@ -30,17 +30,11 @@ const QString kAwkward = QStringLiteral("</textarea> & \"cudzysłów\" <b>=1");
 
 bool openReport(RecordingUi& rui, int fileSig, const std::function<void(TSysFormHtmlDoc&)>& work)
 {
-    const auto open = PageRegistry::Document(kOdo);
-    return open && workInDocument(
-                       rui,
-                       [&] {
-                           open(kPst,
-                                {{QStringLiteral("TabNo"), QStringLiteral("12")},
-                                 {QStringLiteral("IdPst"), kPst},
-                                 {QStringLiteral("FileSig"), fileSig}},
-                                nullptr);
-                       },
-                       work);
+    return workInTab(rui, kOdo, kPst,
+                     {{QStringLiteral("TabNo"), QStringLiteral("12")},
+                      {QStringLiteral("IdPst"), kPst},
+                      {QStringLiteral("FileSig"), fileSig}},
+                     work);
 }
 
 
