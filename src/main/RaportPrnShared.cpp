@@ -30,6 +30,13 @@ Listed::Listed(const QString& sql, const QList<QPair<QString, QVariant>>& params
 {
 }
 
+std::optional<Grid::ShownRows> shownRowsIn(const QVariant& arg)
+{
+    if (arg.metaType() != QMetaType::fromType<Grid::ShownRows>())
+        return std::nullopt;
+    return arg.value<Grid::ShownRows>();
+}
+
 QString filterNote(const Grid::ShownRows* shown)
 {
     if (!shown || shown->filters.isEmpty())

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 // What the pages of the combined report share: the proceeding's row, the
@@ -38,6 +39,11 @@ struct Listed {
     QString at(int i, const QString& field) const { return rows.at(order[size_t(i)], field); }
     QVariant value(int i, const QString& field) const { return rows.value(order[size_t(i)], field); }
 };
+
+// The rows a page's list shows, when a print form's argument carries them
+// (Grid::ShownRows in the QVariant); none otherwise (the batch, or the
+// page not on screen).
+std::optional<Grid::ShownRows> shownRowsIn(const QVariant& arg);
 
 // The line under a print that lists only the rows a filter of its page
 // leaves ("Wydruk obejmuje tylko wiersze widoczne na stronie przy filtrze:

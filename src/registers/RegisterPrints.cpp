@@ -37,16 +37,6 @@ Line closing(const QString& text) { return {text, Line::Closing}; }
 Line caption(const QString& text) { return {text, Line::Caption}; }
 Line footnote(const QString& text) { return {text, Line::Footnote}; }
 
-// The rows a page's list shows, passed as the print form's argument at that
-// place; none when the page did not say (the batch, or its page not shown).
-std::optional<Grid::ShownRows> shownArg(const QVariantList& a, int place)
-{
-    const QVariant v = a.value(place);
-    if (v.metaType() != QMetaType::fromType<Grid::ShownRows>())
-        return std::nullopt;
-    return v.value<Grid::ShownRows>();
-}
-
 // A statement reading only the fields named (the views work out many
 // more); from is the rest of it, "FROM ... WHERE ...".
 QString select(QStringList fields, const QString& from)
@@ -79,7 +69,7 @@ Query master(const QString& from, const TablePrint::Params& params, const QList<
 TablePrint::Table listed(const QString& from, const TablePrint::Params& params, const QList<Column>& columns,
                          const QVariantList& a, int place, const QString& defaultOrder)
 {
-    const std::optional<Grid::ShownRows> shown = shownArg(a, place);
+    const std::optional<Grid::ShownRows> shown = RaportPrn::shownRowsIn(a.value(place));
     QStringList fields{QStringLiteral("ID")};
     for (const Column& c : columns)
         if (!c.field.isEmpty())
@@ -98,7 +88,7 @@ TablePrint::Table listed(const QString& from, const TablePrint::Params& params, 
 // The closing lines, after the line naming the filter its page's list had.
 QList<Line> afterFilter(const QVariantList& a, int place, QList<Line> closing)
 {
-    const std::optional<Grid::ShownRows> shown = shownArg(a, place);
+    const std::optional<Grid::ShownRows> shown = RaportPrn::shownRowsIn(a.value(place));
     if (const QString note = RaportPrn::filterNote(shown ? &*shown : nullptr); !note.isEmpty())
         closing.prepend(text(note));
     return closing;

@@ -260,9 +260,7 @@ QList<Report::Section> surveySections(Survey s, const QVariant& idArg, const QVa
     const int id = idArg.toInt();
     const Rows ank(QStringLiteral("SELECT FIRST 1 * FROM V_ANK WHERE ID = :ID"), {{QStringLiteral("ID"), id}});
     const Rows wyn(AnswersSql(ank.value(0, QStringLiteral("TYP"))), {{QStringLiteral("ID"), id}});
-    std::optional<Grid::ShownRows> shown;
-    if (rowsArg.metaType() == QMetaType::fromType<Grid::ShownRows>())
-        shown = rowsArg.value<Grid::ShownRows>();
+    const std::optional<Grid::ShownRows> shown = RaportPrn::shownRowsIn(rowsArg);
     const std::vector<int> order = RaportPrn::arrange(
         wyn.q, {shown ? &*shown : nullptr, AnswerOrder(rowsArg.toString()) + QStringLiteral(",ID")});
 

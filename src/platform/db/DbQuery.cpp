@@ -126,6 +126,12 @@ Error friendlyError(const QSqlError& e)
     return failure(e);
 }
 
+// A list read in two steps finds its rows' values by their ID.
+Error noRowIds(const QString& sql)
+{
+    return Error(QStringLiteral("Zapytanie listy nie podaje identyfikatorów wierszy (ID):\n%1").arg(sql));
+}
+
 } // namespace
 
 QString toPositional(const QString& sql, QStringList* names, const std::function<QString(const QString&)>& mark)
@@ -359,7 +365,7 @@ void Query::run(bool fetch)
         m_keyField[size_t(at)] = 1;
     const int id = int(m_fields.indexOf(QStringLiteral("ID")));
     if (id < 0 || !m_keyField[size_t(id)])
-        throw Error(QStringLiteral("Zapytanie listy nie podaje identyfikatorów wierszy (ID):\n%1").arg(m_sql));
+        throw noRowIds(m_sql);
     bool unique = true;
     readRows(q, [&](QVector<QVariant>&& keyRow) {
         QVector<QVariant> row(m_fields.size());
@@ -420,14 +426,15 @@ void Query::takeWholeRows(const QString& sql)
 {
     QSqlQuery q(m_connection.db());
     exec(q, sql);
+    const QStringList fields = readFields(q);
     QList<int> placeOf;
-    for (const QString& f : readFields(q)) {
+    for (const QString& f : fields) {
         const int at = int(m_fields.indexOf(f));
         placeOf << (at >= 0 && !m_keyField[size_t(at)] ? at : -1);
     }
-    const int idColumn = int(readFields(q).indexOf(QStringLiteral("ID")));
+    const int idColumn = int(fields.indexOf(QStringLiteral("ID")));
     if (idColumn < 0)
-        throw Error(QStringLiteral("Zapytanie listy nie podaje identyfikatorów wierszy (ID):\n%1").arg(sql));
+        throw noRowIds(sql);
     readRows(q, [&](QVector<QVariant>&& whole) {
         const auto it = m_rowOfId.constFind(whole.at(idColumn).toLongLong());
         if (it == m_rowOfId.cend())
