@@ -172,6 +172,16 @@ void discardReady()
     delete readyPage().data();
 }
 
+// A ready page that can no longer serve (its process ended, its shell did
+// not load) is let go.
+void dropReady(QWebEnginePage* page)
+{
+    if (readyPage() != page)
+        return;
+    readyPage() = nullptr;
+    page->deleteLater();
+}
+
 } // namespace
 
 DocumentPage::DocumentPage(QObject* parent)
@@ -199,10 +209,7 @@ DocumentPage::DocumentPage(QObject* parent)
     connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] {
         m_ended = true;
         // A ready page nobody took is of no use any more.
-        if (readyPage() == this) {
-            readyPage() = nullptr;
-            deleteLater();
-        }
+        dropReady(this);
     });
 }
 
@@ -235,10 +242,7 @@ void DocumentPage::PrepareReady(const QString& shellFile)
         page->m_shellLoaded = ok;
         if (!ok) {
             page->m_shell = false;
-            if (readyPage() == page) {
-                readyPage() = nullptr;
-                page->deleteLater();
-            }
+            dropReady(page);
         }
         emit page->shellDone(ok);
     });
