@@ -49,7 +49,14 @@ QString bridgeScript()
   try {
     var hidden = new CSSStyleSheet();
     hidden.replaceSync('body { display: none !important; }');
-    document.adoptedStyleSheets = document.adoptedStyleSheets.concat([hidden]);
+    /* A text box's size comes from its rows and width, never from its text:
+       the text of the boxes out of view is laid out only when they come
+       into view. A form of a few thousand boxes was otherwise laid out
+       whole before it was shown (the larger part of its opening), and the
+       page looks the same either way. */
+    var lazyBoxes = new CSSStyleSheet();
+    lazyBoxes.replaceSync('textarea { content-visibility: auto; }');
+    document.adoptedStyleSheets = document.adoptedStyleSheets.concat([hidden, lazyBoxes]);
     document.addEventListener('DOMContentLoaded', function () {
       document.adoptedStyleSheets = document.adoptedStyleSheets.filter(function (s) { return s !== hidden; });
     }, true);
