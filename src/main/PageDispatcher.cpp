@@ -196,10 +196,12 @@ int ResolveRecord(const PageDecision& d, int p)
     }
     case RecordSource::AnnualReport: {
         int reportId = 0;
-        if (Helper::SelRec(row, QStringLiteral(
-                                    "SELECT ID FROM RAPORTY_REALIZACJI_DZIALAN WHERE TYP_RAPORTU = 2 AND FK_PST_RRL = ") +
+        QString seen = QStringLiteral("0");
+        if (Helper::SelRec(row, QStringLiteral("SELECT ID, OSTATNIE_RYZYKO FROM RAPORTY_REALIZACJI_DZIALAN "
+                                               "WHERE TYP_RAPORTU = 2 AND FK_PST_RRL = ") +
                                     pst) >= 1) {
             reportId = Helper::MapGetString(row, QStringLiteral("ID")).toInt();
+            seen = QString::number(Var::ToInt(Helper::MapGet(row, QStringLiteral("OSTATNIE_RYZYKO"))));
         } else {
             reportId = Helper::InsertRec(MVar{{QStringLiteral("FK_PST_RRL"), pst}, {QStringLiteral("TYP_RAPORTU"), 2}},
                                          QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"), QStringLiteral("ID"));
@@ -207,19 +209,30 @@ int ResolveRecord(const PageDecision& d, int p)
         if (reportId < 1)
             return -1;
         // The risks of the proceeding's questionnaires added since the last
-        // visit get their detail rows. Read from the tables, not through the
-        // risk view, which works out levels and numbers nobody reads here;
-        // each risk looks for its line in the index of risk and report.
+        // visit get their detail rows. Risks take their keys from one
+        // generator: those added since have keys above the highest the
+        // report has seen, and only they are looked at. Read from the
+        // tables, not through the risk view, which works out levels and
+        // numbers nobody reads here.
         const QString rid = QString::number(reportId);
-        Helper::DoQuery(QStringLiteral("INSERT  INTO RAP_REALIZACJI_SZCZEGOLY(ID, FK_RRL_RLS, FK_ORZ_RLS, "
-                                       "OSOBA_ODPOWIEDZIALNA) SELECT NEXT VALUE FOR G_RAP_REALIZACJI_SZCZEGOLY_ID, ") +
-                        rid +
-                        QStringLiteral(", ORZ.ID, ORZ.OSOBA_ODPOWIEDZIALNA FROM KWESTIONARIUSZE K "
-                                       "JOIN OCENY_RYZYKA ORZ ON ORZ.FK_KWS_ORZ = K.ID WHERE K.FK_PST_KWS = ") +
-                        pst +
-                        QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM RAP_REALIZACJI_SZCZEGOLY S "
-                                       "WHERE S.FK_ORZ_RLS = ORZ.ID AND S.FK_RRL_RLS = ") +
-                        rid + QStringLiteral(")"));
+        const QString newer = QStringLiteral(" FROM OCENY_RYZYKA ORZ JOIN KWESTIONARIUSZE K ON K.ID = ORZ.FK_KWS_ORZ "
+                                             "WHERE K.FK_PST_KWS = ") +
+                              pst + QStringLiteral(" AND ORZ.ID > ") + seen;
+        if (Helper::SelRec(row, QStringLiteral("SELECT MAX(ORZ.ID) AS LAST_ID") + newer) < 1)
+            return reportId;
+        const QVariant last = Helper::MapGet(row, QStringLiteral("LAST_ID"));
+        if (last.isNull())
+            return reportId;
+        // Each risk looks for its line in the index of risk and report: a
+        // risk given its line before the report kept its key has one.
+        if (Helper::DoQuery(QStringLiteral("INSERT INTO RAP_REALIZACJI_SZCZEGOLY(ID, FK_RRL_RLS, FK_ORZ_RLS, "
+                                           "OSOBA_ODPOWIEDZIALNA) SELECT NEXT VALUE FOR G_RAP_REALIZACJI_SZCZEGOLY_ID, ") +
+                            rid + QStringLiteral(", ORZ.ID, ORZ.OSOBA_ODPOWIEDZIALNA") + newer +
+                            QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM RAP_REALIZACJI_SZCZEGOLY S "
+                                           "WHERE S.FK_ORZ_RLS = ORZ.ID AND S.FK_RRL_RLS = ") +
+                            rid + QStringLiteral(")")))
+            Helper::DoQuery(QStringLiteral("UPDATE RAPORTY_REALIZACJI_DZIALAN SET OSTATNIE_RYZYKO = ") +
+                            QString::number(Var::ToInt(last)) + QStringLiteral(" WHERE ID = ") + rid);
         return reportId;
     }
     }

@@ -393,16 +393,21 @@ private slots:
     }
 
     // The annual report is made once; each visit adds the detail rows of
-    // the risks added since.
+    // the risks added since, once each, and of this proceeding's risks only.
     void annualReportCompletesItsRows()
     {
-        const int kws = insert(QStringLiteral("KWESTIONARIUSZE"), MVar{{QStringLiteral("FK_PST_KWS"), pst},
-                                                                      {QStringLiteral("TYP_KWS"), 2},
-                                                                      {QStringLiteral("NUMER"), 1}});
-        auto risk = [&](const char* who) {
-            insert(QStringLiteral("OCENY_RYZYKA"), MVar{{QStringLiteral("FK_KWS_ORZ"), kws},
-                                                         {QStringLiteral("OPIS"), QStringLiteral("r")},
-                                                         {QStringLiteral("OSOBA_ODPOWIEDZIALNA"), QString::fromLatin1(who)}});
+        const auto questionnaire = [&](int proceeding) {
+            return insert(QStringLiteral("KWESTIONARIUSZE"), MVar{{QStringLiteral("FK_PST_KWS"), proceeding},
+                                                                 {QStringLiteral("TYP_KWS"), 2},
+                                                                 {QStringLiteral("NUMER"), 1}});
+        };
+        const int kws = questionnaire(pst);
+        const int elsewhere = questionnaire(newProceeding());
+        auto risk = [&](const char* who, int in = 0) {
+            return insert(QStringLiteral("OCENY_RYZYKA"),
+                          MVar{{QStringLiteral("FK_KWS_ORZ"), in ? in : kws},
+                               {QStringLiteral("OPIS"), QStringLiteral("r")},
+                               {QStringLiteral("OSOBA_ODPOWIEDZIALNA"), QString::fromLatin1(who)}});
         };
         risk("A");
         risk("B");
@@ -421,6 +426,28 @@ private slots:
         QCOMPARE(g_calls[0].recordId, g_calls[1].recordId);
         QCOMPARE(render(g_calls[1].params), QStringLiteral("ID_PST=%1;TYP_RAPORTU=2").arg(pst));
         QVERIFY(rec->shown.isEmpty());
+
+        // A visit with nothing new adds nothing; a risk of another
+        // proceeding, with a key above every one here, gets no line, and
+        // one added here after it does.
+        show(29, pst);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RAP_REALIZACJI_SZCZEGOLY")), 3);
+        const int other = risk("X", elsewhere);
+        const int d = risk("D");
+        QVERIFY(d > other);
+        show(29, pst);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RAP_REALIZACJI_SZCZEGOLY")), 4);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RAP_REALIZACJI_SZCZEGOLY WHERE FK_ORZ_RLS = %1").arg(other)), 0);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RAP_REALIZACJI_SZCZEGOLY WHERE FK_ORZ_RLS = %1").arg(d)), 1);
+
+        // A report kept by an earlier version knows no risk yet: its next
+        // visit looks at them all and gives a line to each that has none.
+        exec(QStringLiteral("UPDATE RAPORTY_REALIZACJI_DZIALAN SET OSTATNIE_RYZYKO = NULL"));
+        exec(QStringLiteral("DELETE FROM RAP_REALIZACJI_SZCZEGOLY WHERE FK_ORZ_RLS = %1").arg(d));
+        show(29, pst);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RAP_REALIZACJI_SZCZEGOLY")), 4);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(DISTINCT FK_ORZ_RLS) FROM RAP_REALIZACJI_SZCZEGOLY")), 4);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM RAP_REALIZACJI_SZCZEGOLY WHERE FK_ORZ_RLS = %1").arg(d)), 1);
     }
 
     // A page this version does not have: the notice in the host, no box,
