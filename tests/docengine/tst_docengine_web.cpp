@@ -83,6 +83,7 @@ private slots:
     void everyWindowClosesWhenPagesEnd();
     void readyPageHoldsNothingOfTheLast();
     void pageShownAtItsWindowSize();
+    void boxesOutOfViewLookAndWorkTheSame();
 
 private:
     QString templatePath() const { return m_folder->file(QStringLiteral("htmldoc/test_tab1.htm")); }
@@ -943,6 +944,58 @@ void TestDocengineWeb::pageShownAtItsWindowSize()
     QCOMPARE(doc.size(), QSize(940, 620));
     QCOMPARE(first.size, doc.wb->size());
     QCOMPARE(eval(doc, "innerWidth").toInt(), doc.wb->width());
+}
+
+// A form of many text boxes: the boxes out of view are laid out when they
+// come into view, and nothing of the page moves for it; a box far down
+// takes what is typed into it and the copy keeps it.
+void TestDocengineWeb::boxesOutOfViewLookAndWorkTheSame()
+{
+    QString rows;
+    for (int r = 1; r <= 300; ++r)
+        rows += QStringLiteral("<tr><td>%1</td><td><textarea name=\"x_%1\" rows=\"%2\">Ryzyko nr %1: opis, "
+                               "który zajmuje %3 wierszy.%4</textarea></td><td><input type=\"text\" name=\"y_%1\" "
+                               "value=\"%1\"></td></tr>\n")
+                    .arg(r)
+                    .arg(2 + r % 3)
+                    .arg(r % 7)
+                    .arg(QString(QStringLiteral("\nKolejny wiersz opisu zadania")).repeated(r % 7));
+    const QString path = m_folder->file(QStringLiteral("htmldoc/boxes_tab1.htm"));
+    QVERIFY(TextFile::write(path, QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"></head><body>"
+                                                 "<form><table class=\"grid\">\n") +
+                                      rows + QStringLiteral("</table></form></body></html>\n")));
+    RecordingUi rui;
+    TSysFormHtmlDoc doc;
+    doc.FillOnLoad = false;
+    QVERIFY(openAndWait(doc, path));
+    // Where every element of the page is, with the boxes out of view left
+    // for later and with all of them laid out at once.
+    const QString layout = QStringLiteral(
+        "(function () { var out = []; document.querySelectorAll('body *').forEach(function (e) {"
+        " var r = e.getBoundingClientRect(); out.push([e.tagName, r.left, r.top, r.width, r.height].join(' ')); });"
+        " return out.join('\\n') + '\\n' + document.body.scrollHeight; })()");
+    const QString lazily = eval(doc, layout).toString();
+    QVERIFY(lazily.count(QLatin1Char('\n')) > 1200);
+    const QVariant sheets = eval(doc, "var kept = Array.from(document.adoptedStyleSheets); document.adoptedStyleSheets = [];"
+                                      " kept.length");
+    QVERIFY(sheets.toInt() > 0);
+    QCOMPARE(eval(doc, layout).toString(), lazily);
+    eval(doc, "document.adoptedStyleSheets = kept; true");
+
+    // Typed into the last box, out of view until it has the focus.
+    eval(doc, "document.getElementsByName('x_300')[0].focus(); document.getElementsByName('x_300')[0].select(); true");
+    QWidget* keys = doc.wb->focusProxy() ? doc.wb->focusProxy() : doc.wb;
+    for (const QChar ch : QString::fromUtf8("Zażółć gęślą jaźń"))
+        QTest::sendKeyEvent(QTest::Click, keys, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    QVERIFY(QTest::qWaitFor([&] { return field(doc, "x_300") == QString::fromUtf8("Zażółć gęślą jaźń"); }, 5000));
+    const QString saved = m_folder->file(QStringLiteral("attach/htmldoc/boxes_tab1_1.htm"));
+    QDir().mkpath(QFileInfo(saved).absolutePath());
+    QVERIFY(saveAndWait(doc, saved));
+    QCOMPARE(storedValue(saved, QStringLiteral("x_300")), QString::fromUtf8("Zażółć gęślą jaźń"));
+    QCOMPARE(storedValue(saved, QStringLiteral("x_299")),
+             QString::fromUtf8("Ryzyko nr 299: opis, który zajmuje 5 wierszy.") +
+                 QString(QStringLiteral("\nKolejny wiersz opisu zadania")).repeated(5));
+    QVERIFY(rui.shown.isEmpty());
 }
 
 #include "tst_docengine_web.moc"
