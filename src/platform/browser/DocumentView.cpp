@@ -413,17 +413,19 @@ void DocumentView::showDocument(const PageParts& parts, const std::function<void
 void DocumentView::handOver(const PageParts& parts, const std::function<void()>& fallback)
 {
     m_page->m_shell = false; // a page takes one document only
-    QJsonObject scripts;
-    for (auto it = parts.scripts.cbegin(); it != parts.scripts.cend(); ++it)
-        scripts.insert(it.key(), it.value());
-    QJsonObject styles;
-    for (auto it = parts.styles.cbegin(); it != parts.styles.cend(); ++it)
-        styles.insert(it.key(), it.value());
+    // Files by their address, as the page looks them up.
+    const auto byAddress = [](const QHash<QString, QString>& files) {
+        QJsonObject out;
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            out.insert(it.key(), it.value());
+        return out;
+    };
     const QJsonObject arg{{QStringLiteral("htmlTag"), parts.htmlTag.isEmpty() ? QStringLiteral("<html>") : parts.htmlTag},
                           {QStringLiteral("head"), parts.head},
                           {QStringLiteral("bodyTag"), parts.bodyTag.isEmpty() ? QStringLiteral("<body>") : parts.bodyTag},
                           {QStringLiteral("body"), parts.body},
-                          {QStringLiteral("scripts"), scripts}, {QStringLiteral("styles"), styles}};
+                          {QStringLiteral("scripts"), byAddress(parts.scripts)},
+                          {QStringLiteral("styles"), byAddress(parts.styles)}};
     const QString js = QString::fromLatin1(kHandOverScript)
                            .arg(QString::fromUtf8(QJsonDocument(arg).toJson(QJsonDocument::Compact)));
     runScript(js, [this, fallback](const QVariant& result) {
