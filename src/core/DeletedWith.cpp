@@ -1,212 +1,278 @@
 #include "DeletedWith.h"
+#include "DeleteWords.h"
 #include "ProductInfo.h"
 #include "Uapphelper.h"
 #include "uHelper.h"
 
+#include "db/DbConnection.h"
 #include "db/DbError.h"
 #include "db/DbQuery.h"
 #include "ui/Ui.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
 
 namespace DeletedWith {
 
 namespace {
 
-QString filled(const QString& column)
+// One line per number above 0; a part of the line above is indented.
+QString lines(const QList<Count>& counts)
 {
-    return QStringLiteral("COALESCE(TRIM(%1), '') <> ''").arg(column);
-}
-
-// The lead, one line per number above 0, then the question; empty when
-// nothing is taken along.
-QString listed(const QString& question, const QString& lead, const QList<Count>& taken)
-{
-    QString lines;
-    for (const Count& c : taken)
+    QString out;
+    for (const Count& c : counts)
         if (c.number > 0)
-            lines += QStringLiteral("– %1: %2\n").arg(c.what).arg(c.number);
-    return lines.isEmpty() ? QString() : lead + u'\n' + lines + u'\n' + question;
+            out += (c.part ? QStringLiteral("   %1: %2\n") : QStringLiteral("– %1: %2\n")).arg(c.what).arg(c.number);
+    return out;
 }
-
-// A line of a periodic goal report with a result entered (L: the line).
-const QString kGoalLineEntered =
-    QStringLiteral("(L.PROCENT IS NOT NULL OR %1 OR %2 OR %3)")
-        .arg(filled(QStringLiteral("L.WARTOSC")), filled(QStringLiteral("L.OPIS_DZIALAN")),
-             filled(QStringLiteral("L.DZIALANIA_ZARADCZE")));
-
-// A survey's question answered ("-1": not yet) or remarked on (W: the answer row).
-const QString kSurveyAnswerGiven = QStringLiteral("(W.ODPOWIEDZ <> -1 OR %1)").arg(filled(QStringLiteral("W.UWAGI")));
 
 } // namespace
 
 const QString RecordQuestion = QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?");
 
-const QString ChecklistLead =
-    QStringLiteral("Razem z listą kontrolną zostaną usunięte wpisane w niej odpowiedzi, uwagi i terminy:");
-
 const QString ChecklistAnswerGiven =
     QStringLiteral("(ODPOWIEDZ <> 0 OR COALESCE(TRIM(UWAGI), '') <> '' OR TERMIN IS NOT NULL "
                    "OR COALESCE(ZROBIONE, 0) <> 0)");
 
-int Ask(const QString& question, const QString& lead, const QList<Count>& taken)
-{
-    const QString text = listed(question, lead, taken);
-    if (text.isEmpty())
-        return AppHelper::AskYesNo(question);
-    return AppHelper::AskYesNoDefaultNo(text);
-}
-
-int AskInList(const QString& lead, const QList<Count>& taken)
-{
-    const QString text = listed(RecordQuestion, lead, taken);
-    if (text.isEmpty())
-        return ui().askYesNo(Product::Name, RecordQuestion, Ui::Question) == Ui::Yes ? Ui::Yes : Ui::No;
-    return ui().askYesNoDefaultNo(Product::Name, text, Ui::Question) == Ui::Yes ? Ui::Yes : Ui::No;
-}
+// --- what a row takes with it, read from the foreign keys
 
 namespace {
 
-// The counts, or nothing when the database could not give them (said).
-std::optional<QList<Count>> read(const std::function<QList<Count>()>& count)
+struct ForeignKey {
+    QString child;
+    QString column;
+    QString parent;
+    QString rule; // CASCADE, SET NULL, SET DEFAULT, RESTRICT, NO ACTION
+};
+
+// The keys read, and the database they were read from.
+struct KeyCache {
+    QString database;
+    std::optional<QList<ForeignKey>> keys;
+};
+
+KeyCache& keyCache()
 {
-    try {
-        return count();
-    } catch (const Db::Error& e) {
-        AppHelper::ShowWarning(e.message());
-        return std::nullopt;
+    static KeyCache cache;
+    return cache;
+}
+
+// Every single-column foreign key of the database, read once per database.
+const QList<ForeignKey>& foreignKeys()
+{
+    KeyCache& cache = keyCache();
+    const Db::Connection* connection = Helper::Connection();
+    const QString database = connection ? connection->databaseName() : QString();
+    if (cache.keys && cache.database == database)
+        return *cache.keys;
+    const auto q = Helper::NewQuery(QStringLiteral(
+        "SELECT TRIM(RC.RDB$RELATION_NAME), TRIM(S.RDB$FIELD_NAME), TRIM(PK.RDB$RELATION_NAME), "
+        "TRIM(REF.RDB$DELETE_RULE) FROM RDB$RELATION_CONSTRAINTS RC "
+        "JOIN RDB$REF_CONSTRAINTS REF ON REF.RDB$CONSTRAINT_NAME = RC.RDB$CONSTRAINT_NAME "
+        "JOIN RDB$RELATION_CONSTRAINTS PK ON PK.RDB$CONSTRAINT_NAME = REF.RDB$CONST_NAME_UQ "
+        "JOIN RDB$INDEX_SEGMENTS S ON S.RDB$INDEX_NAME = RC.RDB$INDEX_NAME "
+        "WHERE RC.RDB$CONSTRAINT_TYPE = 'FOREIGN KEY' "
+        "ORDER BY RC.RDB$RELATION_NAME, S.RDB$FIELD_NAME"));
+    QList<ForeignKey> keys;
+    for (q->first(); !q->eof(); q->next())
+        keys.append({Var::ToText(q->value(0)), Var::ToText(q->value(1)), Var::ToText(q->value(2)),
+                     Var::ToText(q->value(3)).toUpper()});
+    cache = {database, keys};
+    return *cache.keys;
+}
+
+int countOf(const QString& sql)
+{
+    const auto q = Helper::NewQuery(sql);
+    return q->eof() ? 0 : Var::ToInt(q->value(0));
+}
+
+const DeleteWords::Link* linkWords(const QString& child, const QString& column)
+{
+    for (const DeleteWords::Link& l : DeleteWords::Links())
+        if (l.child.compare(child, Qt::CaseInsensitive) == 0 && l.column.compare(column, Qt::CaseInsensitive) == 0)
+            return &l;
+    return nullptr;
+}
+
+QString pluralOf(const QString& table)
+{
+    const DeleteWords::Table* words = DeleteWords::Find(table);
+    return words && !words->plural.isEmpty() ? words->plural : table;
+}
+
+// The counts of one table's rows that go, selected by any of the queries.
+QList<Count> takenFrom(const QString& table, const QStringList& idQueries)
+{
+    QStringList where;
+    for (const QString& q : idQueries)
+        where << QStringLiteral("R.ID IN (") + q + u')';
+    const QString rows = QStringLiteral(" FROM ") + table + QStringLiteral(" R WHERE ") + where.join(QStringLiteral(" OR "));
+    const DeleteWords::Table* words = DeleteWords::Find(table);
+    const QString entered = words ? words->enteredSql : QString();
+    const QString enteredFlag =
+        entered.isEmpty() ? QStringLiteral("0") : QStringLiteral("CASE WHEN ") + entered + QStringLiteral(" THEN 1 ELSE 0 END");
+    const QString group = words ? words->groupSql : QString();
+    const auto q = Helper::NewQuery(
+        group.isEmpty()
+            ? QStringLiteral("SELECT CAST(NULL AS VARCHAR(10)), COUNT(*), SUM(") + enteredFlag + u')' + rows
+            : QStringLiteral("SELECT G, COUNT(*), SUM(E) FROM (SELECT ") + group + QStringLiteral(" AS G, ") +
+                  enteredFlag + QStringLiteral(" AS E") + rows + QStringLiteral(") GROUP BY G ORDER BY G"));
+    QList<Count> out;
+    for (q->first(); !q->eof(); q->next()) {
+        const int all = Var::ToInt(q->value(1));
+        const int typed = Var::ToInt(q->value(2));
+        const bool onlyEntered = words && words->onlyEntered;
+        if (!onlyEntered && all > 0)
+            out.append({group.isEmpty() ? pluralOf(table) : words->groupWords.arg(Var::ToText(q->value(0))), all});
+        if (!entered.isEmpty() && typed > 0)
+            out.append({onlyEntered ? words->enteredPlural : QStringLiteral("w tym ") + words->enteredPlural, typed,
+                        !onlyEntered});
     }
+    return out;
 }
 
 } // namespace
 
-int Ask(const QString& question, const QString& lead, const std::function<QList<Count>()>& count)
+bool Consequences::isEmpty() const
 {
-    const auto taken = read(count);
-    return taken ? Ask(question, lead, *taken) : Ui::No;
-}
-
-int AskInList(const QString& lead, const std::function<QList<Count>()>& count)
-{
-    const auto taken = read(count);
-    return taken ? AskInList(lead, *taken) : Ui::No;
-}
-
-Count Counted(const QString& what, const QString& countSql)
-{
-    const auto q = Helper::NewQuery(countSql);
-    return {what, q->eof() ? 0 : Var::ToInt(q->value(0))};
-}
-
-QList<Count> RiskReportLines(const QString& riskIds)
-{
-    const auto q = Helper::NewQuery(
-        QStringLiteral("SELECT R.TYP_RAPORTU, R.NUMER, COUNT(*) FROM RAP_REALIZACJI_SZCZEGOLY L "
-                       "JOIN RAPORTY_REALIZACJI_DZIALAN R ON R.ID = L.FK_RRL_RLS "
-                       "WHERE L.FK_ORZ_RLS IN (") +
-        riskIds + QStringLiteral(") GROUP BY R.TYP_RAPORTU, R.NUMER ORDER BY R.TYP_RAPORTU, R.NUMER"));
-    QList<Count> out;
-    for (q->first(); !q->eof(); q->next()) {
-        const int type = Var::ToInt(q->value(0));
-        const QString number = Var::ToText(q->value(1));
-        // The reports as the tree names them.
-        const QString report = type == 0   ? QStringLiteral("Raport okresowy ") + number
-                               : type == 1 ? QStringLiteral("Raport kwartalny ") + number
-                                           : QStringLiteral("Roczny raport oceny ryzyka");
-        out.append({QStringLiteral("pozycje w raporcie „%1”").arg(report), Var::ToInt(q->value(2))});
-    }
-    return out;
-}
-
-Count RiskReportEntries(const QString& reportIds)
-{
-    // The responsible person is copied from the risk when the line is made.
-    return Counted(QStringLiteral("ryzyka z wpisanymi działaniami, przyczynami, uwagami, terminami lub poziomami"),
-                   QStringLiteral("SELECT COUNT(*) FROM RAP_REALIZACJI_SZCZEGOLY L WHERE L.FK_RRL_RLS IN (") +
-                       reportIds +
-                       QStringLiteral(") AND (%1 OR %2 OR %3 OR %4 OR L.TERMIN_WYKONANIA_NIE_REAL_DZIAL IS NOT NULL "
-                                      "OR L.POZIOM_RYZYKA_OBC_KWR IS NOT NULL)")
-                           .arg(filled(QStringLiteral("L.ZREALIZOWANE_DZIALANIA")),
-                                filled(QStringLiteral("L.PRZYCZYNY_NIE_PODJECIA_DZIALAN")),
-                                filled(QStringLiteral("L.PLANOWANE_DZIALANIA")), filled(QStringLiteral("L.UWAGI"))));
-}
-
-QList<Count> GoalReportLines(const QString& goalIds)
-{
-    const auto q = Helper::NewQuery(QStringLiteral("SELECT R.OKRES, COUNT(*) FROM RAPORTY_REALIZACJI_POZYCJE L "
-                                                   "JOIN RAPORTY_REALIZACJI R ON R.ID = L.FK_RRL_RRP "
-                                                   "WHERE L.FK_CEL_RRP IN (") +
-                                    goalIds + QStringLiteral(") AND ") + kGoalLineEntered +
-                                    QStringLiteral(" GROUP BY R.ID, R.OKRES ORDER BY R.ID"));
-    QList<Count> out;
-    for (q->first(); !q->eof(); q->next())
-        out.append({QStringLiteral("pozycje w raporcie „Raport %1”").arg(Var::ToText(q->value(0))),
-                    Var::ToInt(q->value(1))});
-    return out;
-}
-
-Count GoalReportEntries(const QString& reportIds)
-{
-    return Counted(QStringLiteral("cele z wpisanymi wynikami"),
-                   QStringLiteral("SELECT COUNT(*) FROM RAPORTY_REALIZACJI_POZYCJE L WHERE L.FK_RRL_RRP IN (") +
-                       reportIds + QStringLiteral(") AND ") + kGoalLineEntered);
-}
-
-Count ChecklistAnswers(const QString& checklistIds)
-{
-    return Counted(QStringLiteral("pytania z wpisaną odpowiedzią, uwagą lub terminem"),
-                   QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI WHERE FK_LKWN_LKPW IN (") + checklistIds +
-                       QStringLiteral(") AND ") + ChecklistAnswerGiven);
-}
-
-Count SurveyAnswers(const QString& surveyIds)
-{
-    return Counted(QStringLiteral("pytania z udzieloną odpowiedzią lub uwagą"),
-                   QStringLiteral("SELECT COUNT(*) FROM ANKIETY_WYNIKI W WHERE W.FK_AWN_ANK IN (") + surveyIds +
-                       QStringLiteral(") AND ") + kSurveyAnswerGiven);
-}
-
-Count AnsweredSurveys(const QString& surveyIds)
-{
-    return Counted(QStringLiteral("ankiety z udzielonymi odpowiedziami"),
-                   QStringLiteral("SELECT COUNT(*) FROM ANKIETY A WHERE A.ID IN (") + surveyIds +
-                       QStringLiteral(") AND EXISTS (SELECT 1 FROM ANKIETY_WYNIKI W WHERE W.FK_AWN_ANK = A.ID AND ") +
-                       kSurveyAnswerGiven + u')');
-}
-
-QList<Count> Proceeding(int proceedingId)
-{
-    const QString p = QString::number(proceedingId);
-    const QList<std::pair<QString, QString>> parts{
-        {QStringLiteral("pracownicy w strukturze organizacyjnej"),
-         QStringLiteral("SELECT COUNT(*) FROM PRACOWNICY WHERE FK_PST_PRC = ") + p},
-        {QStringLiteral("kwestionariusze"), QStringLiteral("SELECT COUNT(*) FROM KWESTIONARIUSZE WHERE FK_PST_KWS = ") + p},
-        {QStringLiteral("ocenione ryzyka"),
-         QStringLiteral("SELECT COUNT(*) FROM OCENY_RYZYKA WHERE FK_KWS_ORZ IN "
-                        "(SELECT ID FROM KWESTIONARIUSZE WHERE FK_PST_KWS = ") +
-             p + u')'},
-        {QStringLiteral("raporty z realizacji działań (okresowe, kwartalne i roczny)"),
-         QStringLiteral("SELECT COUNT(*) FROM RAPORTY_REALIZACJI_DZIALAN WHERE FK_PST_RRL = ") + p},
-        {QStringLiteral("cele planu działalności"), QStringLiteral("SELECT COUNT(*) FROM CELE WHERE FK_PST_CEL = ") + p},
-        {QStringLiteral("raporty z weryfikacji okresowej realizacji celów"),
-         QStringLiteral("SELECT COUNT(*) FROM RAPORTY_REALIZACJI WHERE FK_PST_RRL = ") + p},
-        {QStringLiteral("wypełnione listy kontrolne"),
-         QStringLiteral("SELECT COUNT(*) FROM LK_WYNIKI WHERE FK_WOP_LKWN IN (SELECT WOP.ID FROM "
-                        "WERYFIKACJA_OKRESOWA_POZYCJE WOP JOIN WERYFIKACJA_OKRESOWA WOK ON WOK.ID = WOP.FK_WOK_WOP "
-                        "WHERE WOK.FK_PST_WOK = ") +
-             p + QStringLiteral(") OR FK_WRP_LKWN IN (SELECT ID FROM WERYFIKACJA_ROCZNA_POZYCJE WHERE FK_PST_WRP = ") +
-             p + u')'},
-        {QStringLiteral("raporty samooceny kontroli zarządczej"),
-         QStringLiteral("SELECT COUNT(*) FROM RAPORTY_KONTROLI WHERE FK_RKN_PST = ") + p},
-        {QStringLiteral("ankiety samooceny"),
-         QStringLiteral("SELECT COUNT(*) FROM ANKIETY WHERE FK_ANK_RKN IN "
-                        "(SELECT ID FROM RAPORTY_KONTROLI WHERE FK_RKN_PST = ") +
-             p + u')'},
+    const auto none = [](const QList<Count>& counts) {
+        return std::all_of(counts.begin(), counts.end(), [](const Count& c) { return c.number <= 0; });
     };
-    QList<Count> out;
-    for (const auto& [what, sql] : parts)
-        out.append(Counted(what, sql));
+    return none(taken) && typed.isEmpty() && none(changed) && refusal.isEmpty();
+}
+
+void ForgetKeys() { keyCache() = {}; }
+
+Consequences Of(const QString& table, int id)
+{
+    Consequences out;
+    const QString key = QString::number(id);
+    const QList<ForeignKey>& keys = foreignKeys();
+
+    // What refers to the row itself and stays, or forbids the delete.
+    for (const ForeignKey& k : keys) {
+        if (k.parent.compare(table, Qt::CaseInsensitive) != 0 || k.rule == QLatin1String("CASCADE"))
+            continue;
+        const int n = countOf(QStringLiteral("SELECT COUNT(*) FROM ") + k.child + QStringLiteral(" WHERE ") + k.column +
+                              QStringLiteral(" = ") + key);
+        if (n <= 0)
+            continue;
+        const DeleteWords::Link* words = linkWords(k.child, k.column);
+        if (k.rule == QLatin1String("SET NULL") || k.rule == QLatin1String("SET DEFAULT"))
+            out.changed.append(
+                {words ? words->words : pluralOf(k.child) + QStringLiteral(" (pozostaną, bez powiązania z usuwanym wpisem)"),
+                 n});
+        else if (out.refusal.isEmpty())
+            out.refusal = words ? words->words.arg(n)
+                                : QStringLiteral("Nie można usunąć wybranego wpisu: są z nim powiązane %1 (%2).")
+                                      .arg(pluralOf(k.child))
+                                      .arg(n);
+    }
+    for (const DeleteWords::ValueUse& use : DeleteWords::ValueUses()) {
+        if (use.table.compare(table, Qt::CaseInsensitive) != 0)
+            continue;
+        Db::Query q(*Helper::Connection());
+        q.setSql(use.countSql);
+        q.setParam(QStringLiteral("ID"), id);
+        q.open();
+        const int n = q.eof() ? 0 : Var::ToInt(q.value(0));
+        if (n <= 0)
+            continue;
+        if (use.refuses) {
+            if (out.refusal.isEmpty())
+                out.refusal = use.refusal.arg(n);
+        } else {
+            out.changed.append({use.what, n});
+        }
+    }
+    for (const DeleteWords::Typed& t : DeleteWords::TypedFor())
+        if (t.table.compare(table, Qt::CaseInsensitive) == 0 &&
+            countOf(QStringLiteral("SELECT COUNT(*) FROM ") + table + QStringLiteral(" R WHERE R.ID = ") + key +
+                    QStringLiteral(" AND ") + t.condition) > 0)
+            out.typed << t.what;
+
+    // The rows that go with it, down the cascades; a table reached along
+    // several ways counts each of its rows once.
+    std::map<QString, QStringList> reached;
+    QList<std::pair<QString, QString>> level{{table.toUpper(), key}};
+    for (int depth = 0; depth < 8 && !level.isEmpty(); ++depth) {
+        QList<std::pair<QString, QString>> next;
+        for (const auto& [parent, ids] : std::as_const(level))
+            for (const ForeignKey& k : keys) {
+                if (k.rule != QLatin1String("CASCADE") || k.parent.compare(parent, Qt::CaseInsensitive) != 0)
+                    continue;
+                const QString childIds = QStringLiteral("SELECT ID FROM ") + k.child + QStringLiteral(" WHERE ") +
+                                         k.column + QStringLiteral(" IN (") + ids + u')';
+                reached[k.child.toUpper()] << childIds;
+                next.append({k.child.toUpper(), childIds});
+            }
+        level = next;
+    }
+    // In the words' order, then the tables they do not name.
+    for (const DeleteWords::Table& words : DeleteWords::Tables())
+        if (const auto it = reached.find(words.table); it != reached.end()) {
+            out.taken += takenFrom(it->first, it->second);
+            reached.erase(it);
+        }
+    for (const auto& [child, queries] : reached)
+        out.taken += takenFrom(child, queries);
     return out;
+}
+
+QString NameOf(const QString& table, int id)
+{
+    const DeleteWords::Table* words = DeleteWords::Find(table);
+    if (!words || words->nameSql.isEmpty())
+        return {};
+    const auto q = Helper::NewQuery(QStringLiteral("SELECT ") + words->nameSql + QStringLiteral(" FROM ") + table +
+                                    QStringLiteral(" R WHERE R.ID = ") + QString::number(id));
+    return q->eof() ? QString() : Var::ToText(q->value(0)).simplified();
+}
+
+QString QuestionText(const QString& question, const QString& name, const Consequences& c, const QStringList& notes)
+{
+    QString text;
+    // A long text (a risk's description) is named by its beginning.
+    const QString shown = name.simplified();
+    if (!shown.isEmpty())
+        text += QStringLiteral("„%1”\n\n").arg(shown.size() > 150 ? shown.left(149) + u'…' : shown);
+    for (const QString& note : notes)
+        if (!note.trimmed().isEmpty())
+            text += note.trimmed() + QStringLiteral("\n\n");
+    if (const QString taken = lines(c.taken); !taken.isEmpty())
+        text += QStringLiteral("Razem z nim zostaną usunięte:\n") + taken + u'\n';
+    if (!c.typed.isEmpty()) {
+        text += QStringLiteral("Zostanie usunięte także to, co wpisano dla niego na innych stronach:\n");
+        for (const QString& t : c.typed)
+            text += QStringLiteral("– ") + t + u'\n';
+        text += u'\n';
+    }
+    if (const QString changed = lines(c.changed); !changed.isEmpty())
+        text += QStringLiteral("Pozostaną, ale zmienią się:\n") + changed + u'\n';
+    return text + question;
+}
+
+int AskRecord(const QString& question, const QString& name, const QString& table, int id, const QStringList& notes)
+{
+    Consequences c;
+    QString shownName = name;
+    try {
+        c = Of(table, id);
+        if (shownName.trimmed().isEmpty())
+            shownName = NameOf(table, id);
+    } catch (const Db::Error& e) {
+        AppHelper::ShowWarning(QStringLiteral("Nie udało się sprawdzić, co zostanie usunięte razem z wybranym "
+                                              "wpisem. Nic nie usunięto.\n\n") +
+                               e.message());
+        return Ui::No;
+    }
+    if (!c.refusal.isEmpty()) {
+        AppHelper::ShowMessage(c.refusal);
+        return Ui::No;
+    }
+    return AppHelper::AskYesNoDefaultNo(QuestionText(question, shownName, c, notes));
 }
 
 } // namespace DeletedWith

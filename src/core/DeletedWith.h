@@ -1,77 +1,57 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include <QStringList>
 
-#include <functional>
-
-// What a deletion takes with it, named before it happens: the entries that
-// the database deletes together with the chosen one (its cascades), counted
-// so that the user knows what goes and can still say "Nie". Every delete
-// and replace of the program that takes along what the user wrote asks
-// through here, so that all of them ask alike.
-//
-// The counting functions take the keys of the rows concerned as a query
-// ("SELECT ID FROM ... WHERE ...") or a list of numbers, and throw
-// Db::Error when the database cannot answer.
+// What a deletion takes with it, named before it happens, so that the user
+// knows what goes and can still say "Nie". Every delete of the program, in
+// a list or in the tree, asks through here, so that all of them ask alike.
 namespace DeletedWith {
 
 struct Count {
-    QString what; // "ryzyka", "pozycje raportu „Raport okresowy 1”"
+    QString what; // "ocenione ryzyka", "pozycje w raporcie „Raport okresowy 1”"
     int number = 0;
+    // A part of the line above it ("w tym z wpisanymi wynikami").
+    bool part = false;
 };
 
 // The question of a list's "Usuń", as every list asks it.
 extern const QString RecordQuestion;
 
-// The question before deleting an entry: with nothing taken along (every
-// number 0) the plain question, as it always was; otherwise the lead, the
-// entries taken, one line each with their number, then the question, with
-// "Nie" as its default. Returns Ui::Yes or Ui::No.
-int Ask(const QString& question, const QString& lead, const QList<Count>& taken);
-// The same for a list's "Usuń": its question, under the caption the lists
-// give it.
-int AskInList(const QString& lead, const QList<Count>& taken);
-// The same questions with the counts that count reads from the database;
-// when it cannot read them, that is said and the answer is Ui::No: nothing
-// goes without its question.
-int Ask(const QString& question, const QString& lead, const std::function<QList<Count>()>& count);
-int AskInList(const QString& lead, const std::function<QList<Count>()>& count);
-
-// The number that a SELECT COUNT(*) gives, as a line of the question.
-Count Counted(const QString& what, const QString& countSql);
-
-// The lines of the risk-action reports (periodic, quarterly, annual) about
-// the risks whose OCENY_RYZYKA.ID the given query selects: one count per
-// report, in the order of the tree.
-QList<Count> RiskReportLines(const QString& riskIds);
-// The lines of the risk-action reports given (RAPORTY_REALIZACJI_DZIALAN.ID)
-// in which something was entered: actions, reasons, remarks, dates, levels.
-Count RiskReportEntries(const QString& reportIds);
-
-// The lines of the periodic goal reports about the goals given (CELE.ID) in
-// which a result was entered: one count per report, in the order of the
-// tree ("Raport 1", "Raport 2", ...).
-QList<Count> GoalReportLines(const QString& goalIds);
-// The goals with a result entered in the periodic goal reports given
-// (RAPORTY_REALIZACJI.ID).
-Count GoalReportEntries(const QString& reportIds);
-
-// The questions answered, remarked on or given a date in the filled
-// checklists given (LK_WYNIKI.ID).
-Count ChecklistAnswers(const QString& checklistIds);
-// The lead of a question before a filled checklist goes.
-extern const QString ChecklistLead;
 // Whether an answer row of a filled checklist (LKP_WYNIKI) holds what the
 // user gave: a condition on its columns.
 extern const QString ChecklistAnswerGiven;
 
-// The questions answered or remarked on in the self-assessment surveys
-// given (ANKIETY.ID).
-Count SurveyAnswers(const QString& surveyIds);
-// Those of the surveys given with at least one such question.
-Count AnsweredSurveys(const QString& surveyIds);
-
-// The main entries of a proceeding's dossier, which go with it.
-QList<Count> Proceeding(int proceedingId);
+// What deleting one row takes with it, what it changes and whether it may
+// go at all: the rows that the database deletes with it (followed down its
+// foreign keys ON DELETE CASCADE, counted once each, those with something
+// typed in them counted apart), what the user typed for it on other pages,
+// the rows that stay but lose their link to it (ON DELETE SET NULL) or
+// name it by a value, and the reason it cannot go (a foreign key without
+// a rule, or a value in use). A table added later is followed as well.
+struct Consequences {
+    QList<Count> taken;
+    QStringList typed;
+    QList<Count> changed;
+    QString refusal;
+    bool isEmpty() const;
+};
+// Throws Db::Error when the database cannot answer.
+Consequences Of(const QString& table, int id);
+// How the words name the row ("" when they do not name rows of its table).
+QString NameOf(const QString& table, int id);
+// The question before a row goes, the same for every delete of the program:
+// the caller's question, the row named (name, else as the words name it),
+// the caller's notes, then the consequences. "Nie" is always the default.
+// A row that cannot go is refused with its reason instead. Ui::Yes only
+// when the user said "Tak"; when the database cannot say what goes, that
+// is said and nothing goes.
+int AskRecord(const QString& question, const QString& name, const QString& table, int id,
+              const QStringList& notes = {});
+// The text of that question.
+QString QuestionText(const QString& question, const QString& name, const Consequences& c,
+                     const QStringList& notes = {});
+// Forgets the foreign keys read (a database changed while open, in tests).
+void ForgetKeys();
 
 } // namespace DeletedWith

@@ -154,7 +154,7 @@ QString AskSaveFileName(const QString& initialDir, const QString& defaultExt, co
         chosen += QLatin1Char('.') + defaultExt;
     // The dialog asked about the name as typed, if at all.
     if (chosen != typed && QFileInfo::exists(chosen) &&
-        AppHelper::AskYesNo(QStringLiteral("Plik %1 już istnieje.\nCzy chcesz go zastąpić?")
+        AppHelper::AskYesNoDefaultNo(QStringLiteral("Plik %1 już istnieje.\nCzy chcesz go zastąpić?")
                                 .arg(QDir::toNativeSeparators(chosen))) != Ui::Yes)
         return QString();
     return chosen;

@@ -1,4 +1,6 @@
 #include "uxfmBaseLst.h"
+#include "DeletedWith.h"
+#include "DeleteWords.h"
 #include "Uapphelper.h"
 #include "uAppDM.h"
 #include "ui/Ui.h"
@@ -6,6 +8,7 @@
 #include "text/TextFit.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -16,8 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const QString kDeleteQuestion = QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?");
 
 // The lists run on the working database; a frame made before the data
 // module exists (never in the program) still gets a connection object, so
@@ -145,12 +146,40 @@ int TxfmBaseLst::DeleteRecord(int id)
 {
     if (EditOnly)
         return 0;
-    if (ui().askYesNo(QStringLiteral("Tarvisto"), kDeleteQuestion, Ui::Question) != Ui::Yes)
+    return AskAndDelete(id, DeletedWith::RecordQuestion);
+}
+
+int TxfmBaseLst::AskAndDelete(int id, const QString& question, const QStringList& notes)
+{
+    if (DeletedWith::AskRecord(question, RecordName(id), TableName, id, notes) != Ui::Yes)
         return 0;
     if (Helper::DoQuery(QStringLiteral(" delete from ") + TableName + QStringLiteral(" where ID = ") +
                         QString::number(id)))
         return id;
     return -1;
+}
+
+QString TxfmBaseLst::RecordName(int id) const
+{
+    if (const DeleteWords::Table* words = DeleteWords::Find(TableName); words && !words->nameSql.isEmpty())
+        return {};
+    // The row as the user sees it: the first texts of its shown columns.
+    int row = -1;
+    for (int r = 0; r < grMain->sourceRowCount() && row < 0; ++r)
+        if (Var::ToInt(grMain->fieldValue(r, QStringLiteral("ID"))) == id)
+            row = r;
+    if (row < 0)
+        return {};
+    QStringList texts;
+    for (int c = 0; c < grMain->columnCount() && texts.size() < 3; ++c) {
+        const GridColumn* column = grMain->column(c);
+        if (!column || !column->isVisible() || column->field().compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0)
+            continue;
+        const QString text = Grid::displayText(grMain->fieldValue(row, column->field())).simplified();
+        if (!text.isEmpty())
+            texts << (text.size() > 120 ? text.left(119) + u'…' : text);
+    }
+    return texts.join(QStringLiteral(" – "));
 }
 
 void TxfmBaseLst::AfterInit() {}
@@ -340,8 +369,46 @@ void TxfmBaseLst::masterSaved()
         guarded([this] { Reload(0); });
 }
 
+QList<qlonglong> TxfmBaseLst::recordsToKeep(int locateId) const
+{
+    QList<qlonglong> ids;
+    if (locateId > 0)
+        ids << locateId;
+    const int current = m_read ? GetCurrentId() : 0;
+    if (current <= 0)
+        return ids;
+    ids << current;
+    // Its neighbours as shown: those after it, then those before it.
+    const QList<qlonglong> shown = grMain->shownRows().ids;
+    const qsizetype at = shown.indexOf(current);
+    if (at < 0)
+        return ids;
+    for (qsizetype i = at + 1; i < shown.size(); ++i)
+        ids << shown.at(i);
+    for (qsizetype i = at - 1; i >= 0; --i)
+        ids << shown.at(i);
+    return ids;
+}
+
+int TxfmBaseLst::sourceRowOfFirst(const QList<qlonglong>& ids) const
+{
+    const int field = qMain.fieldIndex(QStringLiteral("ID"));
+    if (ids.isEmpty() || field < 0)
+        return -1;
+    QHash<qlonglong, int> rowOf;
+    const auto& rows = qMain.rows();
+    for (int r = 0; r < int(rows.size()); ++r)
+        rowOf.insert(rows[size_t(r)].value(field).toLongLong(), r);
+    for (qlonglong id : ids)
+        // A row hidden by the user's filter is not made current.
+        if (const auto it = rowOf.constFind(id); it != rowOf.cend() && grMain->visibleRowOf(*it) >= 0)
+            return *it;
+    return -1;
+}
+
 void TxfmBaseLst::Reload(int locateId)
 {
+    const QList<qlonglong> keep = recordsToKeep(locateId);
     PostPendingEdits();
     refreshMasterKey();
     BuildConditions(Conditions, QueryParams);
@@ -380,10 +447,10 @@ void TxfmBaseLst::Reload(int locateId)
                                [this](const std::vector<int>& rows) { return completeRows(rows); });
     if (tvMain->groupColumn() >= 0)
         tvMain->expandAll();
-    applySortSpec();
-    int row = -1;
-    if (locateId > 0 && qMain.locate(QStringLiteral("ID"), locateId))
-        row = qMain.position();
+    if (!m_read)
+        applySortSpec();
+    m_read = true;
+    int row = sourceRowOfFirst(keep);
     if (row < 0)
         row = grMain->sourceRowAt(0);
     grMain->setCurrentSourceRow(row);

@@ -40,6 +40,9 @@ public:
     // Asks, then deletes the row: the id when deleted, 0 when not, -1 when
     // the delete failed (its message has been shown).
     virtual int DeleteRecord(int id);
+    // How the delete question names the row: as the table's words name it,
+    // else by the texts of the row as the grid shows it.
+    virtual QString RecordName(int id) const;
     // Last step of Init: hide buttons or columns, set up extra controls.
     virtual void AfterInit();
     // First step of every Reload; must give the same result when run again.
@@ -54,8 +57,12 @@ public:
 
     // Prepares and opens the list; database errors reach the caller.
     void Init();
-    // Reopens the query and selects the row whose ID is locateId (> 0), else
-    // the first row. Database errors reach the caller.
+    // Reopens the query and selects the row whose ID is locateId (> 0); else,
+    // after the first read, the row that was current; when it is gone, its
+    // nearest neighbour in the order shown (the next, else the previous);
+    // else the first row. The sort and the filters the user chose stay: the
+    // default order (SortSpec) is applied at the first read only. Database
+    // errors reach the caller.
     void Reload(int locateId);
     void InitConditions();
     QString JoinConditions() const;
@@ -251,4 +258,15 @@ private:
     bool m_completionFailed = false;
     bool m_reloading = false;
     bool m_picking = false;
+    // The list has been read once: its sort is the user's from now on.
+    bool m_read = false;
+    // The record to make current after a read, in the order of preference.
+    QList<qlonglong> recordsToKeep(int locateId) const;
+    int sourceRowOfFirst(const QList<qlonglong>& ids) const;
+
+protected:
+    // The question of every delete of a list, then the delete from
+    // TableName: the id when deleted, 0 when not, -1 when it failed.
+    // notes: what the page adds to the question.
+    int AskAndDelete(int id, const QString& question, const QStringList& notes = {});
 };

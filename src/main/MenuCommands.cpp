@@ -473,7 +473,7 @@ void Backup(TfrMain& main)
 
 void Restore(TfrMain& main)
 {
-    if (AppHelper::AskYesNo(kRestoreQuestion) != Ui::Yes)
+    if (AppHelper::AskYesNoDefaultNo(kRestoreQuestion) != Ui::Yes)
         return;
     const QString folder = appFile(QStringLiteral("backup"));
     const QString file = AskOpenFileName(folder, QStringLiteral("fdb"), QString(),

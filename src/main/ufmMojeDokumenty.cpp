@@ -1,4 +1,5 @@
 #include "ufmMojeDokumenty.h"
+#include "DeletedWith.h"
 #include "DokumentyFrameUnit.h"
 #include "TextUtils.h"
 #include "Uapphelper.h"
@@ -20,6 +21,7 @@
 #include <QToolBar>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <functional>
 
 TfmMojeDokumenty* fmMojeDokumenty = nullptr;
 const QString MyDocsListFile = QStringLiteral("db/mydocs.txt");
@@ -505,8 +507,18 @@ void TfmMojeDokumenty::DeleteItem()
     QTreeWidgetItem* item = tvMojeDokumenty->currentItem();
     if (!item)
         return;
-    if (ui().askYesNo(QStringLiteral("Pytanie"), QStringLiteral("Czy na pewno chcesz usunąć wybraną pozycję?"), Ui::NoIcon) !=
-        Ui::Yes)
+    // Named, with what it holds; "Nie" is the default as for every delete.
+    const std::function<int(const QTreeWidgetItem*)> below = [&below](const QTreeWidgetItem* i) {
+        int n = i->childCount();
+        for (int c = 0; c < i->childCount(); ++c)
+            n += below(i->child(c));
+        return n;
+    };
+    const DeletedWith::Consequences inside{{{QStringLiteral("pozycje w nim zawarte"), below(item)}}, {}, {}, {}};
+    if (ui().askYesNoDefaultNo(QStringLiteral("Pytanie"),
+                               DeletedWith::QuestionText(QStringLiteral("Czy na pewno chcesz usunąć wybraną pozycję?"),
+                                                         item->text(0), inside),
+                               Ui::NoIcon) != Ui::Yes)
         return;
     delete item; // with its whole subtree; the copied files stay
     SaveAndReload(-1);
@@ -514,8 +526,9 @@ void TfmMojeDokumenty::DeleteItem()
 
 void TfmMojeDokumenty::DeleteAll()
 {
-    if (ui().askYesNo(QStringLiteral("Pytanie"),
-                      QStringLiteral("Czy na pewno chcesz usunąć całą strukturę katalogów w drzewie?"), Ui::NoIcon) != Ui::Yes)
+    if (ui().askYesNoDefaultNo(QStringLiteral("Pytanie"),
+                               QStringLiteral("Czy na pewno chcesz usunąć całą strukturę katalogów w drzewie?"),
+                               Ui::NoIcon) != Ui::Yes)
         return;
     tvMojeDokumenty->clear();
     SaveAndReload(-1);

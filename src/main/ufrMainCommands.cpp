@@ -124,19 +124,17 @@ bool deleteRecord(TfrMain& w, TTreeNode* node, const QString& table)
     return true;
 }
 
-// Asks before the record of the selected node goes, naming what the
-// database deletes with it: the counts that taken gives for the record's ID
-// ("Nie" is then the default), else the plain question. The node when the
-// user said "Tak" (none when no node of the kinds is selected), nothing
-// otherwise.
-template <class Taken>
+// Asks before the record of the selected node goes, as every delete asks:
+// the node named as the tree names it, and what the database deletes with
+// its row ("Nie" is the default). The node when the user said "Tak" (none
+// when no node of the kinds is selected), nothing otherwise.
 std::optional<TTreeNode*> askDelete(const TfrMain& w, std::initializer_list<int> kinds, const QString& question,
-                                    const QString& lead, Taken&& taken)
+                                    const QString& table)
 {
     TTreeNode* node = selectedOf(w, kinds);
-    if (DeletedWith::Ask(question, lead, [&]() -> QList<DeletedWith::Count> {
-            return node ? taken(num(node->Object.RecordId)) : QList<DeletedWith::Count>{};
-        }) != Ui::Yes)
+    if (!node)
+        return AppHelper::AskYesNoDefaultNo(question) == Ui::Yes ? std::optional<TTreeNode*>(nullptr) : std::nullopt;
+    if (DeletedWith::AskRecord(question, node->text(0), table, node->Object.RecordId) != Ui::Yes)
         return std::nullopt;
     return node;
 }
@@ -181,9 +179,10 @@ void addSavedDocument(TfrMain& w, const SavedDocKind& doc, const QString& questi
 
 void deleteSavedDocument(TfrMain& w, const SavedDocKind& doc, const QString& question)
 {
-    if (!yes(question))
-        return;
     TTreeNode* node = selectedOf(w, {doc.childKind});
+    if (AppHelper::AskYesNoDefaultNo(DeletedWith::QuestionText(question, node ? node->text(0) : QString(), {})) !=
+        Ui::Yes)
+        return;
     if (!node || !clearHost(w))
         return;
     if (!dynamic_cast<TTreeNode*>(node->parent()))
@@ -317,9 +316,7 @@ void TfrMain::miDodajRaportOkrClick()
 void TfrMain::miUsunRaportOkrClick()
 {
     const auto node = askDelete(*this, {48}, QStringLiteral("Czy na pewno usunąć wybrany raport?"),
-                                QStringLiteral("Razem z raportem zostaną usunięte wpisane w nim wyniki celów (wartości "
-                                               "osiągnięte, opisy działań, działania zaradcze i stopień realizacji):"),
-                                [](const QString& id) { return QList{DeletedWith::GoalReportEntries(id)}; });
+                                QStringLiteral("RAPORTY_REALIZACJI"));
     if (!node || !*node || !deleteRecord(*this, *node, QStringLiteral("RAPORTY_REALIZACJI")))
         return;
     RefreshGoalVerificationNodes(0);
@@ -334,18 +331,8 @@ void TfrMain::miDodajRaportLkClick()
 
 void TfrMain::miUsunRaportLkClick()
 {
-    const auto node = askDelete(
-        *this, {54}, QStringLiteral("Czy na pewno usunąć wybrany raport?"),
-        QStringLiteral("Razem z raportem zostaną usunięte jego wypełnione listy kontrolne z wpisanymi w nich "
-                       "odpowiedziami, uwagami i terminami:"),
-        [](const QString& id) {
-            const QString lists = QStringLiteral(" FROM LK_WYNIKI WHERE FK_WOP_LKWN IN (SELECT ID FROM "
-                                                 "WERYFIKACJA_OKRESOWA_POZYCJE WHERE FK_WOK_WOP = ") +
-                                  id + u')';
-            return QList{DeletedWith::Counted(QStringLiteral("wypełnione listy kontrolne"),
-                                              QStringLiteral("SELECT COUNT(*)") + lists),
-                         DeletedWith::ChecklistAnswers(QStringLiteral("SELECT ID") + lists)};
-        });
+    const auto node = askDelete(*this, {54}, QStringLiteral("Czy na pewno usunąć wybrany raport?"),
+                                QStringLiteral("WERYFIKACJA_OKRESOWA"));
     if (!node || !*node || !deleteRecord(*this, *node, QStringLiteral("WERYFIKACJA_OKRESOWA")))
         return;
     RefreshPeriodicVerificationNodes(0);
@@ -354,8 +341,7 @@ void TfrMain::miUsunRaportLkClick()
 void TfrMain::miUsunListeClick()
 {
     const auto node = askDelete(*this, {55}, QStringLiteral("Czy na pewno usunąć wybraną listę kontrolną?"),
-                                DeletedWith::ChecklistLead,
-                                [](const QString& id) { return QList{DeletedWith::ChecklistAnswers(id)}; });
+                                QStringLiteral("LK_WYNIKI"));
     if (!node || !*node || !deleteRecord(*this, *node, QStringLiteral("LK_WYNIKI")))
         return;
     RefreshPeriodicVerificationNodes(0);
@@ -364,9 +350,7 @@ void TfrMain::miUsunListeClick()
 void TfrMain::miDelRpoClick()
 {
     const auto node = askDelete(*this, {26, 28}, QStringLiteral("Czy na pewno usunąć wybrany raport?"),
-                                QStringLiteral("Razem z raportem zostaną usunięte wpisane w nim działania, przyczyny, "
-                                               "uwagi, terminy i poziomy ryzyka:"),
-                                [](const QString& id) { return QList{DeletedWith::RiskReportEntries(id)}; });
+                                QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"));
     if (!node || !*node || !clearHost(*this))
         return;
     Helper::DoQuery(QStringLiteral(" DELETE FROM RAPORTY_REALIZACJI_DZIALAN WHERE ID = ") +
@@ -393,18 +377,8 @@ void TfrMain::miAddKwsClick()
 
 void TfrMain::miDelKwsClick()
 {
-    // The database deletes the questionnaire's risks with it, and with them
-    // their lines in the risk-action reports: the question names them.
-    const auto node = askDelete(
-        *this, {16, 18}, QStringLiteral("Czy na pewno usunąć wybrany kwestionariusz?"),
-        QStringLiteral("Razem z kwestionariuszem zostaną usunięte jego ocenione ryzyka i ich pozycje w raportach z "
-                       "realizacji działań, z wpisanymi tam działaniami i poziomami ryzyka:"),
-        [](const QString& id) {
-            const QString ofQuestionnaire = QStringLiteral(" FROM OCENY_RYZYKA WHERE FK_KWS_ORZ = ") + id;
-            return QList{DeletedWith::Counted(QStringLiteral("ocenione ryzyka"),
-                                              QStringLiteral("SELECT COUNT(*)") + ofQuestionnaire)} +
-                   DeletedWith::RiskReportLines(QStringLiteral("SELECT ID") + ofQuestionnaire);
-        });
+    const auto node = askDelete(*this, {16, 18}, QStringLiteral("Czy na pewno usunąć wybrany kwestionariusz?"),
+                                QStringLiteral("KWESTIONARIUSZE"));
     if (!node || !*node || !clearHost(*this))
         return;
     Helper::DoQuery(QStringLiteral(" DELETE FROM KWESTIONARIUSZE WHERE ID = ") + num((*node)->Object.RecordId));
@@ -421,17 +395,8 @@ void TfrMain::miAddRprClick()
 
 void TfrMain::miDelRprClick()
 {
-    const auto node = askDelete(
-        *this, {61}, QStringLiteral("Czy na pewno usunąć wybrany raport?"),
-        QStringLiteral("Razem z raportem zostaną usunięte jego ankiety z udzielonymi w nich odpowiedziami i uwagami "
-                       "oraz uwagi raportu w zestawieniu zbiorczym:"),
-        [](const QString& id) {
-            const QString surveys = QStringLiteral("SELECT ID FROM ANKIETY WHERE FK_ANK_RKN = ") + id;
-            return QList{DeletedWith::AnsweredSurveys(surveys), DeletedWith::SurveyAnswers(surveys),
-                         DeletedWith::Counted(QStringLiteral("uwagi w zestawieniu zbiorczym"),
-                                              QStringLiteral("SELECT COUNT(*) FROM RAPORTY_KONTROLI WHERE ID = ") + id +
-                                                  QStringLiteral(" AND COALESCE(TRIM(UWAGI), '') <> ''"))};
-        });
+    const auto node = askDelete(*this, {61}, QStringLiteral("Czy na pewno usunąć wybrany raport?"),
+                                QStringLiteral("RAPORTY_KONTROLI"));
     if (!node || !*node || !clearHost(*this))
         return;
     Helper::DoQuery(QStringLiteral(" DELETE FROM RAPORTY_KONTROLI WHERE ID = ") + num((*node)->Object.RecordId));
@@ -451,8 +416,7 @@ void TfrMain::miAddAnkClick()
 void TfrMain::miDelAnkClick()
 {
     const auto node = askDelete(*this, {63}, QStringLiteral("Czy na pewno usunąć wybraną ankietę?"),
-                                QStringLiteral("Razem z ankietą zostaną usunięte udzielone w niej odpowiedzi i uwagi:"),
-                                [](const QString& id) { return QList{DeletedWith::SurveyAnswers(id)}; });
+                                QStringLiteral("ANKIETY"));
     if (!node || !*node || !clearHost(*this))
         return;
     auto* summary = dynamic_cast<TTreeNode*>((*node)->parent());

@@ -290,7 +290,7 @@ bool copyFromAnother(TfmPrcEdc* page, Kind kind, int hdNum, const QString& own)
         AppHelper::ShowMessage(QStringLiteral("Wybrana jednostka nie posiada wypełnionego dokumentu"));
         return false;
     }
-    if (hasOwn && AppHelper::AskYesNo(kReplaceQuestion) != Ui::Yes)
+    if (hasOwn && AppHelper::AskYesNoDefaultNo(kReplaceQuestion) != Ui::Yes)
         return false;
     QString error;
     if (!QDir().mkpath(DocumentFiles::StoredFolder(folder)) || !FileWriter::copy(from, own, &error)) {
@@ -343,7 +343,7 @@ void RunChooser(QWidget* widget, Kind kind)
         r.chiefAccountant = clicked == QLatin1String("btn2");
         r.bipAdministrator = clicked == QLatin1String("btnBip");
         // The stored copy stays until the new document is saved over it.
-        r.replaceStored = hasOwn && AppHelper::AskYesNo(kReplaceQuestion) == Ui::Yes;
+        r.replaceStored = hasOwn && AppHelper::AskYesNoDefaultNo(kReplaceQuestion) == Ui::Yes;
     }
 
     QString error;

@@ -35,23 +35,7 @@ int TfmKorLst::EditRecord(int id)
 
 int TfmKorLst::DeleteRecord(int id)
 {
-    // Employees of any proceeding keep their cell.
-    MVar row;
-    Helper::SelRec(row, QStringLiteral("SELECT COUNT( PRC.ID ) AS ILOSC FROM PRACOWNICY PRC WHERE PRC.FK_PRC_KOR = ") +
-                            QString::number(id));
-    bool ok = false;
-    int count = Var::ToText(Helper::MapGet(row, QStringLiteral("ILOSC"))).trimmed().toInt(&ok);
-    if (!ok)
-        count = 0;
-    if (count >= 1) {
-        AppHelper::ShowMessage(QStringLiteral(
-            "Nie można usunąć wybranej komórki organizacyjnej ponieważ jest ona powiązana z pracownikami."));
-        return -1;
-    }
-
-    if (AppHelper::AskYesNo(QStringLiteral("Czy na pewno chcesz usunąć wybraną komórkę organizacyjną?")) != Ui::Yes)
-        return 0;
-    if (!Helper::DoQuery(QStringLiteral(" delete from KOMORKA_ORGANIZACYJNA where ID = ") + QString::number(id)))
-        return -1;
-    return id;
+    // Employees of any proceeding keep their cell: the database refuses,
+    // and the question says so first.
+    return AskAndDelete(id, QStringLiteral("Czy na pewno chcesz usunąć wybraną komórkę organizacyjną?"));
 }

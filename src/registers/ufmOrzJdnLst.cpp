@@ -66,8 +66,3 @@ int TfmOrzJdnLst::EditRecord(int id)
                              {QStringLiteral("TYP_KWS"), Helper::MapGet(row, QStringLiteral("TYP_KWS"))}},
                             this);
 }
-
-int TfmOrzJdnLst::DeleteRecord(int id)
-{
-    return DeleteRisk(id);
-}

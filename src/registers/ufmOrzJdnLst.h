@@ -13,7 +13,6 @@ public:
     // The frame locks by the level of the risk's own questionnaire.
     int EditRecord(int id) override;
     // Names the lines of the risk-action reports that go with the risk.
-    int DeleteRecord(int id) override;
 
     // The risks' order on the page and on paper: the highest level first,
     // then by questionnaire and number there.

@@ -70,8 +70,3 @@ int TfmOrzKmnLst::EditRecord(int id)
 {
     return EditRiskInWindow(QStringLiteral("TfmOrzKmnEdc"), id, {}, this);
 }
-
-int TfmOrzKmnLst::DeleteRecord(int id)
-{
-    return DeleteRisk(id);
-}

@@ -15,7 +15,6 @@ public:
     int AddRecord() override;
     int EditRecord(int id) override;
     // Names the lines of the risk-action reports that go with the risk.
-    int DeleteRecord(int id) override;
 
     static const QString NoCellMessage;
     // The order of the rows, the print's too: by questionnaire, then as

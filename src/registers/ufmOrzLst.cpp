@@ -1,6 +1,5 @@
 #include "ufmOrzLst.h"
 
-#include "DeletedWith.h"
 #include "PageRegistry.h"
 #include "ui/Ui.h"
 
@@ -46,22 +45,8 @@ int TfmOrzLst::EditRecord(int id)
     return EditRiskInWindow(QStringLiteral("TfmOrzEdc"), id, FrameParams(), this);
 }
 
-int TfmOrzLst::DeleteRecord(int id)
-{
-    return DeleteRisk(id);
-}
-
 int EditRiskInWindow(const QString& className, int id, const MVar& params, QWidget* owner)
 {
     const PageRegistry::WindowFactory window = PageRegistry::Window(className);
     return window ? window(id, params, owner) : 0;
-}
-
-int DeleteRisk(int id)
-{
-    if (DeletedWith::AskInList(QStringLiteral("Razem z ryzykiem zostaną usunięte jego pozycje w raportach z "
-                                              "realizacji działań, z wpisanymi tam działaniami i poziomami ryzyka:"),
-                               [id] { return DeletedWith::RiskReportLines(QString::number(id)); }) != Ui::Yes)
-        return 0;
-    return Helper::DoQuery(QStringLiteral(" delete from OCENY_RYZYKA where ID = ") + QString::number(id)) ? id : -1;
 }

@@ -12,7 +12,6 @@ public:
     int AddRecord() override;
     int EditRecord(int id) override;
     // Names the lines of the risk-action reports that go with the risk.
-    int DeleteRecord(int id) override;
 
     // The risks' order on the page and on paper: by their number.
     static const QString RowOrder;
@@ -31,4 +30,3 @@ int EditRiskInWindow(const QString& className, int id, const MVar& params, QWidg
 // risk-action reports that the database deletes with it ("Nie" is then the
 // default); the risk's ID, 0 when the user said No, -1 when the database
 // refused.
-int DeleteRisk(int id);

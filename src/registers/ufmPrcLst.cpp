@@ -106,39 +106,20 @@ int TfmPrcLst::EditRecord(int id)
 
 int TfmPrcLst::DeleteRecord(int id)
 {
-    QString question;
-    int surveys = 0;
+    QString questionnaires;
     try {
-        question = QuestionnaireCell::LeaveQuestion(id, true);
-        surveys = DeletedWith::Counted(QString(), QStringLiteral("SELECT COUNT(*) FROM ANKIETY WHERE FK_ANK_PRC = ") +
-                                                      QString::number(id))
-                      .number;
+        questionnaires = QuestionnaireCell::LeaveQuestion(id, true);
     } catch (const Db::Error& e) {
         // Nothing is deleted without its question.
         AppHelper::ShowWarning(e.message());
         return 0;
     }
-    if (surveys > 0) {
-        // The surveys keep their answers, but would no longer say who
-        // filled them in. The questionnaires' question ends with the same
-        // question as this one.
-        const QString ask = QStringLiteral("Czy na pewno usunąć pracownika?");
-        if (question.isEmpty())
-            question = ask;
-        question.insert(question.size() - ask.size(),
-                        QStringLiteral("Pracownik jest wskazany jako wypełniający w ankietach samooceny kontroli "
-                                       "zarządczej (ankiet: %1). Po jego usunięciu ankiety zachowają udzielone "
-                                       "odpowiedzi, ale nie będą wskazywać, kto je wypełnił.\n")
-                            .arg(surveys));
-    }
-    if (question.isEmpty())
-        return TxfmBaseLst::DeleteRecord(id);
-    if (AppHelper::AskYesNoDefaultNo(question) != Ui::Yes)
-        return 0;
-    return Helper::DoQuery(QStringLiteral(" delete from ") + TableName + QStringLiteral(" where ID = ") +
-                           QString::number(id))
-               ? id
-               : -1;
+    // What becomes of the questionnaires, without its own question: the
+    // question of every delete follows.
+    const QString ask = QStringLiteral("Czy na pewno usunąć pracownika?");
+    if (questionnaires.endsWith(ask))
+        questionnaires.chop(ask.size());
+    return AskAndDelete(id, ask, {questionnaires});
 }
 
 void TfmPrcLst::btCopyClick()

@@ -52,9 +52,7 @@ int TfmPstLst::DeleteRecord(int id)
 
     // The whole year's dossier goes with the proceeding: the question names
     // its main parts, as every list's delete names what goes with a row.
-    if (DeletedWith::AskInList(QStringLiteral("Razem z postępowaniem zostaną usunięte wszystkie jego dane, "
-                                              "a wśród nich:"),
-                               [id] { return DeletedWith::Proceeding(id); }) != Ui::Yes)
+    if (DeletedWith::AskRecord(DeletedWith::RecordQuestion, RecordName(id), TableName, id) != Ui::Yes)
         return 0;
 
     const QVariant userId =

@@ -99,9 +99,7 @@ bool DeleteChecklist(int checklistId)
 
 int AskReplace(int checklistId)
 {
-    return DeletedWith::Ask(ReplaceQuestion, DeletedWith::ChecklistLead, [checklistId] {
-        return QList{DeletedWith::ChecklistAnswers(QString::number(checklistId))};
-    });
+    return DeletedWith::AskRecord(ReplaceQuestion, QString(), QStringLiteral("LK_WYNIKI"), checklistId);
 }
 
 int Fill(ChecklistPositionKind kind, int positionId, QWidget* owner)

@@ -1,6 +1,7 @@
 #include "ufmLknLst.h"
 #include "ufmLknEdc.h"
 
+#include "DeletedWith.h"
 #include "EditTemplates.h"
 #include "Uapphelper.h"
 
@@ -43,9 +44,5 @@ int TfmLknLst::DeleteRecord(int id)
         AppHelper::ShowMessage(FilledListRefusal);
         return 0;
     }
-    if (AppHelper::AskYesNo(QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?")) != Ui::Yes)
-        return 0;
-    if (!Helper::DoQuery(QStringLiteral(" DELETE FROM LISTY_KONTROLNE WHERE ID = ") + key))
-        return -1;
-    return id;
+    return AskAndDelete(id, DeletedWith::RecordQuestion);
 }

@@ -2,7 +2,6 @@
 #include "ufmCelEdc.h"
 #include "GoalOrder.h"
 
-#include "DeletedWith.h"
 #include "EditTemplates.h"
 #include "RadioGroup.h"
 #include "Uapphelper.h"
@@ -152,16 +151,6 @@ int TfmPstCelLst::EditRecord(int id)
     return EditInWindow<TfmCelEdc>(
         id, {{QStringLiteral("VER"), GoalSet()}, {QStringLiteral("WERSJA"), GetParam(QStringLiteral("WERSJA"))}},
         this);
-}
-
-int TfmPstCelLst::DeleteRecord(int id)
-{
-    if (DeletedWith::AskInList(QStringLiteral("Razem z celem zostaną usunięte jego pozycje w raportach z weryfikacji "
-                                              "okresowej realizacji celów, z wpisanymi tam wartościami osiągniętymi, "
-                                              "opisami działań, działaniami zaradczymi i stopniem realizacji:"),
-                               [id] { return DeletedWith::GoalReportLines(QString::number(id)); }) != Ui::Yes)
-        return 0;
-    return Helper::DoQuery(QStringLiteral(" delete from CELE where ID = ") + QString::number(id)) ? id : -1;
 }
 
 void TfmPstCelLst::tvbMainDblClick() { tvMainDblClick(); }

@@ -31,7 +31,6 @@ public:
     int EditRecord(int id) override;
     // Names the lines of the periodic goal reports with results entered
     // that go with the goal ("Nie" is then the default).
-    int DeleteRecord(int id) override;
     void AfterInit() override;
     void BuildConditions(MVar& conditions, MVar& queryParams) override;
 

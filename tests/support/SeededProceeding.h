@@ -108,4 +108,33 @@ protected:
         }
     }
 
+
+    // What a proceeding gains as its year is worked: the five levels of
+    // both scales, and a line of each risk-action report for every risk.
+    void seedScalesAndReportLines(int p)
+    {
+        static const char* likelihood[] = {"Rzadkie", "Mało prawdopodobne", "Możliwe", "Prawdopodobne", "Prawie pewne"};
+        static const char* impact[] = {"Nieistotny", "Mały", "Średni", "Duży", "Katastrofalny"};
+        for (int points = 1; points <= 5; ++points) {
+            insert(QStringLiteral("PRAWDOPODOBIENSTWO"),
+                   MVar{{QStringLiteral("FK_PST_PRW"), p},
+                        {QStringLiteral("PRAWDOPODOBIENSTWO_WYSTAPIENIA"), QString::fromUtf8(likelihood[points - 1])},
+                        {QStringLiteral("PUNKTY"), points}});
+            insert(QStringLiteral("SKUTKI"), MVar{{QStringLiteral("FK_PST_SKT"), p},
+                                                  {QStringLiteral("SKUTEK_WYSTAPIENIA"), QString::fromUtf8(impact[points - 1])},
+                                                  {QStringLiteral("PUNKTY"), points}});
+        }
+        // Risks whose entry order is the reverse of their Polish order.
+        const QVariant unitLevel =
+            scalar(QStringLiteral("SELECT MAX(ID) FROM KWESTIONARIUSZE WHERE FK_PST_KWS = %1").arg(p));
+        for (const char* risk : {"Zerwanie łączności z bankiem", "łamanie procedur kasowych", "Ćwiczenia ewakuacyjne pominięte",
+                                 "awaria serwera"})
+            insert(QStringLiteral("OCENY_RYZYKA"), MVar{{QStringLiteral("FK_KWS_ORZ"), unitLevel},
+                                                         {QStringLiteral("OPIS"), QString::fromUtf8(risk)},
+                                                         {QStringLiteral("PRAWDOPODOBIENSTWO"), 3},
+                                                         {QStringLiteral("SKUTEK"), 4}});
+        exec(QStringLiteral("INSERT INTO RAP_REALIZACJI_SZCZEGOLY (FK_RRL_RLS, FK_ORZ_RLS) SELECT R.ID, O.ID "
+                            "FROM RAPORTY_REALIZACJI_DZIALAN R JOIN KWESTIONARIUSZE K ON K.FK_PST_KWS = R.FK_PST_RRL "
+                            "JOIN OCENY_RYZYKA O ON O.FK_KWS_ORZ = K.ID WHERE R.FK_PST_RRL = %1").arg(p));
+    }
 };

@@ -7,6 +7,7 @@
 #include "ImportListKontrolnych.h"
 #include "DatabaseFiles.h"
 #include "DossierGenerator.h"
+#include "DeletedWith.h"
 #include "EmployeeNumbers.h"
 #include "JobDocuments.h"
 #include "NodeKinds.h"
@@ -736,7 +737,7 @@ int main(int argc, char** argv)
     // Carrying a dossier over: a copy of all parts from a second large
     // proceeding into an empty one, and the structure import of 2,000 rows
     // from .xlsx and, when LibreOffice is there to make it, .xls.
-    double copyMs = -1;
+    double copyMs = -1, deleteProceedingMs = -1, deleteEmployeeMs = -1;
     ProceedingCopy::Result copied;
     std::vector<std::pair<QString, double>> imports;
     {
@@ -751,6 +752,26 @@ int main(int argc, char** argv)
         t.restart();
         copied = ProceedingCopy::Run(source, target, ProceedingCopy::Parts::all(), numbers);
         copyMs = copied.ok ? elapsed(t) : -1;
+
+        // What a delete question reads before it asks: the whole dossier
+        // under a proceeding, and an employee named in many risks.
+        const auto question = [&](const QString& table, const QString& firstId) {
+            Db::Query q(AppDM->icMain);
+            q.setSql(firstId);
+            q.setParam(QStringLiteral("P"), source);
+            q.open();
+            const int id = q.value(0).toInt();
+            std::vector<double> takes;
+            for (int r = 0; r < rounds; ++r) {
+                t.restart();
+                const DeletedWith::Consequences c = DeletedWith::Of(table, id);
+                takes.push_back(c.taken.isEmpty() && c.changed.isEmpty() ? -1 : elapsed(t));
+            }
+            return median(takes);
+        };
+        deleteProceedingMs = question(QStringLiteral("POSTEPOWANIA"), QStringLiteral("SELECT ID FROM POSTEPOWANIA WHERE ID = :P"));
+        deleteEmployeeMs = question(QStringLiteral("PRACOWNICY"),
+                                    QStringLiteral("SELECT MIN(K.FK_PRC_KWS) FROM KWESTIONARIUSZE K WHERE K.FK_PST_KWS = :P"));
 
         const QString xlsx = dir.filePath(QStringLiteral("struktura.xlsx"));
         if (WriteStructureWorkbook(xlsx)) {
@@ -877,6 +898,8 @@ int main(int argc, char** argv)
                 "copy from another proceeding, all parts", copyMs, copied.employees, copied.files, copied.questionnaires,
                 copied.assessments, copied.goals);
     judge("copy from another proceeding, all parts", copyMs, 5000);
+    line("delete question, whole proceeding", deleteProceedingMs, 1000);
+    line("delete question, employee", deleteEmployeeMs, PageTarget);
     for (const auto& [suffix, ms] : imports) {
         std::printf("structure import, 2000 rows, .%-10s %9.1f ms   (target < 2000 ms)\n", qPrintable(suffix), ms);
         judge("structure import, 2000 rows, ." + suffix.toStdString(), ms, 2000);
