@@ -98,7 +98,8 @@ const QList<Table>& Tables()
         {QStringLiteral("OKN2PST"), QStringLiteral("obszary kontroli wybrane dla postępowania"), QString(),
          anyFilled({QStringLiteral("PLANOWANE_DZIALANIA"), QStringLiteral("ODPOWIEDZIALNY"), QStringLiteral("UWAGI")},
                    {QStringLiteral("R.TERMIN IS NOT NULL")}),
-         QStringLiteral("z wpisanymi działaniami, osobami odpowiedzialnymi, terminami lub uwagami")},
+         QStringLiteral("obszary kontroli z wpisanymi działaniami, osobami odpowiedzialnymi, terminami lub uwagami"),
+         true},
         {QStringLiteral("LISTY_KONTROLNE"), QStringLiteral("listy kontrolne katalogu"), QStringLiteral("R.NAZWA")},
         {QStringLiteral("LISTY_KONTROLNE_POZYCJE"), QStringLiteral("pytania list kontrolnych katalogu")},
         {QStringLiteral("WERYFIKACJA_OKRESOWA"), QStringLiteral("raporty z weryfikacji okresowej"),
@@ -148,8 +149,9 @@ const QList<Typed>& TypedFor()
 const QList<Link>& Links()
 {
     static const QList<Link> links{
-        {QStringLiteral("KWESTIONARIUSZE"), QStringLiteral("FK_PRC_KWS"),
-         QStringLiteral("kwestionariusze, które przestaną wskazywać pracownika (zachowają komórkę i ryzyka)")},
+        // What becomes of an employee's questionnaires (kept at the cell, or
+        // handed to a colleague by the database) the structure page says.
+        {QStringLiteral("KWESTIONARIUSZE"), QStringLiteral("FK_PRC_KWS"), QString()},
         {QStringLiteral("ANKIETY"), QStringLiteral("FK_ANK_PRC"),
          QStringLiteral("ankiety samooceny, które zachowają odpowiedzi, ale przestaną wskazywać, kto je wypełnił")},
         {QStringLiteral("KWESTIONARIUSZE"), QStringLiteral("FK_KOR_KWS"),
@@ -177,7 +179,7 @@ const QList<Link>& Links()
         // Links that forbid the delete.
         {QStringLiteral("PRACOWNICY"), QStringLiteral("FK_PRC_KOR"),
          QStringLiteral("Nie można usunąć wybranej komórki organizacyjnej ponieważ jest ona powiązana z "
-                        "pracownikami (%1).")},
+                        "pracownikami.")},
         {QStringLiteral("POSTEPOWANIA"), QStringLiteral("FK_RJD_PST"),
          QStringLiteral("Nie można usunąć rodzaju jednostki: mają go postępowania (%1).")},
     };

@@ -45,7 +45,10 @@ struct Typed {
 struct Link {
     QString child;  // the table holding the key
     QString column; // its column
-    QString words;  // "ankiety samooceny, które przestaną wskazywać wypełniającego"
+    // "ankiety samooceny, które przestaną wskazywać wypełniającego"; for a
+    // link that forbids the delete the refusal (%1: the count, if named);
+    // empty: the page that deletes says it in its own words.
+    QString words;
 };
 
 // Rows that refer to a row by a value (points, a name copied as text).

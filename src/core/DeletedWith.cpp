@@ -145,8 +145,31 @@ bool Consequences::isEmpty() const
 
 void ForgetKeys() { keyCache() = {}; }
 
-Consequences Of(const QString& table, int id)
+QString BaseTable(const QString& relation)
 {
+    const QString name = relation.trimmed().toUpper();
+    const auto isTable = [](const QString& n) {
+        return countOf(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '") + n +
+                       QStringLiteral("' AND RDB$VIEW_BLR IS NULL")) > 0;
+    };
+    // Names of the program only: no quote can reach the statements.
+    if (name.isEmpty() || name.contains(u'\'') || isTable(name))
+        return name;
+    if (name.startsWith(QLatin1String("V_")) && isTable(name.mid(2)))
+        return name.mid(2);
+    const auto q = Helper::NewQuery(QStringLiteral("SELECT DISTINCT TRIM(VR.RDB$RELATION_NAME) FROM RDB$VIEW_RELATIONS VR "
+                                                   "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = VR.RDB$RELATION_NAME "
+                                                   "AND R.RDB$VIEW_BLR IS NULL WHERE VR.RDB$VIEW_NAME = '") +
+                                    name + u'\'');
+    QStringList bases;
+    for (q->first(); !q->eof(); q->next())
+        bases << Var::ToText(q->value(0));
+    return bases.size() == 1 ? bases.first() : name;
+}
+
+Consequences Of(const QString& relation, int id)
+{
+    const QString table = BaseTable(relation);
     Consequences out;
     const QString key = QString::number(id);
     const QList<ForeignKey>& keys = foreignKeys();
@@ -160,12 +183,14 @@ Consequences Of(const QString& table, int id)
         if (n <= 0)
             continue;
         const DeleteWords::Link* words = linkWords(k.child, k.column);
+        if (words && words->words.isEmpty())
+            continue;
         if (k.rule == QLatin1String("SET NULL") || k.rule == QLatin1String("SET DEFAULT"))
             out.changed.append(
                 {words ? words->words : pluralOf(k.child) + QStringLiteral(" (pozostaną, bez powiązania z usuwanym wpisem)"),
                  n});
         else if (out.refusal.isEmpty())
-            out.refusal = words ? words->words.arg(n)
+            out.refusal = words ? (words->words.contains(QLatin1String("%1")) ? words->words.arg(n) : words->words)
                                 : QStringLiteral("Nie można usunąć wybranego wpisu: są z nim powiązane %1 (%2).")
                                       .arg(pluralOf(k.child))
                                       .arg(n);
@@ -221,8 +246,9 @@ Consequences Of(const QString& table, int id)
     return out;
 }
 
-QString NameOf(const QString& table, int id)
+QString NameOf(const QString& relation, int id)
 {
+    const QString table = BaseTable(relation);
     const DeleteWords::Table* words = DeleteWords::Find(table);
     if (!words || words->nameSql.isEmpty())
         return {};
@@ -254,7 +280,8 @@ QString QuestionText(const QString& question, const QString& name, const Consequ
     return text + question;
 }
 
-int AskRecord(const QString& question, const QString& name, const QString& table, int id, const QStringList& notes)
+int AskRecord(const QString& question, const QString& name, const QString& table, int id, const QStringList& notes,
+              const QString& caption)
 {
     Consequences c;
     QString shownName = name;
@@ -272,7 +299,10 @@ int AskRecord(const QString& question, const QString& name, const QString& table
         AppHelper::ShowMessage(c.refusal);
         return Ui::No;
     }
-    return AppHelper::AskYesNoDefaultNo(QuestionText(question, shownName, c, notes));
+    return ui().askYesNoDefaultNo(caption.isEmpty() ? Product::Title : caption, QuestionText(question, shownName, c, notes),
+                                  Ui::Question) == Ui::Yes
+               ? Ui::Yes
+               : Ui::No;
 }
 
 } // namespace DeletedWith

@@ -36,8 +36,13 @@ struct Consequences {
     QString refusal;
     bool isEmpty() const;
 };
-// Throws Db::Error when the database cannot answer.
+// Throws Db::Error when the database cannot answer. table may name a view
+// over the table whose keys its rows carry.
 Consequences Of(const QString& table, int id);
+// The table whose rows a view shows with their keys ("V_CELE": "CELE"); a
+// table names itself; a view of several tables, none of them its own, is
+// returned as it is.
+QString BaseTable(const QString& relation);
 // How the words name the row ("" when they do not name rows of its table).
 QString NameOf(const QString& table, int id);
 // The question before a row goes, the same for every delete of the program:
@@ -46,8 +51,9 @@ QString NameOf(const QString& table, int id);
 // A row that cannot go is refused with its reason instead. Ui::Yes only
 // when the user said "Tak"; when the database cannot say what goes, that
 // is said and nothing goes.
+// caption: the box's, the questions' own when empty.
 int AskRecord(const QString& question, const QString& name, const QString& table, int id,
-              const QStringList& notes = {});
+              const QStringList& notes = {}, const QString& caption = {});
 // The text of that question.
 QString QuestionText(const QString& question, const QString& name, const Consequences& c,
                      const QStringList& notes = {});

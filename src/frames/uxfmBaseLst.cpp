@@ -1,5 +1,6 @@
 #include "uxfmBaseLst.h"
 #include "DeletedWith.h"
+#include "ProductInfo.h"
 #include "DeleteWords.h"
 #include "Uapphelper.h"
 #include "uAppDM.h"
@@ -151,7 +152,8 @@ int TxfmBaseLst::DeleteRecord(int id)
 
 int TxfmBaseLst::AskAndDelete(int id, const QString& question, const QStringList& notes)
 {
-    if (DeletedWith::AskRecord(question, RecordName(id), TableName, id, notes) != Ui::Yes)
+    // A list asks under the program's name.
+    if (DeletedWith::AskRecord(question, RecordName(id), TableName, id, notes, Product::Name) != Ui::Yes)
         return 0;
     if (Helper::DoQuery(QStringLiteral(" delete from ") + TableName + QStringLiteral(" where ID = ") +
                         QString::number(id)))
@@ -161,7 +163,8 @@ int TxfmBaseLst::AskAndDelete(int id, const QString& question, const QStringList
 
 QString TxfmBaseLst::RecordName(int id) const
 {
-    if (const DeleteWords::Table* words = DeleteWords::Find(TableName); words && !words->nameSql.isEmpty())
+    if (const DeleteWords::Table* words = DeleteWords::Find(DeletedWith::BaseTable(TableName));
+        words && !words->nameSql.isEmpty())
         return {};
     // The row as the user sees it: the first texts of its shown columns.
     int row = -1;

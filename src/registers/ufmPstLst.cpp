@@ -2,6 +2,7 @@
 #include "ufrMain.h"
 
 #include "DeletedWith.h"
+#include "ProductInfo.h"
 
 #include "db/DbError.h"
 #include "db/DbTransaction.h"
@@ -52,7 +53,7 @@ int TfmPstLst::DeleteRecord(int id)
 
     // The whole year's dossier goes with the proceeding: the question names
     // its main parts, as every list's delete names what goes with a row.
-    if (DeletedWith::AskRecord(DeletedWith::RecordQuestion, RecordName(id), TableName, id) != Ui::Yes)
+    if (DeletedWith::AskRecord(DeletedWith::RecordQuestion, RecordName(id), TableName, id, {}, Product::Name) != Ui::Yes)
         return 0;
 
     const QVariant userId =

@@ -2,6 +2,7 @@
 #include "ufmLknEdc.h"
 
 #include "DeletedWith.h"
+#include "ProductInfo.h"
 #include "EditTemplates.h"
 #include "Uapphelper.h"
 
@@ -44,5 +45,11 @@ int TfmLknLst::DeleteRecord(int id)
         AppHelper::ShowMessage(FilledListRefusal);
         return 0;
     }
-    return AskAndDelete(id, DeletedWith::RecordQuestion);
+    if (DeletedWith::AskRecord(DeletedWith::RecordQuestion, RecordName(id), QStringLiteral("LISTY_KONTROLNE"), id, {},
+                               Product::Name) !=
+        Ui::Yes)
+        return 0;
+    if (!Helper::DoQuery(QStringLiteral(" DELETE FROM LISTY_KONTROLNE WHERE ID = ") + key))
+        return -1;
+    return id;
 }

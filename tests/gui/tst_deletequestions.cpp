@@ -205,7 +205,7 @@ private slots:
                          qPrintable(where + QStringLiteral(": the record is not named\n") + shown.text));
                 if (!name.isEmpty())
                     QVERIFY2(shown.text.contains(name), qPrintable(where + shown.text));
-                checkNamesDependents(table, id, shown.text, where);
+                checkNamesDependents(DeletedWith::BaseTable(table), id, shown.text, where);
             }
             QVERIFY2(everything() == before, qPrintable(where));
             tables.insert(table);
