@@ -1,4 +1,5 @@
 #include "DeletedWith.h"
+#include "GoalResult.h"
 #include "ProductInfo.h"
 #include "Uapphelper.h"
 #include "uHelper.h"
@@ -30,10 +31,7 @@ QString listed(const QString& question, const QString& lead, const QList<Count>&
 }
 
 // A line of a periodic goal report with a result entered (L: the line).
-const QString kGoalLineEntered =
-    QStringLiteral("(L.PROCENT IS NOT NULL OR %1 OR %2 OR %3)")
-        .arg(filled(QStringLiteral("L.WARTOSC")), filled(QStringLiteral("L.OPIS_DZIALAN")),
-             filled(QStringLiteral("L.DZIALANIA_ZARADCZE")));
+const QString kGoalLineEntered = GoalResult::LineReported(QStringLiteral("L"));
 
 // A survey's question answered ("-1": not yet) or remarked on (W: the answer row).
 const QString kSurveyAnswerGiven = QStringLiteral("(W.ODPOWIEDZ <> -1 OR %1)").arg(filled(QStringLiteral("W.UWAGI")));
