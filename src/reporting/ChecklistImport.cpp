@@ -335,8 +335,22 @@ QString Summary(const Workbook& book, const QString& fileName)
     if (!book.unread.isEmpty()) {
         text += QStringLiteral("\n\nNie odczytano odpowiedzi (dozwolone są „Tak”, „Nie” i „nie dotyczy”); "
                                "te pytania zapisano bez odpowiedzi:");
-        for (const Unread& u : book.unread)
-            text += QStringLiteral("\n– wiersz %1: „%2”").arg(u.row).arg(u.text);
+        // A box the user can still read: the first answers with their
+        // text, shortened; the rest by their rows.
+        constexpr int Listed = 20;
+        constexpr int Shown = 60;
+        QStringList rest;
+        for (int i = 0; i < book.unread.size(); ++i) {
+            const Unread& u = book.unread[i];
+            if (i >= Listed) {
+                rest << QString::number(u.row);
+                continue;
+            }
+            const QString cell = u.text.size() > Shown ? u.text.left(Shown - 1) + QStringLiteral("…") : u.text;
+            text += QStringLiteral("\n– wiersz %1: „%2”").arg(u.row).arg(cell);
+        }
+        if (!rest.isEmpty())
+            text += QStringLiteral("\n– dalsze wiersze: %1").arg(rest.join(QStringLiteral(", ")));
     }
     return text;
 }

@@ -497,6 +497,26 @@ private slots:
         QCOMPARE(snapshot(), before);
     }
 
+    // Many answers not read: the first ones with their text (a long one
+    // shortened), the rest by their rows.
+    void summaryOfManyUnreadAnswers()
+    {
+        ChecklistImport::Workbook book;
+        book.ok = true;
+        for (int i = 0; i < 22; ++i) {
+            book.rows.append({QString::number(i + 1), QStringLiteral("Czy?"), 0, QString()});
+            book.unread.append({i + 2, i == 0 ? QString(70, u'ż') : QStringLiteral("x")});
+        }
+        const QString summary = ChecklistImport::Summary(book, QStringLiteral("l.xlsx"));
+        QVERIFY2(summary.startsWith(QStringLiteral(
+                     "Zaimportowano listę kontrolną z pliku: l.xlsx\nPytania: 22. Wczytane odpowiedzi: 0 („Tak”: 0, "
+                     "„Nie”: 0). Bez odpowiedzi: 22 (odpowiedź nieodczytana: 22).\n\n")),
+                 qPrintable(summary));
+        QVERIFY(summary.contains(QStringLiteral("\n– wiersz 2: „") + QString(59, u'ż') + QStringLiteral("…”\n")));
+        QVERIFY(summary.contains(QStringLiteral("\n– wiersz 21: „x”\n– dalsze wiersze: 22, 23")));
+        QVERIFY(summary.endsWith(QStringLiteral("dalsze wiersze: 22, 23")));
+    }
+
     // Timing of a 300-row import; only when asked for (TV_BENCH_CHECKLISTS=1),
     // as timed tests are no part of the suite.
     void largeImportTiming()
