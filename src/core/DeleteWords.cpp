@@ -1,4 +1,5 @@
 #include "DeleteWords.h"
+#include "GoalResult.h"
 
 namespace DeleteWords {
 
@@ -48,11 +49,6 @@ QString namedIn(const QString& table, const QString& proceedingJoin, const QStri
              parts.join(QStringLiteral(" OR ")));
 }
 
-// A goal's periodic report line with a result entered.
-const QString kGoalLineEntered =
-    anyFilled({QStringLiteral("WARTOSC"), QStringLiteral("OPIS_DZIALAN"), QStringLiteral("DZIALANIA_ZARADCZE")},
-              {QStringLiteral("R.PROCENT IS NOT NULL")});
-
 } // namespace
 
 const QList<Table>& Tables()
@@ -90,7 +86,7 @@ const QList<Table>& Tables()
         {QStringLiteral("RAPORTY_REALIZACJI"), QStringLiteral("raporty z weryfikacji okresowej realizacji celów"),
          QStringLiteral("'Raport ' || R.OKRES")},
         {QStringLiteral("RAPORTY_REALIZACJI_POZYCJE"), QStringLiteral("pozycje raportów z realizacji celów"), QString(),
-         kGoalLineEntered, QStringLiteral("z wpisanymi wynikami"), false,
+         GoalResult::LineReported(QStringLiteral("R")), QStringLiteral("z wpisanymi wynikami"), false,
          QStringLiteral("(SELECT 'Raport ' || P.OKRES FROM RAPORTY_REALIZACJI P WHERE P.ID = R.FK_RRL_RRP)"),
          QStringLiteral("pozycje w raporcie „%1”")},
         {QStringLiteral("OBSZARY_KONTROLI"), QStringLiteral("obszary kontroli zarządczej"), QStringLiteral("R.NAZWA")},
@@ -138,8 +134,7 @@ const QList<Typed>& TypedFor()
         {QStringLiteral("CELE"), QStringLiteral("kluczowe ryzyka (strona „Zarządzanie ryzykiem w celu działalności”)"),
          anyFilled({QStringLiteral("RYZYKA"), QStringLiteral("WLASCICIEL_RYZYKA"), QStringLiteral("REAKCJA_NA_RYZYKO")})},
         {QStringLiteral("CELE"), QStringLiteral("wynik roczny (strona „Sprawozdanie z realizacji planu”)"),
-         anyFilled({QStringLiteral("OSIAGNIETA_WARTOSC"), QStringLiteral("PODJETE_ZADANIA"),
-                    QStringLiteral("NAJW_NIEZR_ZADANIA"), QStringLiteral("PRZYCZYNY_BRAKU_REALIZACJI")},
+         GoalResult::GoalReported(QStringLiteral("R"))},
                    {QStringLiteral("R.PROCENT IS NOT NULL")})},
         {QStringLiteral("RAPORTY_KONTROLI"), QStringLiteral("uwagi w zestawieniu zbiorczym"), filled(QStringLiteral("UWAGI"))},
     };

@@ -23,7 +23,7 @@ namespace ChecklistImport {
 
 namespace {
 
-enum Field { Number, Question, Answer, Remarks, FieldCount };
+enum Field { NumberField, QuestionField, AnswerField, RemarksField, FieldCount };
 
 const QString SheetName = QStringLiteral("Lista kontrolna");
 const std::array<QString, FieldCount> Columns = {QStringLiteral("Numer"), QStringLiteral("Pytanie"),
@@ -32,13 +32,6 @@ const std::array<QString, FieldCount> Columns = {QStringLiteral("Numer"), QStrin
 const std::array<int, FieldCount> Room = {100, 500, 0, 500};
 // A question's number may be a number, even a computed one.
 constexpr std::array<bool, FieldCount> NumbersAllowed = {true, false, false, false};
-
-struct AnswerRow {
-    QString number;
-    QString question;
-    int answer = 0;
-    QString remarks;
-};
 
 QVariant TextOrNull(const QString& text)
 {
@@ -49,24 +42,44 @@ class Importer {
 public:
     Importer(const ChecklistPosition& position, const QString& fileName) : m_position(position), m_fileName(fileName) {}
 
-    Result run()
+    Workbook read()
+    {
+        Workbook book;
+        if (!readSheet(&book) || !findList(&book.list)) {
+            book = Workbook{};
+            book.error = failure();
+            return book;
+        }
+        book.ok = true;
+        return book;
+    }
+
+    Result write(const Workbook& book)
     {
         Result out;
-        QVector<AnswerRow> rows;
-        int list = 0;
-        if (!read(&rows) || !findList(&list) || !write(rows, list, &out.checklistId)) {
-            out.error = QStringLiteral("Wystąpił błąd podczas importu z pliku: %1\n%2")
-                            .arg(m_fileName, m_reason);
+        if (!book.ok) {
+            out.error = book.error;
+            return out;
+        }
+        if (!writeRows(book.rows, book.list, &out.checklistId)) {
+            out.error = failure();
             out.checklistId = 0;
             return out;
         }
         out.ok = true;
+        out.summary = Summary(book, m_fileName);
         return out;
     }
 
 private:
-    bool read(QVector<AnswerRow>* rows)
+    QString failure() const
     {
+        return QStringLiteral("Wystąpił błąd podczas importu z pliku: %1\n%2").arg(m_fileName, m_reason);
+    }
+
+    bool readSheet(Workbook* out)
+    {
+        QVector<AnswerRow>* rows = &out->rows;
         auto book = Excel::OpenForImport(m_fileName, &m_reason);
         if (!book)
             return false;
@@ -110,6 +123,15 @@ private:
             if (empty)
                 continue;
             const int sheetRow = r + 2;
+            const Answer answer = ReadAnswer(v[AnswerField]);
+            if (answer == Answer::NotApplicable) {
+                v[RemarksField] = NotApplicableRemarks(v[RemarksField]);
+                out->notApplicable << sheetRow;
+            } else if (answer == Answer::Unreadable) {
+                out->unread.append({sheetRow, v[AnswerField].simplified()});
+            } else if (answer == Answer::Blank) {
+                ++out->blank;
+            }
             for (int f = 0; f < FieldCount; ++f) {
                 QString problem;
                 // A workbook saved without recalculating keeps 0 for a formula
@@ -126,7 +148,7 @@ private:
                     return false;
                 }
             }
-            rows->append({v[Number], v[Question], AnswerValue(v[Answer]), v[Remarks]});
+            rows->append({v[NumberField], v[QuestionField], AnswerValue(v[AnswerField]), v[RemarksField]});
         }
         if (rows->isEmpty()) {
             m_reason = QStringLiteral("Arkusz %1 nie zawiera żadnego pytania pod wierszem nagłówków.")
@@ -156,7 +178,7 @@ private:
         return false;
     }
 
-    bool write(const QVector<AnswerRow>& rows, int list, int* newId)
+    bool writeRows(const QVector<AnswerRow>& rows, int list, int* newId)
     {
         Db::Connection* connection = Helper::Connection();
         if (!connection) {
@@ -224,19 +246,113 @@ private:
 
 } // namespace
 
+Answer ReadAnswer(const QString& cell)
+{
+    const QString answer = cell.simplified().toLower();
+    if (answer.isEmpty())
+        return Answer::Blank;
+    if (answer == QLatin1String("tak"))
+        return Answer::Yes;
+    if (answer == QLatin1String("nie"))
+        return Answer::No;
+    if (answer == QLatin1String("nie dotyczy") || answer == QLatin1String("n/d"))
+        return Answer::NotApplicable;
+    return Answer::Unreadable;
+}
+
 int AnswerValue(const QString& cell)
 {
-    const QString answer = cell.trimmed().toLower();
-    if (answer == QLatin1String("tak"))
+    switch (ReadAnswer(cell)) {
+    case Answer::Yes:
+    case Answer::NotApplicable:
         return 1;
-    if (answer == QLatin1String("nie"))
+    case Answer::No:
         return 2;
+    case Answer::Blank:
+    case Answer::Unreadable:
+        break;
+    }
     return 0;
+}
+
+QString NotApplicableRemarks(const QString& remarks)
+{
+    const QString words = QStringLiteral("nie dotyczy");
+    const QString typed = remarks.trimmed();
+    if (typed.isEmpty())
+        return words;
+    if (typed.contains(words, Qt::CaseInsensitive))
+        return remarks;
+    return words + QStringLiteral(" – ") + typed;
+}
+
+Workbook Read(const ChecklistPosition& position, const QString& fileName)
+{
+    return Importer(position, fileName).read();
+}
+
+Result Write(const ChecklistPosition& position, const Workbook& book, const QString& fileName)
+{
+    return Importer(position, fileName).write(book);
 }
 
 Result Run(const ChecklistPosition& position, const QString& fileName)
 {
-    return Importer(position, fileName).run();
+    Importer importer(position, fileName);
+    return importer.write(importer.read());
+}
+
+QString Summary(const Workbook& book, const QString& fileName)
+{
+    int yes = 0, no = 0;
+    for (const AnswerRow& row : book.rows) {
+        yes += row.answer == 1;
+        no += row.answer == 2;
+    }
+    const int without = int(book.rows.size()) - yes - no;
+    QString text = QStringLiteral("Zaimportowano listę kontrolną z pliku: %1\n").arg(fileName);
+    text += QStringLiteral("Pytania: %1. Wczytane odpowiedzi: %2 („Tak”: %3, „Nie”: %4).")
+                .arg(book.rows.size())
+                .arg(yes + no)
+                .arg(yes)
+                .arg(no);
+    if (without > 0) {
+        QStringList why;
+        if (book.blank > 0)
+            why << QStringLiteral("puste pole: %1").arg(book.blank);
+        if (!book.unread.isEmpty())
+            why << QStringLiteral("odpowiedź nieodczytana: %1").arg(book.unread.size());
+        text += QStringLiteral(" Bez odpowiedzi: %1 (%2).").arg(without).arg(why.join(QStringLiteral(", ")));
+    }
+    if (!book.notApplicable.isEmpty()) {
+        QStringList rows;
+        for (int row : book.notApplicable)
+            rows << QString::number(row);
+        text += QStringLiteral("\n\nLista kontrolna nie ma odpowiedzi „nie dotyczy”: zapisano ją jako „Tak” z uwagą "
+                               "„nie dotyczy”, tak jak przy pytaniach z warunkiem. Wiersze arkusza: %1.")
+                    .arg(rows.join(QStringLiteral(", ")));
+    }
+    if (!book.unread.isEmpty()) {
+        text += QStringLiteral("\n\nNie odczytano odpowiedzi (dozwolone są „Tak”, „Nie” i „nie dotyczy”); "
+                               "te pytania zapisano bez odpowiedzi:");
+        // A box the user can still read: the first answers with their
+        // text, shortened; the rest by their rows.
+        constexpr int Listed = 20;
+        constexpr int Shown = 60;
+        QStringList rest;
+        for (int i = 0; i < book.unread.size(); ++i) {
+            const Unread& u = book.unread[i];
+            if (i >= Listed) {
+                rest << QString::number(u.row);
+                continue;
+            }
+            const QString cell = u.text.size() > Shown ? u.text.left(Shown - 1) + QStringLiteral("…") : u.text;
+            text += QStringLiteral("\n– wiersz %1: „%2”").arg(u.row).arg(cell);
+        }
+        if (!rest.isEmpty())
+            text += QStringLiteral("\n– dalsze wiersze: %1").arg(rest.join(QStringLiteral(", ")));
+    }
+    return text;
 }
 
 bool Command(ChecklistPositionKind kind, int positionId, QWidget* owner)
@@ -244,8 +360,25 @@ bool Command(ChecklistPositionKind kind, int positionId, QWidget* owner)
     ChecklistPosition position;
     try {
         position = ReadChecklistPosition(kind, positionId);
-        if (position.id <= 0)
-            return false;
+    } catch (const Db::Error& e) {
+        AppHelper::ShowWarning(e.message());
+        return false;
+    }
+    if (position.id <= 0)
+        return false;
+    TFormImportExcel form(owner);
+    form.PeriodicMode = kind == ChecklistPositionKind::Periodic;
+    form.AnnualMode = kind == ChecklistPositionKind::Annual;
+    if (ui().exec(form) != QDialog::Accepted || form.FileName.isEmpty())
+        return false;
+    // The file is read and checked before the old checklist is put in
+    // question: a file that cannot be taken asks nothing.
+    const Workbook book = Read(position, form.FileName);
+    if (!book.ok) {
+        AppHelper::ShowWarning(book.error);
+        return false;
+    }
+    try {
         if (const int existing = ExistingChecklistId(position);
             existing > 0 && ChecklistFill::AskReplace(existing) != Ui::Yes)
             return false;
@@ -253,17 +386,12 @@ bool Command(ChecklistPositionKind kind, int positionId, QWidget* owner)
         AppHelper::ShowWarning(e.message());
         return false;
     }
-    // The old checklist goes only with a new one read in its place.
-    TFormImportExcel form(owner);
-    form.PeriodicMode = kind == ChecklistPositionKind::Periodic;
-    form.AnnualMode = kind == ChecklistPositionKind::Annual;
-    if (ui().exec(form) != QDialog::Accepted || form.FileName.isEmpty())
-        return false;
-    const Result result = Run(position, form.FileName);
+    const Result result = Write(position, book, form.FileName);
     if (!result.ok) {
         AppHelper::ShowWarning(result.error);
         return false;
     }
+    AppHelper::ShowMessage(result.summary);
     return true;
 }
 

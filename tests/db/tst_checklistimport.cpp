@@ -1,7 +1,7 @@
 // The import of checklist answers from a workbook into a periodic or an
 // annual verification position: the answers, the exact texts of .xls and
-// .xlsx files, the numbering, the refusals that change nothing, and the
-// command's question and dialog.
+// .xlsx files, the numbering, the refusals that change nothing, the
+// command's dialog, question and summary, in that order.
 #include "DbFixture.h"
 #include "TestMain.h"
 
@@ -42,8 +42,32 @@ const QStringList kAnswers = {
     "Brak rejestru;\ndo uzupełnienia w II kw.;\nodpowiedzialny: kierownik kadr",
     "2|Czy zażółć gęślą jaźń — ŻÓŁĆ GĘŚLĄ JAŹŃ — mieści się w kodowaniu?|1|",
     "3a|Czy procedury zgłaszania naruszeń prawa są dostępne dla sygnalistów?|0|Uwagi O'Briena",
-    "4|Czy inwentaryzację przeprowadzono w terminie?|0|",
+    // "nie dotyczy": a checklist has no such answer.
+    "4|Czy inwentaryzację przeprowadzono w terminie?|1|nie dotyczy",
 };
+
+// Answers as units type them (answers_mixed.xlsx): any case, "nie
+// dotyczy" with and without a remark, a text that is no answer, a blank.
+const QStringList kMixedAnswers = {
+    "1|Czy kierownik jednostki zatwierdził regulamin organizacyjny?|1|",
+    "2|Czy zakresy obowiązków pracowników są aktualne?|2|Brak zakresu dla dwóch stanowisk",
+    "3|Jeżeli jednostka udziela zamówień publicznych, czy prowadzi ich rejestr?|1|nie dotyczy",
+    "4|Czy w jednostce przeprowadzono kontrolę wewnętrzną?|0|tylko w księgowości",
+    "5|Czy pracownicy przeszli szkolenie z ochrony danych osobowych?|0|",
+    "6|Czy zatwierdzono instrukcję kancelaryjną?|1|",
+    "7|Jeżeli w jednostce działa sygnalista, czy przyjęto procedurę zgłoszeń wewnętrznych?|1|"
+    "nie dotyczy – zatrudnia mniej niż 50 osób",
+};
+
+// What the import of answers_mixed.xlsx says it took; %1: the file.
+const QString kMixedSummary = QStringLiteral(
+    "Zaimportowano listę kontrolną z pliku: %1\n"
+    "Pytania: 7. Wczytane odpowiedzi: 5 („Tak”: 4, „Nie”: 1). Bez odpowiedzi: 2 (puste pole: 1, odpowiedź "
+    "nieodczytana: 1).\n\n"
+    "Lista kontrolna nie ma odpowiedzi „nie dotyczy”: zapisano ją jako „Tak” z uwagą „nie dotyczy”, tak jak przy "
+    "pytaniach z warunkiem. Wiersze arkusza: 4, 8.\n\n"
+    "Nie odczytano odpowiedzi (dozwolone są „Tak”, „Nie” i „nie dotyczy”); te pytania zapisano bez odpowiedzi:\n"
+    "– wiersz 5: „częściowo”");
 
 // A text starting with "=" is a formula, stored as libxlsxwriter stores one:
 // with 0 as its result until a spreadsheet program recalculates it.
@@ -189,23 +213,50 @@ private slots:
     }
     void cleanup() { tearDown(); }
 
+    // "nie dotyczy" is stored as "Tak" (with the remark); what is no
+    // answer is stored as none, but told apart from a blank.
     void answerValue_data()
     {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<int>("code");
-        QTest::newRow("Tak") << "Tak" << 1;
-        QTest::newRow("NIE") << "NIE" << 2;
-        QTest::newRow("' tak '") << " tak " << 1;
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("nie dotyczy") << "nie dotyczy" << 0;
-        QTest::newRow("t") << "t" << 0;
-        QTest::newRow("Nie with a line break") << "Nie\n" << 2;
+        QTest::addColumn<int>("read");
+        using A = ChecklistImport::Answer;
+        QTest::newRow("Tak") << "Tak" << 1 << int(A::Yes);
+        QTest::newRow("NIE") << "NIE" << 2 << int(A::No);
+        QTest::newRow("' tak '") << " tak " << 1 << int(A::Yes);
+        QTest::newRow("empty") << "" << 0 << int(A::Blank);
+        QTest::newRow("blanks") << "  " << 0 << int(A::Blank);
+        QTest::newRow("nie dotyczy") << "nie dotyczy" << 1 << int(A::NotApplicable);
+        QTest::newRow("' Nie  Dotyczy '") << " Nie  Dotyczy " << 1 << int(A::NotApplicable);
+        QTest::newRow("N/D") << "N/D" << 1 << int(A::NotApplicable);
+        QTest::newRow("t") << "t" << 0 << int(A::Unreadable);
+        QTest::newRow("Tak.") << "Tak." << 0 << int(A::Unreadable);
+        QTest::newRow("nie wiem") << "nie wiem" << 0 << int(A::Unreadable);
+        QTest::newRow("Nie with a line break") << "Nie\n" << 2 << int(A::No);
     }
     void answerValue()
     {
         QFETCH(QString, cell);
         QFETCH(int, code);
+        QFETCH(int, read);
         QCOMPARE(ChecklistImport::AnswerValue(cell), code);
+        QCOMPARE(int(ChecklistImport::ReadAnswer(cell)), read);
+    }
+
+    // The words stand first and once; the unit's own remark follows.
+    void notApplicableRemarks_data()
+    {
+        QTest::addColumn<QString>("remarks");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("none") << "" << "nie dotyczy";
+        QTest::newRow("a remark") << "mniej niż 50 osób" << "nie dotyczy – mniej niż 50 osób";
+        QTest::newRow("already said") << "Nie dotyczy: brak zamówień" << "Nie dotyczy: brak zamówień";
+    }
+    void notApplicableRemarks()
+    {
+        QFETCH(QString, remarks);
+        QFETCH(QString, stored);
+        QCOMPARE(ChecklistImport::NotApplicableRemarks(remarks), stored);
     }
 
     // The workbook replaces the position's checklist under its number, as
@@ -320,8 +371,11 @@ private slots:
         QVERIFY(!ChecklistImport::Command(Kind::Periodic, wop, nullptr));
 
         QCOMPARE(snapshot(), before);
+        // The file is read before the old checklist is put in question: a
+        // file that cannot be taken asks nothing.
         const QStringList told = rec->said();
-        QCOMPARE(told.size(), 2); // the question, then one warning
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(rec->shown.last().kind, QStringLiteral("message"));
         const QString warning = told.last();
         QVERIFY2(warning.startsWith(QStringLiteral("Wystąpił błąd podczas importu z pliku: ") + path + QLatin1Char('\n')),
                  qPrintable(warning));
@@ -329,8 +383,9 @@ private slots:
             QVERIFY2(warning.contains(part), qPrintable(warning));
     }
 
-    // The command: asks only when a checklist would be replaced, shows the
-    // dialog in the list's mode, imports.
+    // The command: shows the dialog in the list's mode, reads the file,
+    // asks only when a checklist would be replaced, imports and says what
+    // it took.
     void command_data()
     {
         QTest::addColumn<Kind>("kind");
@@ -354,9 +409,18 @@ private slots:
         scriptDialog(kFixtures + QStringLiteral("answers.xlsx"), &shownTemplate);
         QVERIFY(ChecklistImport::Command(kind, target(kind), nullptr));
         QCOMPARE(shownTemplate, templatePath);
-        QCOMPARE(rec->said(), withOld ? QStringList{kReplaceQuestion} : QStringList());
+        QStringList kinds;
+        for (const auto& s : rec->shown)
+            kinds << s.kind;
+        QCOMPARE(kinds, withOld ? (QStringList{"dialog", "question", "message"}) : (QStringList{"dialog", "message"}));
+        const QString summary = QStringLiteral(
+            "Zaimportowano listę kontrolną z pliku: %1\nPytania: 5. Wczytane odpowiedzi: 4 („Tak”: 3, „Nie”: 1). "
+            "Bez odpowiedzi: 1 (puste pole: 1).\n\nLista kontrolna nie ma odpowiedzi "
+            "„nie dotyczy”: zapisano ją jako „Tak” z uwagą „nie dotyczy”, tak jak przy pytaniach z warunkiem. "
+            "Wiersze arkusza: 7.").arg(kFixtures + QStringLiteral("answers.xlsx"));
+        QCOMPARE(rec->said(), withOld ? (QStringList{kReplaceQuestion, summary}) : QStringList{summary});
         if (withOld)
-            QVERIFY(rec->shown.first().defaultNo);
+            QVERIFY(rec->shown[1].defaultNo);
         const QString key = ChecklistPosition::KeyColumn(kind);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM LK_WYNIKI WHERE %1 = %2").arg(key).arg(target(kind))), 1);
         const int id = count(QStringLiteral("SELECT ID FROM LK_WYNIKI WHERE %1 = %2").arg(key).arg(target(kind)));
@@ -364,26 +428,93 @@ private slots:
     }
 
     // "No" to the question, or the dialog closed without a file: nothing
-    // shown after it, nothing deleted.
+    // shown after it, nothing deleted; the question comes only after a file
+    // was chosen and read.
     void commandKeepsOld_data()
     {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("answered No") << int(Ui::No);
-        QTest::newRow("dialog closed") << int(Ui::Yes);
+        QTest::addColumn<bool>("fileChosen");
+        QTest::newRow("answered No") << true;
+        QTest::newRow("dialog closed") << false;
     }
     void commandKeepsOld()
     {
-        QFETCH(int, answer);
+        QFETCH(bool, fileChosen);
         addChecklist(Kind::Periodic, wop, 1);
         const QStringList before = snapshot();
-        rec->answers << answer;
+        rec->answers << Ui::No;
         QString shownTemplate;
-        scriptDialog(QString(), &shownTemplate);
+        scriptDialog(fileChosen ? kFixtures + QStringLiteral("answers_mixed.xlsx") : QString(), &shownTemplate);
         QVERIFY(!ChecklistImport::Command(Kind::Periodic, wop, nullptr));
         QCOMPARE(snapshot(), before);
-        QCOMPARE(rec->said(), QStringList{kReplaceQuestion});
-        QVERIFY(rec->shown.first().defaultNo);
-        QCOMPARE(shownTemplate.isEmpty(), answer == Ui::No);
+        QCOMPARE(shownTemplate, QStringLiteral("import/imp_wo.xlsx"));
+        QCOMPARE(rec->said(), fileChosen ? QStringList{kReplaceQuestion} : QStringList());
+        QCOMPARE(rec->shown.first().kind, QStringLiteral("dialog"));
+        if (fileChosen)
+            QVERIFY(rec->shown.last().defaultNo);
+    }
+
+    // Answers as units type them: the summary counts what was taken and
+    // names, by the sheet's rows, the "nie dotyczy" taken as "Tak" and the
+    // answer not read; the list keeps the score its answers give (four
+    // "Tak" of seven, not two).
+    void summaryOfMixedAnswers_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("periodic") << Kind::Periodic;
+        QTest::newRow("annual") << Kind::Annual;
+    }
+    void summaryOfMixedAnswers()
+    {
+        QFETCH(Kind, kind);
+        addChecklist(kind, target(kind), 2);
+        rec->answers << Ui::Yes;
+        const QString file = kFixtures + QStringLiteral("answers_mixed.xlsx");
+        QString shownTemplate;
+        scriptDialog(file, &shownTemplate);
+        QVERIFY(ChecklistImport::Command(kind, target(kind), nullptr));
+        QStringList kinds;
+        for (const auto& s : rec->shown)
+            kinds << s.kind;
+        QCOMPARE(kinds, (QStringList{"dialog", "question", "message"}));
+        QCOMPARE(rec->said(), (QStringList{kReplaceQuestion, kMixedSummary.arg(file)}));
+        const QString key = ChecklistPosition::KeyColumn(kind);
+        const int id = count(QStringLiteral("SELECT ID FROM LK_WYNIKI WHERE %1 = %2").arg(key).arg(target(kind)));
+        QCOMPARE(answers(id), kMixedAnswers);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = %1 AND ODPOWIEDZ = 1")
+                           .arg(id)),
+                 4);
+
+        // Read alone, the workbook tells the same and changes nothing.
+        const QStringList before = snapshot();
+        const ChecklistImport::Workbook book = ChecklistImport::Read(ReadChecklistPosition(kind, target(kind)), file);
+        QVERIFY(book.ok);
+        QCOMPARE(book.notApplicable, (QList<int>{4, 8}));
+        QCOMPARE(book.unread.size(), 1);
+        QCOMPARE(book.unread.first().row, 5);
+        QCOMPARE(book.unread.first().text, QStringLiteral("częściowo"));
+        QCOMPARE(book.blank, 1);
+        QCOMPARE(ChecklistImport::Summary(book, file), kMixedSummary.arg(file));
+        QCOMPARE(snapshot(), before);
+    }
+
+    // Many answers not read: the first ones with their text (a long one
+    // shortened), the rest by their rows.
+    void summaryOfManyUnreadAnswers()
+    {
+        ChecklistImport::Workbook book;
+        book.ok = true;
+        for (int i = 0; i < 22; ++i) {
+            book.rows.append({QString::number(i + 1), QStringLiteral("Czy?"), 0, QString()});
+            book.unread.append({i + 2, i == 0 ? QString(70, u'ż') : QStringLiteral("x")});
+        }
+        const QString summary = ChecklistImport::Summary(book, QStringLiteral("l.xlsx"));
+        QVERIFY2(summary.startsWith(QStringLiteral(
+                     "Zaimportowano listę kontrolną z pliku: l.xlsx\nPytania: 22. Wczytane odpowiedzi: 0 („Tak”: 0, "
+                     "„Nie”: 0). Bez odpowiedzi: 22 (odpowiedź nieodczytana: 22).\n\n")),
+                 qPrintable(summary));
+        QVERIFY(summary.contains(QStringLiteral("\n– wiersz 2: „") + QString(59, u'ż') + QStringLiteral("…”\n")));
+        QVERIFY(summary.contains(QStringLiteral("\n– wiersz 21: „x”\n– dalsze wiersze: 22, 23")));
+        QVERIFY(summary.endsWith(QStringLiteral("dalsze wiersze: 22, 23")));
     }
 
     // Timing of a 300-row import; only when asked for (TV_BENCH_CHECKLISTS=1),

@@ -4,10 +4,15 @@
 #include "DbFixture.h"
 #include "TestMain.h"
 
+#include "DeletedWith.h"
+#include "GoalResult.h"
 #include "ProductInfo.h"
+#include "RaportPrnGoals.h"
 #include "db/DbQuery.h"
 #include "uAppDM.h"
 #include "uHelper.h"
+
+#include <QHash>
 
 namespace {
 
@@ -32,6 +37,56 @@ void run(const QString& sql)
     Db::Query q(AppDM->icMain);
     q.setSql(sql);
     q.execute();
+}
+
+// A result stored by version 3.7, beside the one text of its report (or
+// other column) filled: goals start at 0 there, lines as typed.
+struct Seeded {
+    const char* name;
+    bool line; // a periodic report's line, else the goal's year
+    const char* column; // filled beside the percentage; none: nothing
+    const char* text;
+    int percent; // stored; -1: none (a line never reported)
+    int after; // -1: empty after the update
+    bool reported; // after the update: a result stands (figure or text)
+};
+
+const Seeded kSeeded[] = {
+    {"goal, nothing beside 0", false, nullptr, nullptr, 0, -1, false},
+    {"goal, blanks beside 0", false, "OSIAGNIETA_WARTOSC", "  ", 0, -1, false},
+    {"goal, value reached", false, "OSIAGNIETA_WARTOSC", "0 umów", 0, 0, true},
+    {"goal, tasks taken", false, "PODJETE_ZADANIA", "Złożono wniosek o dofinansowanie", 0, 0, true},
+    {"goal, tasks not carried out", false, "NAJW_NIEZR_ZADANIA", "Remont sali", 0, 0, true},
+    {"goal, reasons", false, "PRZYCZYNY_BRAKU_REALIZACJI", "brak dofinansowania zewnętrznego", 0, 0, true},
+    {"goal, remarks", false, "SPR_REALIZACJI_UWAGI", "Przeniesiony na następny rok", 0, 0, true},
+    {"goal, 60 alone", false, nullptr, nullptr, 60, 60, true},
+    // Neither the plan's remarks nor a measure's quantity (stored 0 by its
+    // form unasked) report a result.
+    {"goal, plan remarks only", false, "UWAGI", "cel z planu", 0, -1, false},
+    {"goal, measure quantity only", false, "ILOSC_ZREAL_CL", "0", 0, -1, false},
+    {"line, nothing beside 0", true, nullptr, nullptr, 0, -1, false},
+    {"line, blanks beside 0", true, "WARTOSC", " ", 0, -1, false},
+    {"line, value reached", true, "WARTOSC", "0 z 4", 0, 0, true},
+    {"line, actions", true, "OPIS_DZIALAN", "wstrzymane do czasu decyzji", 0, 0, true},
+    {"line, remedial actions", true, "DZIALANIA_ZARADCZE", "Wniosek do organu prowadzącego", 0, 0, true},
+    {"line, 40 alone", true, nullptr, nullptr, 40, 40, true},
+    {"line, never reported", true, nullptr, nullptr, -1, -1, false},
+    // Reported in words without a figure: nothing to empty, still reported.
+    {"line, text without a figure", true, "OPIS_DZIALAN", "opóźnione", -1, -1, true},
+};
+
+// What the update from version 3.7 leaves of each seeded result, what
+// the delete questions count as reported and what the simplified plan
+// report prints, by seeded case; one database, seeded with every case
+// and brought up to date once.
+struct AfterUpdate {
+    QHash<QString, QString> percent, reported, printed;
+    int linesCounted = -1, entriesCounted = -1;
+};
+AfterUpdate& afterUpdate()
+{
+    static AfterUpdate a;
+    return a;
 }
 
 } // namespace
@@ -61,6 +116,95 @@ class TstGoalReports : public QObject, protected DbFixture {
                                    "LEFT JOIN CELE CEL ON CEL.ID = RRP.FK_CEL_RRP WHERE RRP.FK_RRL_RRP = %1 "
                                    "ORDER BY CEL.CEL")
                         .arg(rrl));
+    }
+
+    // Seeds every case into a database of version 3.7 and updates it once.
+    bool updateSeededReleasedDatabase()
+    {
+        if (!setUpReleasedDatabase())
+            return false;
+        {
+            TAppDM dm;
+            if (!dm.Connected())
+                return false;
+            run("INSERT INTO UZYTKOWNICY (ID, NAZWISKO) VALUES (1, 'Nowak')");
+            run("INSERT INTO POSTEPOWANIA (ID, ROK, FK_UZT_PST, FK_RJD_PST) VALUES (1, 2024, 1, 1)");
+            run("INSERT INTO RAPORTY_REALIZACJI (ID, FK_PST_RRL, OKRES) VALUES (21, 1, 1)");
+            int id = 100;
+            for (const Seeded& c : kSeeded) {
+                ++id;
+                // Each line has a goal of its own, reported as nothing.
+                Db::Query q(AppDM->icMain);
+                q.setSql(QStringLiteral("INSERT INTO CELE (ID, FK_PST_CEL, PRIORYTET, VER, LP, CEL, PROCENT) "
+                                        "VALUES (:ID, 1, 1, 0, :LP, :CEL, :PROCENT)"));
+                q.setParam(QStringLiteral("ID"), id);
+                q.setParam(QStringLiteral("LP"), id - 100);
+                q.setParam(QStringLiteral("CEL"), QString::fromUtf8(c.name));
+                q.setParam(QStringLiteral("PROCENT"), c.line ? 0 : c.percent);
+                q.execute();
+                if (c.line) {
+                    q.setSql(QStringLiteral("INSERT INTO RAPORTY_REALIZACJI_POZYCJE (ID, FK_RRL_RRP, FK_CEL_RRP, "
+                                            "PROCENT) VALUES (:ID, 21, :ID, :PROCENT)"));
+                    q.clearParams();
+                    q.setParam(QStringLiteral("ID"), id);
+                    q.setParam(QStringLiteral("PROCENT"),
+                               c.percent < 0 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(c.percent));
+                    q.execute();
+                }
+                if (c.column) {
+                    q.setSql(QStringLiteral("UPDATE %1 SET %2 = :T WHERE ID = :ID")
+                                 .arg(c.line ? "RAPORTY_REALIZACJI_POZYCJE" : "CELE", c.column));
+                    q.clearParams();
+                    q.setParam(QStringLiteral("T"), QString::fromUtf8(c.text));
+                    q.setParam(QStringLiteral("ID"), id);
+                    q.execute();
+                }
+            }
+        }
+        if (!updateToCurrentScripts() || !rec->shown.isEmpty())
+            return false;
+        TAppDM dm;
+        if (!dm.Connected())
+            return false;
+        AfterUpdate& a = afterUpdate();
+        const Report::Section print = RaportPrn::planReportPage(1, true);
+        const Report::Table* table = nullptr;
+        for (const Report::Block& b : print.blocks)
+            if (b.table && !table)
+                table = b.table.get();
+        if (!table)
+            return false;
+        int goalColumn = -1, percentColumn = -1;
+        for (int c = 0; c < table->columns().size(); ++c) {
+            if (table->columns()[c].caption == QLatin1String("Cel"))
+                goalColumn = c;
+            if (table->columns()[c].caption == QStringLiteral("Stopień realizacji w %"))
+                percentColumn = c;
+        }
+        for (const auto& r : table->rows())
+            if (r.kind == Report::Table::Kind::Data)
+                a.printed.insert(r.cells.value(goalColumn), r.cells.value(percentColumn));
+        for (const Seeded& c : kSeeded) {
+            const QString name = QString::fromUtf8(c.name);
+            const QString where = QStringLiteral(" WHERE CEL.CEL = '%1'").arg(name);
+            if (c.line) {
+                const QString from = QStringLiteral(" FROM RAPORTY_REALIZACJI_POZYCJE L "
+                                                    "JOIN CELE CEL ON CEL.ID = L.FK_CEL_RRP") + where;
+                a.percent.insert(name, rows("SELECT COALESCE(L.PROCENT, -1)" + from).value(0));
+                a.reported.insert(name, rows("SELECT COUNT(*)" + from + " AND " +
+                                             GoalResult::LineReported(QStringLiteral("L"))).value(0));
+            } else {
+                const QString from = QStringLiteral(" FROM CELE CEL") + where;
+                a.percent.insert(name, rows("SELECT COALESCE(CEL.PROCENT, -1)" + from).value(0));
+                a.reported.insert(name, rows("SELECT COUNT(*)" + from + " AND " +
+                                             GoalResult::GoalReported(QStringLiteral("CEL"))).value(0));
+            }
+        }
+        // The delete questions count through the same definition.
+        const QList<DeletedWith::Count> lines = DeletedWith::GoalReportLines(QStringLiteral("SELECT ID FROM CELE"));
+        a.linesCounted = lines.isEmpty() ? 0 : lines.first().number;
+        a.entriesCounted = DeletedWith::GoalReportEntries(QStringLiteral("21")).number;
+        return true;
     }
 
 private slots:
@@ -179,6 +323,40 @@ private slots:
         QCOMPARE(rows("SELECT COALESCE(RRP.PROCENT, -1) FROM RAPORTY_REALIZACJI_POZYCJE RRP "
                       "JOIN CELE CEL ON CEL.ID = RRP.FK_CEL_RRP WHERE CEL.CEL = 'c'"),
                  QStringList{"-1"});
+    }
+
+    // From a database of the released version 3.7, where every goal's
+    // result starts at 0: the 0 stays wherever any text of its report was
+    // entered beside it, and becomes empty only where nothing was; a figure
+    // above 0 always stays. The delete questions count as reported exactly
+    // the results that stand after the update or have a text, and the plan
+    // report prints the 0 that stayed.
+    void releasedZeroStaysBesideAnyReportText_data()
+    {
+        QTest::addColumn<bool>("line");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<bool>("reported");
+        for (const Seeded& c : kSeeded)
+            QTest::newRow(c.name) << c.line << c.after << c.reported;
+    }
+    void releasedZeroStaysBesideAnyReportText()
+    {
+        QFETCH(bool, line);
+        QFETCH(int, after);
+        QFETCH(bool, reported);
+        AfterUpdate& a = afterUpdate();
+        if (a.percent.isEmpty())
+            QVERIFY2(updateSeededReleasedDatabase(), qPrintable(rec->texts().join('\n')));
+        const QString name = QString::fromUtf8(QTest::currentDataTag());
+        QCOMPARE(a.percent.value(name), QString::number(after));
+        QCOMPARE(a.reported.value(name), reported ? QStringLiteral("1") : QStringLiteral("0"));
+        // The goal's own print: the yearly degree; a line's goal was never reported.
+        QCOMPARE(a.printed.value(name), line || after < 0 ? QString() : QString::number(after));
+        int reportedLines = 0;
+        for (const Seeded& c : kSeeded)
+            reportedLines += c.line && c.reported;
+        QCOMPARE(a.linesCounted, reportedLines);
+        QCOMPARE(a.entriesCounted, reportedLines);
     }
 
     // A database of the released version 3.7: its unnumbered goals are numbered

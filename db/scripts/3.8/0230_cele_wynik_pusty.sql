@@ -5,11 +5,13 @@
 -- stay empty). An empty percentage means "no result": pages and prints show
 -- it blank.
 --
--- Items and goals stored so far started at 0. A 0 with nothing else
--- entered beside it (for an item: no value reached, no description of the
--- actions, no remedial actions; for a goal: no value reached at the end of
--- the year) cannot be told from one never reported and becomes empty; a 0
--- with any of those texts was reported and stays.
+-- Items and goals stored so far started at 0. Whether a result was reported
+-- is said once, by the views V_CELE_WYNIK and V_RRP_WYNIK below, which the
+-- program also reads (what a delete takes along). A 0 stays wherever any
+-- text of its report was entered beside it: a goal reported as not carried
+-- out at all ("brak dofinansowania", 0 %) keeps its 0. Only a 0 with
+-- nothing entered beside it cannot be told from one never reported, and
+-- becomes empty.
 
 ALTER TABLE CELE ALTER PROCENT DROP NOT NULL;
 
@@ -40,11 +42,40 @@ END^
 
 SET TERM ; ^
 
+-- WPISANO_TEKST: any text of the report beside the percentage was entered;
+-- WPISANO_WYNIK: a result was reported, the percentage or any such text.
+
+-- A goal's yearly report: the value reached, the tasks taken, the tasks not
+-- carried out, the reasons for not carrying them out and the remarks. The
+-- goal's measures are not part of it: their forms store 0 unasked.
+CREATE OR ALTER VIEW V_CELE_WYNIK (ID, FK_PST_CEL, WPISANO_TEKST, WPISANO_WYNIK) AS
+SELECT C.ID, C.FK_PST_CEL, C.WPISANO_TEKST,
+       CASE WHEN C.PROCENT IS NOT NULL OR C.WPISANO_TEKST = 1 THEN 1 ELSE 0 END
+FROM (SELECT ID, FK_PST_CEL, PROCENT,
+             CASE WHEN COALESCE(TRIM(OSIAGNIETA_WARTOSC), '') <> ''
+                    OR COALESCE(TRIM(PODJETE_ZADANIA), '') <> ''
+                    OR COALESCE(TRIM(NAJW_NIEZR_ZADANIA), '') <> ''
+                    OR COALESCE(TRIM(PRZYCZYNY_BRAKU_REALIZACJI), '') <> ''
+                    OR COALESCE(TRIM(SPR_REALIZACJI_UWAGI), '') <> ''
+                  THEN 1 ELSE 0 END AS WPISANO_TEKST
+      FROM CELE) C;
+
+-- A line of a periodic report: the value reached, the description of the
+-- actions and the remedial actions.
+CREATE OR ALTER VIEW V_RRP_WYNIK (ID, FK_RRL_RRP, FK_CEL_RRP, WPISANO_TEKST, WPISANO_WYNIK) AS
+SELECT L.ID, L.FK_RRL_RRP, L.FK_CEL_RRP, L.WPISANO_TEKST,
+       CASE WHEN L.PROCENT IS NOT NULL OR L.WPISANO_TEKST = 1 THEN 1 ELSE 0 END
+FROM (SELECT ID, FK_RRL_RRP, FK_CEL_RRP, PROCENT,
+             CASE WHEN COALESCE(TRIM(WARTOSC), '') <> ''
+                    OR COALESCE(TRIM(OPIS_DZIALAN), '') <> ''
+                    OR COALESCE(TRIM(DZIALANIA_ZARADCZE), '') <> ''
+                  THEN 1 ELSE 0 END AS WPISANO_TEKST
+      FROM RAPORTY_REALIZACJI_POZYCJE) L;
+
 UPDATE RAPORTY_REALIZACJI_POZYCJE SET PROCENT = NULL
 WHERE PROCENT = 0
-  AND COALESCE(TRIM(WARTOSC), '') = ''
-  AND COALESCE(TRIM(OPIS_DZIALAN), '') = ''
-  AND COALESCE(TRIM(DZIALANIA_ZARADCZE), '') = '';
+  AND ID IN (SELECT ID FROM V_RRP_WYNIK WHERE WPISANO_TEKST = 0);
 
 UPDATE CELE SET PROCENT = NULL
-WHERE PROCENT = 0 AND COALESCE(TRIM(OSIAGNIETA_WARTOSC), '') = '';
+WHERE PROCENT = 0
+  AND ID IN (SELECT ID FROM V_CELE_WYNIK WHERE WPISANO_TEKST = 0);
