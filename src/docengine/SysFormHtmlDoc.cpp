@@ -45,116 +45,31 @@ QHash<QString, TSysFormHtmlDoc::CataloguePicker>& cataloguePickers()
 
 QString caption() { return Helper::AppCaption(); }
 
-// The user's entries as one comparable text: every field's name and state,
-// in page order.
-const char* kStateFunction = R"JS(
-function tvFormState() {
-  var out = [];
-  var skip = {submit: 1, button: 1, image: 1, reset: 1, file: 1};
-  document.querySelectorAll('input,textarea,select').forEach(function (el) {
-    var t = el.tagName === 'INPUT' ? (el.type || '').toLowerCase() : '';
-    if (skip[t]) return;
-    var v;
-    if (t === 'checkbox' || t === 'radio') v = el.checked ? '1' : '0';
-    else if (el.tagName === 'SELECT')
-      v = Array.prototype.map.call(el.options, function (o) { return o.selected ? '1' : '0'; }).join('');
-    else v = String(el.value);
-    out.push([el.name || '', v]);
-  });
-  return JSON.stringify(out);
+// The window's scripts (scripts/*.js, compiled in), each defining the
+// function of its job; a call runs them and then the function.
+QString pageCall(std::initializer_list<const char*> files, const QString& call)
+{
+    QString js;
+    for (const char* f : files)
+        js += DocumentView::Script(QString::fromLatin1(f)) + u'\n';
+    return js + call + u';';
 }
-)JS";
 
-// Writes field values by the rules of the templates: "rb_" fields check the
-// radio button with that number, "cbx_" fields are ticked by "checked" (never
-// unticked), other fields take the value or, when appending, get it on a new
-// line below their text.
-const char* kFillScript = R"JS(
-(function (ops) {
-  ops.forEach(function (op) {
-    try {
-      var name = op[0], v = op[1], append = op[2];
-      var els = document.getElementsByName(name);
-      if (!els.length) return;
-      if (name.indexOf('rb_') === 0) {
-        var i = parseInt(v, 10);
-        if (!isNaN(i) && els[i]) els[i].checked = true;
-        return;
-      }
-      var el = els[0];
-      if (name.indexOf('cbx_') === 0 && el.type === 'checkbox') {
-        if (v === 'checked') el.checked = true;
-        return;
-      }
-      if (append) { var cur = el.value || ''; v = cur ? cur + '\n' + v : v; }
-      el.value = v;
-    } catch (e) {}
-  });
-  return tvFormState();
-})(%1)
-)JS";
+QString json(const QJsonArray& value) { return QString::fromUtf8(QJsonDocument(value).toJson(QJsonDocument::Compact)); }
 
-// The state of every field is copied into the page's attributes, so that
-// the body's HTML carries it; a frozen copy has its fields replaced by their
-// values, its scripts and forms removed, and for Word and PDF the no_print
-// rows dropped.
-const char* kSnapshotScript = R"JS(
-(function (freeze, dropNoPrint) {
-  try {
-    if (!document.body) return JSON.stringify({ok: false, error: 'Strona nie ma treści.'});
-    var live = document.body.querySelectorAll('input,textarea,select');
-    var skip = {submit: 1, button: 1, image: 1, reset: 1, file: 1};
-    live.forEach(function (el) {
-      if (el.tagName === 'INPUT') {
-        var t = (el.type || '').toLowerCase();
-        if (t === 'checkbox' || t === 'radio') {
-          if (el.checked) el.setAttribute('checked', 'checked'); else el.removeAttribute('checked');
-        } else if (!skip[t]) {
-          el.setAttribute('value', el.value);
-        }
-      } else if (el.tagName === 'TEXTAREA') {
-        el.textContent = el.value;
-      } else {
-        for (var k = 0; k < el.options.length; ++k) {
-          var o = el.options[k];
-          if (o.selected) o.setAttribute('selected', 'selected'); else o.removeAttribute('selected');
-        }
-      }
-    });
-    if (!freeze)
-      return JSON.stringify({ok: true, body: document.body.innerHTML, state: tvFormState(), changes: window.tvChanges || 0});
-    var clone = document.body.cloneNode(true);
-    var frozen = clone.querySelectorAll('input,textarea,select');
-    for (var i = 0; i < frozen.length && i < live.length; ++i) {
-      var src = live[i], dst = frozen[i], rep = null;
-      var type = src.tagName === 'INPUT' ? (src.type || '').toLowerCase() : '';
-      if (type === 'checkbox' || type === 'radio') {
-        rep = document.createElement('font');
-        rep.className = 'check';
-        rep.textContent = src.checked ? '[X]' : '[ ]';
-      } else if (!skip[type]) {
-        rep = document.createDocumentFragment();
-        var v = String(src.value || '');
-        if (!v) rep.appendChild(document.createTextNode('\u00a0'));
-        v.split('\n').forEach(function (line, n) {
-          if (n) rep.appendChild(document.createElement('br'));
-          if (line) rep.appendChild(document.createTextNode(line));
-        });
-      }
-      if (rep) dst.parentNode.replaceChild(rep, dst); else dst.parentNode.removeChild(dst);
-    }
-    clone.querySelectorAll('script').forEach(function (s) { s.remove(); });
-    clone.querySelectorAll('form').forEach(function (f) {
-      while (f.firstChild) f.parentNode.insertBefore(f.firstChild, f);
-      f.remove();
-    });
-    if (dropNoPrint) clone.querySelectorAll('tr.no_print').forEach(function (r) { r.remove(); });
-    return JSON.stringify({ok: true, body: clone.innerHTML});
-  } catch (e) {
-    return JSON.stringify({ok: false, error: String(e)});
-  }
-})(%1, %2)
-)JS";
+QString stateCall() { return pageCall({"state.js"}, QStringLiteral("tvFormState()")); }
+
+QString fillCall(const QJsonArray& ops, bool notify)
+{
+    return pageCall({"state.js", "fill.js"},
+                    QStringLiteral("tvFill(%1, %2)").arg(json(ops), notify ? QStringLiteral("true") : QStringLiteral("false")));
+}
+
+QString snapshotCall(bool freeze)
+{
+    return pageCall({"state.js", "freeze.js"},
+                    QStringLiteral("tvSnapshot(%1)").arg(freeze ? QStringLiteral("true") : QStringLiteral("false")));
+}
 
 // The empty page a ready page shows: the program's stylesheet loaded.
 QString shellFile()
@@ -180,11 +95,6 @@ QString shellFile()
 void prepareNextPage()
 {
     QTimer::singleShot(0, qApp, &TSysFormHtmlDoc::PrepareNextPage);
-}
-
-QString withState(const QString& script)
-{
-    return QString::fromLatin1(kStateFunction) + script;
 }
 
 // The borderless notice shown while an export runs; a child of the
@@ -453,7 +363,7 @@ void TSysFormHtmlDoc::onLoadDone(bool ok)
         return;
     }
     if (!FillOnLoad) {
-        wb->runScript(withState(QStringLiteral("tvFormState()")), [self](const QVariant& state) {
+        wb->runScript(stateCall(), [self](const QVariant& state) {
             if (!self)
                 return;
             self->setBaseline(state);
@@ -470,10 +380,8 @@ void TSysFormHtmlDoc::onLoadDone(bool ok)
     QJsonArray arr;
     for (const auto& op : ops)
         arr.append(QJsonArray{op.name, op.value, op.append});
-    const QString js = QString::fromLatin1(kFillScript)
-                           .arg(QString::fromUtf8(QJsonDocument(arr).toJson(QJsonDocument::Compact)));
     // The fill answers with the filled fields: what the user starts from.
-    wb->runScript(withState(js), [self](const QVariant& state) {
+    wb->runScript(fillCall(arr, false), [self](const QVariant& state) {
         if (!self)
             return;
         self->setBaseline(state);
@@ -491,14 +399,8 @@ void TSysFormHtmlDoc::setBaseline(const QVariant& state)
 
 void TSysFormHtmlDoc::SetControlValue(const QString& name, const QString& value, bool append)
 {
-    const QJsonArray arr{QJsonArray{name, value, append}};
-    wb->runScript(QString::fromLatin1(kFillScript)
-                      .arg(QString::fromUtf8(QJsonDocument(arr).toJson(QJsonDocument::Compact))));
     // A picked value is a change like a typed one: the page's handlers follow.
-    const QString quotedName = QString::fromUtf8(QJsonDocument(QJsonArray{name}).toJson(QJsonDocument::Compact));
-    wb->runScript(QStringLiteral("(function (n) { var e = document.getElementsByName(n[0])[0];"
-                                 " if (e) e.dispatchEvent(new Event('change', {bubbles: true})); return true; })(%1)")
-                      .arg(quotedName));
+    wb->runScript(fillCall(QJsonArray{QJsonArray{name, value, append}}, true));
 }
 
 void TSysFormHtmlDoc::updateButtons()
@@ -622,7 +524,7 @@ void TSysFormHtmlDoc::checkClose()
     m_closeRequested = false;
     setBusy(true);
     QPointer<TSysFormHtmlDoc> self(this);
-    wb->runScript(withState(QStringLiteral("tvFormState()")), [self](const QVariant& state) {
+    wb->runScript(stateCall(), [self](const QVariant& state) {
         if (!self)
             return;
         self->m_closeRequested = false; // a second "Zamknij" meanwhile asks nothing more
@@ -667,12 +569,11 @@ void TSysFormHtmlDoc::SaveDocument(const QString& path, const QString& ext, bool
     // Ended here if the page never answers (its process ended).
     m_running = done ? done : Done([](bool) {});
     m_runningPath = path;
-    const bool dropNoPrint = ext == QLatin1String("doc") || ext == QLatin1String("pdf");
-    const QString js = QString::fromLatin1(kSnapshotScript)
-                           .arg(freeze ? QStringLiteral("true") : QStringLiteral("false"),
-                                dropNoPrint ? QStringLiteral("true") : QStringLiteral("false"));
+    // Every frozen copy, whatever it becomes (print, PDF, Word, HTML), holds
+    // what the page shows and prints: one rule, in the page's freeze.
+    Q_UNUSED(ext);
     QPointer<TSysFormHtmlDoc> self(this);
-    wb->runScript(withState(js), [self, path, freeze, done](const QVariant& result) {
+    wb->runScript(snapshotCall(freeze), [self, path, freeze, done](const QVariant& result) {
         if (!self)
             return;
         self->m_running = nullptr;

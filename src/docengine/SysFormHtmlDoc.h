@@ -54,7 +54,8 @@ public:
 
     using Done = std::function<void(bool ok)>;
     // Writes the page with the user's entries to path (ext "htm", "doc" or
-    // "pdf"; frozen copies have their controls replaced by their values).
+    // "pdf"). A frozen copy, whatever it is for, holds what the page shows
+    // and prints, its fields replaced by their values (scripts/freeze.js).
     // Nothing is written when the page cannot be read; failures are told
     // to the user. done runs only while the window lives.
     void SaveDocument(const QString& path, const QString& ext, bool freeze, Done done = {});

@@ -113,15 +113,16 @@ QString reportRow(const WorkList& list, int r, int shown, bool hidden)
     row += QStringLiteral("<td class='textcenter' id='%1'>").arg(name(5, r)) + TextCell(list.entry(kResources, r, 5))
         + QStringLiteral("</td>\n");
     row += Cell(QStringLiteral("<input type='text' id='") + x6 + QStringLiteral("' name='") + x6
-                + QStringLiteral("' value=\"") + HtmlEscape(list.entry(own, r, 6)) + QStringLiteral("\" def='") + x6
+                + QStringLiteral("' value=\"") + DocKit::LineValue(list.entry(own, r, 6)) + QStringLiteral("\" def='") + x6
                 + QStringLiteral("' size=8 class='edit' onChange='x7change(this);'><input type='submit' name='_date_")
                 + x6 + QStringLiteral("' class='cal' value='&#9660;'>"));
     row += QStringLiteral("<td class='textcenter' id='%1'></td>\n").arg(name(7, r));
     row += dateCell(list, own, r, 8);
     row += textCell(list, kResources, r, 6);
-    // No def: the planned way is not a field the window fills.
+    // No def: the planned way is not a field the window fills. It starts
+    // from tab 9's text box, whose lines it keeps apart.
     row += Cell(QStringLiteral("<input style='WIDTH: 99%' class='edit' name=") + name(10, r) + QStringLiteral(" value=\"")
-                + HtmlEscape(planned) + QStringLiteral("\">"));
+                + DocKit::LineValue(planned) + QStringLiteral("\">"));
     row += areaCell(list, own, r, 11);
     row += DocKit::RowEnd();
     return row;

@@ -152,9 +152,28 @@ QString Cell(const QString& content)
 
 QString TextCell(const QString& value) { return HtmlTemplate::TextCell(value); }
 
+QString OneLine(const QString& text)
+{
+    if (!text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    static const QString ends = QStringLiteral(".!?;:,\u2026");
+    QString out;
+    for (QString line : QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n').split(u'\n')) {
+        line = line.trimmed();
+        if (line.isEmpty())
+            continue;
+        if (!out.isEmpty())
+            out += ends.contains(out.back()) ? QStringLiteral(" ") : QStringLiteral("; ");
+        out += line;
+    }
+    return out;
+}
+
+QString LineValue(const QString& value) { return HtmlEscape(OneLine(value)); }
+
 QString Input(const QString& name, const QString& value, const QString& extra)
 {
-    QString s = QStringLiteral("<input type='text' name='") + name + QStringLiteral("' value=\"") + HtmlEscape(value)
+    QString s = QStringLiteral("<input type='text' name='") + name + QStringLiteral("' value=\"") + LineValue(value)
         + QStringLiteral("\" def='") + name + u'\'';
     if (!extra.isEmpty())
         s += u' ' + extra;
@@ -171,7 +190,7 @@ QString TextArea(const QString& name, const QString& content, const QString& wid
 
 QString DateField(const QString& name, const QString& value)
 {
-    return QStringLiteral("<input type='text' name='") + name + QStringLiteral("' value=\"") + HtmlEscape(value)
+    return QStringLiteral("<input type='text' name='") + name + QStringLiteral("' value=\"") + LineValue(value)
         + QStringLiteral("\" def='") + name + QStringLiteral("' size=8 class='edit'>")
         + QStringLiteral("<input type='submit' name='_date_") + name
         + QStringLiteral("' class='cal' value='&#9660;'>");

@@ -83,12 +83,21 @@ QString RowEnd(); // "</tr>\n"
 QString Cell(const QString& content);
 // A saved value as cell text: escaped, line feeds as "<br>".
 QString TextCell(const QString& value);
-// <input type='text' name='n' value="v" def='n' [extra]>, value escaped.
+// A text of several lines (a text box's, from another tab) as the value of
+// a one-line field, reading as its lines did: each line trimmed, empty ones
+// left out, joined by a blank after a line that ends a sentence or a clause
+// (". ! ? ; : ," or "…") and by "; " otherwise. The browser would drop the
+// line breaks of a one-line field's value and glue "…w dzienniku.Wprowadzić…".
+QString OneLine(const QString& text);
+// The value attribute's text of a one-line field: OneLine, escaped. Every
+// one-line field the generators write takes its value through it.
+QString LineValue(const QString& value);
+// <input type='text' name='n' value="v" def='n' [extra]>, value as LineValue.
 QString Input(const QString& name, const QString& value, const QString& extra = QString());
 // The frame's text area, content escaped.
 QString TextArea(const QString& name, const QString& content, const QString& width = QStringLiteral("98%"),
                  int rows = 8);
-// The frame's date field with its picker button.
+// The frame's date field with its picker button (value as LineValue).
 QString DateField(const QString& name, const QString& value);
 // <input type='radio' name='n' value='v' [CHECKED]>, no def.
 QString Radio(const QString& name, const QString& value, bool checked);

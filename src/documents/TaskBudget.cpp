@@ -99,11 +99,11 @@ QString cellOf(const CellSpec& s, int position, int r, const WorkList& list)
     case CellSpec::OwnInput:
         // No def: the fill step leaves the summary's own column alone.
         return QStringLiteral("<td class='textcenter'><input style='WIDTH: 99%' class=edit name=%1 value=\"%2\"></td>\n")
-            .arg(name, HtmlEscape(value));
+            .arg(name, DocKit::LineValue(value));
     case CellSpec::Input:
     case CellSpec::KeyUpInput: {
         QString cell = QStringLiteral("<td class='textcenter'><input style='WIDTH: 99%' class=edit name=%1 value=\"%2\" def='%1'")
-                           .arg(name, HtmlEscape(value));
+                           .arg(name, DocKit::LineValue(value));
         // The id lets the row's script find the input after the row.
         if (s.kind == CellSpec::KeyUpInput)
             cell += QStringLiteral(" id='%1' onkeyup='x%2change(this);'").arg(name).arg(position);

@@ -21,6 +21,7 @@
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -61,6 +62,8 @@ private slots:
     void fillsDefaultsAfterLoad();
     void saveAndReopenKeepsEntries();
     void frozenCopy();
+    void frozenCopyHoldsWhatThePagePrints_data();
+    void frozenCopyHoldsWhatThePagePrints();
     void saveFailureIsReported();
     void navigationIsBlocked();
     void datePicker_data();
@@ -96,7 +99,7 @@ void TestDocengineWeb::initTestCase()
     QVERIFY(m_folder->isValid());
     QDir().mkpath(m_folder->file(QStringLiteral("htmldoc")));
     QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/docengine/data/test_tab1.htm"), templatePath()));
-    for (const char* name : {"ready_tab1.htm", "ready.css", "ready_tlo.css"})
+    for (const char* name : {"ready_tab1.htm", "ready.css", "ready_tlo.css", "freeze_tab1.htm", "freeze_print.css"})
         QVERIFY(QFile::copy(QStringLiteral(TV_TESTS_DIR "/docengine/data/") + QLatin1String(name),
                             m_folder->file(QStringLiteral("htmldoc/") + QLatin1String(name))));
     for (const char* name : {"lkit_tab1.htm", "rpd_tab1.htm", "kk_tab3.htm", "htmldoc.css", "htmldoc.js", "rpd.css"})
@@ -178,6 +181,84 @@ void TestDocengineWeb::frozenCopy()
     QVERIFY(!text.contains("<input", Qt::CaseInsensitive));
     QVERIFY(!text.contains("<form", Qt::CaseInsensitive));
     QVERIFY(text.contains("z szablonu<br>dopisek"));
+}
+
+// One rule for every paper: what the page does not show, or its print
+// rules leave out, is not in the frozen copy that print, PDF, Word and HTML
+// are made from; what it shows is, numbered as shown.
+void TestDocengineWeb::frozenCopyHoldsWhatThePagePrints_data()
+{
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
+    const QStringList shown = {QString::fromUtf8("Papier jak strona"), QStringLiteral("Tekst pogrubiony"),
+                               QStringLiteral("Pierwszy pokazany"), QStringLiteral("Trzeci pokazany"),
+                               QStringLiteral("Widoczny w ukrytym"), QStringLiteral("[X]"),
+                               QDate::currentDate().toString("dd.MM.yyyy"), QStringLiteral(".wazne")};
+    const QStringList hidden = {QString::fromUtf8("Instrukcja dla wypełniającego"),
+                                QString::fromUtf8("Podpowiedź ekranowa"), QStringLiteral("Arkusz druku pomija"),
+                                QString::fromUtf8("Zwykła klasa bez druku"), QStringLiteral("Niewidoczny akapit"),
+                                QStringLiteral("Ukryty obok"), QStringLiteral("Drugi ukryty"),
+                                QStringLiteral("Czwarty ukryty"), QString::fromUtf8("Usuń"),
+                                QString::fromUtf8("Dodaj pozycję"), QString::fromUtf8("Wartość pola ukrytego"),
+                                QString::fromUtf8("\u25bc"), QStringLiteral("<input"), QStringLiteral("<button"),
+                                QStringLiteral("<select")};
+    QTest::newRow("handed to a ready page") << "ready" << shown << (hidden + QStringList{QString::fromUtf8("Wzór wiersza")});
+    QTest::newRow("loaded from its file") << "file" << shown << (hidden + QStringList{QString::fromUtf8("Wzór wiersza")});
+    // The engine's classes hold without the program's stylesheet; the
+    // prototype row, hidden only by that sheet, is then shown.
+    QTest::newRow("without the program's stylesheet")
+        << "bare" << (shown + QStringList{QString::fromUtf8("Wzór wiersza")}) << hidden;
+}
+
+void TestDocengineWeb::frozenCopyHoldsWhatThePagePrints()
+{
+    QFETCH(QString, variant);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    RecordingUi rui;
+    QString text;
+    QVERIFY(TextFile::read(m_folder->file(QStringLiteral("htmldoc/freeze_tab1.htm")), text));
+    // A body loading a script is loaded from its file (a ready page has
+    // the program's stylesheet in any case).
+    if (variant == QLatin1String("file") || variant == QLatin1String("bare"))
+        text.replace(QStringLiteral("<h1>"), QStringLiteral("<script src=\"program_dir://htmldoc/htmldoc.js\"></script>\n<h1>"));
+    if (variant == QLatin1String("bare"))
+        text.remove(QStringLiteral("<link rel=\"stylesheet\" href=\"program_dir://htmldoc/htmldoc.css\">"));
+    const QString tmpl = m_folder->file(QStringLiteral("htmldoc/freeze_%1.htm").arg(variant));
+    QVERIFY(TextFile::write(tmpl, text));
+    if (variant == QLatin1String("ready")) {
+        TSysFormHtmlDoc::PrepareNextPage();
+        QTRY_VERIFY_WITH_TIMEOUT(TSysFormHtmlDoc::NextPageReady(), 20000);
+    }
+    NoteDoc doc;
+    QVERIFY(openAndWait(doc, tmpl));
+    if (variant == QLatin1String("ready"))
+        QVERIFY(doc.wb->wasHanded());
+    else
+        QVERIFY(!doc.wb->wasHanded());
+    const QString out = m_folder->file(QStringLiteral("papier-%1.htm").arg(variant));
+    QVERIFY(saveAndWait(doc, out, "htm", true));
+    QString copy;
+    QVERIFY(TextFile::read(out, copy));
+    const QString body = copy.mid(copy.indexOf(QStringLiteral("<body>")));
+    for (const QString& s : shown)
+        QVERIFY2(body.contains(s), qPrintable(s + QStringLiteral(" missing from\n") + body));
+    for (const QString& s : hidden)
+        QVERIFY2(!body.contains(s), qPrintable(s + QStringLiteral(" left in\n") + body));
+    // A list shows its chosen entry; the rows keep the numbers they show.
+    QCOMPARE(body.count(QString::fromUtf8("niezgodne")), 2);
+    QCOMPARE(body.count(QString::fromUtf8("zgodne")), 2);
+    QStringList numbers;
+    static const QRegularExpression numberCell(QStringLiteral("<tr>\\s*<td>(\\d+)</td>"));
+    for (auto it = numberCell.globalMatch(body); it.hasNext();)
+        numbers << it.next().captured(1);
+    QCOMPARE(numbers.join(u','), QStringLiteral("1,2"));
+    // The page itself is as it was.
+    QCOMPARE(eval(doc, "document.querySelectorAll('button').length + ',' + document.getElementsByName('x2_2').length")
+                 .toString(),
+             QStringLiteral("5,1"));
+    QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
 }
 
 void TestDocengineWeb::saveFailureIsReported()

@@ -252,7 +252,9 @@ private slots:
         QVERIFY(!rows.first().html.contains(QStringLiteral("<b>"))); // the item's text is no markup
         const QString page = expandTemplate(QStringLiteral("5"), p.marks);
         QCOMPARE(formValue(page, QStringLiteral("x6_1")), person);
-        QCOMPARE(formValue(page, QStringLiteral("x8_1")), note);
+        // The checklist's text box starts a one-line field: its lines stay
+        // apart on that line.
+        QCOMPARE(formValue(page, QStringLiteral("x8_1")), QStringLiteral("</textarea><b>zrobione</b> & 'ok'; \"druga\" linia"));
 
         // Saved once, read back as the report's own entries.
         save(QStringLiteral("5"), reportPage({Row{{}, QStringLiteral("0"), QStringLiteral("\"1\" <2>"), person, note, person}}));

@@ -567,6 +567,39 @@ private slots:
         QCOMPARE(marks.Value(QStringLiteral("spacer_small")), QStringLiteral("&nbsp;").repeated(8));
     }
 
+    // A text box's lines as the value of a one-line field: they stay apart
+    // and read as they did.
+    void oneLine_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("one line") << QString::fromUtf8("Wprowadzić kontrolę sald.")
+                                  << QString::fromUtf8("Wprowadzić kontrolę sald.");
+        QTest::newRow("sentences") << QString::fromUtf8("Uzupełnić zapisy w dzienniku.\nWprowadzić kontrolę sald.")
+                                   << QString::fromUtf8("Uzupełnić zapisy w dzienniku. Wprowadzić kontrolę sald.");
+        QTest::newRow("items") << QString::fromUtf8("dziennik\nksięga główna\nkonta pomocnicze")
+                               << QString::fromUtf8("dziennik; księga główna; konta pomocnicze");
+        QTest::newRow("clause ends") << "a,\nb:\nc;\nd?\ne!\nf\u2026\ng" << "a, b: c; d? e! f\u2026 g";
+        QTest::newRow("windows line ends") << "a.\r\nb\rc" << "a. b; c";
+        QTest::newRow("blank lines and blanks") << "  a  \n\n \t\n  b  \n" << "a; b";
+        QTest::newRow("only blanks") << " \n \n" << "";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("blanks kept without lines") << " a  b " << " a  b ";
+    }
+    void oneLine()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, line);
+        QCOMPARE(DocKit::OneLine(text), line);
+        // Every one-line field of the generators takes it.
+        QCOMPARE(DocKit::Input(QStringLiteral("x8_1"), text),
+                 QStringLiteral("<input type='text' name='x8_1' value=\"%1\" def='x8_1'>").arg(HtmlEscape(line)));
+        QVERIFY(DocKit::DateField(QStringLiteral("x5_1"), text).startsWith(
+            QStringLiteral("<input type='text' name='x5_1' value=\"%1\"").arg(HtmlEscape(line))));
+        QCOMPARE(DocKit::LineValue(text + QStringLiteral("\n<\"&>")),
+                 HtmlEscape(DocKit::OneLine(text + QStringLiteral("\n<\"&>"))));
+    }
+
     void wholeValue_data()
     {
         QTest::addColumn<QString>("text");

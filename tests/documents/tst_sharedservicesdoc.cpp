@@ -359,16 +359,20 @@ private slots:
         QCOMPARE(rowsOf(t2).at(0).cells.at(1), nasty);
         QCOMPARE(rowsOf(t2).at(0).cells.at(3), nasty); // x4 cell
         QCOMPARE(valueIn(t2, cell(3, 1)), nasty);
+        // A one-line field keeps the lines apart on its one line.
+        const QString line = DocKit::OneLine(nasty);
+        QCOMPARE(line, QStringLiteral("a \"b\" <c> & d = e </textarea> f; g"));
         const QString t3 = items(QStringLiteral("3"));
-        for (int c : {1, 9, 12})
-            QCOMPARE(valueIn(t3, cell(c, 1)), nasty);
+        QCOMPARE(valueIn(t3, cell(1, 1)), line);
+        QCOMPARE(valueIn(t3, cell(9, 1)), line);
+        QCOMPARE(valueIn(t3, cell(12, 1)), nasty);
         const QString t4 = items(QStringLiteral("4"));
-        QCOMPARE(valueIn(t4, cell(1, 1)), nasty);
+        QCOMPARE(valueIn(t4, cell(1, 1)), line);
         QCOMPARE(valueIn(t4, cell(14, 1)), nasty);
         QCOMPARE(rowsOf(t4).at(0).cells.at(3), nasty); // the unit
         const QString t7 = items(QStringLiteral("7"));
         QCOMPARE(valueIn(t7, cell(7, 1)), nasty);
-        QCOMPARE(valueIn(t7, cell(11, 1)), nasty); // prefilled from 3:9
+        QCOMPARE(valueIn(t7, cell(11, 1)), line); // prefilled from 3:9
         QCOMPARE(rowsOf(t7).at(0).cells.at(4), nasty); // 1:7
         // A fixed field restored from tab 3's page, escaped for its value.
         QCOMPARE(HtmlUnescape(prepare(QStringLiteral("4")).marks.Value(QStringLiteral("jed_name"))), nasty);

@@ -228,18 +228,20 @@ private slots:
         saveTable(8, QStringLiteral("x"), 1, 14, {{11, value}});
         save(7, control(QStringLiteral("x1_1"), value) + control(QStringLiteral("uwagi"), value));
 
-        // Tab 6: its own inputs give the value back to the reader.
+        // Tab 6: its own inputs give the value back to the reader; a
+        // one-line field keeps the lines of a value apart on one line.
+        const QString line = DocKit::OneLine(value);
         QStringList form;
         ParseHtmlFormText(prepare(QStringLiteral("6")).marks.Value(QStringLiteral("items")), form);
-        QVERIFY(form.contains(QStringLiteral("x7_1=") + value));
-        QVERIFY(form.contains(QStringLiteral("x11_1=") + value));
+        QVERIFY(form.contains(QStringLiteral("x7_1=") + line));
+        QVERIFY(form.contains(QStringLiteral("x11_1=") + line));
         QCOMPARE(form.size(), 6);
 
         // Tab 7: the value in its cells, its own first input, its own field.
         const DocKit::Prepared p7 = prepare(QStringLiteral("7"));
         QList<QStringList> rows = rowCells(p7.marks.Value(QStringLiteral("items")));
         QCOMPARE(rows.size(), 1);
-        QCOMPARE(rows.at(0).at(0), value);
+        QCOMPARE(rows.at(0).at(0), line);   // its own input
         QCOMPARE(rows.at(0).at(5), value);  // id 1:12
         QCOMPARE(rows.at(0).at(6), value);  // id 6:7
         QCOMPARE(rows.at(0).at(10), value); // text 6:11

@@ -34,138 +34,13 @@ QWebEngineProfile* documentProfile()
     return profile;
 }
 
+// The page's bridge: Qt's web channel, then our part of the page.
 QString bridgeScript()
 {
     QFile f(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
     f.open(QIODevice::ReadOnly);
-    QString js = QString::fromUtf8(f.readAll());
-    js += QStringLiteral(R"JS(
-(function () {
-  /* While the page is parsed its body stays hidden: a generated document of
-     a few hundred rows was otherwise laid out and painted again at every
-     pause of the parser (dozens of times), which cost far more than the
-     parse itself. The sheet is the document's own, never in its HTML, and
-     goes once the page is parsed: the page is laid out once, whole. */
-  try {
-    var hidden = new CSSStyleSheet();
-    hidden.replaceSync('body { display: none !important; }');
-    /* A text box's size comes from its rows and width, never from its text:
-       the text of the boxes out of view is laid out only when they come
-       into view. A form of a few thousand boxes was otherwise laid out
-       whole before it was shown (the larger part of its opening), and the
-       page looks the same either way. */
-    var lazyBoxes = new CSSStyleSheet();
-    lazyBoxes.replaceSync('textarea { content-visibility: auto; }');
-    document.adoptedStyleSheets = document.adoptedStyleSheets.concat([hidden, lazyBoxes]);
-    document.addEventListener('DOMContentLoaded', function () {
-      document.adoptedStyleSheets = document.adoptedStyleSheets.filter(function (s) { return s !== hidden; });
-    }, true);
-  } catch (e) {}
-})();
-(function () {
-  var bridge = null;
-  new QWebChannel(qt.webChannelTransport, function (ch) {
-    bridge = ch.objects.bridge;
-    if (window.tvChanges) bridge.changed(window.tvChanges);
-  });
-  function fieldOf(name) {
-    var m = /^_[^_]+_(.+)$/.exec(name || '');
-    if (!m) return '';
-    var els = document.getElementsByName(m[1]);
-    return els.length && els[0].value !== undefined ? String(els[0].value) : '';
-  }
-  /* Every change of the user counts (typing, choices, the page's own row
-     buttons): the program knows whether anything is unsaved should the
-     page process end. */
-  window.tvChanges = 0;
-  function changed() {
-    window.tvChanges++;
-    if (bridge) bridge.changed(window.tvChanges);
-  }
-  document.addEventListener('input', changed, true);
-  document.addEventListener('change', changed, true);
-  document.addEventListener('click', function (e) {
-    var t = e.target && e.target.closest ? e.target.closest('input[type=submit],input[type=image],button') : null;
-    if (e.target && e.target.closest && e.target.closest('button,input[type=button]')) changed();
-    if (!t) return;
-    e.preventDefault();
-    if (!bridge) return;
-    var r = t.getBoundingClientRect();
-    var name = t.getAttribute('name') || '';
-    bridge.command(name, t.getAttribute('data') || '', r.left, r.top, r.width, r.height, fieldOf(name));
-  }, true);
-  document.addEventListener('submit', function (e) { e.preventDefault(); }, true);
-  document.addEventListener('keydown', function (e) {
-    var t = e.target;
-    if (e.key === 'Enter' && t && t.tagName === 'INPUT') e.preventDefault();
-  }, true);
-})();
-)JS");
-    return js;
+    return QString::fromUtf8(f.readAll()) + u'\n' + DocumentView::Script(QStringLiteral("bridge.js"));
 }
-
-// Hands a document to a ready page: its head (scripts given as text, run
-// in order as the parser would; stylesheets given as text in place of their
-// links, in force before the body is laid out; the program's stylesheet is
-// there already),
-// then its body, parsed once and put in place whole, its scripts run in
-// order; then the page hears that its document is there. Answers "ok", or
-// why the page could not take it (a body loading scripts from files, whose
-// order only the parser keeps): the document is then loaded from its file.
-const char* kHandOverScript = R"JS(
-(function (p) {
-  try {
-    if (window.tvHanded || !document.body || document.body.firstElementChild || document.body.textContent.trim())
-      return 'used';
-    var range = document.createRange();
-    range.selectNodeContents(document.head);
-    var head = range.createContextualFragment(p.head);
-    var nodes = Array.prototype.slice.call(head.childNodes);
-    for (var i = 0; i < nodes.length; ++i)
-      if (nodes[i].tagName === 'SCRIPT' && nodes[i].hasAttribute('src') && !(nodes[i].getAttribute('src') in p.scripts))
-        return 'script';
-    range.selectNodeContents(document.body);
-    var body = range.createContextualFragment(p.body);
-    if (body.querySelector('script[src]'))
-      return 'script';
-    var parsed = new DOMParser().parseFromString(p.htmlTag + '<head></head>' + p.bodyTag + '</body></html>', 'text/html');
-    window.tvHanded = true;
-    function copyAttributes(from, to) {
-      Array.prototype.forEach.call(from.attributes, function (a) { to.setAttribute(a.name, a.value); });
-    }
-    var present = {};
-    Array.prototype.forEach.call(document.head.querySelectorAll('link[href]'), function (l) { present[l.href] = true; });
-    for (var k = 0; k < nodes.length; ++k) {
-      var n = nodes[k];
-      if (n.tagName === 'META' && n.hasAttribute('charset')) continue;
-      if (n.tagName === 'LINK' && present[n.href]) continue;
-      if (n.tagName === 'LINK' && n.getAttribute('href') in p.styles && n.rel.trim().toLowerCase() === 'stylesheet'
-          && !n.hasAttribute('disabled')) {
-        var st = document.createElement('style');
-        if (n.hasAttribute('media')) st.setAttribute('media', n.getAttribute('media'));
-        st.textContent = p.styles[n.getAttribute('href')];
-        n = st;
-      }
-      if (n.tagName === 'SCRIPT' && n.hasAttribute('src')) {
-        var s = document.createElement('script');
-        copyAttributes(n, s);
-        s.removeAttribute('src');
-        s.text = p.scripts[n.getAttribute('src')];
-        n = s;
-      }
-      document.head.appendChild(n);
-    }
-    copyAttributes(parsed.documentElement, document.documentElement);
-    copyAttributes(parsed.body, document.body);
-    document.body.appendChild(body);
-    document.dispatchEvent(new Event('DOMContentLoaded', {bubbles: true}));
-    window.dispatchEvent(new Event('load'));
-    return 'ok';
-  } catch (e) {
-    return 'error: ' + e;
-  }
-})(%1)
-)JS";
 
 QPointer<DocumentPage>& readyPage()
 {
@@ -426,8 +301,8 @@ void DocumentView::handOver(const PageParts& parts, const std::function<void()>&
                           {QStringLiteral("body"), parts.body},
                           {QStringLiteral("scripts"), byAddress(parts.scripts)},
                           {QStringLiteral("styles"), byAddress(parts.styles)}};
-    const QString js = QString::fromLatin1(kHandOverScript)
-                           .arg(QString::fromUtf8(QJsonDocument(arg).toJson(QJsonDocument::Compact)));
+    const QString js = Script(QStringLiteral("handover.js")) + QStringLiteral("\ntvHandOver(")
+        + QString::fromUtf8(QJsonDocument(arg).toJson(QJsonDocument::Compact)) + QStringLiteral(");");
     runScript(js, [this, fallback](const QVariant& result) {
         if (!m_loading)
             return;
@@ -444,6 +319,20 @@ void DocumentView::handOver(const PageParts& parts, const std::function<void()>&
         m_page->setAllowedUrl(QUrl());
         emit loadDone(true);
     });
+}
+
+QString DocumentView::Script(const QString& name)
+{
+    static QHash<QString, QString> texts;
+    const auto it = texts.constFind(name);
+    if (it != texts.cend())
+        return it.value();
+    QFile f(QStringLiteral(":/tarvisto/scripts/") + name);
+    // Compiled in: missing only from a broken build, whose pages then
+    // answer nothing and say so where they are used.
+    if (!f.open(QIODevice::ReadOnly))
+        qWarning("The page script %s is missing from the program", qPrintable(name));
+    return texts.insert(name, QString::fromUtf8(f.readAll())).value();
 }
 
 void DocumentView::runScript(const QString& script, std::function<void(const QVariant&)> callback)

@@ -119,6 +119,11 @@ public:
     // while it is being destroyed) and its page process runs.
     void runScript(const QString& script, std::function<void(const QVariant&)> callback = {});
 
+    // The text of one of the program's page scripts (scripts/<name> beside
+    // the code that runs it, compiled in): a function per job, called by
+    // the C++ that needs it.
+    static QString Script(const QString& name);
+
     // The script world of the engine's own scripts.
     static constexpr quint32 World = QWebEngineScript::ApplicationWorld;
 

@@ -1,0 +1,133 @@
+// Reports whose one-line fields start from another tab's text box: a text
+// of several lines arrives with its lines kept apart, readable, and the
+// first "Zapisz" stores it so, as the report's own entry.
+#include "../docengine/DocumentTestHelpers.h"
+#include "AccountingControl.h"
+#include "DocumentShell.h"
+#include "HtmlReaders.h"
+#include "TestMain.h"
+#include "text/TextFile.h"
+
+#include <QtTest>
+
+namespace {
+
+using namespace DocTest;
+
+constexpr int kPst = 17;
+
+const QString kLines = QString::fromUtf8("Uzupełnić zapisy w dzienniku.\nWprowadzić kontrolę sald.");
+const QString kReadable = QString::fromUtf8("Uzupełnić zapisy w dzienniku. Wprowadzić kontrolę sald.");
+
+QString page(const QString& fields)
+{
+    return QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><form>") + fields
+        + QStringLiteral("</form></body></html>");
+}
+
+QString area(const QString& name, const QString& text)
+{
+    return QStringLiteral("<textarea name='%1'>%2</textarea>").arg(name, text);
+}
+
+QString input(const QString& name, const QString& value)
+{
+    return QStringLiteral("<input name='%1' value='%2'>").arg(name, value);
+}
+
+// A checklist of the books' control with one non-compliant item whose
+// recommendation (column 7) has two lines.
+QString checklist()
+{
+    return page(area(QStringLiteral("x2_1"), QStringLiteral("Zagadnienie")) + input(QStringLiteral("x3_1"), QStringLiteral("1"))
+                + area(QStringLiteral("x7_1"), kLines));
+}
+
+// The shared services centre's list of risks and, on tab 3, the risk's
+// action (column 9) in two lines.
+QList<std::pair<QString, QString>> centre()
+{
+    return {{QStringLiteral("cuw_tab1_17.htm"), page(input(QStringLiteral("x2_1"), QStringLiteral("Ryzyko")))},
+            {QStringLiteral("cuw_tab3_17.htm"),
+             page(area(QStringLiteral("x9_1"), kLines) + input(QStringLiteral("x10_1"), QStringLiteral("operacyjne")))}};
+}
+
+} // namespace
+
+using Sources = QList<std::pair<QString, QString>>;
+Q_DECLARE_METATYPE(Sources)
+
+class TestStartingValues : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { RegisterGeneratedDocuments(); }
+    void multiLineSourceReadsInOneLine_data();
+    void multiLineSourceReadsInOneLine();
+};
+
+void TestStartingValues::multiLineSourceReadsInOneLine_data()
+{
+    QTest::addColumn<QString>("className"); // empty: the books' control, opened as the tree does
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<int>("fileSig");
+    QTest::addColumn<Sources>("sources");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("ownCopy");
+    const QString kk;
+    QTest::newRow("kk tab 5 x8 from tab 4 x7")
+        << kk << "5" << 0 << Sources{{QStringLiteral("kk_tab4_17.htm"), checklist()}} << "x8_1" << "kk_tab5_17.htm";
+    QTest::newRow("kk tab 7 x8 from tab 6 x7")
+        << kk << "7" << 0 << Sources{{QStringLiteral("kk_tab6_17.htm"), checklist()}} << "x8_1" << "kk_tab7_17.htm";
+    QTest::newRow("kk tab 9 x8 from tab 8 x7")
+        << kk << "9" << 0 << Sources{{QStringLiteral("kk_tab8_17.htm"), checklist()}} << "x8_1" << "kk_tab9_17.htm";
+    QTest::newRow("odo tab 12 x10 from tab 9 x7")
+        << "CHtmlOchronaDanychOsobowych" << "12" << 1
+        << Sources{{QStringLiteral("odo_tab9_17.htm"),
+                    page(input(QStringLiteral("x2_1"), QStringLiteral("Inspektor")) + input(QStringLiteral("x3_1"), QStringLiteral("1"))
+                         + area(QStringLiteral("x7_1"), kLines))}}
+        << "x10_1" << "odo_tab12_17_1.htm";
+    QTest::newRow("cuw tab 7 x11 from tab 3 x9")
+        << "CHtmlCentrumUslugWspolnych" << "7" << 0 << centre() << "x11_1" << "cuw_tab7_17.htm";
+    QTest::newRow("cuw tab 8 x12 from tab 3 x9")
+        << "CHtmlCentrumUslugWspolnych" << "8" << 0 << centre() << "x12_1" << "cuw_tab8_17.htm";
+    QTest::newRow("cuw tab 9 x12 from tab 3 x9")
+        << "CHtmlCentrumUslugWspolnych" << "9" << 0 << centre() << "x12_1" << "cuw_tab9_17.htm";
+}
+
+void TestStartingValues::multiLineSourceReadsInOneLine()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, tab);
+    QFETCH(int, fileSig);
+    QFETCH(Sources, sources);
+    QFETCH(QString, target);
+    QFETCH(QString, ownCopy);
+    const auto folder = documentFolder();
+    for (const auto& [file, text] : sources)
+        QVERIFY(TextFile::write(folder->file(QStringLiteral("attach/htmldoc/") + file), text));
+    RecordingUi rui;
+    const auto open = [&](const std::function<void(TSysFormHtmlDoc&)>& work) {
+        if (className.isEmpty())
+            return workInDocument(rui, [&] { ShowKontrolaKsiegowa(nullptr, tab, kPst); }, work);
+        return workInTab(rui, className, kPst,
+                         {{QStringLiteral("TabNo"), tab}, {QStringLiteral("IdPst"), kPst}, {QStringLiteral("FileSig"), fileSig}},
+                         work);
+    };
+    QString first, again;
+    bool saved = false;
+    QVERIFY(open([&](TSysFormHtmlDoc& doc) {
+        first = field(doc, target);
+        saved = save(doc);
+    }));
+    QCOMPARE(first, kReadable);
+    QVERIFY(saved);
+    QStringList values;
+    ParseHtmlFormValues(folder->file(QStringLiteral("attach/htmldoc/") + ownCopy), values);
+    QCOMPARE(NameValue::Value(values, target), kReadable);
+    QVERIFY(open([&](TSysFormHtmlDoc& doc) { again = field(doc, target); }));
+    QCOMPARE(again, kReadable);
+    QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
+}
+
+TV_TEST_MAIN(TestStartingValues)
+#include "tst_startingvalues_web.moc"
