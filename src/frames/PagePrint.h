@@ -27,13 +27,23 @@ struct PagePrint {
     // The risk map: the risk type of the tab shown.
     QString MapRiskType;
 
-    // Adds what another list of the page tells (its rows and goal set).
+    // Adds what another list of the page tells: its rows, its goal set and
+    // the choices it shows (a list's version of the questions is the
+    // page's: its rows are of that version alone).
     void add(const PagePrint& other)
     {
         for (auto it = other.Rows.cbegin(); it != other.Rows.cend(); ++it)
             Rows.insert(it.key(), it.value());
         for (auto it = other.GoalSets.cbegin(); it != other.GoalSets.cend(); ++it)
             GoalSets.insert(it.key(), it.value());
+        if (other.SurveyVersion >= 0)
+            SurveyVersion = other.SurveyVersion;
+        if (!other.AcceptedRisk.isEmpty())
+            AcceptedRisk = other.AcceptedRisk;
+        if (!other.CellName.isEmpty())
+            CellName = other.CellName;
+        if (!other.MapRiskType.isEmpty())
+            MapRiskType = other.MapRiskType;
     }
 
     // The rows of the list at that place; none when the page has no such list.

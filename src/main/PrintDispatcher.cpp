@@ -6,6 +6,7 @@
 #include "PrintForms.h"
 #include "ReportPreview.h"
 #include "Uapphelper.h"
+#include "UnitName.h"
 #include "ProductInfo.h"
 #include "db/DbError.h"
 #include "uHelper.h"
@@ -110,7 +111,7 @@ PrintDecision Decide(const TTreeObject& node, const PrintFacts& f)
         d.Calls << (f.UnitKind5 ? call("TfrAkr2Prn", shown({rid})) : call("TfrAnkPrn", {rid, RowsArg(page)}));
         break;
     case 64: d.Calls << call("TfrAkrPrn", {rid, RowsArg(page)}); break;
-    case 65: d.Calls << call("TfrZzbPrn", {p, f.UnitKind5}); break;
+    case 65: d.Calls << call("TfrZzbPrn", shown({p, f.UnitKind5})); break;
     case 7: case 8: case 9: case 10: case 11:
         // A document window with its own questions: never inside the batch.
         if (f.Batch)
@@ -175,6 +176,8 @@ NodeResult Run(TfrMain& main, const TTreeObject& node, const PrintDecision& d, R
     NodeResult r;
     r.Skipped = d.Skipped;
     const int before = sink ? sink->pageCount() : 0;
+    // Every paper names the unit as the pages do, whichever form made it.
+    const Report::UnitOnPaper unit(UnitName::Of(main.CurrentProceedingId));
     for (const PrintCall& c : d.Calls) {
         const PrintForms::Factory form = PrintForms::Find(c.Form);
         if (!form) {
@@ -386,6 +389,7 @@ void GenerateReport(TfrMain& main)
             }
             try {
                 if (title) {
+                    const Report::UnitOnPaper unit(UnitName::Of(main.CurrentProceedingId));
                     TfrRaportPrn(&main).PrintFirstPage(main.CurrentProceedingId, &collected);
                     continue;
                 }

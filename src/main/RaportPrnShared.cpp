@@ -88,7 +88,8 @@ QString userName(int p)
 
 QString preparedBy(int p)
 {
-    return QStringLiteral("Sporządził: ") + userName(p) + QStringLiteral(", dnia ") + Today();
+    // A proceeding without its user's name leaves the line to sign on.
+    return QStringLiteral("Sporządził: ") + Report::OrBlank(userName(p)) + QStringLiteral(", dnia ") + Today();
 }
 
 } // namespace RaportPrn

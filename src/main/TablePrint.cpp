@@ -25,7 +25,9 @@ QHash<QString, QString> firstRow(const Query& master)
 
 void addLine(Report::Builder& b, const Line& line, const QHash<QString, QString>& row)
 {
-    const QString text = Expand(line.text, row);
+    // A closing line's value not entered ("Sporządził:", "dnia:") prints
+    // as the line one signs or dates on.
+    const QString text = Expand(line.text, row, line.style == Line::Closing);
     switch (line.style) {
     case Line::Title: b.title(text); break;
     case Line::Heading: b.heading(text); break;
@@ -55,10 +57,18 @@ void addTable(Report::Builder& b, const Table& table, int fontPt)
     Report::Table out(columns);
     const ReportRows::Rows rows(table.rows.sql, table.rows.params);
     const std::vector<int> order = table.arrange ? table.arrange(rows.q) : rows.q.orderByNumbers(table.order);
+    std::vector<int> pageNumber;
+    if (!table.pageNumbering.isEmpty()) {
+        const std::vector<int> numbered = rows.q.orderByNumbers(table.pageNumbering);
+        pageNumber.assign(size_t(rows.q.recordCount()), 0);
+        for (size_t i = 0; i < numbered.size(); ++i)
+            pageNumber[size_t(numbered[i])] = int(i + 1);
+    }
     for (size_t n = 0; n < order.size(); ++n) {
         QStringList cells;
+        const int number = pageNumber.empty() ? int(n + 1) : pageNumber[size_t(order[n])];
         for (const Column& c : table.columns)
-            cells << (c.field.isEmpty() ? QString::number(n + 1) : rows.at(order[n], c.field));
+            cells << (c.field.isEmpty() ? QString::number(number) : rows.at(order[n], c.field));
         out.addRow(cells);
     }
     out.setFontPt(fontPt);
@@ -67,7 +77,7 @@ void addTable(Report::Builder& b, const Table& table, int fontPt)
 
 } // namespace
 
-QString Expand(const QString& text, const QHash<QString, QString>& row)
+QString Expand(const QString& text, const QHash<QString, QString>& row, bool blanks)
 {
     static const QRegularExpression placeholder(QStringLiteral("\\{([A-Za-z0-9_]+)\\}"));
     QString out;
@@ -75,7 +85,9 @@ QString Expand(const QString& text, const QHash<QString, QString>& row)
     for (auto it = placeholder.globalMatch(text); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         out += text.mid(from, m.capturedStart() - from);
-        out += row.value(m.captured(1).toUpper());
+        const QString value = row.value(m.captured(1).toUpper());
+        out += blanks ? Report::OrBlank(value, m.captured(1).contains(QLatin1String("DATA"), Qt::CaseInsensitive))
+                      : value;
         from = m.capturedEnd();
     }
     return out + text.mid(from);

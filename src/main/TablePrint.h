@@ -66,6 +66,11 @@ struct Table {
     // Which of the rows read are listed, in which order (their positions);
     // when set, in place of order.
     std::function<std::vector<int>(const Db::Query&)> arrange;
+    // A page that numbers its rows itself (its "Lp." counted in this order,
+    // whole-number fields as order): a column without a field prints that
+    // number, whichever order and rows the print lists, as the page shows
+    // it. Empty: the running number 1..n of the rows printed.
+    QStringList pageNumbering;
 };
 
 struct Description {
@@ -79,8 +84,9 @@ struct Description {
 };
 
 // The text with each "{FIELD}" replaced by that field of the row; the
-// values themselves are never expanded again.
-QString Expand(const QString& text, const QHash<QString, QString>& row);
+// values themselves are never expanded again. blanks: a value that is
+// empty prints as the dotted line (Report::OrBlank; short for a date).
+QString Expand(const QString& text, const QHash<QString, QString>& row, bool blanks = false);
 
 // Reads the statements and lays out the section; database errors throw.
 Report::Section Build(const Description& description);

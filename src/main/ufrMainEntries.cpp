@@ -258,13 +258,29 @@ void TfrMain::AddChildRecord(int parentKind, int id)
         if (!reportNode)
             return;
         const int report = reportNode->Object.RecordId;
-        QString version = QStringLiteral("0");
-        if (AppHelper::AskYesNo(QStringLiteral("Czy dodać rozszerzoną wersję ankiet?")) == Ui::Yes)
-            version = QStringLiteral("1");
-        createAll([&] {
-            return CreateReportSurveys(
-                report, IsUnitKind5(CurrentProceedingId) ? QStringLiteral("kierownik") : QStringLiteral("pracownik"), version);
-        });
+        const QString word = IsUnitKind5(CurrentProceedingId) ? QStringLiteral("kierownik") : QStringLiteral("pracownik");
+        // A report's surveys answer one version of the questions: that of
+        // its surveys so far, else the one chosen with the report; asked
+        // only for a report that has neither, and kept with it.
+        MVar known;
+        if (Helper::SelRec(known, QStringLiteral("SELECT R.VER AS RAPORTU, (SELECT FIRST 1 A.VER FROM ANKIETY A "
+                                                 "WHERE A.FK_ANK_RKN = R.ID AND A.TYP = %1 ORDER BY A.ID) AS ANKIET "
+                                                 "FROM RAPORTY_KONTROLI R WHERE R.ID = %2")
+                                      .arg(surveyType(word))
+                                      .arg(report)) < 0)
+            return;
+        QVariant chosen = Helper::MapGet(known, QStringLiteral("ANKIET"));
+        if (Var::IsNull(chosen) && !IsUnitKind5(CurrentProceedingId))
+            chosen = Helper::MapGet(known, QStringLiteral("RAPORTU"));
+        QString version = Var::IsNull(chosen) ? QString() : QString::number(Var::ToInt(chosen));
+        if (version.isEmpty()) {
+            version = AppHelper::AskYesNo(QStringLiteral("Czy dodać rozszerzoną wersję ankiet?")) == Ui::Yes
+                ? QStringLiteral("1")
+                : QStringLiteral("0");
+            if (!Helper::DoQuery(QStringLiteral("UPDATE RAPORTY_KONTROLI SET VER = %1 WHERE ID = %2").arg(version).arg(report)))
+                return;
+        }
+        createAll([&] { return CreateReportSurveys(report, word, version); });
         const int summary = Var::ToInt(Helper::FieldById(QStringLiteral("RAPORTY_KONTROLI"), QStringLiteral("ID"), report,
                                                          QStringLiteral("FK_RKN_ANK_PRC")));
         if (summary > 0)

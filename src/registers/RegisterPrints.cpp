@@ -299,8 +299,10 @@ Description riskRegister(const QVariantList& a, const QString& kindText)
 
 // The risk-action reports (kinds 26, 28, 29): (proceeding, report[, rows
 // shown]). Their lines as their pages list them, numbered alike.
+// pageNumbers: the page shows its lines' "Lp." (counted in the lines'
+// default order), which the print's "L.p." repeats.
 Description actionReport(const QVariantList& a, const QString& view, const QString& name, const QString& headline,
-                         const QList<Column>& columns, bool footnoted)
+                         const QList<Column>& columns, bool footnoted, bool pageNumbers = false)
 {
     Description d;
     d.title = name;
@@ -309,6 +311,8 @@ Description actionReport(const QVariantList& a, const QString& view, const QStri
     d.tables = {listed(QStringLiteral("FROM ") + view + QStringLiteral(" R WHERE R.ID_PST = :ID_PST AND R.ID_RRL = :ID_RRL"),
                        {{QStringLiteral("ID_PST"), a.value(0).toInt()}, {QStringLiteral("ID_RRL"), a.value(1).toInt()}},
                        columns, a, 2, ReportLinesOrder().join(QStringLiteral(", ")))};
+    if (pageNumbers)
+        d.tables[0].pageNumbering = ReportLinesOrder();
     d.closing = afterFilter(a, 2, {});
     if (footnoted)
         d.closing << footnote(QStringLiteral("* Niepotrzebne skreślić"));
@@ -348,7 +352,7 @@ Description quarterlyReport(const QVariantList& a)
          {QStringLiteral("Poziom ryzyka na koniec obecnego kwartału"), QStringLiteral("POZIOM_RYZYKA_OBC_KWR"), 17, {},
           Centre},
          Accepted, Further, FurtherDeadline, Cell, Responsible, Remarks},
-        true);
+        true, true);
 }
 
 Description annualReport(const QVariantList& a)

@@ -199,8 +199,10 @@ Report::Section Draw(const Model& model, const Sheet& sheet)
     b.rawHtml(paragraph(QStringLiteral("Prawdopodobieństwo X"), QStringLiteral("font-weight:bold;")));
     b.signatureBlock([&] {
         b.space();
-        b.rawHtml(paragraph(QStringLiteral("Sporządził: %1  dnia: %2").arg(sheet.preparedBy, sheet.date)));
-        b.rawHtml(paragraph(QStringLiteral("Zatwierdził: %1  dnia: %2").arg(sheet.approvedBy, sheet.date)));
+        // What was not entered prints as lines to fill in by hand.
+        const QString date = Report::OrBlank(sheet.date, true);
+        b.rawHtml(paragraph(QStringLiteral("Sporządził: %1  dnia: %2").arg(Report::OrBlank(sheet.preparedBy), date)));
+        b.rawHtml(paragraph(QStringLiteral("Zatwierdził: %1  dnia: %2").arg(Report::OrBlank(sheet.approvedBy), date)));
     });
     b.space();
     for (const char* line : {"Istotność  ryzyka IR obliczamy jako iloczyn prawdopodobieństwa P i skutku S:",

@@ -1,8 +1,9 @@
 #include "PrintBlanks.h"
+#include "ReportBuilder.h"
 
 namespace PrintBlanks {
 
-QString Line() { return QStringLiteral(".............................................................."); }
+QString Line() { return Report::BlankLine(); }
 
 QString Dots(int characters)
 {
@@ -12,8 +13,7 @@ QString Dots(int characters)
 
 QString Or(const QString& value)
 {
-    const QString text = value.trimmed();
-    return text.isEmpty() ? Line() : text;
+    return Report::OrBlank(value);
 }
 
 QString Year(const QVariant& year)

@@ -87,6 +87,8 @@ QList<int> SummaryVersions(int requested, const QMap<int, int>& answersByVersion
     return out.isEmpty() ? QList<int>{0} : out;
 }
 
+QString SummaryLinesOrder() { return QStringLiteral("ID_RKN, ID_ANK, ID"); }
+
 QString VersionName(int version)
 {
     return version == 1 ? QStringLiteral("wersja rozszerzona") : QStringLiteral("wersja podstawowa");
@@ -151,13 +153,17 @@ QString surveyTitle(Survey s)
     return {};
 }
 
-// The surveys a summary sums up, counted now: the stored number goes stale
-// as surveys are added and deleted.
-int countedSurveys(Survey s, int survey)
+// The surveys a summary sums up, counted now (the stored number goes stale
+// as surveys are added and deleted): for one version those with answers of
+// that version, whose shares it prints; -1 every one.
+int countedSurveys(Survey s, int survey, int version)
 {
     const Rows n(QStringLiteral("SELECT COUNT(K.ID) AS ILOSC FROM ANKIETY A JOIN ANKIETY K ON K.FK_ANK_RKN = A.FK_ANK_RKN "
-                                "WHERE A.ID = :ID AND K.TYP = :TYP"),
-                 {{QStringLiteral("ID"), survey}, {QStringLiteral("TYP"), s == Survey::EmployeesSummary ? 1 : 2}});
+                                "WHERE A.ID = :ID AND K.TYP = :TYP AND (CAST(:VER AS INTEGER) < 0 OR EXISTS ("
+                                "SELECT 1 FROM ANKIETY_WYNIKI W WHERE W.FK_AWN_ANK = K.ID AND W.VER = CAST(:VER AS INTEGER)))"),
+                 {{QStringLiteral("ID"), survey},
+                  {QStringLiteral("TYP"), s == Survey::EmployeesSummary ? 1 : 2},
+                  {QStringLiteral("VER"), version}});
     return n.value(0, QStringLiteral("ILOSC")).toInt();
 }
 
@@ -210,8 +216,9 @@ void surveyClosing(Report::Builder& b, Survey s, const Rows& ank)
         return;
     // The unit manager's page edits SPOZADZIL: the employee it may name is
     // not who prepared it.
-    b.closing(QStringLiteral("Sporządził: ") + ank.at(0, QStringLiteral("SPOZADZIL")) + QStringLiteral(" "));
-    b.closing(QStringLiteral("Zatwierdził: ") + ank.at(0, QStringLiteral("ZATWIERDZIL")) + QStringLiteral(" "));
+    // Names not entered print as lines to sign on.
+    b.closing(QStringLiteral("Sporządził: ") + PrintBlanks::Or(ank.at(0, QStringLiteral("SPOZADZIL"))));
+    b.closing(QStringLiteral("Zatwierdził: ") + PrintBlanks::Or(ank.at(0, QStringLiteral("ZATWIERDZIL"))));
 }
 
 // The rows of the answers that belong to the version (all for -1).
@@ -274,7 +281,6 @@ QList<Report::Section> surveySections(Survey s, const QVariant& idArg, const QVa
         versions = SummaryVersions(version, answers);
         named = version != 0 && version != 1;
     }
-    const int surveys = isSummary(s) ? countedSurveys(s, id) : 0;
     const QString unit = surveyUnit(s, id, ank);
 
     QList<Report::Section> out;
@@ -283,7 +289,7 @@ QList<Report::Section> surveySections(Survey s, const QVariant& idArg, const QVa
         if (named)
             title += QStringLiteral(" – ") + VersionName(v);
         Report::Builder b(title, QPageLayout::Portrait);
-        surveyHeader(b, s, ank, unit, surveys);
+        surveyHeader(b, s, ank, unit, isSummary(s) ? countedSurveys(s, id, v) : 0);
         if (named)
             b.heading(VersionName(v));
         b.space();
@@ -298,7 +304,9 @@ QList<Report::Section> surveySections(Survey s, const QVariant& idArg, const QVa
 
 // ------------------------------------------------------ summary statement
 
-Report::Section summaryStatement(const QVariant& proceeding, bool unitKind5)
+// rowsArg: the lines as the statement's page lists them (Grid::ShownRows of
+// the lines' own keys); without it every line in the page's default order.
+Report::Section summaryStatement(const QVariant& proceeding, bool unitKind5, const QVariant& rowsArg)
 {
     const Rows zzb(QStringLiteral("SELECT FIRST 1 * FROM ZESTAWIENIE_ZBIORCZE WHERE FK_ZZB_PST = :P ORDER BY ID"),
                    {{QStringLiteral("P"), proceeding.toInt()}});
@@ -333,12 +341,14 @@ Report::Section summaryStatement(const QVariant& proceeding, bool unitKind5)
     columns.append(col(QStringLiteral("Komentarz"), 24));
     Report::Table t(columns);
 
-    std::unique_ptr<Rows> lines;
+    const std::optional<Grid::ShownRows> shown = RaportPrn::shownRowsIn(rowsArg);
+    std::unique_ptr<RaportPrn::Listed> lines;
     if (zzb.count() > 0) {
         const QString view = unitKind5 ? QStringLiteral("V_ZZB2") : QStringLiteral("V_ZZB");
-        lines = std::make_unique<Rows>(QStringLiteral("SELECT * FROM ") + view +
-                                           QStringLiteral(" WHERE ID = :ID ORDER BY ID_RKN, ID_ANK"),
-                                       Params{{QStringLiteral("ID"), zzb.value(0, QStringLiteral("ID"))}});
+        lines = std::make_unique<RaportPrn::Listed>(QStringLiteral("SELECT * FROM ") + view +
+                                                        QStringLiteral(" WHERE ID_PST = :P"),
+                                                    Params{{QStringLiteral("P"), proceeding.toInt()}},
+                                                    RaportPrn::RowChoice{shown ? &*shown : nullptr, SummaryLinesOrder()});
         for (int r = 0; r < lines->count(); ++r) {
             QStringList cells{QString::number(r + 1), lines->at(r, QStringLiteral("KOR_KOD"))};
             for (const QString& field : countFields)
@@ -359,9 +369,12 @@ Report::Section summaryStatement(const QVariant& proceeding, bool unitKind5)
     t.addTotal(total);
     t.setFontPt(8);
     b.table(t);
+    if (const QString note = RaportPrn::filterNote(shown ? &*shown : nullptr); !note.isEmpty())
+        b.line(note);
 
     b.closing(QStringLiteral("Sporządzono na podstawie Ankiet samooceny kontroli zarządczej"));
-    b.closing(QStringLiteral("Sporządził: ") + f("SPORZADZIL") + QStringLiteral(" dnia: ") + f("DATA"));
+    b.closing(QStringLiteral("Sporządził: ") + PrintBlanks::Or(f("SPORZADZIL")) + QStringLiteral(" dnia: ") +
+              Report::OrBlank(f("DATA"), true));
     return b.section();
 }
 
@@ -401,6 +414,9 @@ Report::Section order(const QVariant& proceeding, bool unitKind5)
     const OrderWording::Order& wording = OrderWording::ForUnit(unitKind5);
     Report::Builder b(QStringLiteral("Zarządzenie w sprawie przeprowadzenia samooceny kontroli zarządczej"),
                       QPageLayout::Portrait);
+    // An order is an act whose own wording names its issuer and the unit
+    // (the clerk's blanks); a letterhead above its title is no part of it.
+    b.withoutUnitLine(QStringLiteral("zarządzenie wymienia jednostkę we własnej treści"));
     // The points "1.", "2.", ... of a paragraph are a numbered list: the
     // number hangs left of the text's lines as the tab after it did on the
     // old form, in the preview, the HTML and the RTF alike.
@@ -470,7 +486,7 @@ QList<Report::Section> ReportingPrintSections(const QString& name, const QVarian
     if (name == QLatin1String("TfrAzk2Prn"))
         return surveySections(Survey::ManagersSummary, args.value(0), args.value(2), versionArg(args.value(1)));
     if (name == QLatin1String("TfrZzbPrn"))
-        return {summaryStatement(args.value(0), args.value(1).toBool())};
+        return {summaryStatement(args.value(0), args.value(1).toBool(), args.value(2))};
     return {};
 }
 

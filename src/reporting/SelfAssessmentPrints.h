@@ -51,6 +51,9 @@ QList<int> SummaryVersions(int requested, const QMap<int, int>& answersByVersion
 
 // "wersja podstawowa" (0) or "wersja rozszerzona" (1).
 QString VersionName(int version);
+// The summary statement's lines in the order its page lists them at start
+// (a sort text): by control report, then survey.
+QString SummaryLinesOrder();
 
 // A share of the summary statement with two decimals and a decimal comma;
 // nothing for null.

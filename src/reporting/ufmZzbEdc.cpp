@@ -115,6 +115,8 @@ void TfmZzbEdc::AfterLoad()
     if (!List)
         return;
     lbBrak->hide();
+    // The print lists the lines as this list shows them.
+    AddPrintedList(List);
     paBody->layout()->addWidget(List);
     List->show();
 }

@@ -1,6 +1,7 @@
 #include "ufmZzbLst.h"
 #include "ufmZzb2Edc.h"
 #include "ufmZzb3Edc.h"
+#include "SelfAssessmentPrints.h"
 
 #include "EditTemplates.h"
 #include "ufrMain.h"
@@ -20,6 +21,9 @@ void TfmZzbLst::InitTable()
     // The layout follows the proceeding's unit type, whatever the lines hold.
     m_unitKind5 = TfrMain::IsUnitKind5(Var::ToInt(GetParam(QStringLiteral("ID_PST"))));
     ViewName = m_unitKind5 ? QStringLiteral("V_ZZB2") : QStringLiteral("V_ZZB");
+    // Each line has its own key (the report or the survey): the print takes
+    // the lines shown by it, in this order until a header is clicked.
+    SortSpec = SelfAssessmentPrint::SummaryLinesOrder();
 
     struct Answer {
         const char* suffix;
@@ -50,7 +54,7 @@ void TfmZzbLst::InitTable()
         grMain->addBandedColumn(bandUdzial, QStringLiteral("UDZIAL_") + QString::fromLatin1(a.suffix),
                                 QString::fromUtf8(a.caption), a.width);
     const int comment = grMain->addBand(QString());
-    grMain->addBandedColumn(comment, QStringLiteral("UWAGI"), QStringLiteral("Komentarz"), 205)->setMemo(true);
+    grMain->addBandedColumn(comment, QStringLiteral("UWAGI"), QStringLiteral("Komentarz"), 205)->setMemo(true);    AddSortColumns();
 }
 
 void TfmZzbLst::AfterInit()
@@ -100,8 +104,6 @@ int TfmZzbLst::EditRecord(int)
         EditInWindow<TfmZzb2Edc>(report, {}, this);
     else
         return 0;
-    // The lines share the statement's ID: the edited line is found again by
-    // its place.
     Reload(0);
     if (row < grMain->sourceRowCount())
         grMain->setCurrentSourceRow(row);

@@ -770,7 +770,9 @@ private slots:
         const int pst = proceeding();
         const int cell = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Kadry"}});
         const int rkn = insert("RAPORTY_KONTROLI", {{"FK_RKN_PST", pst}, {"FK_RKN_KOR", cell}, {"UWAGI", "uwagi"}});
-        const int zzb = insert("ZESTAWIENIE_ZBIORCZE", {{"FK_ZZB_PST", pst}});
+        insert("ZESTAWIENIE_ZBIORCZE", {{"FK_ZZB_PST", pst}});
+        // A second statement row does not repeat the lines.
+        insert("ZESTAWIENIE_ZBIORCZE", {{"FK_ZZB_PST", pst}});
         const int summary = survey(rkn, 0, {-1, -1});
         survey(rkn, 1, {1, 1});
         survey(rkn, 1, {2, 1});
@@ -790,8 +792,10 @@ private slots:
         QCOMPARE(own.value(0).value("ILOSC_NIE").toInt(), 1);
         QCOMPARE(own.value(0).value("UDZIAL_NIE").toInt(), 50);
 
+        QCOMPARE(select(QStringLiteral("SELECT * FROM V_ZZB WHERE ID_PST = %1").arg(pst)).size(), 1);
         const QVariantMap line = one(QStringLiteral("SELECT * FROM V_ZZB WHERE ID_PST = %1").arg(pst));
-        QCOMPARE(line.value("ID").toInt(), zzb);
+        // Each line is named by its own key: the report of its cell.
+        QCOMPARE(line.value("ID").toInt(), rkn);
         QCOMPARE(line.value("ILOSC_TAK_PRACOWNIK").toInt(), 3);
         QCOMPARE(line.value("ILOSC_NIE_PRACOWNIK").toInt(), 1);
         QCOMPARE(line.value("ILOSC_NIE_WIEM_PRACOWNIK").toInt(), 1);
@@ -808,6 +812,7 @@ private slots:
 
         const QVariantMap unitLine = one(QStringLiteral("SELECT * FROM V_ZZB2 WHERE ID_PST = %1").arg(pst));
         QCOMPARE(unitLine.value("ID_ANK").toInt(), manager);
+        QCOMPARE(unitLine.value("ID").toInt(), manager);
         QCOMPARE(unitLine.value("ILOSC_TAK").toInt(), 1);
         COMPARE_NUMBER(unitLine.value("UDZIAL_TAK"), QVariant(50));
         COMPARE_NUMBER(unitLine.value("OGOLNY_UDZIAL_NIE"), QVariant(50));

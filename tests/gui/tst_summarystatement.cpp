@@ -2,10 +2,12 @@
 // a question is answered, then the lines by the proceeding's unit type,
 // their footer, and the comment windows of the lines.
 #include "DbFixture.h"
+#include "GridClicks.h"
 #include "ListRows.h"
 #include "TestMain.h"
 
 #include "EditTemplates.h"
+#include "PagePrint.h"
 #include "PreparedReport.h"
 #include "PrintBlanks.h"
 #include "SelfAssessmentPages.h"
@@ -227,6 +229,73 @@ private slots:
         QCOMPARE(footerOf("UDZIAL_TAK"), QString("50,00"));
         QCOMPARE(footerOf("UDZIAL_NIE"), QString("33,33"));
         QCOMPARE(footerOf("UDZIAL_NIE_WIEM"), QString("16,67"));
+    }
+
+    // After a header sort and a filter on the page, the print lists the
+    // lines the page shows, in its order, sums them as the page's footer
+    // does and names the filter. Every line has a key of its own (the
+    // lines once all carried the statement's), so the page can name them.
+    void printTakesTheLinesShown_data()
+    {
+        QTest::addColumn<int>("unitType");
+        QTest::newRow("cells") << 1;
+        QTest::newRow("unit managers") << 5;
+    }
+    void printTakesTheLinesShown()
+    {
+        QFETCH(int, unitType);
+        const bool kind5 = unitType == 5;
+        const int pst = proceeding(unitType);
+        // Entered in another order than sorted, Polish initials in mixed case.
+        const struct {
+            const char* name;
+            QList<int> answers;
+        } lines[] = {{"Źródła finansowania", {1, 1}}, {"administracja", {2}}, {"Łączność", {1, 2, 0}}, {"biuro rady", {0, 1}}};
+        const int shared = kind5 ? report(pst, QString()) : 0;
+        for (const auto& l : lines) {
+            const QString name = QString::fromUtf8(l.name);
+            if (kind5)
+                survey(shared, 2, l.answers, {{"NAZWA", name}});
+            else
+                survey(report(pst, name), 2, l.answers);
+        }
+        auto page = open(statement(pst));
+        QVERIFY(page && page->List);
+        TfmZzbLst* list = page->List;
+        QCOMPARE(column(list, "KOR_KOD"), (QStringList{"Źródła finansowania", "administracja", "Łączność", "biuro rady"}));
+        QVERIFY(SortAndFilter(*list->grMain, "KOR_KOD", true, "KOR_KOD", "r"));
+        const QStringList shown = column(list, "KOR_KOD");
+        QCOMPARE(shown, (QStringList{"Źródła finansowania", "biuro rady", "administracja"}));
+        const PagePrint what = page->ShownForPrint();
+        QVERIFY(what.rows());
+        QCOMPARE(what.rows()->ids.size(), 3);
+        const auto sections =
+            ReportingPrintSections("TfrZzbPrn", {pst, kind5, QVariant::fromValue(*what.rows())});
+        QCOMPARE(sections.size(), 1);
+        const Report::Table* t = nullptr;
+        for (const Report::Block& b : sections.first().blocks)
+            if (b.table)
+                t = b.table.get();
+        QVERIFY(t);
+        QStringList printed, numbers, total;
+        for (const auto& r : t->rows()) {
+            if (r.kind == Report::Table::Kind::Data) {
+                numbers << r.cells.value(0);
+                printed << r.cells.value(1);
+            } else if (r.kind == Report::Table::Kind::Total) {
+                total = r.cells;
+            }
+        }
+        QCOMPARE(printed, shown);
+        QCOMPARE(numbers, (QStringList{"1", "2", "3"}));
+        // The managers' "Tak": 2 + 1 + 0 of the lines shown.
+        GridView* g = list->grMain;
+        QCOMPARE(total.value(2), g->footerText(g->columnByField("ILOSC_TAK_KIEROWNIK")->index()));
+        QCOMPARE(total.value(2), QString("3"));
+        QVERIFY(sections.first().html.contains(
+            "Wydruk obejmuje tylko wiersze widoczne na stronie przy filtrze: " +
+            g->columnByField("KOR_KOD")->caption() + " zawiera „r”."));
+        QVERIFY(rec->said().isEmpty());
     }
 
     // A double-click on a line edits the comment of its report, or of its

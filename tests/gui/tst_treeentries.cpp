@@ -352,7 +352,7 @@ private slots:
         const int summary = count(QStringLiteral("SELECT FK_RKN_ANK_PRC FROM RAPORTY_KONTROLI WHERE ID = ") + QString::number(report));
         QVERIFY(summary > 0);
         for (int i = 0; i < 3; ++i) {
-            rec->answers = {Ui::Yes, Ui::No}; // add it; basic version
+            rec->answers = {Ui::Yes}; // add it; the report's version, not asked
             QVERIFY(select(62, summary));
             w->trvMainDblClick(node(62, summary));
         }
@@ -372,6 +372,54 @@ private slots:
         QCOMPARE(scalar(QStringLiteral("SELECT KOD FROM ANKIETY WHERE ID = ") + QString::number(surveys[2])).toString(),
                  QStringLiteral("Pracownik 2"));
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ANKIETY WHERE ID = ") + QString::number(surveys[1])), 0);
+    }
+
+    // A report's surveys answer one version of the questions: chosen with
+    // the report in an ordinary unit, with the first unit manager's survey
+    // in local government; never asked again, so one report never mixes
+    // versions.
+    void surveysTakeTheirReportsVersion_data()
+    {
+        QTest::addColumn<int>("unitType");
+        QTest::newRow("budget unit") << 1;
+        QTest::newRow("unit type 5") << 5;
+    }
+    void surveysTakeTheirReportsVersion()
+    {
+        QFETCH(int, unitType);
+        const bool kind5 = unitType == 5;
+        exec(QStringLiteral("UPDATE POSTEPOWANIA SET FK_RJD_PST = %1 WHERE ID = %2").arg(unitType).arg(P));
+        const int cell = seedCell(QStringLiteral("merytoryczny"), QStringLiteral("Wydział Łączności"));
+        openWindow();
+        pickCell(cell);
+        const QString question = QStringLiteral("Czy dodać rozszerzoną wersję ankiet?");
+        rec->answers = {Ui::Yes}; // the extended version (asked in an ordinary unit only)
+        w->AddChildRecord(60, 0);
+        QCOMPARE(rec->said().count(question), kind5 ? 0 : 1);
+        const int report = count(QStringLiteral("SELECT MAX(ID) FROM RAPORTY_KONTROLI"));
+        const int summary = count(QStringLiteral("SELECT FK_RKN_ANK_PRC FROM RAPORTY_KONTROLI WHERE ID = %1").arg(report));
+        QVERIFY(summary > 0);
+        for (int i = 0; i < 3; ++i) {
+            rec->clear();
+            // Add it; in local government the first survey asks, and the
+            // answer would be "basic" for the later ones if they asked.
+            rec->answers = kind5 && i == 0 ? QList<int>{Ui::Yes, Ui::Yes} : QList<int>{Ui::Yes, Ui::No};
+            QVERIFY(select(62, summary));
+            w->trvMainDblClick(node(62, summary));
+            QCOMPARE(rec->said().count(question), kind5 && i == 0 ? 1 : 0);
+        }
+        const int type = kind5 ? 2 : 1;
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ANKIETY WHERE FK_ANK_RKN = %1 AND TYP = %2").arg(report).arg(type)),
+                 kind5 ? 3 : 3);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ANKIETY WHERE FK_ANK_RKN = %1 AND TYP = %2 AND VER = 1")
+                           .arg(report)
+                           .arg(type)),
+                 3);
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM ANKIETY_WYNIKI W JOIN ANKIETY A ON A.ID = W.FK_AWN_ANK "
+                                      "WHERE A.FK_ANK_RKN = %1 AND A.TYP = %2 AND W.VER <> 1")
+                           .arg(report)
+                           .arg(type)),
+                 0);
     }
 
     // --- the popup menu --------------------------------------------------------

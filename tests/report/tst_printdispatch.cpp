@@ -218,6 +218,7 @@ private slots:
         row("64 manager", 64, 92, "rows=6 5", "TfrAkrPrn(92,[6 5]) RaportPrn+page");
         row("64 manager elsewhere", 64, 92, "", "TfrAkrPrn(92,) RaportPrn");
         row("65 summary statement", 65, 9, "unit5", "TfrZzbPrn(7,true) RaportPrn");
+        row("65 on its page", 65, 9, "rows=14 12", "TfrZzbPrn(7,false,[14 12]) RaportPrn+page");
         row("66 statement", 66, P, "", "RaportPrn");
     }
     void decide()

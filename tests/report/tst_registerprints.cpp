@@ -596,6 +596,35 @@ private slots:
         QVERIFY2(rec->said().isEmpty(), qPrintable(rec->texts().join('|')));
     }
 
+    // After a header sort and a filter on the quarterly page, the print
+    // lists the lines shown in their order with the "Lp." the page shows
+    // beside each (the page counts them in the report's order, not as
+    // shown), and names the filter.
+    void quarterlyNumbersAsShown()
+    {
+        TfrMain main;
+        QVERIFY(main.Started());
+        main.OpenProceeding(id.pst);
+        TTreeNode* node = main.FindTreeNode(28, id.quarterly);
+        QVERIFY(node && main.SelectTreeNode(node));
+        auto* page = qobject_cast<TRiskReportHeader*>(main.HostFrame->EditContent());
+        QVERIFY(page && page->RowList);
+        QCOMPARE(gridColumn(page->RowList, "LP"), (QStringList{"1", "2", "3"}));
+        QVERIFY(SortAndFilter(*page->RowList->grMain, "OPIS", true, "OPIS", "rz"));
+        const QStringList texts = gridColumn(page->RowList, "OPIS");
+        QCOMPARE(texts, (QStringList{"Zmiana przepisów <prawa>", "Opóźnienie przetargu"}));
+        const QStringList numbers = gridColumn(page->RowList, "LP");
+        QCOMPARE(numbers, (QStringList{"3", "2"}));
+        const auto onScreen = PrintDispatcher::Decide(node->Object, PrintDispatcher::GatherFacts(main, node->Object, false));
+        QVERIFY(!onScreen.Calls.isEmpty());
+        const Report::Section printed = section(onScreen.Calls.first().Form, onScreen.Calls.first().Args);
+        QCOMPARE(columnCells(printed.html, 0), numbers);
+        QCOMPARE(plain(columnCells(printed.html, 2)), texts);
+        QCOMPARE(columnCells(printed.html, 1), gridColumn(page->RowList, "NUMER"));
+        QVERIFY(printed.html.contains(QStringLiteral("Wydruk obejmuje tylko wiersze widoczne na stronie przy filtrze: ")));
+        QVERIFY2(rec->said().isEmpty(), qPrintable(rec->texts().join('|')));
+    }
+
     // The unit's name: the proceeding's own, while that is blank the user's;
     // the same on the pages that head with it, on the prints (their views
     // and the combined report's proceeding), on the map and in the survey

@@ -225,11 +225,13 @@ private slots:
         QVERIFY(!probe.html.contains(numbers.at(1, "NUMER"))); // operational
         QVERIFY(!probe.html.contains(numbers.at(3, "NUMER"))); // off the scales
 
-        // No scales and no unit questionnaire: the corner alone, blank signatures.
+        // No scales and no unit questionnaire: the corner alone, the
+        // signatures and dates as dotted lines to fill in.
         TfrMapaPrn(nullptr).Print(bare, QStringLiteral("Strategiczne"));
         QCOMPARE(probe.shown, 2);
         QVERIFY(probe.html.contains(QStringLiteral("Gminny Ośrodek")));
-        QVERIFY(probe.html.contains(Report::Escape(QStringLiteral("Sporządził:   dnia: "))));
+        QVERIFY(probe.html.contains(Report::Escape(QStringLiteral("Sporządził: ") + Report::BlankLine() +
+                                                   QStringLiteral("  dnia: ") + QString(20, u'.'))));
         for (const auto& s : rec->shown)
             QCOMPARE(s.kind, QStringLiteral("dialog"));
     }

@@ -241,8 +241,8 @@ private slots:
         const QString html = sections.first().html;
         QVERIFY(html.contains("Ankieta  samooceny kontroli zarządczej w Przedszkole nr 1"));
         QVERIFY(html.contains("Przeprowadzonej w dniu 06.05.2025"));
-        QVERIFY(html.contains("Sporządził: Ewa Sporządzająca "));
-        QVERIFY(html.contains("Zatwierdził: Jan Wójt "));
+        QVERIFY(html.contains("Sporządził: Ewa Sporządzająca</p>"));
+        QVERIFY(html.contains("Zatwierdził: Jan Wójt</p>"));
         QVERIFY(!html.contains("Piotr Pracownik"));
         QCOMPARE(totalRow(tableOf(sections.first())), (QStringList{"", "Razem:", "1", "0", "1", ""}));
     }
@@ -257,11 +257,13 @@ private slots:
         QTest::addColumn<QStringList>("sections");
         QTest::addColumn<QString>("counted");
         const QString both = "wersja podstawowa:1,2,3|wersja rozszerzona:1,2";
-        QTest::newRow("basic") << "TfrAnk2Prn" << 0 << QVariantList{"NUMER", 0} << QStringList{":1,2,3"} << "2";
-        QTest::newRow("extended") << "TfrAnk2Prn" << 0 << QVariantList{"NUMER", 1} << QStringList{":1,2"} << "2";
-        QTest::newRow("every version") << "TfrAnk2Prn" << 0 << QVariantList{"", -1} << both.split('|') << "2";
-        QTest::newRow("version absent") << "TfrAnk2Prn" << 0 << QVariantList{""} << both.split('|') << "2";
-        QTest::newRow("sorted") << "TfrAnk2Prn" << 0 << QVariantList{"NUMER DESC", 0} << QStringList{":3,2,1"} << "2";
+        // Each version counts only its own surveys: one employee answered
+        // each.
+        QTest::newRow("basic") << "TfrAnk2Prn" << 0 << QVariantList{"NUMER", 0} << QStringList{":1,2,3"} << "1";
+        QTest::newRow("extended") << "TfrAnk2Prn" << 0 << QVariantList{"NUMER", 1} << QStringList{":1,2"} << "1";
+        QTest::newRow("every version") << "TfrAnk2Prn" << 0 << QVariantList{"", -1} << both.split('|') << "1";
+        QTest::newRow("version absent") << "TfrAnk2Prn" << 0 << QVariantList{""} << both.split('|') << "1";
+        QTest::newRow("sorted") << "TfrAnk2Prn" << 0 << QVariantList{"NUMER DESC", 0} << QStringList{":3,2,1"} << "1";
         QTest::newRow("no answers: basic alone") << "TfrAnk2Prn" << 1 << QVariantList{"", -1}
                                                  << QStringList{"wersja podstawowa:1,2"} << "0";
         QTest::newRow("managers") << "TfrAzk2Prn" << 2 << QVariantList{0} << QStringList{":1,2"} << "1";
@@ -287,7 +289,7 @@ private slots:
                                                                "Razem udział %  odpowiedzi/Nie",
                                                                "Razem udział %  odpowiedzi/Trudno ocenić"}));
             QCOMPARE(s.html.contains("Zestawienie zbiorcze komórka organizacyjna Referat"), form == "TfrAnk2Prn");
-            QCOMPARE(s.html.contains("Sporządził: Ola Zięba "), form == "TfrAzk2Prn");
+            QCOMPARE(s.html.contains("Sporządził: Ola Zięba</p>"), form == "TfrAzk2Prn");
         }
         QCOMPARE(got, sections);
     }
@@ -338,7 +340,8 @@ private slots:
         QCOMPARE(column(t, 0), (unit5 ? QStringList{"1"} : QStringList{"1", "2"}));
         QVERIFY(s.html.contains("Sporządzono na podstawie Ankiet samooceny kontroli zarządczej"));
         if (unit5) {
-            QVERIFY(s.html.contains("Sporządził:  dnia: </p>"));
+            // Nothing entered: lines to sign and date on, as every blank.
+            QVERIFY(s.html.contains("Sporządził: " + PrintBlanks::Line() + " dnia: " + QString(20, u'.') + "</p>"));
         } else {
             QVERIFY(s.html.contains("Zestawienie zbiorcze z przeprowadzonej samooceny kontroli zarządczej w Szkoła w "
                                     "Zielinie za rok 2025 "));

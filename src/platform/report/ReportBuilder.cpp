@@ -1,6 +1,7 @@
 #include "ReportBuilder.h"
 
 #include <QLocale>
+#include <QTextDocumentFragment>
 #include <QRegularExpression>
 #include <cmath>
 #include <optional>
@@ -13,6 +14,16 @@ QString Escape(const QString& text)
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
     return s;
+}
+
+QString BlankLine() { return QStringLiteral(".............................................................."); }
+
+QString OrBlank(const QString& value, bool shortBlank)
+{
+    const QString text = value.trimmed();
+    if (!text.isEmpty())
+        return text;
+    return shortBlank ? QString(20, u'.') : BlankLine();
 }
 
 namespace {
@@ -316,7 +327,56 @@ QString Builder::html() const
 
 Section Builder::section() const
 {
-    return Section{m_title, m_orientation, html(), m_pageFooter, m_keepTablesWhole, m_blocks};
+    Section s{m_title, m_orientation, html(), m_pageFooter, m_keepTablesWhole, m_blocks, {}};
+    const QString* unit = UnitOnPaper::current();
+    if (!unit || unit->trimmed().isEmpty())
+        return s;
+    if (!m_withoutUnit.isEmpty()) {
+        s.withoutUnit = m_withoutUnit;
+        return s;
+    }
+    if (NamesUnit(m_blocks, *unit))
+        return s;
+    s.blocks.prepend({UnitLineHtml(*unit), nullptr, Keep::WithNext});
+    s.html = UnitLineHtml(*unit) + QLatin1Char('\n') + s.html;
+    return s;
+}
+
+namespace {
+thread_local const UnitOnPaper* t_unitScope = nullptr;
+
+QString comparable(const QString& text)
+{
+    QString t = text;
+    t.replace(QChar(0x00A0), QLatin1Char(' '));
+    return t.simplified().toCaseFolded();
+}
+} // namespace
+
+UnitOnPaper::UnitOnPaper(const QString& unit) : m_unit(unit), m_outer(t_unitScope) { t_unitScope = this; }
+
+UnitOnPaper::~UnitOnPaper() { t_unitScope = m_outer; }
+
+const QString* UnitOnPaper::current() { return t_unitScope ? &t_unitScope->m_unit : nullptr; }
+
+QString UnitLineHtml(const QString& unit)
+{
+    return QStringLiteral("<p class=\"unit\"><b>%1</b><br><span style=\"font-size:7pt\">(nazwa jednostki)</span></p>")
+        .arg(Escape(unit.trimmed()));
+}
+
+bool NamesUnit(const QList<Block>& blocks, const QString& unit)
+{
+    const QString wanted = comparable(unit);
+    if (wanted.isEmpty())
+        return false;
+    for (const Block& b : blocks) {
+        if (b.table)
+            break;
+        if (comparable(QTextDocumentFragment::fromHtml(b.html).toPlainText()).contains(wanted))
+            return true;
+    }
+    return false;
 }
 
 } // namespace Report

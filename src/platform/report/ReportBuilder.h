@@ -11,6 +11,13 @@ namespace Report {
 // A text as HTML: <, >, & and quotes escaped, line breaks kept.
 QString Escape(const QString& text);
 
+// The dotted line one writes on by hand where a paper's value was never
+// given ("Sporządził: ....."), never an empty gap.
+QString BlankLine();
+// The value, trimmed; the dotted line while it is empty. Short: a blank
+// for a date or a number, not a name.
+QString OrBlank(const QString& value, bool shortBlank = false);
+
 // One column of a report table. Adjacent columns with the same band share one
 // caption above their own; a caption's "\n" breaks it into lines.
 struct Column {
@@ -105,7 +112,38 @@ struct Section {
     bool keepTablesWhole = false;
     // The pieces that html joins; empty for a section made from html alone.
     QList<Block> blocks;
+    // Why the section does not open with the unit's name (Builder::
+    // withoutUnitLine); empty when it names the unit or no unit was set.
+    QString withoutUnit;
 };
+
+// The unit whose papers are printed while an object of this class lives
+// (the print dispatcher opens one around every print it runs). Every
+// section a Builder makes meanwhile names the unit on its first page: when
+// nothing above its first table names it already, the section opens with
+// the unit line. A print that must not show it says why
+// (Builder::withoutUnitLine). Scopes nest; the innermost counts.
+class UnitOnPaper {
+public:
+    explicit UnitOnPaper(const QString& unit);
+    ~UnitOnPaper();
+    UnitOnPaper(const UnitOnPaper&) = delete;
+    UnitOnPaper& operator=(const UnitOnPaper&) = delete;
+
+    // The unit of the innermost scope; null outside every scope.
+    static const QString* current();
+
+private:
+    QString m_unit;
+    const UnitOnPaper* m_outer;
+};
+
+// The line that opens a paper with its unit: the name in bold over the
+// caption "(nazwa jednostki)".
+QString UnitLineHtml(const QString& unit);
+// Whether the blocks above the first table name the unit (case and runs
+// of white space aside).
+bool NamesUnit(const QList<Block>& blocks, const QString& unit);
 
 // Composes the HTML of a section from report elements.
 class Builder {
@@ -115,6 +153,9 @@ public:
 
     void setPageFooter(const QString& text) { m_pageFooter = text; }
     void setKeepTablesWhole(bool keep) { m_keepTablesWhole = keep; }
+    // The section does not open with the unit line of UnitOnPaper; why
+    // must be said (it is kept with the section).
+    void withoutUnitLine(const QString& why) { m_withoutUnit = why; }
     // Titles and headings stay on the page of what follows them.
     void title(const QString& text);   // large, bold, centred
     void heading(const QString& text); // bold, centred
@@ -151,6 +192,7 @@ private:
     QString m_pageFooter;
     bool m_keepTablesWhole = false;
     bool m_signatureBlock = false; // within signatureBlock()
+    QString m_withoutUnit;
     QList<Block> m_blocks;
 };
 
