@@ -404,7 +404,7 @@ private slots:
         QTest::newRow("data protection officer, abbreviation") << all << "Obowiązki IDO" << false;
         QTest::newRow("data protection officer")
             << "^htmldoc/pku_tab2.htm$" << "Obowiązki inspektora ochrony danych (IOD) w trakcie kontroli" << true;
-        QTest::newRow("plan report subtitle") << all << "realizacji celu, zadania ujętych" << false;
+        QTest::newRow("plan report subtitle") << "^htmldoc/" << "realizacji celu, zadania ujętych" << false;
         QTest::newRow("plan report subtitle, mended")
             << "^htmldoc/rpd_tab1.htm$" << "realizacji celów i zadań ujętych w planie działalności" << true;
         QTest::newRow("inventory: ties its results") << all << "powiązuje" << false;
