@@ -125,76 +125,64 @@ DROP PROCEDURE ZMIEN_PYTANIE_LISTY;
 
 -- Survey templates -------------------------------------------------------------
 
--- Budgetary units, employees (kinds 7 and their summary 8).
-UPDATE ANKIETY_SZABLONY
-SET PYTANIE = 'Czy składniki majątku powierzone Panu/Pani są objęte ewidencją i inwentaryzacją?'
-WHERE STATUS IN (7, 8)
-  AND PYTANIE = 'Czy składniki majątku powierzone Panu/Pani są objęte ewidencją i uczestniczą w inwentaryzacji?';
-
-UPDATE ANKIETY_SZABLONY
-SET PYTANIE = 'Jeżeli do Pana/Pani zadań należy ustalanie lub pobieranie dochodów jednostki, czy są one ustalane i ewidencjonowane na bieżąco?'
-WHERE STATUS IN (7, 8)
-  AND PYTANIE = 'Czy dochody pobierane przez jednostkę w zakresie Pana/Pani zadań są ustalane i ewidencjonowane na bieżąco?';
-
-UPDATE ANKIETY_SZABLONY
-SET PYTANIE = 'Jeżeli Pana/Pani zadania dotyczą gospodarki finansowej jednostki, czy zna Pan/Pani przepisy ustawy o finansach publicznych, które ich dotyczą?'
-WHERE STATUS IN (7, 8)
-  AND PYTANIE = 'Czy zna Pan/Pani przepisy ustawy o finansach publicznych w zakresie dotyczącym Pana/Pani stanowiska?';
-
--- Health-care units, administration staff (kinds 19 and their summary 22).
-UPDATE ANKIETY_SZABLONY
-SET PYTANIE = 'Jeżeli do Pana/Pani zadań należy rozliczanie świadczeń udzielonych w ramach umowy z Narodowym Funduszem Zdrowia, czy są one rozliczane rzetelnie i w terminach?'
-WHERE STATUS IN (19, 22)
-  AND PYTANIE = 'Czy świadczenia udzielone w ramach umowy z Narodowym Funduszem Zdrowia są przez Pana/Panią rozliczane rzetelnie i w terminach?';
-
-UPDATE ANKIETY_SZABLONY
-SET PYTANIE = 'Jeżeli wprowadza Pan/Pani dane do systemów sprawozdawczych Narodowego Funduszu Zdrowia, czy są one sprawdzane przed wysłaniem?'
-WHERE STATUS IN (19, 22)
-  AND PYTANIE = 'Czy dane, które wprowadza Pan/Pani do systemów sprawozdawczych Narodowego Funduszu Zdrowia, są sprawdzane przed wysłaniem?';
-
--- Local governments, managers of the organisational units (kinds 15 and
--- their summary 14).
-UPDATE ANKIETY_SZABLONY
-SET PYTANIE = 'Czy przekazuje Pan/Pani wójtowi (burmistrzowi, prezydentowi miasta) albo przewodniczącemu zarządu powiatu lub województwa informacje potrzebne do złożenia oświadczenia o stanie kontroli zarządczej jednostki samorządu terytorialnego?'
-WHERE STATUS IN (14, 15)
-  AND PYTANIE = 'Czy przekazuje Pan/Pani kierownikowi jednostki informacje potrzebne do złożenia oświadczenia o stanie kontroli zarządczej?';
-
-UPDATE ANKIETY_SZABLONY
-SET PYTANIE = 'Czy zgłasza Pan/Pani wójtowi (burmistrzowi, prezydentowi miasta) albo przewodniczącemu zarządu powiatu lub województwa istotne słabości kontroli zarządczej, które mogą wymagać wykazania w oświadczeniu o stanie kontroli zarządczej jednostki samorządu terytorialnego?'
-WHERE STATUS IN (14, 15)
-  AND PYTANIE = 'Czy zgłasza Pan/Pani kierownikowi jednostki istotne słabości kontroli zarządczej, które mogą wymagać wykazania w oświadczeniu o stanie kontroli zarządczej?';
-
--- Local-government budgetary establishments, managers (kind 16): costs and
--- grants one at a time; the questions after them move one number on.
 SET TERM ^ ;
 
-EXECUTE BLOCK AS
+-- Rewords one question of a survey kind (ANKIETY_SZABLONY.STATUS) wherever
+-- it stands unchanged; DALEJ, when given, is a question added right after
+-- it in the same version, the questions after it moving one number on. A
+-- summary kind numbers its questions as its individual kind does, so both
+-- are changed alike.
+CREATE OR ALTER PROCEDURE ZMIEN_PYTANIE_ANKIETY (
+    RODZAJ SMALLINT, STARE VARCHAR(1000), NOWE VARCHAR(1000), DALEJ VARCHAR(1000))
+AS
     DECLARE id INTEGER;
     DECLARE numer INTEGER;
     DECLARE ver INTEGER;
     DECLARE rjd INTEGER;
 BEGIN
     FOR SELECT ID, NUMER, COALESCE(VER, 0), FK_ASZ_RJD FROM ANKIETY_SZABLONY
-        WHERE STATUS = 16
-          AND PYTANIE = 'Czy koszty działalności kierowanej przez Pana/Panią komórki są pokrywane z przychodów zakładu, a dotacje z budżetu jednostki samorządu terytorialnego wykorzystywane zgodnie z przeznaczeniem?'
+        WHERE STATUS = :RODZAJ AND PYTANIE = :STARE
         ORDER BY ID
         INTO :id, :numer, :ver, :rjd
     DO
     BEGIN
-        UPDATE ANKIETY_SZABLONY
-        SET PYTANIE = 'Czy koszty działalności kierowanej przez Pana/Panią komórki są pokrywane z przychodów zakładu?'
-        WHERE ID = :id;
-        IF (NOT EXISTS (SELECT 1 FROM ANKIETY_SZABLONY WHERE STATUS = 16 AND COALESCE(VER, 0) = :ver
-                        AND PYTANIE = 'Jeżeli zakład otrzymuje dotacje z budżetu jednostki samorządu terytorialnego, czy kierowana przez Pana/Panią komórka wykorzystuje je zgodnie z przeznaczeniem?')) THEN
+        UPDATE ANKIETY_SZABLONY SET PYTANIE = :NOWE WHERE ID = :id;
+        IF (DALEJ IS NOT NULL AND NOT EXISTS (SELECT 1 FROM ANKIETY_SZABLONY WHERE STATUS = :RODZAJ
+                                             AND COALESCE(VER, 0) = :ver AND PYTANIE = :DALEJ)) THEN
         BEGIN
             UPDATE ANKIETY_SZABLONY SET NUMER = NUMER + 1
-            WHERE STATUS = 16 AND COALESCE(VER, 0) = :ver AND NUMER > :numer;
+            WHERE STATUS = :RODZAJ AND COALESCE(VER, 0) = :ver AND NUMER > :numer;
             INSERT INTO ANKIETY_SZABLONY (STATUS, NUMER, PYTANIE, VER, FK_ASZ_RJD)
-            VALUES (16, :numer + 1,
-                    'Jeżeli zakład otrzymuje dotacje z budżetu jednostki samorządu terytorialnego, czy kierowana przez Pana/Panią komórka wykorzystuje je zgodnie z przeznaczeniem?',
-                    :ver, :rjd);
+            VALUES (:RODZAJ, :numer + 1, :DALEJ, :ver, :rjd);
         END
     END
 END^
 
 SET TERM ; ^
+
+-- Budgetary units, employees (kind 7) and their summary (8).
+EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY(7, 'Czy składniki majątku powierzone Panu/Pani są objęte ewidencją i uczestniczą w inwentaryzacji?', 'Czy składniki majątku powierzone Panu/Pani są objęte ewidencją i inwentaryzacją?', NULL);
+EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY(8, 'Czy składniki majątku powierzone Panu/Pani są objęte ewidencją i uczestniczą w inwentaryzacji?', 'Czy składniki majątku powierzone Panu/Pani są objęte ewidencją i inwentaryzacją?', NULL);
+EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY(7, 'Czy dochody pobierane przez jednostkę w zakresie Pana/Pani zadań są ustalane i ewidencjonowane na bieżąco?', 'Jeżeli do Pana/Pani zadań należy ustalanie lub pobieranie dochodów jednostki, czy są one ustalane i ewidencjonowane na bieżąco?', NULL);
+EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY(8, 'Czy dochody pobierane przez jednostkę w zakresie Pana/Pani zadań są ustalane i ewidencjonowane na bieżąco?', 'Jeżeli do Pana/Pani zadań należy ustalanie lub pobieranie dochodów jednostki, czy są one ustalane i ewidencjonowane na bieżąco?', NULL);
+EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY(7, 'Czy zna Pan/Pani przepisy ustawy o finansach publicznych w zakresie dotyczącym Pana/Pani stanowiska?', 'Jeżeli Pana/Pani zadania dotyczą gospodarki finansowej jednostki, czy zna Pan/Pani przepisy ustawy o finansach publicznych, które ich dotyczą?', NULL);
+EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY(8, 'Czy zna Pan/Pani przepisy ustawy o finansach publicznych w zakresie dotyczącym Pana/Pani stanowiska?', 'Jeżeli Pana/Pani zadania dotyczą gospodarki finansowej jednostki, czy zna Pan/Pani przepisy ustawy o finansach publicznych, które ich dotyczą?', NULL);
+
+-- Health-care units, administration staff (kind 19) and their summary (22).
+EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY(19, 'Czy świadczenia udzielone w ramach umowy z Narodowym Funduszem Zdrowia są przez Pana/Panią rozliczane rzetelnie i w terminach?', 'Jeżeli do Pana/Pani zadań należy rozliczanie świadczeń udzielonych w ramach umowy z Narodowym Funduszem Zdrowia, czy są one rozliczane rzetelnie i w terminach?', NULL);
+EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY(22, 'Czy świadczenia udzielone w ramach umowy z Narodowym Funduszem Zdrowia są przez Pana/Panią rozliczane rzetelnie i w terminach?', 'Jeżeli do Pana/Pani zadań należy rozliczanie świadczeń udzielonych w ramach umowy z Narodowym Funduszem Zdrowia, czy są one rozliczane rzetelnie i w terminach?', NULL);
+EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY(19, 'Czy dane, które wprowadza Pan/Pani do systemów sprawozdawczych Narodowego Funduszu Zdrowia, są sprawdzane przed wysłaniem?', 'Jeżeli wprowadza Pan/Pani dane do systemów sprawozdawczych Narodowego Funduszu Zdrowia, czy są one sprawdzane przed wysłaniem?', NULL);
+EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY(22, 'Czy dane, które wprowadza Pan/Pani do systemów sprawozdawczych Narodowego Funduszu Zdrowia, są sprawdzane przed wysłaniem?', 'Jeżeli wprowadza Pan/Pani dane do systemów sprawozdawczych Narodowego Funduszu Zdrowia, czy są one sprawdzane przed wysłaniem?', NULL);
+
+-- Local governments: the managers of the organisational units (kind 15) and
+-- their summary (14).
+EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY(15, 'Czy przekazuje Pan/Pani kierownikowi jednostki informacje potrzebne do złożenia oświadczenia o stanie kontroli zarządczej?', 'Czy przekazuje Pan/Pani wójtowi (burmistrzowi, prezydentowi miasta) albo przewodniczącemu zarządu powiatu lub województwa informacje potrzebne do złożenia oświadczenia o stanie kontroli zarządczej jednostki samorządu terytorialnego?', NULL);
+EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY(14, 'Czy przekazuje Pan/Pani kierownikowi jednostki informacje potrzebne do złożenia oświadczenia o stanie kontroli zarządczej?', 'Czy przekazuje Pan/Pani wójtowi (burmistrzowi, prezydentowi miasta) albo przewodniczącemu zarządu powiatu lub województwa informacje potrzebne do złożenia oświadczenia o stanie kontroli zarządczej jednostki samorządu terytorialnego?', NULL);
+EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY(15, 'Czy zgłasza Pan/Pani kierownikowi jednostki istotne słabości kontroli zarządczej, które mogą wymagać wykazania w oświadczeniu o stanie kontroli zarządczej?', 'Czy zgłasza Pan/Pani wójtowi (burmistrzowi, prezydentowi miasta) albo przewodniczącemu zarządu powiatu lub województwa istotne słabości kontroli zarządczej, które mogą wymagać wykazania w oświadczeniu o stanie kontroli zarządczej jednostki samorządu terytorialnego?', NULL);
+EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY(14, 'Czy zgłasza Pan/Pani kierownikowi jednostki istotne słabości kontroli zarządczej, które mogą wymagać wykazania w oświadczeniu o stanie kontroli zarządczej?', 'Czy zgłasza Pan/Pani wójtowi (burmistrzowi, prezydentowi miasta) albo przewodniczącemu zarządu powiatu lub województwa istotne słabości kontroli zarządczej, które mogą wymagać wykazania w oświadczeniu o stanie kontroli zarządczej jednostki samorządu terytorialnego?', NULL);
+
+-- Local-government budgetary establishments, managers (kind 16): costs and
+-- grants one at a time.
+EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY(16, 'Czy koszty działalności kierowanej przez Pana/Panią komórki są pokrywane z przychodów zakładu, a dotacje z budżetu jednostki samorządu terytorialnego wykorzystywane zgodnie z przeznaczeniem?', 'Czy koszty działalności kierowanej przez Pana/Panią komórki są pokrywane z przychodów zakładu?', 'Jeżeli zakład otrzymuje dotacje z budżetu jednostki samorządu terytorialnego, czy kierowana przez Pana/Panią komórka wykorzystuje je zgodnie z przeznaczeniem?');
+
+DROP PROCEDURE ZMIEN_PYTANIE_ANKIETY;
