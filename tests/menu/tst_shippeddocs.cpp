@@ -369,7 +369,7 @@ private slots:
         // The protection of minors wherever children are served.
         QTest::newRow("sample risk: minors everywhere")
             << "^db/RYZYKA_PRZYKLADOWE$"
-            << "[Oświata, kultura, ochrona zdrowia, sport i rekreacja] Niewdrożenie standardów ochrony małoletnich" << true;
+            << "[Oświata, Kultura, Ochrona zdrowia, Usługi komunalne] Niewdrożenie standardów ochrony małoletnich" << true;
         QTest::newRow("sample risk: both registers")
             << "^db/RYZYKA_PRZYKLADOWE$" << "(w rejestrze z dostępem ograniczonym i w rejestrze publicznym) i "
                                             "nieuzyskiwanie informacji z Krajowego Rejestru Karnego" << true;

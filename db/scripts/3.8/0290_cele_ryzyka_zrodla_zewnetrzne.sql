@@ -107,6 +107,6 @@ WHERE FK_RJD_CSZ = 4 AND FK_PRJD_CSZ = 0
 -- Protection of minors wherever a unit works with children -------------------
 
 UPDATE RYZYKA_PRZYKLADOWE
-SET RYZYKO = '[Oświata, kultura, ochrona zdrowia, sport i rekreacja] Niewdrożenie standardów ochrony małoletnich',
+SET RYZYKO = '[Oświata, Kultura, Ochrona zdrowia, Usługi komunalne] Niewdrożenie standardów ochrony małoletnich',
     CZYNNIK = 'Brak przyjętych standardów ochrony małoletnich, ich nieopublikowanie, brak ich przeglądu lub ich nieznajomość przez personel; niesprawdzanie osób przed zatrudnieniem lub dopuszczeniem do działalności z udziałem dzieci w Rejestrze Sprawców Przestępstw na Tle Seksualnym (w rejestrze z dostępem ograniczonym i w rejestrze publicznym) i nieuzyskiwanie informacji z Krajowego Rejestru Karnego; brak procedury reagowania na krzywdzenie dziecka; brak osoby odpowiedzialnej za przyjmowanie zgłoszeń.'
 WHERE RYZYKO IN ('[Oświata] Niewdrożenie standardów ochrony małoletnich', 'Niewdrożenie standardów ochrony małoletnich');
