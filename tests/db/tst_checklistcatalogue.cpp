@@ -532,12 +532,25 @@ private slots:
         QTest::addColumn<QString>("before"); // empty: the released version
         QTest::newRow("released version") << QString();
         QTest::newRow("version under way") << QStringLiteral("3.8/0190_listy_kontrolne_warunki.sql");
-        QTest::newRow("version under way, measures with an outside source")
-            << QStringLiteral("3.8/0290_cele_ryzyka_zrodla_zewnetrzne.sql");
     }
     void conditionsAndMeasuresMeetEveryDatabase()
     {
         QFETCH(QString, before);
+        meetsDatabase(before);
+    }
+
+    // The same for the measures with an outside source, the protection of
+    // minors and the reworded survey questions, as they meet a database of
+    // the version under way (a function of its own: each database takes
+    // minutes to make).
+    void outsideSourcesAndMinorsMeetTheVersionUnderWay()
+    {
+        meetsDatabase(QStringLiteral("3.8/0290_cele_ryzyka_zrodla_zewnetrzne.sql"));
+    }
+
+private:
+    void meetsDatabase(const QString& before)
+    {
         const QStringList freshLists = catalogue();
         const QStringList freshTexts = textCatalogues();
         QVERIFY(before.isEmpty() ? setUpReleasedDatabase() : setUpDatabaseBefore(before));
@@ -610,7 +623,7 @@ private slots:
         QCOMPARE(catalogue(), freshLists);
         QCOMPARE(textCatalogues(), freshTexts);
         QCOMPARE(number("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME IN "
-                        "('ZMIEN_PYTANIE_LISTY', 'DODAJ_MIERNIK_CELU')"),
+                        "('ZMIEN_PYTANIE_LISTY', 'DODAJ_MIERNIK_CELU', 'ZMIEN_PYTANIE_ANKIETY')"),
                  0);
     }
 };
