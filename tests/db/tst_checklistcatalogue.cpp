@@ -527,28 +527,23 @@ private slots:
     // checklist of a culture institution keeps its questions, a goal taken
     // from a template keeps its measure, and the catalogues become those of
     // a new database.
-    void conditionsAndMeasuresMeetEveryDatabase_data()
+    // (One test function per database: each takes minutes to make.)
+    void conditionsAndMeasuresMeetTheReleasedVersion() { meetsDatabase(QString()); }
+    void conditionsAndMeasuresMeetTheVersionUnderWay()
     {
-        QTest::addColumn<QString>("before"); // empty: the released version
-        QTest::newRow("released version") << QString();
-        QTest::newRow("version under way") << QStringLiteral("3.8/0190_listy_kontrolne_warunki.sql");
-    }
-    void conditionsAndMeasuresMeetEveryDatabase()
-    {
-        QFETCH(QString, before);
-        meetsDatabase(before);
+        meetsDatabase(QStringLiteral("3.8/0190_listy_kontrolne_warunki.sql"));
     }
 
     // The same for the measures with an outside source, the protection of
     // minors and the reworded survey questions, as they meet a database of
-    // the version under way (a function of its own: each database takes
-    // minutes to make).
+    // the version under way.
     void outsideSourcesAndMinorsMeetTheVersionUnderWay()
     {
         meetsDatabase(QStringLiteral("3.8/0290_cele_ryzyka_zrodla_zewnetrzne.sql"));
     }
 
 private:
+    // "before" empty: the released version.
     void meetsDatabase(const QString& before)
     {
         const QStringList freshLists = catalogue();
