@@ -181,6 +181,90 @@ std::array<long double, 3> Shares(int c0, int c1, int c2)
 
 QString Percent(long double share) { return FormatDecimals(double(share), 2) + u'%'; }
 
+// Which answer to a default question is the worrying one: "Tak" to those
+// on corruption met or grown, "Nie" to those on measures that work and on
+// training; the need for more measures (question 4) reads either way. A
+// question the unit reworded has no known meaning.
+enum class Worry { Unknown, Yes, No };
+
+Worry WorryOf(const QString& question)
+{
+    DocKit::WorkList defaults;
+    const int n = FillCorruptionSurveyQuestions(defaults);
+    const QString asked = question.simplified();
+    for (int r = 1; r <= n; ++r)
+        if (defaults.entry(QStringLiteral("1"), r, 1).simplified() == asked)
+            return r == 1 || r == 5 || r == 6 ? Worry::Yes : r == 2 || r == 3 ? Worry::No : Worry::Unknown;
+    return Worry::Unknown;
+}
+
+// "1", "1 i 5", "1, 5 i 6"
+QString NumberList(const QList<int>& numbers)
+{
+    QStringList t;
+    for (int n : numbers)
+        t << num(n);
+    const QString last = t.takeLast();
+    return t.isEmpty() ? last : t.join(QStringLiteral(", ")) + QStringLiteral(" i ") + last;
+}
+
+// The answers to each question (answer values "0" Tak, "1" Nie, "2"
+// Trudno ocenić), first, so that a worrying "Tak" and a reassuring one are
+// never read as one figure.
+QString QuestionRows(const DocKit::WorkList& list, const QList<std::array<int, 3>>& counts)
+{
+    QString rows;
+    for (qsizetype i = 0; i < counts.size(); ++i) {
+        const int r = int(i + 1);
+        const QString question = Question(list, r);
+        const Worry w = WorryOf(question);
+        rows += QStringLiteral("<tr>\n") + DocKit::NumberCell(r) + QStringLiteral("<td class=''>")
+            + DocKit::TextCell(question);
+        for (int v = 0; v < 3; ++v)
+            rows += QStringLiteral("</td>\n<td >") + num(counts[i][v]);
+        for (const long double share : Shares(counts[i][0], counts[i][1], counts[i][2]))
+            rows += QStringLiteral("</td>\n<td >") + Percent(share);
+        rows += QStringLiteral("</td>\n<td >")
+            + (w == Worry::Yes ? QStringLiteral("„Tak”") : w == Worry::No ? QStringLiteral("„Nie”") : QStringLiteral("–"))
+            + QStringLiteral("</td>\n</tr>\n");
+    }
+    return rows;
+}
+
+// The answers pooled only over questions of the same meaning, with that
+// meaning said; a group needs two questions of the list to be one.
+QString Groups(const DocKit::WorkList& list, const QList<std::array<int, 3>>& counts)
+{
+    QString out;
+    for (const Worry w : {Worry::Yes, Worry::No}) {
+        QList<int> numbers;
+        int sum[3] = {0, 0, 0};
+        for (qsizetype i = 0; i < counts.size(); ++i) {
+            if (WorryOf(Question(list, int(i + 1))) != w)
+                continue;
+            numbers << int(i + 1);
+            for (int v = 0; v < 3; ++v)
+                sum[v] += counts[i][v];
+        }
+        if (numbers.size() < 2)
+            continue;
+        const auto share = Shares(sum[0], sum[1], sum[2]);
+        out += QStringLiteral("<p>Pytania ") + NumberList(numbers)
+            + (w == Worry::Yes ? QStringLiteral(" – odpowiedź „Tak” wskazuje na zagrożenie korupcją")
+                               : QStringLiteral(" – odpowiedź „Tak” wskazuje, że zabezpieczenia działają, a niepokojąca "
+                                                "jest odpowiedź „Nie”"))
+            + QStringLiteral(": odpowiedź „Tak” stanowiła ") + Percent(share[0]) + QStringLiteral(", odpowiedź „Nie” ")
+            + Percent(share[1]) + QStringLiteral(", a odpowiedź „Trudno ocenić” ") + Percent(share[2])
+            + QStringLiteral(" wszystkich ") + num(sum[0] + sum[1] + sum[2])
+            + QStringLiteral(" odpowiedzi na te pytania.</p>\n");
+    }
+    if (out.isEmpty())
+        out = QStringLiteral("<p>Lista pytań nie zawiera co najmniej dwóch pytań wzorcowych o tym samym znaczeniu "
+                             "odpowiedzi „Tak”: wyników nie łączy się ponad pytaniami, a ocenia je przy każdym pytaniu "
+                             "osobno.</p>\n");
+    return out;
+}
+
 struct Cell {
     QString key;    // names the comment x5_<key>: the first spelling met
     QString symbol; // as the first survey typed it
@@ -202,11 +286,19 @@ DocKit::Prepared PerCell(DocKit::Sources& sources, const QString& tab)
     QHash<QString, qsizetype> byKey; // folded key -> cell
     int answered[2] = {0, 0};
     int perRole[2][3] = {{0, 0, 0}, {0, 0, 0}};
+    // Per question every survey counts, also one without a cell symbol.
+    QList<std::array<int, 3>> perQuestion(n, {0, 0, 0});
     const QString surveyTabs[2] = {QStringLiteral("2"), QStringLiteral("4")};
     for (int role = 0; role < 2; ++role) {
         for (const auto& [number, path] : Surveys(sources, surveyTabs[role])) {
             DocKit::WorkList form;
             sources.form(path, form);
+            for (int r = 1; r <= n; ++r) {
+                const QString a = form.value(QStringLiteral("x2_") + num(r));
+                for (int v = 0; v < 3; ++v)
+                    if (a == num(v))
+                        ++perQuestion[r - 1][v];
+            }
             const QString symbol = form.value(QStringLiteral("symb_kom"));
             const QString key = QString(symbol).remove(notKey);
             if (key.isEmpty())
@@ -239,6 +331,7 @@ DocKit::Prepared PerCell(DocKit::Sources& sources, const QString& tab)
 
     DocKit::Prepared p;
     list.restore(p.marks);
+    const bool report = tab == QLatin1String("7");
     QString rows;
     for (qsizetype i = 0; i < cells.size(); ++i) {
         const Cell& c = cells.at(i);
@@ -252,8 +345,11 @@ DocKit::Prepared PerCell(DocKit::Sources& sources, const QString& tab)
             sum[v] = c.counts[0][v] + c.counts[1][v];
             rows += QStringLiteral("</td>\n<td >") + num(sum[v]);
         }
-        for (const long double share : Shares(sum[0], sum[1], sum[2]))
-            rows += QStringLiteral("</td>\n<td >") + Percent(share);
+        // The report reads shares per question: a cell's answers to all of
+        // them stand as counts alone.
+        if (!report)
+            for (const long double share : Shares(sum[0], sum[1], sum[2]))
+                rows += QStringLiteral("</td>\n<td >") + Percent(share);
         rows += QStringLiteral("</td>\n<td class=''>")
             + CommentArea(QStringLiteral("x5_") + c.key, list.value(QStringLiteral("x5_") + c.key))
             + QStringLiteral("</td>\n</tr>\n");
@@ -276,6 +372,10 @@ DocKit::Prepared PerCell(DocKit::Sources& sources, const QString& tab)
     for (int v = 0; v < 3; ++v)
         p.marks.SetMark(QStringLiteral("total_procent_") + num(v), Percent(total[v]));
     p.marks.SetMark(QStringLiteral("total_qnt"), num(perAnswer[0] + perAnswer[1] + perAnswer[2]));
+    if (report) {
+        p.marks.SetMark(QStringLiteral("pytania"), QuestionRows(list, perQuestion));
+        p.marks.SetMark(QStringLiteral("grupy"), Groups(list, perQuestion));
+    }
     p.marks.SetMark(QStringLiteral("spacer"), Spacer());
     return p;
 }
@@ -328,8 +428,9 @@ QStringList Marks(int tab)
         return {QStringLiteral("items"),   QStringLiteral("total_ank_qnt"), QStringLiteral("total_0"),
                 QStringLiteral("total_1"), QStringLiteral("total_2"),       QStringLiteral("total_qnt"),
                 QStringLiteral("spacer")};
-    case 6:
     case 7:
+        return Marks(6) + QStringList{QStringLiteral("pytania"), QStringLiteral("grupy")};
+    case 6:
         return {QStringLiteral("items"),           QStringLiteral("pytan_kier"),      QStringLiteral("pytan_prac"),
                 QStringLiteral("pytan_all"),       QStringLiteral("total_0"),         QStringLiteral("total_1"),
                 QStringLiteral("total_2"),         QStringLiteral("total_kier_0"),    QStringLiteral("total_kier_1"),

@@ -172,7 +172,7 @@ constexpr std::array<NodeKindInfo, Count> kTable = {{
      PageForm::Empty, nullptr, 0, nullptr},
     {82, u"Obowiązki ADO w trakcie kontroli", 81, true, NodeRecord::Proceeding, true,
      PageForm::Document, "CHtmlDocBase", 1, "pku"},
-    {83, u"Obowiązki IDO w trakcie kontroli", 81, true, NodeRecord::Proceeding, true,
+    {83, u"Obowiązki inspektora ochrony danych (IOD) w trakcie kontroli", 81, true, NodeRecord::Proceeding, true,
      PageForm::Document, "CHtmlDocBase", 2, "pku"},
     {84, u"Kontrola środków technicznych, fizycznych i organizacyjnych", 81, true, NodeRecord::Proceeding, true,
      PageForm::Document, "CHtmlDocBase", 3, "pku"},

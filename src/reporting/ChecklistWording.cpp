@@ -11,6 +11,11 @@ const QString ConditionalNote = QStringLiteral(
     "jednostce. Jednostka, której warunek pytania nie dotyczy, zaznacza odpowiedź „Tak” i wpisuje w uwagach "
     "„nie dotyczy”. Odpowiedź „Nie” oznacza, że warunek jest spełniony, a obowiązek nie jest wykonywany.");
 
+const QString ConditionalShareNote = QStringLiteral(
+    "Udział odpowiedzi „Tak” liczy się od wszystkich pytań list kontrolnych obszaru wypełnionych w roku. Pytanie "
+    "z warunkiem („Jeżeli …, czy …?”), na które jednostka, której warunek nie dotyczy, odpowiedziała „Tak” "
+    "z uwagą „nie dotyczy”, liczy się jako spełnione.");
+
 bool IsConditional(const QString& question)
 {
     // Typed by a user, the question may have blanks around it or a small

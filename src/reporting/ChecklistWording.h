@@ -16,5 +16,8 @@ bool HoldsConditional(const QStringList& questions);
 
 // How to answer a conditional question that does not apply.
 extern const QString ConditionalNote;
+// What a share of "Tak" answers counts, said under the report on management
+// control: such a question answered "Tak" counts as met.
+extern const QString ConditionalShareNote;
 
 } // namespace ChecklistWording

@@ -277,7 +277,7 @@ Report::Section controlReportPage(int p, const PagePrint* page)
               pst[QStringLiteral("ROK")]);
     // The captions of the page's list where the printout names none of its own.
     Table t({{QStringLiteral("lp"), 1, Qt::AlignRight, {}},
-             {QStringLiteral("Grupa standardów"), 3, Qt::AlignLeft, {}},
+             {QStringLiteral("Obszar kontroli"), 3, Qt::AlignLeft, {}},
              {QStringLiteral("% odpowiedzi „Tak”"), 2, Qt::AlignRight, {}},
              {QStringLiteral("Ujawnione obszary wymagające zmian"), 4, Qt::AlignLeft, {}},
              {QStringLiteral("Planowane działania w celu aktualizacji i dostosowania kontroli zarządczej do "
@@ -301,6 +301,7 @@ Report::Section controlReportPage(int p, const PagePrint* page)
     t.addTotal({QString(), QStringLiteral("OGÓŁEM"), figureText(average(percents)), QString(), QString(),
                 QString(), QString(), QString()});
     b.table(t);
+    b.line(ChecklistWording::ConditionalShareNote);
     if (const QString note = filterNote(shown); !note.isEmpty())
         b.line(note);
     b.signatureBlock([&] {

@@ -183,12 +183,17 @@ void surveyHeader(Report::Builder& b, Survey s, const Rows& ank, const QString& 
     auto f = [&](const char* field) { return ank.at(0, QString::fromLatin1(field)); };
     const QString year = PrintBlanks::Year(ank.value(0, QStringLiteral("ROK")));
     switch (s) {
-    case Survey::Employee:
+    case Survey::Employee: {
         b.heading(QStringLiteral("Ankieta samooceny kontroli zarządczej w ") + unit +
                   QStringLiteral(" przeprowadzonej za rok ") + year);
-        b.line(QStringLiteral("Wypełnił pracownik ") + f("IMIE_I_NAZWISKO") + QStringLiteral(" komórki organizacyjnej ") +
-               f("KOR_KOD") + QStringLiteral("  w dniu ") + f("DATA_WYPELNIENIA"));
+        // Where the unit's surveys are anonymous no employee is chosen: the
+        // line then names no one and leaves no gap for a name.
+        const QString who = f("IMIE_I_NAZWISKO");
+        b.line(QStringLiteral("Wypełnił pracownik ") + (who.isEmpty() ? QString() : who + u' ') +
+               QStringLiteral("komórki organizacyjnej ") + f("KOR_KOD") + QStringLiteral("  w dniu ") +
+               f("DATA_WYPELNIENIA"));
         break;
+    }
     case Survey::CellManager:
         b.heading(QStringLiteral("Ankieta samooceny kontroli zarządczej w ") + unit +
                   QStringLiteral(" przeprowadzonej za rok ") + year);

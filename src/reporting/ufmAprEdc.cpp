@@ -24,6 +24,9 @@ TfmAprEdc::TfmAprEdc(QWidget* owner, int recordId, MVar params) : TxfmSurveyEdc(
     edKomorka->setReadOnly(true);
     AddLabel(QStringLiteral("w dniu "), 2, 4);
     AddDateEdit(2, 5);
+    // Surveys the unit's order makes anonymous name no one.
+    AddHint(QStringLiteral("(pozostaw puste, jeżeli ankiety pracowników są anonimowe)"), 3, 1)
+        ->setObjectName(QStringLiteral("lbAnonimowa"));
     AddHint(QStringLiteral("(symbol komórki organizacyjnej)"), 3, 3);
     grTop->setColumnStretch(1, 1);
     grTop->setColumnStretch(3, 1);

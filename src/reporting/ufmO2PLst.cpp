@@ -23,7 +23,7 @@ void TfmO2PLst::InitTable()
     // The areas in their order, as the report prints them.
     SortSpec = QStringLiteral("FK_OKN_O2P, ID");
     grMain->addColumn(QStringLiteral("ID"), QStringLiteral("ID"), 50)->setVisible(false);
-    grMain->addColumn(QStringLiteral("OKN_NAZWA"), QStringLiteral("Grupa standardów"), 150)->setMemo(true);
+    grMain->addColumn(QStringLiteral("OKN_NAZWA"), QStringLiteral("Obszar kontroli"), 150)->setMemo(true);
     grMain->addColumn(QStringLiteral("OBSZARY_DO_ZMIAN_NEW"), QStringLiteral("Ujawnione obszary wymagające zmian"), 200)
         ->setMemo(true);
     grMain->addColumn(QStringLiteral("PROCENT_NEW"), QStringLiteral("% odpowiedzi \"Tak\""), 80);

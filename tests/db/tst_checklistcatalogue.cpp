@@ -62,6 +62,7 @@ QStringList textCatalogues()
                       "LEFT JOIN PODRODZAJE_JEDNOSTEK S ON S.ID = CSZ.FK_PRJD_CSZ");
     out << JoinedRows("SELECT NUMER, RYZYKO, CZYNNIK FROM RYZYKA_PRZYKLADOWE");
     out << JoinedRows("SELECT ZADANIE, OPIS FROM RYZYKA_KORUPCJI");
+    out << JoinedRows("SELECT STATUS, COALESCE(VER, 0), NUMER, PYTANIE, FK_ASZ_RJD FROM ANKIETY_SZABLONY");
     out.sort();
     return out;
 }
@@ -247,7 +248,6 @@ private slots:
         QTest::newRow("raport o stanie jednostki samorządu terytorialnego") << QStringLiteral("raport o stanie") << 5 << 19;
         QTest::newRow("dochody na wydzielonym rachunku") << QStringLiteral("wydzielonym rachunku") << 1 << 14;
         QTest::newRow("zaangażowanie wydatków") << QStringLiteral("zaangażowanie wydatków") << 1 << 14;
-        QTest::newRow("standardy ochrony małoletnich") << QStringLiteral("standardy ochrony małoletnich") << 4 << 1;
     }
     void questionOfOneTypeStandsWhereItBelongs()
     {
@@ -259,6 +259,92 @@ private slots:
             if (q.text.contains(pattern))
                 where << qMakePair(q.type, q.standard);
         QCOMPARE(where, (QSet<QPair<int, int>>{qMakePair(type, standard)}));
+    }
+
+    // Every unit type that works with children is asked two questions on the
+    // protection of minors: one on the standards (adopted, made known,
+    // reviewed), one on the checks of a person before employing or admitting
+    // him (the criminal record and both parts of the register of sex
+    // offenders). Education units always, the others where they work with
+    // children; the old question that asked both at once is gone.
+    void protectionOfMinorsWhereChildrenAreServed_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("standardsIn"); // standard of the question on the standards, 0: none
+        QTest::addColumn<int>("checksIn");    // standard of the question on the checks, 0: none
+        QTest::addColumn<bool>("conditional");
+        QTest::newRow("jednostka budżetowa") << 1 << 0 << 0 << false;
+        QTest::newRow("samorządowy zakład budżetowy") << 2 << 1 << 1 << true;
+        QTest::newRow("instytucja kultury") << 3 << 1 << 1 << true;
+        QTest::newRow("jednostka oświatowa") << 4 << 1 << 1 << false;
+        QTest::newRow("jednostka samorządu terytorialnego") << 5 << 0 << 0 << false;
+        QTest::newRow("podmiot leczniczy") << 6 << 1 << 2 << true;
+    }
+    void protectionOfMinorsWhereChildrenAreServed()
+    {
+        QFETCH(int, type);
+        QFETCH(int, standardsIn);
+        QFETCH(int, checksIn);
+        QFETCH(bool, conditional);
+        const QString act = QStringLiteral("ustawą z dnia 13 maja 2016 r. o przeciwdziałaniu zagrożeniom przestępczością "
+                                           "na tle seksualnym i ochronie małoletnich");
+        QList<Question> standards, checks;
+        for (const Question& q : systemQuestions()) {
+            if (q.type != type)
+                continue;
+            QVERIFY2(!q.text.contains(QStringLiteral("w tym przed dopuszczeniem osoby do pracy z dziećmi")),
+                     qPrintable(q.text));
+            if (q.text.contains(QStringLiteral("standardy ochrony małoletnich")))
+                standards << q;
+            if (q.text.contains(QStringLiteral("Rejestrze Sprawców Przestępstw na Tle Seksualnym")))
+                checks << q;
+        }
+        QCOMPARE(standards.size(), standardsIn ? 1 : 0);
+        QCOMPARE(checks.size(), checksIn ? 1 : 0);
+        if (!standardsIn)
+            return;
+        const Question& s = standards.first();
+        const Question& c = checks.first();
+        QCOMPARE(s.standard, standardsIn);
+        QCOMPARE(c.standard, checksIn);
+        for (const Question& q : {s, c})
+            QVERIFY2(QuestionWording::IsConditional(q.text) == conditional, qPrintable(q.text));
+        // One thing each: the standards, then the checks.
+        QVERIFY2(s.text.contains(act) && s.text.contains(QStringLiteral("przyjęła standardy ochrony małoletnich"))
+                     && s.text.contains(QStringLiteral("do publicznej wiadomości"))
+                     && s.text.contains(QStringLiteral("dokonuje ich przeglądu")) && !s.text.contains(QStringLiteral("Rejestr")),
+                 qPrintable(s.text));
+        QVERIFY2(c.text.contains(QStringLiteral("przed zatrudnieniem osoby lub dopuszczeniem jej"))
+                     && c.text.contains(QStringLiteral("informację z Krajowego Rejestru Karnego"))
+                     && c.text.contains(QStringLiteral("w rejestrze z dostępem ograniczonym i w rejestrze publicznym"))
+                     && !c.text.contains(QStringLiteral("standard")),
+                 qPrintable(c.text));
+        if (standardsIn == checksIn)
+            QCOMPARE(c.numer.toInt(), s.numer.toInt() + 1);
+    }
+
+    // The health-care templates that assume a hospital with a contract with
+    // the Fund are offered to the independent public health-care units, not
+    // to every health-care unit; each stands once there.
+    void hospitalTemplatesForTheirSubtype_data()
+    {
+        QTest::addColumn<QString>("measure");
+        QTest::newRow("waiting time") << "Średni czas oczekiwania na świadczenie dla pacjentów w stanie stabilnym (dni)";
+        QTest::newRow("contract") << "Stopień wykonania umowy z Narodowym Funduszem Zdrowia (%)";
+        QTest::newRow("infection rate") << "Liczba rozpoznanych zakażeń szpitalnych na 100 hospitalizacji";
+        QTest::newRow("infections registered")
+            << "Odsetek rozpoznanych zakażeń szpitalnych zarejestrowanych i przeanalizowanych przez zespół kontroli "
+               "zakażeń szpitalnych (%)";
+        QTest::newRow("hospital records") << "Odsetek skontrolowanych historii choroby bez istotnych braków (%)";
+        QTest::newRow("antibiotics") << "Zużycie antybiotyków na 100 osobodni w porównaniu z rokiem poprzednim (%)";
+    }
+    void hospitalTemplatesForTheirSubtype()
+    {
+        QFETCH(QString, measure);
+        QCOMPARE(JoinedRows(QStringLiteral("SELECT CSZ.FK_RJD_CSZ, COALESCE(S.NAZWA, '') FROM CELE_SZABLONY CSZ "
+                                           "LEFT JOIN PODRODZAJE_JEDNOSTEK S ON S.ID = CSZ.FK_PRJD_CSZ "
+                                           "WHERE CSZ.NAZWA = '%1'").arg(measure)),
+                 QStringList{"6|samodzielny publiczny zakład opieki zdrowotnej"});
     }
 
     // With one list per unit type and standard, each standard of a proceeding
@@ -441,15 +527,25 @@ private slots:
     // checklist of a culture institution keeps its questions, a goal taken
     // from a template keeps its measure, and the catalogues become those of
     // a new database.
-    void conditionsAndMeasuresMeetEveryDatabase_data()
+    // (One test function per database: each takes minutes to make.)
+    void conditionsAndMeasuresMeetTheReleasedVersion() { meetsDatabase(QString()); }
+    void conditionsAndMeasuresMeetTheVersionUnderWay()
     {
-        QTest::addColumn<QString>("before"); // empty: the released version
-        QTest::newRow("released version") << QString();
-        QTest::newRow("version under way") << QStringLiteral("3.8/0190_listy_kontrolne_warunki.sql");
+        meetsDatabase(QStringLiteral("3.8/0190_listy_kontrolne_warunki.sql"));
     }
-    void conditionsAndMeasuresMeetEveryDatabase()
+
+    // The same for the measures with an outside source, the protection of
+    // minors and the reworded survey questions, as they meet a database of
+    // the version under way.
+    void outsideSourcesAndMinorsMeetTheVersionUnderWay()
     {
-        QFETCH(QString, before);
+        meetsDatabase(QStringLiteral("3.8/0290_cele_ryzyka_zrodla_zewnetrzne.sql"));
+    }
+
+private:
+    // "before" empty: the released version.
+    void meetsDatabase(const QString& before)
+    {
         const QStringList freshLists = catalogue();
         const QStringList freshTexts = textCatalogues();
         QVERIFY(before.isEmpty() ? setUpReleasedDatabase() : setUpDatabaseBefore(before));
@@ -458,7 +554,8 @@ private slots:
         const QString goalSql = QStringLiteral("SELECT CEL, NAZWA, PLANOWANA_WARTOSC FROM CELE ORDER BY ID");
         const QString ownSql = QStringLiteral("SELECT P.NUMER, P.PYTANIE FROM LISTY_KONTROLNE_POZYCJE P JOIN "
                                               "LISTY_KONTROLNE L ON L.ID = P.FK_LKN_LKP WHERE L.SYSTEMOWY = 0 ORDER BY P.ID");
-        QStringList filled, own, goals;
+        const QString surveySql = QStringLiteral("SELECT FK_AWN_ANK, NUMER, PYTANIE, ODPOWIEDZ FROM ANKIETY_WYNIKI ORDER BY ID");
+        QStringList filled, own, goals, surveys;
         {
             TAppDM dm;
             QVERIFY(dm.Connected());
@@ -491,10 +588,22 @@ private slots:
             // Goals taken from the templates whose measures change.
             exec(QStringLiteral("INSERT INTO CELE (FK_PST_CEL, LP, CEL, NAZWA, PLANOWANA_WARTOSC) SELECT %1, ID, CEL, "
                                 "NAZWA, PLANOWANA_WARTOSC FROM CELE_SZABLONY WHERE NAZWA IN ('Liczba wypadków przy pracy', "
-                                "'Liczba zgłoszonych błędów w podawaniu leków')")
+                                "'Liczba zgłoszonych błędów w podawaniu leków', 'Liczba wypadków użytkowników "
+                                "obiektów, w których potrzebna była pomoc medyczna', 'Odsetek zdarzeń naruszających "
+                                "bezpieczeństwo wychowanków, które odnotowano, wyjaśniono i o których poinformowano "
+                                "rodziców (%)', 'Stopień wykonania umowy z Narodowym Funduszem Zdrowia (%)')")
                      .arg(pst));
             goals = JoinedRows(goalSql);
             QVERIFY(goals.size() >= 2);
+            // An employee's survey answered with the question as it stood.
+            const int rkn = insert("RAPORTY_KONTROLI", {{"FK_RKN_PST", pst}, {"VER", 0}});
+            const int ank = insert("ANKIETY", {{"FK_ANK_RKN", rkn}, {"TYP", 1}, {"VER", 0}});
+            insert("ANKIETY_WYNIKI", {{"FK_AWN_ANK", ank}, {"NUMER", 14}, {"ODPOWIEDZ", 1}, {"STATUS_ANKIETY", 7},
+                                      {"VER", 0},
+                                      {"PYTANIE", "Czy dochody pobierane przez jednostkę w zakresie Pana/Pani zadań są "
+                                                  "ustalane i ewidencjonowane na bieżąco?"}});
+            surveys = JoinedRows(surveySql);
+            QVERIFY(!surveys.isEmpty());
         }
 
         QVERIFY(updateToCurrentScripts());
@@ -505,10 +614,11 @@ private slots:
         QCOMPARE(JoinedRows(filledSql), filled);
         QCOMPARE(JoinedRows(ownSql), own);
         QCOMPARE(JoinedRows(goalSql), goals);
+        QCOMPARE(JoinedRows(surveySql), surveys);
         QCOMPARE(catalogue(), freshLists);
         QCOMPARE(textCatalogues(), freshTexts);
         QCOMPARE(number("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME IN "
-                        "('ZMIEN_PYTANIE_LISTY', 'DODAJ_MIERNIK_CELU')"),
+                        "('ZMIEN_PYTANIE_LISTY', 'DODAJ_MIERNIK_CELU', 'ZMIEN_PYTANIE_ANKIETY')"),
                  0);
     }
 };

@@ -114,18 +114,59 @@ bool concerns(const Tag& t, const Kind& k)
     return t.who == 'P' || t.who == k.cell;
 }
 
-// What an individual kind must hold in a version: its questions by standard,
-// in the order written, numbered from 1.
-QStringList expected(const Kind& k, int ver)
+// A later update that rewords a question of one kind and may add one right
+// after it, as it calls its procedure.
+const QString kRewordingFile = QStringLiteral("3.8/0300_listy_ankiety_maloletni.sql");
+
+struct Rewording {
+    int status;
+    QString before;
+    QString after;
+    QString next; // empty: none added
+};
+
+QList<Rewording> rewordings()
+{
+    QFile f(QStringLiteral(TV_SCRIPTS_DIR "/") + kRewordingFile);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression call(QStringLiteral(
+        "EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY\\((\\d+), '([^']*)', '([^']*)', (?:NULL|'([^']*)')\\);"));
+    QList<Rewording> out;
+    auto it = call.globalMatch(QString::fromUtf8(f.readAll()));
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out << Rewording{m.captured(1).toInt(), m.captured(2), m.captured(3), m.captured(4)};
+    }
+    return out;
+}
+
+// What a kind must hold in a version: the questions of the individual kind
+// by standard, in the order written, as the later update rewords them for
+// the kind itself, numbered from 1.
+QStringList expected(const Kind& k, int ver, int status = 0)
 {
     QList<Tag> tags;
     for (const Tag& t : scriptTags())
         if (concerns(t, k) && t.fromVersion <= ver)
             tags << t;
     std::stable_sort(tags.begin(), tags.end(), [](const Tag& a, const Tag& b) { return a.standard < b.standard; });
+    QStringList texts;
+    for (const Tag& t : tags)
+        texts << t.text;
+    for (const Rewording& r : rewordings()) {
+        if (r.status != (status ? status : k.status))
+            continue;
+        const qsizetype i = texts.indexOf(r.before);
+        if (i < 0)
+            continue;
+        texts[i] = r.after;
+        if (!r.next.isEmpty() && !texts.contains(r.next))
+            texts.insert(i + 1, r.next);
+    }
     QStringList out;
-    for (int i = 0; i < tags.size(); ++i)
-        out << QStringLiteral("%1|%2").arg(i + 1).arg(tags[i].text);
+    for (int i = 0; i < texts.size(); ++i)
+        out << QStringLiteral("%1|%2").arg(i + 1).arg(texts[i]);
     return out;
 }
 
@@ -172,8 +213,15 @@ private slots:
             texts << t.text;
         }
         QCOMPARE(texts.size(), tags.size());
-        // Every question of the database is one of the tagged ones.
-        QCOMPARE(textSet(QStringLiteral("SELECT PYTANIE FROM ANKIETY_SZABLONY")), texts);
+        // Every question of the database is one of the tagged ones, as the
+        // later update rewords it for some kinds.
+        QVERIFY(rewordings().size() >= 10);
+        QSet<QString> shipped;
+        for (const Kind& k : kinds())
+            for (int ver : {0, 1})
+                for (const QString& row : expected(k.summaryOf ? kindOf(k.summaryOf) : k, ver, k.status))
+                    shipped << row.section(u'|', 1);
+        QCOMPARE(textSet(QStringLiteral("SELECT PYTANIE FROM ANKIETY_SZABLONY")), shipped);
     }
 
     // Each kind and version: exactly the questions its role, unit type and
@@ -193,11 +241,17 @@ private slots:
         QHash<QString, int> standardOf;
         for (const Tag& t : scriptTags())
             standardOf.insert(t.text, t.standard);
+        // A reworded question, and one added after it, stand where it stood.
+        for (const Rewording& r : rewordings()) {
+            standardOf.insert(r.after, standardOf.value(r.before));
+            if (!r.next.isEmpty())
+                standardOf.insert(r.next, standardOf.value(r.before));
+        }
 
         QStringList basic;
         for (int ver : {0, 1}) {
             const QStringList got = JoinedRows(templatesOf(status, ver));
-            QCOMPARE(got, expected(source, ver));
+            QCOMPARE(got, expected(source, ver, status));
             QVERIFY(got.size() >= (ver == 0 ? 20 : 40));
             QCOMPARE(number(QStringLiteral("SELECT COUNT(*) FROM ANKIETY_SZABLONY WHERE STATUS = %1 AND VER = %2 "
                                            "AND FK_ASZ_RJD IS DISTINCT FROM %3")

@@ -236,14 +236,20 @@ private slots:
             const QList<QStringList> rows = Rows(items);
             QCOMPARE(rows.size(), 2);
             // Sorted by key; the row shows the symbol as the first survey typed it.
-            QCOMPARE(rows.at(0).mid(0, 14),
-                     QStringList({"1", "Kadry i Płace", "0", "0", "0", "1", "3", "0", "1", "3", "0", "25,00%",
-                                  "75,00%", "0,00%"}));
-            QCOMPARE(rows.at(1).mid(0, 14),
-                     QStringList({"2", "WF-1", "1", "1", "1", "2", "2", "2", "3", "3", "3", "33,33%", "33,33%",
-                                  "33,34%"}));
-            QVERIFY(rows.at(1).value(14).contains(QStringLiteral("name='x5_WF1'")));
-            QVERIFY(rows.at(0).value(14).contains(QStringLiteral("name='x5_KadryiPace'")));
+            QCOMPARE(rows.at(0).mid(0, 11),
+                     QStringList({"1", "Kadry i Płace", "0", "0", "0", "1", "3", "0", "1", "3", "0"}));
+            QCOMPARE(rows.at(1).mid(0, 11), QStringList({"2", "WF-1", "1", "1", "1", "2", "2", "2", "3", "3", "3"}));
+            // The summary shows each cell's shares over all its answers; the
+            // report, which reads shares per question, its counts alone.
+            const bool report = tab == QLatin1String("7");
+            if (!report) {
+                QCOMPARE(rows.at(0).mid(11, 3), QStringList({"25,00%", "75,00%", "0,00%"}));
+                QCOMPARE(rows.at(1).mid(11, 3), QStringList({"33,33%", "33,33%", "33,34%"}));
+            }
+            const int comment = report ? 11 : 14;
+            QCOMPARE(rows.at(1).size(), comment + 1);
+            QVERIFY(rows.at(1).value(comment).contains(QStringLiteral("name='x5_WF1'")));
+            QVERIFY(rows.at(0).value(comment).contains(QStringLiteral("name='x5_KadryiPace'")));
             const QStringList values = PageValues(items);
             QCOMPARE(NameValue::Value(values, QStringLiteral("x5_WF1")),
                      tab == QLatin1String("7") ? QStringLiteral("do omówienia </textarea> & \"\nz kierownikiem")
@@ -260,6 +266,59 @@ private slots:
             for (const QString& mark : CorruptionSurveys::Marks(tab.toInt()))
                 QVERIFY2(p.marks.Has(mark), qPrintable(mark));
         }
+    }
+
+    // The report gives the answers to each question first, every survey
+    // counted (one without a cell symbol too), and pools them only over
+    // default questions of the same meaning, saying which.
+    void reportPerQuestion()
+    {
+        const QString y = QStringLiteral("0"), n = QStringLiteral("1"), h = QStringLiteral("2");
+        writeSurvey(QStringLiteral("ak_tab2_5_1.htm"), QStringLiteral("WF-1"), {y, y, y, h, n, n});
+        writeSurvey(QStringLiteral("ak_tab4_5_1.htm"), QString(), {n, y, n, y, n, y});
+        writeSurvey(QStringLiteral("ak_tab4_5_2.htm"), QStringLiteral("KP"), {n, n, y, y, n, n});
+        const DocKit::Prepared p = prepare(QStringLiteral("7"));
+        const QList<QStringList> rows = Rows(p.marks.Value(QStringLiteral("pytania")));
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows.at(0), QStringList({"1", "Czy sądzi Pan(i), że w jednostce występuje korupcja?", "1", "2", "0",
+                                          "33,33%", "66,67%", "0,00%", "„Tak”"}));
+        QCOMPARE(rows.at(1).mid(2), QStringList({"2", "1", "0", "66,67%", "33,33%", "0,00%", "„Nie”"}));
+        QCOMPARE(rows.at(3).mid(2), QStringList({"2", "0", "1", "66,67%", "0,00%", "33,33%", "–"}));
+        QCOMPARE(rows.at(5).value(8), QStringLiteral("„Tak”"));
+
+        static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+        const QString groups = QString(p.marks.Value(QStringLiteral("grupy"))).remove(tag);
+        // Questions 1, 5, 6: Tak 1+0+1, Nie 2+3+2 of 9; questions 2, 3: Tak 2+2, Nie 1+1 of 6.
+        QVERIFY2(groups.contains(QStringLiteral("Pytania 1, 5 i 6 – odpowiedź „Tak” wskazuje na zagrożenie korupcją: "
+                                                "odpowiedź „Tak” stanowiła 22,22%, odpowiedź „Nie” 77,78%, a odpowiedź "
+                                                "„Trudno ocenić” 0,00% wszystkich 9 odpowiedzi na te pytania.")),
+                 qPrintable(groups));
+        QVERIFY2(groups.contains(QStringLiteral("Pytania 2 i 3 – odpowiedź „Tak” wskazuje, że zabezpieczenia działają")),
+                 qPrintable(groups));
+        QVERIFY(groups.contains(QStringLiteral("stanowiła 66,67%, odpowiedź „Nie” 33,33%")));
+        // The summary per cell is no report: it sets neither.
+        QVERIFY(!prepare(QStringLiteral("6")).marks.Has(QStringLiteral("pytania")));
+    }
+
+    // Questions the unit reworded have no known meaning: nothing is pooled.
+    void reportPoolsNoRewordedQuestions()
+    {
+        write(QStringLiteral("ak_tab1_5.htm"),
+              QStringLiteral("<textarea name=\"x1_1\">Czy zna Pan(i) kodeks etyki?</textarea>\n"
+                             "<textarea name=\"x1_2\">Czy w jednostce występuje korupcja?</textarea>\n"
+                             "<textarea name=\"x1_3\">Czy uważa Pan(i), że podejmowane działania w jednostce są "
+                             "skuteczne w walce z korupcją?</textarea>\n"));
+        writeSurvey(QStringLiteral("ak_tab4_5_1.htm"), QStringLiteral("A"), {QStringLiteral("0"), QStringLiteral("0"),
+                                                                          QStringLiteral("0")});
+        const DocKit::Prepared p = prepare(QStringLiteral("7"));
+        const QList<QStringList> rows = Rows(p.marks.Value(QStringLiteral("pytania")));
+        QCOMPARE(rows.size(), 3);
+        // The default wording with its double blank made single keeps its meaning.
+        QCOMPARE(rows.at(2).value(8), QStringLiteral("„Nie”"));
+        QCOMPARE(rows.at(0).value(8), QStringLiteral("–"));
+        const QString groups = p.marks.Value(QStringLiteral("grupy"));
+        QVERIFY(groups.contains(QStringLiteral("wyników nie łączy się ponad pytaniami")));
+        QVERIFY(!groups.contains(u'%'));
     }
 
     void shares_data()

@@ -336,12 +336,13 @@ private slots:
 
     // The shipped sample risks: neither a risk nor its factors start with the
     // area of the standards, which went into the user's text; a label in
-    // front names a kind of unit.
+    // front names the kinds of unit it is for.
     void shippedSampleRisksCarryNoAreaLabel()
     {
         static const QRegularExpression area(QStringLiteral("^[A-E]\\. [^:;]+: "));
         static const QRegularExpression kind(
-            QStringLiteral("^\\[(Oświata|Kultura|Ochrona zdrowia|Usługi komunalne|Samorząd terytorialny)\\] \\S"));
+            QStringLiteral("^\\[(Oświata|Kultura|Ochrona zdrowia|Usługi komunalne|Samorząd terytorialny)"
+                           "(, (Oświata|Kultura|Ochrona zdrowia|Usługi komunalne|Samorząd terytorialny))*\\] \\S"));
         const auto rows = QueryRows(QStringLiteral("SELECT RYZYKO, CZYNNIK FROM RYZYKA_PRZYKLADOWE ORDER BY NUMER"));
         QVERIFY(!rows.isEmpty());
         for (const QVariantList& r : rows) {

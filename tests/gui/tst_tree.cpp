@@ -182,7 +182,7 @@ private slots:
         row(79, u"Raport dotyczy realizacji wdrażania RODO (dodaj)", 67, true, "proceeding");
         row(81, u"Kontrola UODO", 67, true, "proceeding");
         row(82, u"Obowiązki ADO w trakcie kontroli", 81, true, "proceeding");
-        row(83, u"Obowiązki IDO w trakcie kontroli", 81, true, "proceeding");
+        row(83, u"Obowiązki inspektora ochrony danych (IOD) w trakcie kontroli", 81, true, "proceeding");
         row(84, u"Kontrola środków technicznych, fizycznych i organizacyjnych", 81, true, "proceeding");
         row(85, u"Kontrola dokumentacji", 81, true, "proceeding");
         row(86, u"Listy kontrolne dla działu IT", 67, true, "proceeding");

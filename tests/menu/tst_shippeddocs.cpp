@@ -191,6 +191,12 @@ private slots:
             << conflict << "nie zostałem(-am) prawomocnie skazany(-a) za żadne z przestępstw, o których mowa w art. 56 ust. 3 "
                            "ustawy z dnia 11 września 2019 r. – Prawo zamówień publicznych"
             << true;
+        QTest::newRow("conflict: under criminal liability in procurement")
+            << conflict << "Oświadczenie składam pod rygorem odpowiedzialności karnej za złożenie fałszywego oświadczenia, "
+                           "zgodnie z art. 56 ust. 4 ustawy z dnia 11 września 2019 r. – Prawo zamówień publicznych"
+            << true;
+        QTest::newRow("conflict: the liability struck out elsewhere")
+            << conflict << "W innych sprawach punkt 5 i zdanie o odpowiedzialności karnej skreśla się." << true;
         QTest::newRow("order: standards' journal")
             << order << "Komunikacie nr 23 Ministra Finansów z dnia 16 grudnia 2009 r. (Dz. Urz. Min. Fin. Nr 15, poz. 84)"
             << true;
@@ -334,6 +340,89 @@ private slots:
             << "^htmldoc/ak_tab1.htm$" << "W pytaniach wzorcowych 1, 5 i 6 niepokojącą odpowiedzią jest „Tak”" << true;
         QTest::newRow("manual: the worrying answer")
             << "^manual/" << "W pytaniach wzorcowych 1, 5 i 6 (czy w jednostce występuje korupcja" << true;
+        // Anonymous surveys name no one.
+        QTest::newRow("survey page: anonymous") << "^src/reporting/ufmAprEdc.cpp$"
+                                                << "(pozostaw puste, jeżeli ankiety pracowników są anonimowe)" << true;
+        QTest::newRow("manual: anonymous surveys") << "^manual/" << "pole pracownika pozostaw puste" << true;
+        // Shares of events counted against a source outside the register.
+        const QString goals = QStringLiteral("^db/CELE_SZABLONY$");
+        QTest::newRow("measure: pupils' safety, own register")
+            << goals << "bezpieczeństwo wychowanków, które odnotowano" << false;
+        QTest::newRow("measure: pupils' safety, outside source")
+            << goals << "wychowanków znanych ze zgłoszeń rodziców, z wezwań pogotowia ratunkowego lub policji albo z "
+                        "rejestru udzielonej pierwszej pomocy" << true;
+        QTest::newRow("measure: facilities, own register")
+            << goals << "Odsetek wypadków i zdarzeń niebezpiecznych na obiektach, które wpisano" << false;
+        QTest::newRow("measure: facilities, outside source")
+            << goals << "na obiektach znanych z wezwań zespołu ratownictwa medycznego" << true;
+        QTest::newRow("measure: events, own report")
+            << goals << "bezpieczeństwu uczestników, które opisano w sprawozdaniu" << false;
+        QTest::newRow("measure: events, outside source")
+            << goals << "znanych z dokumentacji zabezpieczenia medycznego" << true;
+        QTest::newRow("measure: any medical help") << goals << "potrzebna była pomoc medyczna" << false;
+        QTest::newRow("measure: emergency team")
+            << goals << "Liczba wypadków uczestników wydarzeń, do których wezwano zespół ratownictwa medycznego" << true;
+        QTest::newRow("kindergartens: attendance") << goals << "Średnia frekwencja dzieci i uczniów na zajęciach (%)" << true;
+        QTest::newRow("kindergartens: assistance")
+            << goals << "Odsetek dzieci i uczniów z opinią lub orzeczeniem" << true;
+        QTest::newRow("kindergartens: pupils only") << goals << "Odsetek uczniów z opinią" << false;
+        // The protection of minors wherever children are served.
+        QTest::newRow("sample risk: minors everywhere")
+            << "^db/RYZYKA_PRZYKLADOWE$"
+            << "[Oświata, Kultura, Ochrona zdrowia, Usługi komunalne] Niewdrożenie standardów ochrony małoletnich" << true;
+        QTest::newRow("sample risk: both registers")
+            << "^db/RYZYKA_PRZYKLADOWE$" << "(w rejestrze z dostępem ograniczonym i w rejestrze publicznym) i "
+                                            "nieuzyskiwanie informacji z Krajowego Rejestru Karnego" << true;
+        // Survey questions the person asked can answer.
+        const QString surveys = QStringLiteral("^db/ANKIETY_SZABLONY$");
+        QTest::newRow("survey: assets in the inventory") << surveys << "uczestniczą w inwentaryzacji" << false;
+        QTest::newRow("survey: assets, mended") << surveys << "są objęte ewidencją i inwentaryzacją?" << true;
+        QTest::newRow("survey: revenues where they are one's task")
+            << surveys << "Jeżeli do Pana/Pani zadań należy ustalanie lub pobieranie dochodów jednostki, czy" << true;
+        QTest::newRow("survey: public finance act where it is one's task")
+            << surveys << "Jeżeli Pana/Pani zadania dotyczą gospodarki finansowej jednostki, czy" << true;
+        QTest::newRow("survey: settlement with the Fund where it is one's task")
+            << surveys << "Jeżeli do Pana/Pani zadań należy rozliczanie świadczeń udzielonych w ramach umowy z "
+                          "Narodowym Funduszem Zdrowia, czy" << true;
+        QTest::newRow("survey: reporting to the Fund where it is one's task")
+            << surveys << "Jeżeli wprowadza Pan/Pani dane do systemów sprawozdawczych Narodowego Funduszu Zdrowia, czy"
+            << true;
+        QTest::newRow("survey: the local government's executive")
+            << surveys << "Czy przekazuje Pan/Pani wójtowi (burmistrzowi, prezydentowi miasta) albo przewodniczącemu "
+                          "zarządu powiatu lub województwa" << true;
+        QTest::newRow("survey: costs and grants at once")
+            << surveys << "a dotacje z budżetu jednostki samorządu terytorialnego wykorzystywane" << false;
+        QTest::newRow("survey: grants on their own")
+            << surveys << "Jeżeli zakład otrzymuje dotacje z budżetu jednostki samorządu terytorialnego, czy" << true;
+        // Smaller texts.
+        QTest::newRow("goals guide: a result of 100 for nothing measured")
+            << all << "a stopień realizacji &ndash; 100" << false;
+        QTest::newRow("goals guide: an empty result")
+            << "^guide/" << "a stopień realizacji pozostawia się pusty" << true;
+        QTest::newRow("control report: a conditional \"Tak\" counts as met")
+            << "^src/reporting/ChecklistWording.cpp$" << "z uwagą „nie dotyczy”, liczy się jako spełnione." << true;
+        QTest::newRow("data protection officer, abbreviation") << all << "Obowiązki IDO" << false;
+        QTest::newRow("data protection officer")
+            << "^htmldoc/pku_tab2.htm$" << "Obowiązki inspektora ochrony danych (IOD) w trakcie kontroli" << true;
+        QTest::newRow("plan report subtitle") << "^htmldoc/" << "realizacji celu, zadania ujętych" << false;
+        QTest::newRow("plan report subtitle, mended")
+            << "^htmldoc/rpd_tab1.htm$" << "realizacji celów i zadań ujętych w planie działalności" << true;
+        QTest::newRow("inventory: ties its results") << all << "powiązuje" << false;
+        QTest::newRow("inventory: ties its results, mended") << "^htmldoc/inw_tab2.htm$" << "wiąże jej wyniki" << true;
+        QTest::newRow("one term for the areas: group") << all << "Grupa standardów" << false;
+        QTest::newRow("one term for the areas: groups") << all << "grup standardów" << false;
+        QTest::newRow("one term for the areas: a group") << all << "grupę standardów" << false;
+        QTest::newRow("one term for the areas: report column")
+            << "^src/reporting/ufmO2PLst.cpp$" << "\"Obszar kontroli\"" << true;
+        QTest::newRow("acceptable level: where equality falls")
+            << "^data/formhelp/kws.help$" << "a ryzyka na poziomie równym granicy lub niższym można tolerować" << true;
+        QTest::newRow("cell acceptable level: where equality falls")
+            << "^data/formhelp/kwsJdm.help$" << "ryzyko na poziomie równym mu lub niższym można tolerować" << true;
+        // The anti-corruption report reads per question.
+        QTest::newRow("anti-corruption report: one share over all questions")
+            << "^htmldoc/ak_tab7.htm$" << "W całej jednostce odpowiedź „Tak” stanowiła" << false;
+        QTest::newRow("anti-corruption report: per question first")
+            << "^htmldoc/ak_tab7.htm$" << "3.1. Wyniki według pytań" << true;
         QTest::newRow("manual: not applicable in the remarks")
             << "^manual/" << "W uwagach przy takim pytaniu wpisz „nie dotyczy”" << true;
     }

@@ -536,7 +536,9 @@ private slots:
         QVERIFY(s.html.contains(filled ? "Sporządził: Jan Kowalski, dnia " : "Sporządził: Ewa Lis, dnia "));
         const auto t = tables(s);
         QCOMPARE(t.size(), 1);
-        QCOMPARE(captions(*t[0]).mid(0, 4), (QStringList{"lp", "Grupa standardów", "% odpowiedzi „Tak”",
+        // Under the table: what the share of "Tak" counts.
+        QVERIFY(s.html.contains("odpowiedziała „Tak” z uwagą „nie dotyczy”, liczy się jako spełnione."));
+        QCOMPARE(captions(*t[0]).mid(0, 4), (QStringList{"lp", "Obszar kontroli", "% odpowiedzi „Tak”",
                                                          "Ujawnione obszary wymagające zmian"}));
         QCOMPARE(captions(*t[0]).mid(6), (QStringList{"Termin wykonania działań naprawczych", "Uwagi"}));
         QCOMPARE(column(*t[0], 0), (QStringList{"1", "2", "3", "4", "5"}));

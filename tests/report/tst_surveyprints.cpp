@@ -234,6 +234,35 @@ private slots:
         QCOMPARE(totalRow(t), (QStringList{"", "Razem:", "1", "1", "1", ""}));
     }
 
+    // Where the unit's surveys are anonymous no employee is chosen: the
+    // print names no one and leaves no blank that asks for a name.
+    void anonymousEmployeeSurvey_data()
+    {
+        QTest::addColumn<QString>("employee");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("named") << "Jan Kowalski"
+                               << "Wypełnił pracownik Jan Kowalski komórki organizacyjnej Referat Oświaty  w dniu 06.05.2025";
+        QTest::newRow("anonymous") << QString()
+                                   << "Wypełnił pracownik komórki organizacyjnej Referat Oświaty  w dniu 06.05.2025";
+    }
+    void anonymousEmployeeSurvey()
+    {
+        QFETCH(QString, employee);
+        QFETCH(QString, line);
+        MVar extra;
+        if (!employee.isEmpty())
+            extra["FK_ANK_PRC"] = insert("PRACOWNICY", {{"FK_PST_PRC", id.pst}, {"IMIE_NAZWISKO", employee}});
+        const int ank = survey(id.rkn, 1, {{1, 1, 0}}, extra);
+        const QString html = ReportingPrintSections("TfrAnkPrn", {ank, QString()}).first().html;
+        QVERIFY2(html.contains(line), qPrintable(html));
+        // Between "pracownik" and the cell: the name or nothing, no dots,
+        // no line, no gap.
+        const qsizetype from = html.indexOf("Wypełnił pracownik ");
+        const QString who = html.mid(from, html.indexOf("komórki organizacyjnej", from) - from);
+        QCOMPARE(who, employee.isEmpty() ? QString("Wypełnił pracownik ") : "Wypełnił pracownik " + employee + " ");
+        QVERIFY(!html.contains("Jan Kowalski") || !employee.isEmpty());
+    }
+
     void unitManagerPreparedBy()
     {
         const auto sections = ReportingPrintSections("TfrAkr2Prn", {id.unitManagerSurvey});
