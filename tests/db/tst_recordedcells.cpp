@@ -67,6 +67,56 @@ private slots:
         QCOMPARE(rows(numbers), QStringList{"RF/S3.1|Referat Finansowy"});
     }
 
+    // A cell questionnaire stored before the update records the cell it
+    // shows then (nothing shown changes); from then on the employee given
+    // the renamed cell again no longer renumbers it, while the employee's
+    // own work-position questionnaire, which records nothing, follows.
+    void cellQuestionnaireRecordsItsCell_data()
+    {
+        QTest::addColumn<bool>("released");
+        QTest::newRow("released 3.7") << true;
+        QTest::newRow("3.8 under way") << false;
+    }
+    void cellQuestionnaireRecordsItsCell()
+    {
+        QFETCH(bool, released);
+        QVERIFY(released ? setUpReleasedDatabase()
+                         : setUpDatabaseBefore(QStringLiteral("3.8/0270_komorka_kwestionariusza_jedna_definicja.sql")));
+        const QString numbers = QStringLiteral("SELECT J.NUMER, J.KOMORKA_ORGANIZACYJNA FROM V_ORZ_JDM2 J "
+                                               "JOIN KWESTIONARIUSZE K ON K.ID = J.ID_KWS ORDER BY K.TYP_KWS DESC");
+        int prc = 0;
+        {
+            TAppDM dm;
+            QVERIFY(dm.Connected());
+            const int kor = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Referat Finansowy"}, {"SYMBOL", "RF"}});
+            const int user = insert("UZYTKOWNICY", {{"NAZWISKO", "Nowak"}});
+            const int pst = insert("POSTEPOWANIA", {{"ROK", 2023}, {"FK_UZT_PST", user}, {"FK_RJD_PST", 1}});
+            prc = insert("PRACOWNICY", {{"FK_PST_PRC", pst}, {"FK_PRC_KOR", kor}, {"IMIE_NAZWISKO", "Łucja Żółkiewska"},
+                                        {"KOMORKA_ORGANIZACYJNA", "Referat Finansowy"}, {"SYMBOL_KO", "RF"}});
+            for (int type : {1, 0}) {
+                const int kws = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst}, {"FK_PRC_KWS", prc}, {"TYP_KWS", type},
+                                                           {"NUMER", 2}});
+                QVERIFY(insert("OCENY_RYZYKA", {{"FK_KWS_ORZ", kws}, {"OPIS", "Błąd"}, {"PRAWDOPODOBIENSTWO", 1},
+                                                {"SKUTEK", 1}}) > 0);
+            }
+            exec(QStringLiteral("UPDATE KOMORKA_ORGANIZACYJNA SET KOD = 'Wydział Finansowy', SYMBOL = 'WF' WHERE ID = %1")
+                     .arg(kor));
+        }
+        const QStringList before = rows(numbers);
+        QVERIFY(updateToCurrentScripts());
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
+        QCOMPARE(rows(numbers), before);
+        QCOMPARE(rows(numbers), (QStringList{"RF/K2.1|Referat Finansowy", "RF/S2.1|Referat Finansowy"}));
+        QCOMPARE(rows("SELECT TYP_KWS, KOMORKA_ORGANIZACYJNA, SYMBOL_KO FROM KWESTIONARIUSZE ORDER BY TYP_KWS DESC"),
+                 (QStringList{"1|Referat Finansowy|RF", "0||"}));
+        {
+            TAppDM dm;
+            exec(QStringLiteral("UPDATE PRACOWNICY SET KOMORKA_ORGANIZACYJNA = 'Wydział Finansowy', SYMBOL_KO = 'WF' "
+                                "WHERE ID = %1").arg(prc));
+        }
+        QCOMPARE(rows(numbers), (QStringList{"RF/K2.1|Referat Finansowy", "WF/S2.1|Wydział Finansowy"}));
+    }
+
     // Goals and reports stored before the update keep the name their cell
     // has then, through a later rename and the cell's deletion; one chosen
     // afterwards takes the register's name, and another cell chosen, its
