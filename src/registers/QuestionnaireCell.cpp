@@ -428,8 +428,17 @@ QString RechoiceQuestion(int employee, int cell)
     if (lines.isEmpty())
         return {};
 
-    const QPair<QString, QString> was = before.employees.value(employee);
+    // The former name as the proceeding recorded it; an employee row that
+    // recorded none shows the register's, and another record tells it.
+    QPair<QString, QString> was = before.employees.value(employee);
     const QPair<QString, QString> now = after.employees.value(employee);
+    const auto formerFrom = [&](const QMap<int, QPair<QString, QString>>& from, const QMap<int, QPair<QString, QString>>& to) {
+        for (auto it = from.cbegin(); it != from.cend() && was == now; ++it)
+            if (it.value() != to.value(it.key()))
+                was = it.value();
+    };
+    formerFrom(before.questionnaires, after.questionnaires);
+    formerFrom(before.employees, after.employees);
     const QString name = Var::ToText(Helper::FieldById(QStringLiteral("POSTEPOWANIA"), QStringLiteral("ID"), proceeding,
                                                        QStringLiteral("NAZWA_POSTEPOWANIA")))
                              .trimmed();
@@ -453,12 +462,18 @@ QString ChoiceQuestion(int questionnaire, int employee)
     if (proceeding <= 0)
         return {};
     const Recorded before = recorded(proceeding);
-    const Recorded after = recordedAfter(proceeding, [&] {
-        Db::Query q = query(QStringLiteral("UPDATE KWESTIONARIUSZE SET FK_PRC_KWS = :E WHERE ID = :K"));
-        q.setParam(QStringLiteral("E"), employee);
-        q.setParam(QStringLiteral("K"), questionnaire);
-        q.execute();
-    });
+    Recorded after;
+    try {
+        after = recordedAfter(proceeding, [&] {
+            Db::Query q = query(QStringLiteral("UPDATE KWESTIONARIUSZE SET FK_PRC_KWS = :E WHERE ID = :K"));
+            q.setParam(QStringLiteral("E"), employee);
+            q.setParam(QStringLiteral("K"), questionnaire);
+            q.execute();
+        });
+    } catch (const Db::Error&) {
+        // The choice itself cannot be stored: its own update says why.
+        return {};
+    }
     bool numbers = false;
     const QStringList lines = changedLines(proceeding, before, after, numbers);
     if (!numbers)

@@ -352,6 +352,52 @@ private slots:
         QVERIFY(!pg->IsModified());
     }
 
+    // Another cell chosen for a cell questionnaire whose risk a report has
+    // already numbered: the question names the number and the report's line,
+    // old → new, with "Nie" as its default; "Nie" (and Enter) keep the cell
+    // and the number, "Tak" changes both.
+    void anotherCellAsksWhenNumbersChange_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::newRow("Nie") << QList<int>{Ui::No};
+        QTest::newRow("Enter") << QList<int>{};
+        QTest::newRow("Tak") << QList<int>{Ui::Yes};
+    }
+    void anotherCellAsksWhenNumbersChange()
+    {
+        QFETCH(QList<int>, answers);
+        exec(QStringLiteral("UPDATE KOMORKA_ORGANIZACYJNA SET SYMBOL = 'WF' WHERE ID = %1").arg(cellA));
+        exec(QStringLiteral("UPDATE KOMORKA_ORGANIZACYJNA SET SYMBOL = 'WO' WHERE ID = %1").arg(cellB));
+        const int kws = addQuestionnaire(p, 1, empA);
+        const int risk = addRisk(kws, QStringLiteral("Awaria systemu"));
+        const int rrl = insert(QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"), {{QStringLiteral("FK_PST_RRL"), p},
+                                                                             {QStringLiteral("TYP_RAPORTU"), 0},
+                                                                             {QStringLiteral("NUMER"), 2},
+                                                                             {QStringLiteral("DATA_DODANIA"), QDate(2024, 4, 5)}});
+        insert(QStringLiteral("RAP_REALIZACJI_SZCZEGOLY"), {{QStringLiteral("FK_RRL_RLS"), rrl}, {QStringLiteral("FK_ORZ_RLS"), risk}});
+        const QString number = QStringLiteral("SELECT NUMER FROM V_ORZ_JDM2 WHERE ID = %1").arg(risk);
+        QCOMPARE(scalar(number).toString(), QStringLiteral("WF/K1.1"));
+        auto pg = page<TfmKwsKmnEdc>(kws, p);
+        QVERIFY(pg);
+        rec->answers = answers;
+        choose(pg->conFK_PRC_KWS, QStringLiteral("Wydział Oświaty"));
+        QCOMPARE(rec->said(),
+                 QStringList{QStringLiteral(
+                     "Po zmianie komórki organizacyjnej zmienią się numery ryzyk, pod którymi trafiły one do raportów "
+                     "tego postępowania:\n"
+                     "– „Kwestionariusz 1” na poziomie komórki organizacyjnej: komórka „Wydział Finansowy” (WF) → "
+                     "„Wydział Oświaty” (WO); ryzyka WF/K1.1 → WO/K1.1\n"
+                     "– pozycje w raporcie „Raport okresowy 2” z dnia 05.04.2024: WF/K1.1 → WO/K1.1\n"
+                     "Te same numery ryzyk zmienią się w rejestrach ryzyka i na mapie ryzyka postępowania.\n"
+                     "Czy zmienić komórkę kwestionariusza? „Nie” zachowa dotychczasową komórkę i numery.")});
+        QVERIFY(rec->shown.first().defaultNo);
+        const bool yes = !answers.isEmpty() && answers.first() == Ui::Yes;
+        QCOMPARE(Var::ToInt(stored(kws, QStringLiteral("FK_PRC_KWS"))), yes ? empB : empA);
+        QCOMPARE(pg->conFK_PRC_KWS->currentText(), yes ? QStringLiteral("Wydział Oświaty") : QStringLiteral("Wydział Finansowy"));
+        QCOMPARE(scalar(number).toString(), yes ? QStringLiteral("WO/K1.1") : QStringLiteral("WF/K1.1"));
+        QVERIFY(!pg->IsModified());
+    }
+
     // Every reader of a questionnaire's cell tells the same story: both risk
     // views, QuestionnaireCell, the pages (the cell drop-down of a cell
     // questionnaire, the cell box of a work-position one) and the procedure
