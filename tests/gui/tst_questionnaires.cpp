@@ -405,7 +405,8 @@ private slots:
     // way in which the recorded cell and the present one differ: a renamed
     // register cell, an employee given the new name while the cell
     // questionnaire recorded the old one, an employee moved away, a row that
-    // recorded no name, one without a register cell.
+    // recorded no name (followed, as its work-position questionnaire
+    // follows it), one without a register cell.
     void everyReaderAgreesOnTheCell()
     {
         const int tax = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), QStringLiteral("Referat Podatków")},
@@ -427,7 +428,7 @@ private slots:
         const QList<Case> cases{{addQuestionnaire(p, 1, clerk), 1, QStringLiteral("Referat Podatków|RP")},
                                 {addQuestionnaire(p, 0, clerk), 0, QStringLiteral("Wydział Podatków i Opłat|WP")},
                                 {addQuestionnaire(p, 0, mover), 0, QStringLiteral("Referat Podatków|RP")},
-                                {addQuestionnaire(p, 1, empA), 1, QStringLiteral("Wydział Finansowy|")},
+                                {addQuestionnaire(p, 1, empA), 1, QStringLiteral("Wydział Finansów|")},
                                 {addQuestionnaire(p, 0, empA), 0, QStringLiteral("Wydział Finansów|")},
                                 {addQuestionnaire(p, 0, empB), 0, QStringLiteral("Wydział Oświaty|")},
                                 {addQuestionnaire(p, 0, typist), 0, QStringLiteral("Sekretariat|SK")}};

@@ -11,8 +11,9 @@
 -- back. Handed to another employee of the same cell (its employee left),
 -- it keeps the cell it recorded.
 --
--- Cell questionnaires stored so far record the cell they show now; nothing
--- shown or printed changes by this update.
+-- Cell questionnaires stored so far record the cell they show now, when
+-- their employee recorded it; nothing shown or printed changes by this
+-- update.
 --
 -- The views keep their columns and types, so that the views built on
 -- V_ORZ_JDM2 stay as they are. They join V_KWS_KOMORKA last and outer
@@ -23,15 +24,17 @@
 -- The cell as employee P recorded it when the cell was chosen; the
 -- register's current name and symbol only for a row that recorded no name
 -- (hand-made rows, or rows of very old versions).
+-- ZAPISANA = 1: the row recorded the name.
 CREATE VIEW V_PRC_KOMORKA (
-    ID, FK_PST_PRC, FK_KOR, KOMORKA_ORGANIZACYJNA, SYMBOL_KO
+    ID, FK_PST_PRC, FK_KOR, KOMORKA_ORGANIZACYJNA, SYMBOL_KO, ZAPISANA
 ) AS
 SELECT
     P.ID,
     P.FK_PST_PRC,
     P.FK_PRC_KOR,
     CAST(IIF(NULLIF(TRIM(P.KOMORKA_ORGANIZACYJNA), '') IS NULL, KOR.KOD, P.KOMORKA_ORGANIZACYJNA) AS VARCHAR(255)),
-    CAST(IIF(NULLIF(TRIM(P.KOMORKA_ORGANIZACYJNA), '') IS NULL, KOR.SYMBOL, P.SYMBOL_KO) AS VARCHAR(255))
+    CAST(IIF(NULLIF(TRIM(P.KOMORKA_ORGANIZACYJNA), '') IS NULL, KOR.SYMBOL, P.SYMBOL_KO) AS VARCHAR(255)),
+    CAST(IIF(NULLIF(TRIM(P.KOMORKA_ORGANIZACYJNA), '') IS NULL, 0, 1) AS SMALLINT)
 FROM PRACOWNICY P
 LEFT JOIN KOMORKA_ORGANIZACYJNA KOR ON KOR.ID = P.FK_PRC_KOR;
 
@@ -103,8 +106,11 @@ END^
 
 -- A cell questionnaire given an employee records that employee's cell,
 -- unless the employee is of the cell it recorded (the database hands it to
--- another employee of its cell when its own leaves). A work-position
--- questionnaire given another employee follows that one's cell again.
+-- another employee of its cell when its own leaves). An employee row that
+-- recorded no name (rows of very old versions) is followed, as its own
+-- work-position questionnaires follow it, lest the two levels of one cell
+-- be numbered apart. A work-position questionnaire given another employee
+-- follows that one's cell again.
 DROP TRIGGER KWESTIONARIUSZE_KOMORKA_BU^
 
 CREATE TRIGGER KWESTIONARIUSZE_KOMORKA_BIU FOR KWESTIONARIUSZE
@@ -113,14 +119,17 @@ AS
 DECLARE CELL_ID INTEGER;
 DECLARE NAME VARCHAR(255);
 DECLARE SYMBOL VARCHAR(255);
+DECLARE RECORDED SMALLINT;
 BEGIN
     IF (NEW.FK_PRC_KWS IS NOT NULL
         AND (INSERTING OR NEW.FK_PRC_KWS IS DISTINCT FROM OLD.FK_PRC_KWS)) THEN
     BEGIN
         IF (NEW.TYP_KWS = 1) THEN
         BEGIN
-            SELECT FK_KOR, KOMORKA_ORGANIZACYJNA, SYMBOL_KO FROM V_PRC_KOMORKA WHERE ID = NEW.FK_PRC_KWS
-            INTO :CELL_ID, :NAME, :SYMBOL;
+            SELECT FK_KOR, KOMORKA_ORGANIZACYJNA, SYMBOL_KO, ZAPISANA FROM V_PRC_KOMORKA WHERE ID = NEW.FK_PRC_KWS
+            INTO :CELL_ID, :NAME, :SYMBOL, :RECORDED;
+            IF (RECORDED IS DISTINCT FROM 1) THEN
+                NAME = NULL;
             IF (NAME IS NOT NULL
                 AND (INSERTING OR NEW.KOMORKA_ORGANIZACYJNA IS NULL
                      OR CELL_ID IS NULL OR CELL_ID IS DISTINCT FROM NEW.FK_KOR_KWS)) THEN
@@ -152,7 +161,7 @@ UPDATE KWESTIONARIUSZE K SET
     SYMBOL_KO = (SELECT C.SYMBOL_KO FROM V_KWS_KOMORKA C WHERE C.ID = K.ID),
     KOMORKA_ORGANIZACYJNA = (SELECT C.KOMORKA_ORGANIZACYJNA FROM V_KWS_KOMORKA C WHERE C.ID = K.ID)
 WHERE K.TYP_KWS = 1 AND K.KOMORKA_ORGANIZACYJNA IS NULL
-  AND (SELECT C.KOMORKA_ORGANIZACYJNA FROM V_KWS_KOMORKA C WHERE C.ID = K.ID) IS NOT NULL;
+  AND EXISTS (SELECT 1 FROM V_PRC_KOMORKA P WHERE P.ID = K.FK_PRC_KWS AND P.ZAPISANA = 1);
 
 ALTER VIEW V_KWR_PRC (
     ID, FK_PST_KWS, FK_PRC_KWS, IMIE_NAZWISKO, STANOWISKO_PRACY, SYMBOL_SP,
