@@ -431,10 +431,14 @@ void Copier::risks()
                                 "FK_KOR_KWS, KOMORKA_ORGANIZACYJNA, SYMBOL_KO) "
                                 "SELECT CAST(? AS INTEGER), CAST(? AS INTEGER), VER, TYP_KWS, ") +
                      QString::number(m_target) +
-                     // A cell the questionnaire kept goes with it, and its risks keep their numbers.
+                     // A cell the questionnaire kept after its employee left goes with it, and its risks
+                     // keep their numbers. A cell questionnaire with an employee takes the cell of the
+                     // target's employee that stands for it (the database records it), or none.
                      QStringLiteral(", CAST(? AS INTEGER), AKCEPTOWANE_RYZYKO, AKCEPTOWANE_RYZYKO_STR, DATA_DODANIA, "
-                                    "SPORZADZIL, ZATWIERDZIL, FK_KOR_KWS, KOMORKA_ORGANIZACYJNA, SYMBOL_KO "
-                                    "FROM KWESTIONARIUSZE WHERE ID = ?"));
+                                    "SPORZADZIL, ZATWIERDZIL, IIF(%1, NULL, FK_KOR_KWS), "
+                                    "IIF(%1, NULL, KOMORKA_ORGANIZACYJNA), IIF(%1, NULL, SYMBOL_KO) "
+                                    "FROM KWESTIONARIUSZE WHERE ID = ?")
+                         .arg(QStringLiteral("TYP_KWS = 1 AND FK_PRC_KWS IS NOT NULL")));
     Prepared assessments(m_c, QStringLiteral("INSERT INTO OCENY_RYZYKA (ID, FK_KWS_ORZ, ") + kAssessmentColumns +
                                   QStringLiteral(") SELECT NEXT VALUE FOR G_OCENY_RYZYKA_ID, CAST(? AS INTEGER), ") +
                                   kAssessmentColumns +

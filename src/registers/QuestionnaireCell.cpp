@@ -3,7 +3,12 @@
 #include "db/DbConnection.h"
 #include "db/DbError.h"
 #include "db/DbQuery.h"
+#include "db/DbTransaction.h"
 #include "uHelper.h"
+
+#include <QDate>
+#include <QHash>
+#include <QMap>
 
 namespace QuestionnaireCell {
 
@@ -19,24 +24,9 @@ Db::Query query(const QString& sql)
     return q;
 }
 
-// The cell as employee P recorded it; the register's current name and
-// symbol only for a row that recorded no name (hand-made or very old rows).
-const QString kStoredName = QStringLiteral(
-    "IIF(NULLIF(TRIM(P.KOMORKA_ORGANIZACYJNA), '') IS NULL, KOR.KOD, P.KOMORKA_ORGANIZACYJNA)");
-const QString kStoredSymbol =
-    QStringLiteral("IIF(NULLIF(TRIM(P.KOMORKA_ORGANIZACYJNA), '') IS NULL, KOR.SYMBOL, P.SYMBOL_KO)");
-
-// The cell of questionnaire K as the risk views read it: the one it kept
-// when its employee left, else its employee P's.
-QString ownCell(const QString& employeeCell, const QString& keptCell)
-{
-    return QStringLiteral("IIF(K.KOMORKA_ORGANIZACYJNA IS NULL, %1, %2)").arg(employeeCell, keptCell);
-}
-
-// The register joins last: the database keeps an outer join where it is
-// written, and one written first would make it read every employee before
-// picking.
-const QString kRegister = QStringLiteral(" LEFT JOIN KOMORKA_ORGANIZACYJNA KOR ON KOR.ID = P.FK_PRC_KOR ");
+// The cell as an employee and as a questionnaire recorded it is defined
+// once, by the database's views V_PRC_KOMORKA and V_KWS_KOMORKA, which the
+// risk views and the triggers read too.
 
 Cell read(Db::Query& q)
 {
@@ -63,15 +53,11 @@ QString sameCell(const Cell& cell)
                        : QStringLiteral(" P.FK_PRC_KOR IS NULL AND P.KOMORKA_ORGANIZACYJNA = :NAZWA ");
 }
 
-// Questionnaires K (with their employees P) of the same cell, the one they
-// kept or their employee's.
+// Questionnaires (their cells C, from V_KWS_KOMORKA) of the same cell.
 QString sameOwnCell(const Cell& cell)
 {
-    const QString id = ownCell(QStringLiteral("P.FK_PRC_KOR"), QStringLiteral("K.FK_KOR_KWS"));
-    return cell.id > 0 ? QStringLiteral(" %1 = :KOR ").arg(id)
-                       : QStringLiteral(" %1 IS NULL AND %2 = :NAZWA ")
-                             .arg(id, ownCell(QStringLiteral("P.KOMORKA_ORGANIZACYJNA"),
-                                              QStringLiteral("K.KOMORKA_ORGANIZACYJNA")));
+    return cell.id > 0 ? QStringLiteral(" C.FK_KOR = :KOR ")
+                       : QStringLiteral(" C.FK_KOR IS NULL AND C.KOMORKA_ORGANIZACYJNA = :NAZWA ");
 }
 
 void bindCell(Db::Query& q, const Cell& cell)
@@ -128,25 +114,174 @@ QStringList positionsOfEmployee(int employee, bool deleting)
     return out;
 }
 
+// What a proceeding recorded of its cells: the cell of each questionnaire,
+// the number of each risk and the cell of each employee, as the views give
+// them.
+struct Recorded {
+    QMap<int, QPair<QString, QString>> questionnaires;
+    QMap<int, QString> risks;
+    QMap<int, QPair<QString, QString>> employees;
+};
+
+Recorded recorded(int proceeding)
+{
+    Recorded r;
+    Db::Query q = query(QStringLiteral("SELECT ID, KOMORKA_ORGANIZACYJNA, SYMBOL_KO FROM V_KWS_KOMORKA "
+                                       "WHERE FK_PST_KWS = :P AND TYP_KWS IN (0, 1)"));
+    q.setParam(QStringLiteral("P"), proceeding);
+    q.open();
+    for (q.first(); !q.eof(); q.next())
+        r.questionnaires.insert(Var::ToInt(q.value(0)), {Var::ToText(q.value(1)), Var::ToText(q.value(2))});
+    Db::Query n = query(QStringLiteral("SELECT ID, NUMER FROM V_ORZ_JDM2 WHERE ID_PST = :P"));
+    n.setParam(QStringLiteral("P"), proceeding);
+    n.open();
+    for (n.first(); !n.eof(); n.next())
+        r.risks.insert(Var::ToInt(n.value(0)), Var::ToText(n.value(1)));
+    Db::Query e = query(QStringLiteral("SELECT ID, KOMORKA_ORGANIZACYJNA, SYMBOL_KO FROM V_PRC_KOMORKA WHERE FK_PST_PRC = :P"));
+    e.setParam(QStringLiteral("P"), proceeding);
+    e.open();
+    for (e.first(); !e.eof(); e.next())
+        r.employees.insert(Var::ToInt(e.value(0)), {Var::ToText(e.value(1)), Var::ToText(e.value(2))});
+    return r;
+}
+
+// The record of a proceeding as it would be after a change, which is
+// undone: the database's own definitions decide what changes.
+template <class Change>
+Recorded recordedAfter(int proceeding, Change change)
+{
+    Db::Connection* connection = Helper::Connection();
+    if (!connection)
+        throw Db::Error(QStringLiteral("Brak połączenia z bazą danych."));
+    if (connection->inTransaction()) {
+        query(QStringLiteral("SAVEPOINT KOMORKA_PROBA")).execute();
+        try {
+            change();
+            Recorded r = recorded(proceeding);
+            query(QStringLiteral("ROLLBACK TO SAVEPOINT KOMORKA_PROBA")).execute();
+            return r;
+        } catch (const Db::Error&) {
+            query(QStringLiteral("ROLLBACK TO SAVEPOINT KOMORKA_PROBA")).execute();
+            throw;
+        }
+    }
+    Db::Transaction trial(*connection);
+    change();
+    return recorded(proceeding);
+}
+
+// At most `shown` items, then how many more.
+QString shortList(const QStringList& items, int shown = 12)
+{
+    if (items.size() <= shown)
+        return items.join(QStringLiteral(", "));
+    return items.mid(0, shown).join(QStringLiteral(", ")) + QStringLiteral(" i %1 innych").arg(items.size() - shown);
+}
+
+QString withSymbol(const QPair<QString, QString>& cell)
+{
+    const QString symbol = cell.second.trimmed();
+    return QStringLiteral("„%1”").arg(cell.first) + (symbol.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(symbol));
+}
+
+// What a change of a proceeding's record would change in its questionnaires
+// (their cells and risk numbers) and in the lines of its risk-action
+// reports, old → new, one line each; `numbers` tells whether any risk
+// number changes.
+QStringList changedLines(int proceeding, const Recorded& before, const Recorded& after, bool& numbers)
+{
+    QStringList lines;
+    // The questionnaires, by their numbers, as the tree names them.
+    Db::Query q = query(QStringLiteral("SELECT K.ID, K.TYP_KWS, K.NUMER, P.IMIE_NAZWISKO FROM KWESTIONARIUSZE K "
+                                       "LEFT JOIN PRACOWNICY P ON P.ID = K.FK_PRC_KWS "
+                                       "WHERE K.FK_PST_KWS = :P AND K.TYP_KWS IN (0, 1) "
+                                       "ORDER BY K.TYP_KWS DESC, K.NUMER, K.ID"));
+    q.setParam(QStringLiteral("P"), proceeding);
+    q.open();
+    QHash<int, QList<int>> risksOf;
+    {
+        Db::Query r = query(QStringLiteral("SELECT ID, ID_KWS FROM V_ORZ_JDM2 WHERE ID_PST = :P ORDER BY ID_KWS, NUMER_VAL"));
+        r.setParam(QStringLiteral("P"), proceeding);
+        r.open();
+        for (r.first(); !r.eof(); r.next())
+            risksOf[Var::ToInt(r.value(1))] << Var::ToInt(r.value(0));
+    }
+    const auto renumbered = [&](int risk) { return before.risks.value(risk) != after.risks.value(risk); };
+    const auto change = [&](int risk) {
+        return before.risks.value(risk) + QStringLiteral(" → ") + after.risks.value(risk);
+    };
+    numbers = false;
+    for (q.first(); !q.eof(); q.next()) {
+        const int id = Var::ToInt(q.value(0));
+        QStringList risks;
+        for (int risk : risksOf.value(id))
+            if (renumbered(risk))
+                risks << change(risk);
+        const bool renamed = before.questionnaires.value(id) != after.questionnaires.value(id);
+        if (!renamed && risks.isEmpty())
+            continue;
+        numbers = numbers || !risks.isEmpty();
+        QString line = Var::ToInt(q.value(1)) == 1
+                           ? QStringLiteral("„Kwestionariusz %1” na poziomie komórki organizacyjnej").arg(Var::ToText(q.value(2)))
+                           : QStringLiteral("„Kwestionariusz %1” na poziomie stanowiska pracy (%2)")
+                                 .arg(Var::ToText(q.value(2)), Var::ToText(q.value(3)).trimmed());
+        if (renamed)
+            line += QStringLiteral(": komórka %1 → %2")
+                        .arg(withSymbol(before.questionnaires.value(id)), withSymbol(after.questionnaires.value(id)));
+        line += risks.isEmpty() ? QStringLiteral("; bez ryzyk") : QStringLiteral("; ryzyka ") + shortList(risks);
+        lines << QStringLiteral("– ") + line;
+    }
+    // The lines of the risk-action reports, as the tree names the reports.
+    Db::Query l = query(QStringLiteral("SELECT R.ID, R.TYP_RAPORTU, R.NUMER, R.DATA_DODANIA, L.FK_ORZ_RLS "
+                             "FROM RAPORTY_REALIZACJI_DZIALAN R JOIN RAP_REALIZACJI_SZCZEGOLY L ON L.FK_RRL_RLS = R.ID "
+                             "JOIN OCENY_RYZYKA O ON O.ID = L.FK_ORZ_RLS "
+                             "JOIN KWESTIONARIUSZE K ON K.ID = O.FK_KWS_ORZ "
+                             "WHERE R.FK_PST_RRL = :P ORDER BY R.TYP_RAPORTU, R.NUMER, R.ID, K.TYP_KWS DESC, K.NUMER, "
+                             "O.NUMER_W_KWS"));
+    l.setParam(QStringLiteral("P"), proceeding);
+    l.open();
+    QList<int> reports;
+    QHash<int, QString> reportNames;
+    QHash<int, QStringList> reportLines;
+    for (l.first(); !l.eof(); l.next()) {
+        const int report = Var::ToInt(l.value(0));
+        const int risk = Var::ToInt(l.value(4));
+        if (!renumbered(risk))
+            continue;
+        if (!reportNames.contains(report)) {
+            const int type = Var::ToInt(l.value(1));
+            const QString number = Var::ToText(l.value(2));
+            QString name = type == 0   ? QStringLiteral("Raport okresowy ") + number
+                           : type == 1 ? QStringLiteral("Raport kwartalny ") + number
+                                       : QStringLiteral("Roczny raport oceny ryzyka");
+            name = QStringLiteral("„%1”").arg(name);
+            const QDate signedOn = l.value(3).toDate();
+            if (signedOn.isValid())
+                name += QStringLiteral(" z dnia ") + signedOn.toString(QStringLiteral("dd.MM.yyyy"));
+            reportNames.insert(report, name);
+            reports << report;
+        }
+        reportLines[report] << change(risk);
+    }
+    for (int report : reports)
+        lines << QStringLiteral("– pozycje w raporcie %1: %2").arg(reportNames.value(report), shortList(reportLines.value(report)));
+    return lines;
+}
+
 } // namespace
 
 Cell Of(int questionnaire)
 {
-    Db::Query q = query(QStringLiteral("SELECT K.FK_PRC_KWS, %1, %2, %3, IIF(K.KOMORKA_ORGANIZACYJNA IS NULL, 0, 1) "
-                                       "FROM KWESTIONARIUSZE K LEFT JOIN PRACOWNICY P ON P.ID = K.FK_PRC_KWS")
-                            .arg(ownCell(QStringLiteral("P.FK_PRC_KOR"), QStringLiteral("K.FK_KOR_KWS")),
-                                 ownCell(kStoredName, QStringLiteral("K.KOMORKA_ORGANIZACYJNA")),
-                                 ownCell(kStoredSymbol, QStringLiteral("K.SYMBOL_KO"))) +
-                        kRegister + QStringLiteral("WHERE K.ID = :ID AND K.TYP_KWS IN (0, 1)"));
+    Db::Query q = query(QStringLiteral("SELECT C.FK_PRC_KWS, C.FK_KOR, C.KOMORKA_ORGANIZACYJNA, C.SYMBOL_KO, "
+                                       "C.ZAPISANA FROM V_KWS_KOMORKA C WHERE C.ID = :ID AND C.TYP_KWS IN (0, 1)"));
     q.setParam(QStringLiteral("ID"), questionnaire);
     return read(q);
 }
 
 Cell OfEmployee(int employee)
 {
-    Db::Query q = query(
-        QStringLiteral("SELECT P.ID, P.FK_PRC_KOR, %1, %2, 0 FROM PRACOWNICY P").arg(kStoredName, kStoredSymbol) +
-        kRegister + QStringLiteral("WHERE P.ID = :ID"));
+    Db::Query q = query(QStringLiteral("SELECT C.ID, C.FK_KOR, C.KOMORKA_ORGANIZACYJNA, C.SYMBOL_KO, 0 "
+                                       "FROM V_PRC_KOMORKA C WHERE C.ID = :ID"));
     q.setParam(QStringLiteral("ID"), employee);
     return read(q);
 }
@@ -171,11 +306,10 @@ QList<int> PositionQuestionnaires(int questionnaire)
     const Cell cell = Of(questionnaire);
     if (cell.isNull())
         return {};
-    Db::Query q = query(QStringLiteral("SELECT K.ID FROM KWESTIONARIUSZE K "
-                                       "LEFT JOIN PRACOWNICY P ON P.ID = K.FK_PRC_KWS "
-                                       "WHERE K.TYP_KWS = 0 AND K.FK_PST_KWS = "
+    Db::Query q = query(QStringLiteral("SELECT C.ID FROM V_KWS_KOMORKA C "
+                                       "WHERE C.TYP_KWS = 0 AND C.FK_PST_KWS = "
                                        "(SELECT FK_PST_KWS FROM KWESTIONARIUSZE WHERE ID = :ID) AND ") +
-                        sameOwnCell(cell) + QStringLiteral(" ORDER BY K.ID"));
+                        sameOwnCell(cell) + QStringLiteral(" ORDER BY C.ID"));
     q.setParam(QStringLiteral("ID"), questionnaire);
     bindCell(q, cell);
     q.open();
@@ -252,6 +386,105 @@ QString LeaveQuestion(int employee, bool deleting)
     return text;
 }
 
+void TakeRegisterName(int proceeding, int cell)
+{
+    for (const char* table : {"PRACOWNICY", "KWESTIONARIUSZE"}) {
+        const bool employees = qstrcmp(table, "PRACOWNICY") == 0;
+        Db::Query q = query(
+            QStringLiteral("UPDATE %1 T SET KOMORKA_ORGANIZACYJNA = (SELECT KOD FROM KOMORKA_ORGANIZACYJNA WHERE ID = :K), "
+                           "SYMBOL_KO = (SELECT SYMBOL FROM KOMORKA_ORGANIZACYJNA WHERE ID = :K) WHERE ")
+                .arg(QString::fromLatin1(table)) +
+            (employees ? QStringLiteral("T.FK_PST_PRC = :P AND T.FK_PRC_KOR = :K")
+                       : QStringLiteral("T.FK_PST_KWS = :P AND T.FK_KOR_KWS = :K AND T.KOMORKA_ORGANIZACYJNA IS NOT NULL")));
+        q.setParam(QStringLiteral("P"), proceeding);
+        q.setParam(QStringLiteral("K"), cell);
+        q.execute();
+    }
+}
+
+QString RechoiceQuestion(int employee, int cell)
+{
+    const int proceeding = Var::ToInt(
+        Helper::FieldById(QStringLiteral("PRACOWNICY"), QStringLiteral("ID"), employee, QStringLiteral("FK_PST_PRC")));
+    if (proceeding <= 0 || cell <= 0)
+        return {};
+    const Recorded before = recorded(proceeding);
+    const Recorded after = recordedAfter(proceeding, [&] { TakeRegisterName(proceeding, cell); });
+
+    bool numbers = false;
+    QStringList lines = changedLines(proceeding, before, after, numbers);
+    // The cell's other employees in the proceeding.
+    QStringList colleagues;
+    Db::Query c = query(QStringLiteral("SELECT ID, IMIE_NAZWISKO FROM PRACOWNICY WHERE FK_PST_PRC = :P AND ID <> :E "
+                                       "ORDER BY ID"));
+    c.setParam(QStringLiteral("P"), proceeding);
+    c.setParam(QStringLiteral("E"), employee);
+    c.open();
+    for (c.first(); !c.eof(); c.next())
+        if (before.employees.value(Var::ToInt(c.value(0))) != after.employees.value(Var::ToInt(c.value(0))))
+            colleagues << Var::ToText(c.value(1)).trimmed();
+    if (!colleagues.isEmpty())
+        lines << QStringLiteral("– pozostali pracownicy komórki w tym postępowaniu: ") + shortList(colleagues);
+    if (lines.isEmpty())
+        return {};
+
+    // The former name as the proceeding recorded it; an employee row that
+    // recorded none shows the register's, and another record tells it.
+    QPair<QString, QString> was = before.employees.value(employee);
+    const QPair<QString, QString> now = after.employees.value(employee);
+    const auto formerFrom = [&](const QMap<int, QPair<QString, QString>>& from, const QMap<int, QPair<QString, QString>>& to) {
+        for (auto it = from.cbegin(); it != from.cend() && was == now; ++it)
+            if (it.value() != to.value(it.key()))
+                was = it.value();
+    };
+    formerFrom(before.questionnaires, after.questionnaires);
+    formerFrom(before.employees, after.employees);
+    const QString name = Var::ToText(Helper::FieldById(QStringLiteral("POSTEPOWANIA"), QStringLiteral("ID"), proceeding,
+                                                       QStringLiteral("NAZWA_POSTEPOWANIA")))
+                             .trimmed();
+    QString text = QStringLiteral("Komórka organizacyjna %1 ma w rejestrze nazwę %2. Postępowanie%3 zapisało ją pod "
+                                  "dotychczasową nazwą. Jeżeli wybierzesz ją ponownie, nowa nazwa zastąpi dotychczasową "
+                                  "w całym postępowaniu:\n")
+                       .arg(withSymbol(was), withSymbol(now),
+                            name.isEmpty() ? QString() : QStringLiteral(" „%1”").arg(name));
+    text += lines.join(u'\n') + u'\n';
+    if (numbers)
+        text += QStringLiteral("Te same numery ryzyk zmienią się w rejestrach ryzyka i na mapie ryzyka postępowania.\n");
+    text += QStringLiteral("Czy zapisać nową nazwę komórki w tym postępowaniu? "
+                           "„Nie” zachowa dotychczasową nazwę i numery.");
+    return text;
+}
+
+QString ChoiceQuestion(int questionnaire, int employee)
+{
+    const int proceeding = Var::ToInt(Helper::FieldById(QStringLiteral("KWESTIONARIUSZE"), QStringLiteral("ID"),
+                                                        questionnaire, QStringLiteral("FK_PST_KWS")));
+    if (proceeding <= 0)
+        return {};
+    const Recorded before = recorded(proceeding);
+    Recorded after;
+    try {
+        after = recordedAfter(proceeding, [&] {
+            Db::Query q = query(QStringLiteral("UPDATE KWESTIONARIUSZE SET FK_PRC_KWS = :E WHERE ID = :K"));
+            q.setParam(QStringLiteral("E"), employee);
+            q.setParam(QStringLiteral("K"), questionnaire);
+            q.execute();
+        });
+    } catch (const Db::Error&) {
+        // The choice itself cannot be stored: its own update says why.
+        return {};
+    }
+    bool numbers = false;
+    const QStringList lines = changedLines(proceeding, before, after, numbers);
+    if (!numbers)
+        return {};
+    return QStringLiteral("Po zmianie komórki organizacyjnej zmienią się numery ryzyk, pod którymi trafiły one do "
+                          "raportów tego postępowania:\n") +
+           lines.join(u'\n') +
+           QStringLiteral("\nTe same numery ryzyk zmienią się w rejestrach ryzyka i na mapie ryzyka postępowania.\n"
+                          "Czy zmienić komórkę kwestionariusza? „Nie” zachowa dotychczasową komórkę i numery.");
+}
+
 QString PickerTable(int proceeding)
 {
     // MIN(ID): the one that the database hands the cell to when its
@@ -259,14 +492,13 @@ QString PickerTable(int proceeding)
     // as that employee recorded it. A name shared by several cells is
     // counted over the cells once, not looked up again among all employees
     // for each cell.
-    return (QStringLiteral("(SELECT ID, NAZWA, NAZWA || IIF(COUNT(*) OVER (PARTITION BY NAZWA) > 1, "
-                           "' (' || COALESCE(NULLIF(TRIM(SYMBOL), ''), 'bez symbolu') || ')', '') AS KOMORKA "
-                           "FROM (SELECT P.ID, %2 AS NAZWA, %3 AS SYMBOL "
-                           "FROM (SELECT MIN(ID) AS ID FROM PRACOWNICY "
-                           "WHERE FK_PST_PRC = %1 AND FK_PRC_KOR IS NOT NULL GROUP BY FK_PRC_KOR) G "
-                           "JOIN PRACOWNICY P ON P.ID = G.ID") +
-            kRegister + QStringLiteral(") S) C ORDER BY NAZWA, 2"))
-        .arg(QString::number(proceeding), kStoredName, kStoredSymbol);
+    return QStringLiteral("(SELECT ID, NAZWA, NAZWA || IIF(COUNT(*) OVER (PARTITION BY NAZWA) > 1, "
+                          "' (' || COALESCE(NULLIF(TRIM(SYMBOL), ''), 'bez symbolu') || ')', '') AS KOMORKA "
+                          "FROM (SELECT P.ID, P.KOMORKA_ORGANIZACYJNA AS NAZWA, P.SYMBOL_KO AS SYMBOL "
+                          "FROM (SELECT MIN(ID) AS ID FROM PRACOWNICY "
+                          "WHERE FK_PST_PRC = %1 AND FK_PRC_KOR IS NOT NULL GROUP BY FK_PRC_KOR) G "
+                          "JOIN V_PRC_KOMORKA P ON P.ID = G.ID) S) C ORDER BY NAZWA, 2")
+        .arg(QString::number(proceeding));
 }
 
 QString PickerField()

@@ -65,6 +65,23 @@ QStringList LeftWithoutCell(int employee);
 // lose their cell.
 QString LeaveQuestion(int employee, bool deleting);
 
+// A renamed cell of the register chosen again for an employee of a
+// proceeding that recorded it under its former name or symbol: the
+// proceeding's record of the cell takes the register's present name and
+// symbol all at once (its employees and the questionnaires that recorded
+// the cell), so that the cell's risks stay one series of numbers.
+// RechoiceQuestion names what that would change besides the employee's own
+// row (the questionnaires with their cell names and risk numbers, the lines
+// of the risk-action reports, the other employees of the cell), old → new,
+// and asks whether to go on; it is empty when nothing else changes.
+QString RechoiceQuestion(int employee, int cell);
+void TakeRegisterName(int proceeding, int cell);
+
+// Another cell chosen for a cell questionnaire (employee: the one standing
+// for it): the question that names the risk numbers and report lines that
+// would change, old → new; empty when no number changes.
+QString ChoiceQuestion(int questionnaire, int employee);
+
 // The cells offered on a proceeding's cell questionnaire page, as a lookup
 // of the edit frame: each cell of the proceeding's employees once, its item
 // standing for the employee of StandingEmployee; cells that share a name

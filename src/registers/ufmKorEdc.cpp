@@ -86,9 +86,10 @@ int TfmKorEdc::SaveRecord()
             QStringLiteral("Nowa nazwa i symbol komórki trafią do pracowników, którym wybierzesz ją od teraz.\n"
                            "Pracownicy, którym wybrano ją wcześniej (pracowników: %1, postępowań: %2), zachowują "
                            "dotychczasową nazwę i symbol, a z nimi numery ryzyk w kwestionariuszach, rejestrach i "
-                           "raportach swoich postępowań. Aby pracownik otrzymał nową nazwę, wybierz mu komórkę "
-                           "ponownie w strukturze organizacyjnej postępowania; numery ryzyk w jego kwestionariuszach "
-                           "zmienią się wtedy również.")
+                           "raportach swoich postępowań. Aby postępowanie otrzymało nową nazwę, wybierz komórkę "
+                           "ponownie jednemu z jej pracowników w strukturze organizacyjnej postępowania; program "
+                           "wymieni wtedy kwestionariusze, numery ryzyk i pozycje raportów, które się zmienią, i "
+                           "zapyta, zanim je zmieni.")
                 .arg(employees)
                 .arg(Var::ToInt(Helper::MapGet(row, QStringLiteral("P")))));
     return saved;

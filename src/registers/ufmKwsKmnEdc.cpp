@@ -49,12 +49,27 @@ void TfmKwsKmnEdc::conFK_PRC_KWSChange()
         Helper::FieldById(QStringLiteral("KWESTIONARIUSZE"), QStringLiteral("ID"), GetRecordId(), column);
     if (Var::IsNull(id) || Var::ToText(id) == Var::ToText(stored))
         return;
-    if (!Helper::DoQuery(QStringLiteral("UPDATE KWESTIONARIUSZE SET FK_PRC_KWS = %1 WHERE ID = %2")
-                             .arg(Var::ToInt(id))
-                             .arg(GetRecordId()))) {
+    const auto restore = [&] {
         m_restoring = true;
         SetValueToControl(column, stored);
         m_restoring = false;
+    };
+    // Numbers that reports already gave change only when the user says so.
+    try {
+        const QString question = QuestionnaireCell::ChoiceQuestion(GetRecordId(), Var::ToInt(id));
+        if (!question.isEmpty() && AppHelper::AskYesNoDefaultNo(question) != Ui::Yes) {
+            restore();
+            return;
+        }
+    } catch (const Db::Error& e) {
+        AppHelper::ShowWarning(e.message());
+        restore();
+        return;
+    }
+    if (!Helper::DoQuery(QStringLiteral("UPDATE KWESTIONARIUSZE SET FK_PRC_KWS = %1 WHERE ID = %2")
+                             .arg(Var::ToInt(id))
+                             .arg(GetRecordId()))) {
+        restore();
         return;
     }
     // Already stored: leaving the page has nothing of it to save.
@@ -67,26 +82,35 @@ void TfmKwsKmnEdc::AfterLoad()
 {
     // The stored employee need not be the one the drop-down offers for its
     // cell (an employee entered earlier joined the cell later, or a dossier
-    // of an older version): its item, kept by the base, shows the cell's
-    // own text, and the cell is not offered twice.
+    // of an older version): its item, kept by the base, shows the cell, and
+    // the cell is not offered twice. The item names the cell as the
+    // questionnaire recorded it, which its risk numbers follow, even where
+    // the employees of the cell now record another name.
     const int current = conFK_PRC_KWS->currentIndex();
     const int stored = Var::ToInt(Helper::GetComboId(conFK_PRC_KWS));
     try {
         const QuestionnaireCell::Cell cell = QuestionnaireCell::Of(GetRecordId());
-        const int standing =
-            cell.isNull() ? 0 : QuestionnaireCell::StandingEmployee(Var::ToInt(ProceedingId()), cell);
-        if (current >= 0 && stored > 0 && !cell.isNull() && standing != stored) {
+        if (current >= 0 && stored > 0 && !cell.isNull()) {
+            const int standing = QuestionnaireCell::StandingEmployee(Var::ToInt(ProceedingId()), cell);
             const QSignalBlocker quiet(conFK_PRC_KWS);
-            QString text = cell.name;
-            for (int i = conFK_PRC_KWS->count() - 1; i >= 0; --i) {
-                if (i != current && Var::ToInt(conFK_PRC_KWS->itemData(i).value<TId>().Id) == standing) {
-                    text = conFK_PRC_KWS->itemText(i);
-                    conFK_PRC_KWS->removeItem(i);
+            QString text = conFK_PRC_KWS->itemText(current);
+            if (standing != stored) {
+                text = cell.name;
+                for (int i = conFK_PRC_KWS->count() - 1; i >= 0; --i) {
+                    if (i != current && Var::ToInt(conFK_PRC_KWS->itemData(i).value<TId>().Id) == standing) {
+                        text = conFK_PRC_KWS->itemText(i);
+                        conFK_PRC_KWS->removeItem(i);
+                    }
                 }
             }
+            // The drop-down adds the symbol to a name that two cells share.
+            if (text != cell.name && !text.startsWith(cell.name + QStringLiteral(" (")))
+                text = cell.name;
             const int kept = conFK_PRC_KWS->currentIndex();
-            conFK_PRC_KWS->setItemText(kept, text);
-            conFK_PRC_KWS->setItemData(kept, QVariant(), Qt::ToolTipRole);
+            if (conFK_PRC_KWS->itemText(kept) != text) {
+                conFK_PRC_KWS->setItemText(kept, text);
+                conFK_PRC_KWS->setItemData(kept, QVariant(), Qt::ToolTipRole);
+            }
         }
     } catch (const Db::Error& e) {
         AppHelper::ShowWarning(e.message());

@@ -5,6 +5,7 @@
 #include "ListTemplates.h"
 #include "QuestionnaireCell.h"
 #include "db/DbError.h"
+#include "db/DbTransaction.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -156,22 +157,57 @@ void TfmPrcEdc::BeforeSave()
 
 int TfmPrcEdc::SaveRecord()
 {
+    int rechosen = 0;
     if (RecordId > 0) {
-        const QString stored = Var::ToText(Helper::FieldById(QStringLiteral("PRACOWNICY"), QStringLiteral("ID"),
-                                                             RecordId, QStringLiteral("FK_PRC_KOR")))
-                                   .trimmed();
-        if (stored != conFK_PRC_KOR->text().trimmed()) {
-            try {
+        const auto stored = [this](const char* column) {
+            return Var::ToText(Helper::FieldById(QStringLiteral("PRACOWNICY"), QStringLiteral("ID"), RecordId,
+                                                 QString::fromLatin1(column)));
+        };
+        const QString cell = stored("FK_PRC_KOR").trimmed();
+        try {
+            if (cell != conFK_PRC_KOR->text().trimmed()) {
                 const QString question = QuestionnaireCell::LeaveQuestion(RecordId, false);
                 if (!question.isEmpty() && AppHelper::AskYesNoDefaultNo(question) != Ui::Yes)
                     return 0;
-            } catch (const Db::Error& e) {
-                AppHelper::ShowWarning(e.message());
-                return 0;
+            } else if (cell.toInt() > 0 && (stored("KOMORKA_ORGANIZACYJNA") != conKOMORKA_ORGANIZACYJNA->text() ||
+                                            stored("SYMBOL_KO") != conSYMBOL_KO->text())) {
+                // The same cell chosen again under the register's new name:
+                // the proceeding's numbers change only when the user says so.
+                const QString question = QuestionnaireCell::RechoiceQuestion(RecordId, cell.toInt());
+                if (!question.isEmpty()) {
+                    if (AppHelper::AskYesNoDefaultNo(question) != Ui::Yes) {
+                        conKOMORKA_ORGANIZACYJNA->setText(stored("KOMORKA_ORGANIZACYJNA"));
+                        conSYMBOL_KO->setText(stored("SYMBOL_KO"));
+                        return 0;
+                    }
+                    rechosen = cell.toInt();
+                }
             }
+        } catch (const Db::Error& e) {
+            AppHelper::ShowWarning(e.message());
+            return 0;
         }
     }
-    return TxfmBaseEdit::SaveRecord();
+    if (rechosen <= 0)
+        return TxfmBaseEdit::SaveRecord();
+    // The employee and the rest of the cell's record change together.
+    Db::Connection* connection = Helper::Connection();
+    if (!connection)
+        return TxfmBaseEdit::SaveRecord();
+    try {
+        Db::JoinedTransaction transaction(*connection);
+        QuestionnaireCell::TakeRegisterName(
+            Var::ToInt(Helper::FieldById(QStringLiteral("PRACOWNICY"), QStringLiteral("ID"), RecordId,
+                                         QStringLiteral("FK_PST_PRC"))),
+            rechosen);
+        const int saved = TxfmBaseEdit::SaveRecord();
+        if (saved > 0)
+            transaction.commit();
+        return saved;
+    } catch (const Db::Error& e) {
+        AppHelper::ShowWarning(e.message());
+        return 0;
+    }
 }
 
 void TfmPrcEdc::btnZdefClick()

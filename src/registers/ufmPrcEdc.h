@@ -46,7 +46,10 @@ protected:
     void BeforeSave() override;
     // A move to another cell asks first when a work-position questionnaire
     // follows the employee's cell or a cell questionnaire would be left
-    // without its cell; No saves nothing.
+    // without its cell; No saves nothing. The same cell chosen again under
+    // the register's new name asks when the proceeding's questionnaires,
+    // risk numbers or other employees would change; No saves nothing and
+    // puts the recorded name back.
     int SaveRecord() override;
 
 private:

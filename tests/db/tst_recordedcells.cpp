@@ -26,7 +26,9 @@ private slots:
     void cleanup() { tearDown(); }
 
     // The update brings back the risk numbers the reports gave, and the
-    // questionnaire keeps them when its employee goes.
+    // questionnaire keeps them when its employee goes. A cell questionnaire
+    // records the cell it shows at the update, and keeps it when its
+    // employee is given the register's new name.
     void renamedCellNumbersComeBack_data()
     {
         QTest::addColumn<bool>("released");
@@ -40,6 +42,7 @@ private slots:
                          : setUpDatabaseBefore(QStringLiteral("3.8/0170_komorka_zapisana_w_kwestionariuszu.sql")));
         const QString numbers = QStringLiteral("SELECT J.NUMER, J.KOMORKA_ORGANIZACYJNA FROM V_ORZ_JDM J "
                                                "JOIN KWESTIONARIUSZE K ON K.ID = J.ID_KWS WHERE K.NUMER = 3");
+        int lucja = 0;
         {
             TAppDM dm;
             QVERIFY(dm.Connected());
@@ -52,6 +55,16 @@ private slots:
                                                        {"NUMER", 3}});
             QVERIFY(insert("OCENY_RYZYKA", {{"FK_KWS_ORZ", kws}, {"OPIS", "Błąd"}, {"PRAWDOPODOBIENSTWO", 1},
                                             {"SKUTEK", 1}}) > 0);
+            // A cell questionnaire and a work-position one of another
+            // employee of the cell, Łucja, who is given the new name later.
+            lucja = insert("PRACOWNICY", {{"FK_PST_PRC", pst}, {"FK_PRC_KOR", kor}, {"IMIE_NAZWISKO", "Łucja Żółkiewska"},
+                                          {"KOMORKA_ORGANIZACYJNA", "Referat Finansowy"}, {"SYMBOL_KO", "RF"}});
+            for (int type : {1, 0}) {
+                const int own = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst}, {"FK_PRC_KWS", lucja},
+                                                           {"TYP_KWS", type}, {"NUMER", 2}});
+                QVERIFY(insert("OCENY_RYZYKA", {{"FK_KWS_ORZ", own}, {"OPIS", "Błąd"}, {"PRAWDOPODOBIENSTWO", 1},
+                                                {"SKUTEK", 1}}) > 0);
+            }
             exec(QStringLiteral("UPDATE KOMORKA_ORGANIZACYJNA SET KOD = 'Wydział Finansowy', SYMBOL = 'WF' WHERE ID = %1")
                      .arg(kor));
         }
@@ -60,6 +73,22 @@ private slots:
         QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
         QCOMPARE(rows("SELECT WERSJA_PELNA FROM WERSJA"), QStringList{Product::Version});
         QCOMPARE(rows(numbers), QStringList{"RF/S3.1|Referat Finansowy"});
+        // The cell questionnaire records the cell it showed; given the new
+        // name on her own row, Łucja's work-position questionnaire follows
+        // it, the cell questionnaire keeps its numbers.
+        const QString hers = QStringLiteral("SELECT J.NUMER, J.KOMORKA_ORGANIZACYJNA FROM V_ORZ_JDM2 J "
+                                            "JOIN KWESTIONARIUSZE K ON K.ID = J.ID_KWS WHERE K.NUMER = 2 "
+                                            "ORDER BY K.TYP_KWS DESC");
+        QCOMPARE(rows(hers), (QStringList{"RF/K2.1|Referat Finansowy", "RF/S2.1|Referat Finansowy"}));
+        QCOMPARE(rows("SELECT TYP_KWS, KOMORKA_ORGANIZACYJNA, SYMBOL_KO FROM KWESTIONARIUSZE WHERE NUMER = 2 "
+                      "ORDER BY TYP_KWS DESC"),
+                 (QStringList{"1|Referat Finansowy|RF", "0||"}));
+        {
+            TAppDM dm;
+            exec(QStringLiteral("UPDATE PRACOWNICY SET KOMORKA_ORGANIZACYJNA = 'Wydział Finansowy', SYMBOL_KO = 'WF' "
+                                "WHERE ID = %1").arg(lucja));
+        }
+        QCOMPARE(rows(hers), (QStringList{"RF/K2.1|Referat Finansowy", "WF/S2.1|Wydział Finansowy"}));
         {
             TAppDM dm;
             exec(QStringLiteral("DELETE FROM PRACOWNICY"));

@@ -503,8 +503,8 @@ private slots:
     // A questionnaire keeps the cell its employee leaves: a work-position
     // questionnaire stays with the cell its employee moved out of, still
     // naming the employee, until another employee is chosen for it; a cell
-    // questionnaire follows the next employee of its cell; both keep the
-    // cell when their employee is deleted. The numbers follow.
+    // questionnaire goes to the next employee of its cell and keeps the cell
+    // as it recorded it; both keep the cell when their employee is deleted.
     void questionnaireKeepsTheCellItsEmployeeLeft()
     {
         const int a = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Kadry"}, {"SYMBOL", "KA"}});
@@ -538,7 +538,9 @@ private slots:
         exec(QStringLiteral("UPDATE PRACOWNICY SET FK_PRC_KOR = %1, KOMORKA_ORGANIZACYJNA = 'Księgowość', "
                             "SYMBOL_KO = 'KS' WHERE ID = %2").arg(b).arg(first));
         QCOMPARE(state(position), row(first, "Kadry", "KA/S1.1"));
-        QCOMPARE(state(cellKws), row(second, "Kadry i płace", "KP/K1.1"));
+        // Handed to another employee of its cell, who chose it after a
+        // rename, the cell questionnaire keeps the cell it recorded.
+        QCOMPARE(state(cellKws), row(second, "Kadry", "KA/K1.1"));
 
         exec(QStringLiteral("UPDATE KWESTIONARIUSZE SET FK_PRC_KWS = %1 WHERE ID = %2").arg(third).arg(position));
         QCOMPARE(state(position), row(third, "Księgowość", "KS/S1.1"));
@@ -546,10 +548,10 @@ private slots:
         exec(QStringLiteral("DELETE FROM PRACOWNICY WHERE ID = %1").arg(third));
         QCOMPARE(state(position), row(0, "Księgowość", "KS/S1.1"));
         exec(QStringLiteral("DELETE FROM PRACOWNICY WHERE ID = %1").arg(second));
-        QCOMPARE(state(cellKws), row(0, "Kadry i płace", "KP/K1.1"));
+        QCOMPARE(state(cellKws), row(0, "Kadry", "KA/K1.1"));
         // The register's cell may go now; its text stays with the questionnaire.
         exec(QStringLiteral("DELETE FROM KOMORKA_ORGANIZACYJNA WHERE ID = %1").arg(a));
-        QCOMPARE(state(cellKws), row(0, "Kadry i płace", "KP/K1.1"));
+        QCOMPARE(state(cellKws), row(0, "Kadry", "KA/K1.1"));
     }
 
     void goalRates_data()

@@ -8,6 +8,7 @@
 
 #include "NullableDateEdit.h"
 #include "PageRegistry.h"
+#include "QuestionnaireCell.h"
 #include "RegistersPages.h"
 #include "ufmKwsEdc.h"
 #include "ufmKwsJdnEdc.h"
@@ -349,6 +350,131 @@ private slots:
         QCOMPARE(items, (QStringList{"Referat Podatków", "Wydział Finansowy", "Wydział Oświaty"}));
         QCOMPARE(pg->conFK_PRC_KWS->currentText(), QStringLiteral("Referat Podatków"));
         QVERIFY(!pg->IsModified());
+    }
+
+    // Another cell chosen for a cell questionnaire whose risk a report has
+    // already numbered: the question names the number and the report's line,
+    // old → new, with "Nie" as its default; "Nie" (and Enter) keep the cell
+    // and the number, "Tak" changes both.
+    void anotherCellAsksWhenNumbersChange_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::newRow("Nie") << QList<int>{Ui::No};
+        QTest::newRow("Enter") << QList<int>{};
+        QTest::newRow("Tak") << QList<int>{Ui::Yes};
+    }
+    void anotherCellAsksWhenNumbersChange()
+    {
+        QFETCH(QList<int>, answers);
+        exec(QStringLiteral("UPDATE KOMORKA_ORGANIZACYJNA SET SYMBOL = 'WF' WHERE ID = %1").arg(cellA));
+        exec(QStringLiteral("UPDATE KOMORKA_ORGANIZACYJNA SET SYMBOL = 'WO' WHERE ID = %1").arg(cellB));
+        const int kws = addQuestionnaire(p, 1, empA);
+        const int risk = addRisk(kws, QStringLiteral("Awaria systemu"));
+        const int rrl = insert(QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"), {{QStringLiteral("FK_PST_RRL"), p},
+                                                                             {QStringLiteral("TYP_RAPORTU"), 0},
+                                                                             {QStringLiteral("NUMER"), 2},
+                                                                             {QStringLiteral("DATA_DODANIA"), QDate(2024, 4, 5)}});
+        insert(QStringLiteral("RAP_REALIZACJI_SZCZEGOLY"), {{QStringLiteral("FK_RRL_RLS"), rrl}, {QStringLiteral("FK_ORZ_RLS"), risk}});
+        const QString number = QStringLiteral("SELECT NUMER FROM V_ORZ_JDM2 WHERE ID = %1").arg(risk);
+        QCOMPARE(scalar(number).toString(), QStringLiteral("WF/K1.1"));
+        auto pg = page<TfmKwsKmnEdc>(kws, p);
+        QVERIFY(pg);
+        rec->answers = answers;
+        choose(pg->conFK_PRC_KWS, QStringLiteral("Wydział Oświaty"));
+        QCOMPARE(rec->said(),
+                 QStringList{QStringLiteral(
+                     "Po zmianie komórki organizacyjnej zmienią się numery ryzyk, pod którymi trafiły one do raportów "
+                     "tego postępowania:\n"
+                     "– „Kwestionariusz 1” na poziomie komórki organizacyjnej: komórka „Wydział Finansowy” (WF) → "
+                     "„Wydział Oświaty” (WO); ryzyka WF/K1.1 → WO/K1.1\n"
+                     "– pozycje w raporcie „Raport okresowy 2” z dnia 05.04.2024: WF/K1.1 → WO/K1.1\n"
+                     "Te same numery ryzyk zmienią się w rejestrach ryzyka i na mapie ryzyka postępowania.\n"
+                     "Czy zmienić komórkę kwestionariusza? „Nie” zachowa dotychczasową komórkę i numery.")});
+        QVERIFY(rec->shown.first().defaultNo);
+        const bool yes = !answers.isEmpty() && answers.first() == Ui::Yes;
+        QCOMPARE(Var::ToInt(stored(kws, QStringLiteral("FK_PRC_KWS"))), yes ? empB : empA);
+        QCOMPARE(pg->conFK_PRC_KWS->currentText(), yes ? QStringLiteral("Wydział Oświaty") : QStringLiteral("Wydział Finansowy"));
+        QCOMPARE(scalar(number).toString(), yes ? QStringLiteral("WO/K1.1") : QStringLiteral("WF/K1.1"));
+        QVERIFY(!pg->IsModified());
+    }
+
+    // Every reader of a questionnaire's cell tells the same story: both risk
+    // views, QuestionnaireCell, the pages (the cell drop-down of a cell
+    // questionnaire, the cell box of a work-position one) and the procedure
+    // that keeps the cell when the employee leaves. The fixture has every
+    // way in which the recorded cell and the present one differ: a renamed
+    // register cell, an employee given the new name while the cell
+    // questionnaire recorded the old one, an employee moved away, a row that
+    // recorded no name (followed, as its work-position questionnaire
+    // follows it), one without a register cell.
+    void everyReaderAgreesOnTheCell()
+    {
+        const int tax = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), QStringLiteral("Referat Podatków")},
+                                                                         {QStringLiteral("SYMBOL"), QStringLiteral("RP")}});
+        const auto recorded = [&](const QVariant& cell, const QString& name, const QString& symbol, const QString& who) {
+            return insert(QStringLiteral("PRACOWNICY"), {{QStringLiteral("FK_PST_PRC"), p}, {QStringLiteral("FK_PRC_KOR"), cell},
+                                                         {QStringLiteral("KOMORKA_ORGANIZACYJNA"), name},
+                                                         {QStringLiteral("SYMBOL_KO"), symbol},
+                                                         {QStringLiteral("IMIE_NAZWISKO"), who}});
+        };
+        const int clerk = recorded(tax, QStringLiteral("Referat Podatków"), QStringLiteral("RP"), QStringLiteral("Żaneta Łuk"));
+        const int mover = recorded(tax, QStringLiteral("Referat Podatków"), QStringLiteral("RP"), QStringLiteral("Łucja Żółkiewska"));
+        const int typist = recorded(QVariant(), QStringLiteral("Sekretariat"), QStringLiteral("SK"), QStringLiteral("Ewa Śliwa"));
+        struct Case {
+            int kws;
+            int type;
+            QString cell; // name|symbol
+        };
+        const QList<Case> cases{{addQuestionnaire(p, 1, clerk), 1, QStringLiteral("Referat Podatków|RP")},
+                                {addQuestionnaire(p, 0, clerk), 0, QStringLiteral("Wydział Podatków i Opłat|WP")},
+                                {addQuestionnaire(p, 0, mover), 0, QStringLiteral("Referat Podatków|RP")},
+                                {addQuestionnaire(p, 1, empA), 1, QStringLiteral("Wydział Finansów|")},
+                                {addQuestionnaire(p, 0, empA), 0, QStringLiteral("Wydział Finansów|")},
+                                {addQuestionnaire(p, 0, empB), 0, QStringLiteral("Wydział Oświaty|")},
+                                {addQuestionnaire(p, 0, typist), 0, QStringLiteral("Sekretariat|SK")}};
+        for (const Case& c : cases)
+            addRisk(c.kws, QStringLiteral("Ryzyko"));
+        exec(QStringLiteral("UPDATE KOMORKA_ORGANIZACYJNA SET KOD = 'Wydział Podatków i Opłat', SYMBOL = 'WP' WHERE ID = %1").arg(tax));
+        exec(QStringLiteral("UPDATE KOMORKA_ORGANIZACYJNA SET KOD = 'Wydział Finansów' WHERE ID = %1").arg(cellA));
+        exec(QStringLiteral("UPDATE PRACOWNICY SET FK_PRC_KOR = %1 WHERE ID = %2").arg(cellB).arg(mover));
+        exec(QStringLiteral("UPDATE PRACOWNICY SET KOMORKA_ORGANIZACYJNA = 'Wydział Podatków i Opłat', SYMBOL_KO = 'WP' "
+                            "WHERE ID = %1").arg(clerk));
+
+        const auto check = [&](const char* when) {
+            for (const Case& c : cases) {
+                const QString name = c.cell.section(u'|', 0, 0), symbol = c.cell.section(u'|', 1);
+                const QString prefix = symbol.isEmpty() ? QString() : symbol + u'/';
+                const QString what = QStringLiteral("%1, questionnaire %2").arg(QString::fromLatin1(when)).arg(c.kws);
+                QCOMPARE(JoinedRows(QStringLiteral("SELECT KOMORKA_ORGANIZACYJNA, SYMBOL_KO FROM V_KWR_PRC WHERE ID = %1").arg(c.kws)),
+                         QStringList{c.cell});
+                QCOMPARE(JoinedRows(QStringLiteral("SELECT KOMORKA_ORGANIZACYJNA, NUMER FROM V_ORZ_JDM2 WHERE ID_KWS = %1").arg(c.kws)),
+                         QStringList{name + u'|' + prefix + (c.type == 1 ? u'K' : u'S') + QStringLiteral("1.1")});
+                const QuestionnaireCell::Cell cell = QuestionnaireCell::Of(c.kws);
+                QVERIFY2(cell.name + u'|' + cell.symbol == c.cell, qPrintable(what));
+                if (c.type == 1) {
+                    auto pg = page<TfmKwsKmnEdc>(c.kws, p);
+                    QVERIFY(pg);
+                    QVERIFY2(pg->conFK_PRC_KWS->currentText() == name, qPrintable(what + u' ' + pg->conFK_PRC_KWS->currentText()));
+                    QVERIFY(!pg->IsModified());
+                } else {
+                    auto pg = page<TfmKwsEdc>(c.kws, p);
+                    QVERIFY(pg);
+                    QVERIFY2(pg->edKomorka->text() == name, qPrintable(what + u' ' + pg->edKomorka->text()));
+                }
+            }
+        };
+        check("as stored");
+        if (QTest::currentTestFailed())
+            return;
+        // The procedure writes into each questionnaire the cell it has, and
+        // nothing anyone reads changes.
+        for (int e : {clerk, mover, typist, empA, empB})
+            exec(QStringLiteral("EXECUTE PROCEDURE P_KWS_KOMORKA_ZACHOWAJ(%1)").arg(e));
+        for (const Case& c : cases)
+            QCOMPARE(JoinedRows(QStringLiteral("SELECT KOMORKA_ORGANIZACYJNA, SYMBOL_KO FROM KWESTIONARIUSZE WHERE ID = %1").arg(c.kws)),
+                     QStringList{c.cell});
+        check("kept by the procedure");
+        QVERIFY2(rec->said().isEmpty(), qPrintable(rec->said().join(u'|')));
     }
 
     // Deleting a risk from a questionnaire's list deletes its lines in the

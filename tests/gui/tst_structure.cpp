@@ -772,9 +772,10 @@ private slots:
                             "Nowa nazwa i symbol komórki trafią do pracowników, którym wybierzesz ją od teraz.\n"
                             "Pracownicy, którym wybrano ją wcześniej (pracowników: 3, postępowań: 2), zachowują "
                             "dotychczasową nazwę i symbol, a z nimi numery ryzyk w kwestionariuszach, rejestrach i "
-                            "raportach swoich postępowań. Aby pracownik otrzymał nową nazwę, wybierz mu komórkę "
-                            "ponownie w strukturze organizacyjnej postępowania; numery ryzyk w jego kwestionariuszach "
-                            "zmienią się wtedy również.")}
+                            "raportach swoich postępowań. Aby postępowanie otrzymało nową nazwę, wybierz komórkę "
+                            "ponownie jednemu z jej pracowników w strukturze organizacyjnej postępowania; program "
+                            "wymieni wtedy kwestionariusze, numery ryzyk i pozycje raportów, które się zmienią, i "
+                            "zapyta, zanim je zmieni.")}
                       : QStringList{});
         QCOMPARE(JoinedRows(QStringLiteral("select distinct KOMORKA_ORGANIZACYJNA, SYMBOL_KO from PRACOWNICY")),
                  QStringList{"Wydział Finansowy|WF"});

@@ -2,11 +2,12 @@
 // proceeding recorded its employees: every print of that proceeding (the
 // questionnaires of all levels, both registers, the three risk-action
 // reports, the structure, the map and its table) reprints as it printed
-// before, risk numbers and cell names included; the proceeding's employee
-// who chooses the cell again, and a proceeding recorded afterwards, print
-// the new name. The same after the employee is deleted or moved. A goal and
-// a self-assessment report keep the name their cell had when chosen on
-// their pages, in the plan's document and in the self-assessment prints.
+// before, risk numbers and cell names included, also after the employee is
+// deleted or moved; the cell chosen again in an employee's window asks
+// before it renames the cell in the whole proceeding, and a proceeding
+// recorded afterwards prints the new name. A goal and a self-assessment
+// report keep the name their cell had when chosen on their pages, in the
+// plan's document and in the self-assessment prints.
 #include "DbFixture.h"
 #include "TestMain.h"
 
@@ -16,6 +17,13 @@
 #include "RiskMap.h"
 #include "SelfAssessmentPrints.h"
 #include "SurveyPage.h"
+#include "../gui/ListRows.h"
+#include "EditTemplates.h"
+#include "ufmKorLst.h"
+#include "ufmPrcEdc.h"
+
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -169,6 +177,62 @@ class TstRenamedCell : public QObject, protected DbFixture {
                  .arg(finance));
         exec(QStringLiteral("UPDATE KOMORKA_ORGANIZACYJNA SET SYMBOL = 'RO' WHERE ID = %1").arg(education));
     }
+    // A colleague in the renamed cell with a questionnaire of her own, and
+    // the current year, whose employee chose the cell after the rename.
+    int colleague = 0, kwsColleague = 0, current = 0, currentEmployee = 0, currentCell = 0;
+    void seedColleagueAndCurrentYear()
+    {
+        colleague = employee(pst, finance, "Referat Finansowy", "RF", "Łucja Żółkiewska");
+        kwsColleague = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst}, {"FK_PRC_KWS", colleague}, {"TYP_KWS", 0},
+                                                  {"NUMER", 3}, {"VER", 0}, {"DATA_DODANIA", day(3, 20)}});
+        risk(kwsColleague, "Nieterminowa płatność", 3, 5, "Operacyjne");
+        const int user = insert("UZYTKOWNICY", {{"NAZWISKO", "Nowak"}});
+        current = insert("POSTEPOWANIA", {{"NAZWA_POSTEPOWANIA", "Kontrola 2024"}, {"ROK", 2024}, {"FK_UZT_PST", user},
+                                          {"FK_RJD_PST", 1}, {"FK_PRJD_PST", 1}});
+    }
+    void seedCurrentEmployee()
+    {
+        currentEmployee = employee(current, finance, "Wydział Finansowy", "WF", "Anna Nowak");
+        currentCell = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", current}, {"FK_PRC_KWS", currentEmployee},
+                                                 {"TYP_KWS", 1}, {"NUMER", 1}, {"VER", 0}});
+        risk(currentCell, "Awaria systemu", 5, 5, "Strategiczne");
+    }
+    // Every risk number of both years.
+    QStringList numbers()
+    {
+        return JoinedRows(QStringLiteral("SELECT ID_PST, NUMER, KOMORKA_ORGANIZACYJNA FROM V_ORZ_JDM2 ORDER BY ID"));
+    }
+    // The employee's window, the cell chosen again from the register, saved.
+    int chooseAgain(int who, int proceeding, QString* shownAfter = nullptr)
+    {
+        std::unique_ptr<TfmPrcEdc> page(CreateEditFrame<TfmPrcEdc>(who, {{QStringLiteral("FK_PST_PRC"), proceeding}}, nullptr));
+        if (!page)
+            return -1;
+        rec->dialogs << [&](QDialog& d) {
+            auto* cells = d.findChild<TfmKorLst*>();
+            if (!cells)
+                return int(QDialog::Rejected);
+            selectRow(cells, finance);
+            d.findChild<QPushButton*>(QStringLiteral("btOk"))->click();
+            return d.result();
+        };
+        page->cxButton1->click();
+        if (page->conKOMORKA_ORGANIZACYJNA->text() != QStringLiteral("Wydział Finansowy"))
+            return -2;
+        const int saved = page->Save();
+        if (shownAfter)
+            *shownAfter = page->conKOMORKA_ORGANIZACYJNA->text() + u'|' + page->conSYMBOL_KO->text();
+        return saved;
+    }
+    QStringList questions() const
+    {
+        QStringList out;
+        for (const RecordingUi::Shown& s : rec->shown)
+            if (s.kind == QLatin1String("question"))
+                out << s.text;
+        return out;
+    }
+
     static void compare(const QStringList& actual, const QStringList& expected)
     {
         QCOMPARE(actual.size(), expected.size());
@@ -227,19 +291,129 @@ private slots:
         QVERIFY(!after.mid(1).join(u'\n').contains(QStringLiteral("Wydział Finansowy")));
     }
 
-    // The employee who chooses the renamed cell again, and a proceeding
-    // recorded afterwards, print the new name and symbol.
+    // An employee row given the new name on its own (not through its window,
+    // which renames the whole cell of the proceeding): the employee's own
+    // work-position questionnaire prints the new name and symbol; the cell
+    // questionnaire keeps the cell it recorded, and its numbers.
     void chosenAgainPrintsTheNewName()
     {
         rename();
         exec(QStringLiteral("UPDATE PRACOWNICY SET KOMORKA_ORGANIZACYJNA = 'Wydział Finansowy', SYMBOL_KO = 'WF' "
                             "WHERE ID = %1").arg(skarbnik));
         const QString all = prints().join(u'\n');
-        for (const char* seen : {"WF/S1.1", "WF/S1.2", "WF/K1.1", "Wydział Finansowy"})
+        for (const char* seen : {"WF/S1.1", "WF/S1.2", "RF/K1.1", "Wydział Finansowy", "Referat Finansowy"})
             QVERIFY2(all.contains(QString::fromUtf8(seen)), seen);
-        QVERIFY(!all.contains(QStringLiteral("RF/")));
+        QVERIFY(!all.contains(QStringLiteral("WF/K1.1")) && !all.contains(QStringLiteral("RF/S1.")));
         // The other cell was recorded without a symbol.
         QVERIFY(all.contains(QStringLiteral("S2.1")) && !all.contains(QStringLiteral("RO/S2.1")));
+    }
+
+    // The renamed cell chosen again for the employee of the closed year who
+    // stands for the cell questionnaire: the question names every number and
+    // name that would change, old → new, with "Nie" as its default. "Nie",
+    // and Enter, keep every number and put the recorded name back in the
+    // window; "Tak" renames the cell in the whole closed year at once, so
+    // that its questionnaires, reports and map tell one story. The current
+    // year is untouched either way.
+    void chosenAgainInAClosedYearAsks_data()
+    {
+        QTest::addColumn<QList<int>>("answers");
+        QTest::newRow("Nie") << QList<int>{Ui::No};
+        QTest::newRow("Enter") << QList<int>{};
+        QTest::newRow("Tak") << QList<int>{Ui::Yes};
+    }
+    void chosenAgainInAClosedYearAsks()
+    {
+        QFETCH(QList<int>, answers);
+        seedColleagueAndCurrentYear();
+        rename();
+        seedCurrentEmployee();
+        const QStringList printedBefore = prints();
+        const QStringList numbersBefore = numbers();
+        rec->clear();
+        rec->answers = answers;
+        QString shown;
+        const bool yes = !answers.isEmpty() && answers.first() == Ui::Yes;
+        QCOMPARE(chooseAgain(skarbnik, pst, &shown), yes ? skarbnik : 0);
+
+        QCOMPARE(questions().size(), 1);
+        QVERIFY(rec->shown.last().defaultNo);
+        const QString question = questions().first();
+        for (const char* named :
+             {"Komórka organizacyjna „Referat Finansowy” (RF) ma w rejestrze nazwę „Wydział Finansowy” (WF). "
+              "Postępowanie „Kontrola 2023” zapisało ją pod dotychczasową nazwą.",
+              "\n– „Kwestionariusz 1” na poziomie komórki organizacyjnej: komórka „Referat Finansowy” (RF) → "
+              "„Wydział Finansowy” (WF); ryzyka RF/K1.1 → WF/K1.1\n",
+              "\n– „Kwestionariusz 1” na poziomie stanowiska pracy (Anna Nowak): komórka „Referat Finansowy” (RF) → "
+              "„Wydział Finansowy” (WF); ryzyka RF/S1.1 → WF/S1.1, RF/S1.2 → WF/S1.2\n",
+              "\n– „Kwestionariusz 3” na poziomie stanowiska pracy (Łucja Żółkiewska): komórka „Referat Finansowy” (RF) "
+              "→ „Wydział Finansowy” (WF); ryzyka RF/S3.1 → WF/S3.1\n",
+              "\n– pozycje w raporcie „Raport okresowy 1” z dnia 05.04.2023: RF/K1.1 → WF/K1.1, RF/S1.1 → WF/S1.1, "
+              "RF/S1.2 → WF/S1.2\n",
+              "\n– pozycje w raporcie „Raport kwartalny 1” z dnia 05.04.2023: RF/K1.1 → WF/K1.1, RF/S1.1 → WF/S1.1\n",
+              "\n– pozycje w raporcie „Roczny raport oceny ryzyka” z dnia 05.04.2023: RF/K1.1 → WF/K1.1, "
+              "RF/S1.2 → WF/S1.2\n",
+              "\n– pozostali pracownicy komórki w tym postępowaniu: Łucja Żółkiewska\n",
+              "\nCzy zapisać nową nazwę komórki w tym postępowaniu?"})
+            QVERIFY2(question.contains(QString::fromUtf8(named)), qPrintable(QString::fromUtf8(named) + u'\n' + question));
+        // The other cell and the unit level keep their numbers and are not named.
+        QVERIFY(!question.contains(QStringLiteral("S2.1")) && !question.contains(QStringLiteral("J1.1")));
+        QVERIFY(!question.contains(QStringLiteral("Kontrola 2024")));
+
+        const QStringList printedAfter = prints();
+        const QStringList numbersAfter = numbers();
+        if (!yes) {
+            compare(printedAfter, printedBefore);
+            QCOMPARE(numbersAfter, numbersBefore);
+            QCOMPARE(shown, QStringLiteral("Referat Finansowy|RF"));
+            QCOMPARE(JoinedRows(QStringLiteral("SELECT DISTINCT KOMORKA_ORGANIZACYJNA, SYMBOL_KO FROM PRACOWNICY "
+                                               "WHERE FK_PST_PRC = %1 AND FK_PRC_KOR = %2").arg(pst).arg(finance)),
+                     QStringList{"Referat Finansowy|RF"});
+            return;
+        }
+        const QString all = printedAfter.join(u'\n');
+        for (const char* seen : {"WF/K1.1", "WF/S1.1", "WF/S1.2", "WF/S3.1", "Wydział Finansowy"})
+            QVERIFY2(all.contains(QString::fromUtf8(seen)), seen);
+        QVERIFY(!all.contains(QStringLiteral("RF/")));
+        QVERIFY(!all.contains(QStringLiteral("Referat Finansowy")));
+        QVERIFY(all.contains(QStringLiteral("S2.1")) && !all.contains(QStringLiteral("RO/S2.1")));
+        // Every number of the closed year's cell changed alike, and nothing else.
+        QStringList expected = numbersBefore;
+        for (QString& row : expected)
+            if (row.startsWith(QString::number(pst) + u'|'))
+                row.replace(QStringLiteral("|RF/"), QStringLiteral("|WF/"))
+                    .replace(QStringLiteral("Referat Finansowy"), QStringLiteral("Wydział Finansowy"));
+        QCOMPARE(numbersAfter, expected);
+        QCOMPARE(JoinedRows(QStringLiteral("SELECT DISTINCT KOMORKA_ORGANIZACYJNA, SYMBOL_KO FROM PRACOWNICY "
+                                           "WHERE FK_PST_PRC = %1 AND FK_PRC_KOR = %2").arg(pst).arg(finance)),
+                 QStringList{"Wydział Finansowy|WF"});
+    }
+
+    // Chosen again where nothing recorded changes besides the employee's own
+    // row: the current year, which recorded the new name, and a closed year
+    // whose only employee of the cell has no questionnaire. No question.
+    void chosenAgainWhereNothingChangesAsksNothing_data()
+    {
+        QTest::addColumn<bool>("currentYear");
+        QTest::newRow("the current year") << true;
+        QTest::newRow("the old name, nothing numbered") << false;
+    }
+    void chosenAgainWhereNothingChangesAsksNothing()
+    {
+        QFETCH(bool, currentYear);
+        seedColleagueAndCurrentYear();
+        rename();
+        seedCurrentEmployee();
+        const int who = currentYear ? currentEmployee : employee(current, finance, "Referat Finansowy", "RF", "Jan Łoś");
+        if (!currentYear)
+            exec(QStringLiteral("DELETE FROM KWESTIONARIUSZE WHERE FK_PST_KWS = %1").arg(current));
+        const QStringList numbersBefore = numbers();
+        rec->clear();
+        QCOMPARE(chooseAgain(who, current), who);
+        QVERIFY2(questions().isEmpty(), qPrintable(questions().join(u'\n')));
+        QCOMPARE(numbers(), numbersBefore);
+        QCOMPARE(JoinedRows(QStringLiteral("SELECT KOMORKA_ORGANIZACYJNA, SYMBOL_KO FROM PRACOWNICY WHERE ID = %1").arg(who)),
+                 QStringList{"Wydział Finansowy|WF"});
     }
 
     // The goal and the report of the closed year show and print the cell as
