@@ -135,7 +135,6 @@ const QList<Typed>& TypedFor()
          anyFilled({QStringLiteral("RYZYKA"), QStringLiteral("WLASCICIEL_RYZYKA"), QStringLiteral("REAKCJA_NA_RYZYKO")})},
         {QStringLiteral("CELE"), QStringLiteral("wynik roczny (strona „Sprawozdanie z realizacji planu”)"),
          GoalResult::GoalReported(QStringLiteral("R"))},
-                   {QStringLiteral("R.PROCENT IS NOT NULL")})},
         {QStringLiteral("RAPORTY_KONTROLI"), QStringLiteral("uwagi w zestawieniu zbiorczym"), filled(QStringLiteral("UWAGI"))},
     };
     return typed;

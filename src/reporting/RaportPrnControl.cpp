@@ -301,10 +301,11 @@ Report::Section controlReportPage(int p, const PagePrint* page)
     t.addTotal({QString(), QStringLiteral("OGÓŁEM"), figureText(average(percents)), QString(), QString(),
                 QString(), QString(), QString()});
     b.table(t);
-    b.line(ChecklistWording::ConditionalShareNote);
-    if (const QString note = filterNote(shown); !note.isEmpty())
-        b.line(note);
+    // The notes under the table stay with its last row, as the signature does.
     b.signatureBlock([&] {
+        b.line(ChecklistWording::ConditionalShareNote);
+        if (const QString note = filterNote(shown); !note.isEmpty())
+            b.line(note);
         b.space();
         b.closing(preparedBy(p));
     });

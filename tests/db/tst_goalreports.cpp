@@ -201,9 +201,19 @@ class TstGoalReports : public QObject, protected DbFixture {
             }
         }
         // The delete questions count through the same definition.
-        const QList<DeletedWith::Count> lines = DeletedWith::GoalReportLines(QStringLiteral("SELECT ID FROM CELE"));
-        a.linesCounted = lines.isEmpty() ? 0 : lines.first().number;
-        a.entriesCounted = DeletedWith::GoalReportEntries(QStringLiteral("21")).number;
+        // (the report's lines, those with a result apart; and the same lines
+        // as a goal's delete names them)
+        const auto entered = [](const DeletedWith::Consequences& c) {
+            int n = 0;
+            for (const DeletedWith::Count& x : c.taken)
+                if (x.part || x.what.contains(QStringLiteral("z wpisanymi wynikami")))
+                    n += x.number;
+            return n;
+        };
+        a.entriesCounted = entered(DeletedWith::Of(QStringLiteral("RAPORTY_REALIZACJI"), 21));
+        a.linesCounted = 0;
+        for (const QString& goal : rows(QStringLiteral("SELECT ID FROM CELE")))
+            a.linesCounted += entered(DeletedWith::Of(QStringLiteral("CELE"), goal.toInt()));
         return true;
     }
 

@@ -386,7 +386,7 @@ private slots:
         const Manifest m = readManifest(manifestPath());
         QVERIFY2(m.errors.isEmpty(), qPrintable(m.errors.join('\n')));
         QCOMPARE(m.tables.size(), 35);
-        QCOMPARE(m.views.size(), 36);
+        QCOMPARE(m.views.size(), 38);
         QCOMPARE(m.procedures.keys(), QStringList{"P_WER_ROCZNA_PODSUMOWANIE_KON"});
         // One generator per keyed table.
         QStringList missing, untyped;

@@ -313,7 +313,8 @@ private slots:
                                                        DeletedWith::NameOf(QStringLiteral("PRACOWNICY"), employee), c);
         QVERIFY2(text.startsWith(QStringLiteral("„Ewa Kowalska”")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("właściciel ryzyka")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("kwestionariusze, które przestaną wskazywać pracownika")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("cele, w których pracownik jest wpisany jako osoba odpowiedzialna")),
+                 qPrintable(text));
     }
 };
 

@@ -220,7 +220,10 @@ private slots:
         QCOMPARE(rec->shown.size(), 1);
         QCOMPARE(rec->shown[0].kind, QStringLiteral("question"));
         QCOMPARE(rec->shown[0].caption, QStringLiteral("Tarvisto"));
-        QCOMPARE(rec->shown[0].text, QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?"));
+        // The record named, then the question; "Nie" is the default.
+        QVERIFY2(rec->shown[0].text.startsWith(u'„'), qPrintable(rec->shown[0].text));
+        QVERIFY(rec->shown[0].text.endsWith(QStringLiteral("\n\nCzy na pewno chcesz usunąć wybrany rekord?")));
+        QVERIFY(rec->shown[0].defaultNo);
         QCOMPARE(rec->shown[0].icon, Ui::Question);
         QCOMPARE(countRows("select count(*) as N from KOMORKA_ORGANIZACYJNA"), 3);
         QCOMPARE(list->GetCurrentId(), ids[1]);
@@ -245,13 +248,16 @@ private slots:
         auto list = make({{"SORT", "KOD desc"}});
         list->grMain->setCurrentSourceRow(list->qMain.locate("ID", ids[2]) ? list->qMain.position() : -1);
         QCOMPARE(list->GetCurrentId(), ids[2]);
+        const QList<int> before = shownIds(*list);
+        const int at = int(before.indexOf(ids[2]));
+        const int neighbour = at + 1 < before.size() ? before.at(at + 1) : before.at(at - 1);
         rec->answers = {Ui::Yes};
         list->btDelete->click();
         QCOMPARE(countRows("select count(*) as N from KOMORKA_ORGANIZACYJNA where ID = " + QString::number(ids[2])),
                  0);
         QCOMPARE(shownIds(*list), (QList<int>{ids[0], ids[1]}));
-        // The first row shown becomes current.
-        QCOMPARE(list->GetCurrentId(), ids[0]);
+        // The row next to it as shown becomes current, not the first.
+        QCOMPARE(list->GetCurrentId(), neighbour);
     }
 
     void failingDeleteKeepsTheList()
@@ -263,10 +269,12 @@ private slots:
         list->grMain->setCurrentSourceRow(1);
         rec->clear();
         rec->answers = {Ui::Yes};
-        QCOMPARE(list->DeleteRecord(ids[1]), -1);
-        QCOMPARE(rec->shown.size(), 2);
-        QCOMPARE(rec->shown[1].kind, QStringLiteral("message"));
-        QVERIFY(rec->shown[1].text.contains(" delete from KOMORKA_ORGANIZACYJNA where ID = " + QString::number(ids[1])));
+        // The database would refuse: the question gives way to the reason.
+        QCOMPARE(list->DeleteRecord(ids[1]), 0);
+        QCOMPARE(rec->shown.size(), 1);
+        QCOMPARE(rec->shown[0].kind, QStringLiteral("message"));
+        QVERIFY2(rec->shown[0].text.contains(QStringLiteral("powiązana z pracownikami")), qPrintable(rec->shown[0].text));
+        QCOMPARE(countRows("select count(*) as N from KOMORKA_ORGANIZACYJNA"), 3);
         // Through the button: not reloaded, the same row stays current.
         rec->answers = {Ui::Yes};
         list->btDelete->click();

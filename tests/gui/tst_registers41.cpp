@@ -602,21 +602,25 @@ private slots:
 
         rec->answers << answer;
         list->btDelete->click();
+        // The proceeding named, and all that goes with it, down the
+        // database's keys.
         QCOMPARE(questions(),
-                 QStringList{dossier ? QStringLiteral("Razem z postępowaniem zostaną usunięte wszystkie jego dane, "
-                                                      "a wśród nich:\n"
-                                                      "– pracownicy w strukturze organizacyjnej: 1\n"
-                                                      "– kwestionariusze: 1\n"
-                                                      "– ocenione ryzyka: 2\n"
-                                                      "– raporty z realizacji działań (okresowe, kwartalne i roczny): 1\n"
-                                                      "– cele planu działalności: 2\n"
-                                                      "– raporty z weryfikacji okresowej realizacji celów: 1\n"
-                                                      "– wypełnione listy kontrolne: 1\n"
-                                                      "– raporty samooceny kontroli zarządczej: 1\n"
-                                                      "– ankiety samooceny: 2\n"
-                                                      "\n") + kDeleteQuestion
-                                     : kDeleteQuestion});
-        QCOMPARE(rec->shown.first().defaultNo, dossier);
+                 QStringList{QStringLiteral("„Kontrola A”\n\n") +
+                             (dossier ? QStringLiteral("Razem z nim zostaną usunięte:\n"
+                                                       "– pracownicy w strukturze organizacyjnej: 1\n"
+                                                       "– kwestionariusze: 1\n"
+                                                       "– ocenione ryzyka: 2\n"
+                                                       "– raporty z realizacji działań: 1\n"
+                                                       "– cele i zadania planu działalności: 2\n"
+                                                       "– raporty z weryfikacji okresowej realizacji celów: 1\n"
+                                                       "– pozycje w raporcie „Raport 1”: 2\n"
+                                                       "– raporty z weryfikacji okresowej: 1\n"
+                                                       "– wypełnione listy kontrolne: 1\n"
+                                                       "– raporty samooceny kontroli zarządczej: 1\n"
+                                                       "– ankiety samooceny: 2\n\n")
+                                      : QString()) +
+                             kDeleteQuestion});
+        QVERIFY(rec->shown.first().defaultNo);
         QCOMPARE(rec->shown.first().caption, QStringLiteral("Tarvisto"));
         const bool deleted = answer == Ui::Yes;
         QCOMPARE(exists(QStringLiteral("POSTEPOWANIA"), a.id), !deleted);
@@ -682,7 +686,7 @@ private slots:
 
         rec->clear();
         QCOMPARE(list->DeleteRecord(b.id), b.id);
-        QCOMPARE(questions(), QStringList{kDeleteQuestion});
+        QCOMPARE(questions(), QStringList{QStringLiteral("„Kontrola B”\n\n") + kDeleteQuestion});
         QVERIFY(!exists(QStringLiteral("POSTEPOWANIA"), b.id));
     }
 
@@ -865,7 +869,8 @@ private slots:
         QVERIFY(exists(QStringLiteral("KOMORKA_ORGANIZACYJNA"), id));
         rec->answers << Ui::Yes;
         list->btDelete->click();
-        QCOMPARE(questions(), (QStringList{kCellQuestion, kCellQuestion}));
+        const QString named = QStringLiteral("„Wydział Promocji (WP)”\n\n") + kCellQuestion;
+        QCOMPARE(questions(), (QStringList{named, named}));
         QVERIFY(!exists(QStringLiteral("KOMORKA_ORGANIZACYJNA"), id));
         QCOMPARE(list->grMain->rowCount(), 0);
     }
@@ -933,12 +938,12 @@ private slots:
         QCOMPARE(rec->shown.first().kind, QStringLiteral("message"));
         QVERIFY(questions().isEmpty());
         QVERIFY(exists(QStringLiteral("KOMORKA_ORGANIZACYJNA"), used));
-        QCOMPARE(list->DeleteRecord(used), -1);
+        QCOMPARE(list->DeleteRecord(used), 0);
 
         rec->clear();
         selectRow(list.get(), free);
         list->btDelete->click();
-        QCOMPARE(questions(), QStringList{kCellQuestion});
+        QCOMPARE(questions(), QStringList{QStringLiteral("„Archiwum”\n\n") + kCellQuestion});
         QVERIFY(!exists(QStringLiteral("KOMORKA_ORGANIZACYJNA"), free));
         QCOMPARE(column(list.get(), QStringLiteral("KOD")), QStringList{"Kadry"});
     }

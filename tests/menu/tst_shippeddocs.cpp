@@ -233,7 +233,7 @@ private slots:
         const QString all = QStringLiteral(".");
         QTest::newRow("delete question") << all << "Czy napewno" << false;
         QTest::newRow("delete question, mended")
-            << "^src/frames/uxfmBaseLst.cpp$" << "Czy na pewno chcesz usunąć wybrany rekord?" << true;
+            << "^src/core/DeletedWith.cpp$" << "Czy na pewno chcesz usunąć wybrany rekord?" << true;
         QTest::newRow("delete cell, mended")
             << "^src/registers/ufmKorLst.cpp$" << "Czy na pewno chcesz usunąć wybraną komórkę organizacyjną?" << true;
         QTest::newRow("required name") << all << "Imie i Nazwisko" << false;

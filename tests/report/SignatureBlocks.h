@@ -61,8 +61,12 @@ inline QList<Run> runsOf(const Report::Section& s)
     });
     if (signedList) {
         Run run{{}, lastRowText(*s.blocks.at(lastTable).table), true};
+        // A note of several lines under the table (wrapped on the page, so
+        // never one line of it) goes with the block, but is not looked for.
         for (int j = lastTable + 1; j < s.blocks.size(); ++j)
-            run.lines << linesOf(s.blocks.at(j).html);
+            for (const QString& line : linesOf(s.blocks.at(j).html))
+                if (line.size() <= 100)
+                    run.lines << line;
         if (!run.lines.isEmpty())
             runs << run;
     }
