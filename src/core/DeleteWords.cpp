@@ -80,7 +80,10 @@ const QList<Table>& Tables()
          QStringLiteral("z wpisanymi działaniami, przyczynami, uwagami, terminami lub poziomami"), false,
          QStringLiteral("(SELECT ") + kRiskReportName +
              QStringLiteral(" FROM RAPORTY_REALIZACJI_DZIALAN P WHERE P.ID = R.FK_RRL_RLS)"),
-         QStringLiteral("pozycje w raporcie „%1”")},
+         QStringLiteral("pozycje w raporcie „%1”"),
+         // As the tree lists them: periodic, quarterly, then the annual one.
+         QStringLiteral("(SELECT P.TYP_RAPORTU * 100000 + COALESCE(P.NUMER, 0) FROM RAPORTY_REALIZACJI_DZIALAN P "
+                        "WHERE P.ID = R.FK_RRL_RLS)")},
         {QStringLiteral("CELE"), QStringLiteral("cele i zadania planu działalności")},
         {QStringLiteral("CELE_SZABLONY"), QStringLiteral("wzorce celów")},
         {QStringLiteral("RAPORTY_REALIZACJI"), QStringLiteral("raporty z weryfikacji okresowej realizacji celów"),
@@ -88,7 +91,8 @@ const QList<Table>& Tables()
         {QStringLiteral("RAPORTY_REALIZACJI_POZYCJE"), QStringLiteral("pozycje raportów z realizacji celów"), QString(),
          GoalResult::LineReported(QStringLiteral("R")), QStringLiteral("z wpisanymi wynikami"), false,
          QStringLiteral("(SELECT 'Raport ' || P.OKRES FROM RAPORTY_REALIZACJI P WHERE P.ID = R.FK_RRL_RRP)"),
-         QStringLiteral("pozycje w raporcie „%1”")},
+         QStringLiteral("pozycje w raporcie „%1”"),
+         QStringLiteral("(SELECT P.OKRES FROM RAPORTY_REALIZACJI P WHERE P.ID = R.FK_RRL_RRP)")},
         {QStringLiteral("OBSZARY_KONTROLI"), QStringLiteral("obszary kontroli zarządczej"), QStringLiteral("R.NAZWA")},
         {QStringLiteral("STANDARDY_KONTROLI"), QStringLiteral("standardy kontroli zarządczej"), QStringLiteral("R.NAZWA")},
         {QStringLiteral("OKN2PST"), QStringLiteral("obszary kontroli wybrane dla postępowania"), QString(),

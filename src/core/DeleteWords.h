@@ -31,6 +31,8 @@ struct Table {
     // value in place of %1.
     QString groupSql;
     QString groupWords;
+    // The groups' order (an expression on R), else by their names.
+    QString groupOrderSql;
 };
 
 // Something typed for a row on another page, kept in the row itself.

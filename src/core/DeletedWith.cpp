@@ -117,8 +117,10 @@ QList<Count> takenFrom(const QString& table, const QStringList& idQueries)
     const auto q = Helper::NewQuery(
         group.isEmpty()
             ? QStringLiteral("SELECT CAST(NULL AS VARCHAR(10)), COUNT(*), SUM(") + enteredFlag + u')' + rows
-            : QStringLiteral("SELECT G, COUNT(*), SUM(E) FROM (SELECT ") + group + QStringLiteral(" AS G, ") +
-                  enteredFlag + QStringLiteral(" AS E") + rows + QStringLiteral(") GROUP BY G ORDER BY G"));
+            : QStringLiteral("SELECT G, COUNT(*), SUM(E), MIN(O) FROM (SELECT ") + group + QStringLiteral(" AS G, ") +
+                  enteredFlag + QStringLiteral(" AS E, ") +
+                  (words->groupOrderSql.isEmpty() ? QStringLiteral("0") : words->groupOrderSql) + QStringLiteral(" AS O") +
+                  rows + QStringLiteral(") GROUP BY G ORDER BY 4, 1"));
     QList<Count> out;
     for (q->first(); !q->eof(); q->next()) {
         const int all = Var::ToInt(q->value(1));

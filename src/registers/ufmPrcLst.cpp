@@ -115,11 +115,11 @@ int TfmPrcLst::DeleteRecord(int id)
         return 0;
     }
     // What becomes of the questionnaires, without its own question: the
-    // question of every delete follows.
+    // question of every delete follows, the list's own when nothing is said.
     const QString ask = QStringLiteral("Czy na pewno usunąć pracownika?");
     if (questionnaires.endsWith(ask))
         questionnaires.chop(ask.size());
-    return AskAndDelete(id, ask, {questionnaires});
+    return AskAndDelete(id, questionnaires.trimmed().isEmpty() ? DeletedWith::RecordQuestion : ask, {questionnaires});
 }
 
 void TfmPrcLst::btCopyClick()

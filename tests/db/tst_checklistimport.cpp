@@ -31,7 +31,8 @@ namespace {
 // The question before an import replaces a checklist with one answer
 // given (addChecklist): it names that answer, with "Nie" as its default.
 const QString kReplaceQuestion = QStringLiteral(
-    "Razem z listą kontrolną zostaną usunięte wpisane w niej odpowiedzi, uwagi i terminy:\n"
+    "„Przestrzeganie wartości etycznych”\n\n"
+    "Razem z nim zostaną usunięte:\n"
     "– pytania z wpisaną odpowiedzią, uwagą lub terminem: 1\n"
     "\nCzy na pewno usunąć wybraną listę kontrolną?");
 

@@ -251,7 +251,12 @@ private slots:
         const QString question = "Czy na pewno chcesz usunąć wybrany rekord?";
         QTest::newRow("system") << 1 << false << QStringList{TfmLknLst::SystemListRefusal} << false;
         QTest::newRow("filled") << 0 << true << QStringList{TfmLknLst::FilledListRefusal} << false;
-        QTest::newRow("own") << 0 << false << QStringList{question} << true;
+        // Named, with its questions, which go with it.
+        QTest::newRow("own") << 0 << false
+                             << QStringList{QStringLiteral("„Lista Y.1”\n\nRazem z nim zostaną usunięte:\n"
+                                                           "– pytania list kontrolnych katalogu: 3\n\n") +
+                                            question}
+                             << true;
     }
     void deleteList()
     {

@@ -478,15 +478,16 @@ private slots:
         rec->answers << answer;
         pg->fmCele1->btDelete->click();
         const QString plain = QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?");
-        QCOMPARE(rec->said(), QStringList{reported ? QStringLiteral("Razem z celem zostaną usunięte jego pozycje w "
-                                                                    "raportach z weryfikacji okresowej realizacji celów, "
-                                                                    "z wpisanymi tam wartościami osiągniętymi, opisami "
-                                                                    "działań, działaniami zaradczymi i stopniem realizacji:\n"
-                                                                    "– pozycje w raporcie „Raport 1”: 1\n"
-                                                                    "– pozycje w raporcie „Raport 3”: 1\n\n") +
-                                                         plain
-                                                   : plain});
-        QCOMPARE(rec->shown.first().defaultNo, reported);
+        // The goal named as its row reads, each report's line with those
+        // that hold a result apart.
+        const QString entered = reported ? QStringLiteral("   w tym z wpisanymi wynikami: 1\n") : QString();
+        QCOMPARE(rec->said(), QStringList{QStringLiteral("„1 – Terminowe rozliczanie dotacji”\n\n"
+                                                         "Razem z nim zostaną usunięte:\n"
+                                                         "– pozycje w raporcie „Raport 1”: 1\n") +
+                                          entered + QStringLiteral("– pozycje w raporcie „Raport 2”: 1\n"
+                                                                   "– pozycje w raporcie „Raport 3”: 1\n") +
+                                          entered + u'\n' + plain});
+        QVERIFY(rec->shown.first().defaultNo);
         const bool deleted = answer == Ui::Yes;
         QCOMPARE(Var::ToInt(scalar("select count(*) from CELE where ID = " + QString::number(gone))), deleted ? 0 : 1);
         QCOMPARE(Var::ToInt(scalar(lines + QString::number(gone))), deleted ? 0 : 3);

@@ -510,16 +510,20 @@ private slots:
         selectRow(pg->RiskList, risk);
         rec->answers = {answer};
         pg->RiskList->btDelete->click();
+        // The risk named, each report's line with what was entered in it.
         QCOMPARE(rec->said(),
-                 QStringList{reported ? QStringLiteral("Razem z ryzykiem zostaną usunięte jego pozycje w raportach z "
-                                                       "realizacji działań, z wpisanymi tam działaniami i poziomami "
-                                                       "ryzyka:\n"
-                                                       "– pozycje w raporcie „Raport okresowy 1”: 1\n"
-                                                       "– pozycje w raporcie „Raport okresowy 2”: 1\n"
-                                                       "– pozycje w raporcie „Roczny raport oceny ryzyka”: 1\n"
-                                                       "\nCzy na pewno chcesz usunąć wybrany rekord?")
-                                      : QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?")});
-        QCOMPARE(rec->shown.first().defaultNo, reported);
+                 QStringList{QStringLiteral("„Błąd w przelewie”\n\n") +
+                             (reported ? QStringLiteral("Razem z nim zostaną usunięte:\n"
+                                                        "– pozycje w raporcie „Raport okresowy 1”: 1\n"
+                                                        "   w tym z wpisanymi działaniami, przyczynami, uwagami, terminami lub poziomami: 1\n"
+                                                        "– pozycje w raporcie „Raport okresowy 2”: 1\n"
+                                                        "   w tym z wpisanymi działaniami, przyczynami, uwagami, terminami lub poziomami: 1\n"
+                                                        "– pozycje w raporcie „Roczny raport oceny ryzyka”: 1\n"
+                                                        "   w tym z wpisanymi działaniami, przyczynami, uwagami, terminami lub poziomami: 1\n"
+                                                        "\n")
+                                       : QString()) +
+                             QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?")});
+        QVERIFY(rec->shown.first().defaultNo);
         const bool deleted = answer == Ui::Yes;
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM OCENY_RYZYKA WHERE ID = %1").arg(risk)).toInt(), deleted ? 0 : 1);
         QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM RAP_REALIZACJI_SZCZEGOLY WHERE FK_ORZ_RLS = %1").arg(risk)).toInt(),

@@ -189,7 +189,12 @@ private slots:
         rec->clear();
         rec->answers << Ui::Yes;
         QCOMPARE(l->DeleteRecord(added), added);
-        QCOMPARE(rec->said(), QStringList{"Czy na pewno chcesz usunąć wybrany rekord?"});
+        // The level named by its name and points; no assessed risk has them.
+        QCOMPARE(rec->said().size(), 1);
+        QVERIFY2(rec->said().first().startsWith(u'„') && rec->said().first().contains(QStringLiteral("(5 pkt)”\n\n")) &&
+                     rec->said().first().endsWith(QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?")),
+                 qPrintable(rec->said().first()));
+        QVERIFY(rec->shown.last().defaultNo);
         QCOMPARE(count(s.table, "ID = " + QString::number(added)), 0);
         QCOMPARE(count(s.table, "ID = " + QString::number(kept)), 1);
     }

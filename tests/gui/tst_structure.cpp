@@ -41,6 +41,16 @@ struct ScriptedSource {
 } // namespace
 
 class TstStructure : public QObject, protected DbFixture {
+    // A question about Ewa Kowalska as every delete asks it: her name, what
+    // the page says of her questionnaires, then the question.
+    static QString namedEwa(const QString& question)
+    {
+        const qsizetype last = question.lastIndexOf(u'\n');
+        const QString body = last < 0 ? QString() : question.left(last).trimmed();
+        return QStringLiteral("„Ewa Kowalska”\n\n") + (body.isEmpty() ? QString() : body + QStringLiteral("\n\n")) +
+               question.mid(last + 1);
+    }
+
     Q_OBJECT
 
     int pst = 0;
@@ -563,10 +573,10 @@ private slots:
         selectRow(list.get(), ewa);
         rec->answers = {answer};
         list->btDelete->click();
-        QCOMPARE(rec->said(), QStringList{colleague ? QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?")
-                                                    : lastOfCellQuestion(QStringLiteral("usunięciu"),
-                                                                         QStringLiteral("Czy na pewno usunąć pracownika?"))});
-        QCOMPARE(askedWithNoAsDefault(), !colleague);
+        QCOMPARE(rec->said(), QStringList{namedEwa(colleague ? QStringLiteral("Czy na pewno chcesz usunąć wybrany rekord?")
+                                                             : lastOfCellQuestion(QStringLiteral("usunięciu"),
+                                                                                  QStringLiteral("Czy na pewno usunąć pracownika?")))});
+        QVERIFY(askedWithNoAsDefault());
         const bool deleted = answer == Ui::Yes;
         QCOMPARE(employee(ewa).empty(), deleted);
         QCOMPARE(column(list.get(), QStringLiteral("IMIE_NAZWISKO")).contains(QStringLiteral("Ewa Kowalska")), !deleted);
@@ -659,7 +669,7 @@ private slots:
             QCOMPARE(page->Save(), done ? ewa : 0);
             QCOMPARE(Var::ToInt(employee(ewa).at("FK_PRC_KOR")), done ? cellB : cellA);
         }
-        QCOMPARE(rec->said(), QStringList{positionQuestion(deleting)});
+        QCOMPARE(rec->said(), QStringList{deleting ? namedEwa(positionQuestion(deleting)) : positionQuestion(deleting)});
         QVERIFY(askedWithNoAsDefault());
         QCOMPARE(positionShown(kws), before);
         // Moved, the questionnaire still names the employee.
@@ -681,7 +691,7 @@ private slots:
             rec->answers = {Ui::Yes};
             list->btDelete->click();
             QCOMPARE(rec->said().size(), 1);
-            QVERIFY(rec->said().first().startsWith(QStringLiteral("Pracownik „Ewa Kowalska” jest wskazany")));
+            QVERIFY(rec->said().first().startsWith(QStringLiteral("„Ewa Kowalska”\n\nPracownik „Ewa Kowalska” jest wskazany")));
             QVERIFY(employee(ewa).empty());
             QCOMPARE(positionShown(kws), before);
         }
@@ -723,14 +733,14 @@ private slots:
         selectRow(list.get(), ewa);
         rec->answers = {answer};
         list->btDelete->click();
-        const QString note = QStringLiteral("Pracownik jest wskazany jako wypełniający w ankietach samooceny kontroli "
-                                            "zarządczej (ankiet: 2). Po jego usunięciu ankiety zachowają udzielone "
-                                            "odpowiedzi, ale nie będą wskazywać, kto je wypełnił.\n"
-                                            "Czy na pewno usunąć pracownika?");
+        const QString note = QStringLiteral("Pozostaną, ale zmienią się:\n"
+                                            "– ankiety samooceny, które zachowają odpowiedzi, ale przestaną wskazywać, kto "
+                                            "je wypełnił: 2\n\n");
         QCOMPARE(rec->said().size(), 1);
         const QString said = rec->said().first();
-        QVERIFY2(said.endsWith(note), qPrintable(said));
-        QCOMPARE(said.startsWith(QStringLiteral("Pracownik „Ewa Kowalska” jest wskazany w kwestionariuszu")), questionnaire);
+        QVERIFY2(said.contains(note), qPrintable(said));
+        QCOMPARE(said.startsWith(QStringLiteral("„Ewa Kowalska”\n\nPracownik „Ewa Kowalska” jest wskazany w kwestionariuszu")),
+                 questionnaire);
         QVERIFY(askedWithNoAsDefault());
         const bool deleted = answer == Ui::Yes;
         QCOMPARE(employee(ewa).empty(), deleted);

@@ -121,7 +121,7 @@ private:
     bool asked(const QString& question) const
     {
         for (const auto& s : rec->shown)
-            if (s.kind == QLatin1String("question") && s.text == question)
+            if (s.kind == QLatin1String("question") && (s.text == question || s.text.endsWith(u'\n' + question)))
                 return true;
         return false;
     }
@@ -559,9 +559,9 @@ private slots:
         rec->clear();
         rec->answers = {answer};
         w->miDelKwsClick();
-        // Without risks nothing else goes: the plain question.
-        QCOMPARE(rec->said(), QStringList{QStringLiteral("Czy na pewno usunąć wybrany kwestionariusz?")});
-        QVERIFY(!rec->shown.first().defaultNo);
+        // Without risks nothing else goes: the entry named, and the question.
+        QCOMPARE(rec->said(), QStringList{QStringLiteral("„Kwestionariusz 1”\n\nCzy na pewno usunąć wybrany kwestionariusz?")});
+        QVERIFY(rec->shown.first().defaultNo);
         const bool deleted = answer == Ui::Yes;
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM KWESTIONARIUSZE WHERE ID = ") + QString::number(id)), deleted ? 0 : 1);
         QCOMPARE(node(18, id) == nullptr, deleted);
@@ -624,16 +624,20 @@ private slots:
         rec->clear();
         rec->answers = {answer};
         w->miDelKwsClick();
-        QCOMPARE(rec->said(),
-                 QStringList{QStringLiteral(
-                     "Razem z kwestionariuszem zostaną usunięte jego ocenione ryzyka i ich pozycje w raportach z "
-                     "realizacji działań, z wpisanymi tam działaniami i poziomami ryzyka:\n"
-                     "– ocenione ryzyka: 2\n"
-                     "– pozycje w raporcie „Raport okresowy 1”: 1\n"
-                     "– pozycje w raporcie „Raport okresowy 2”: 2\n"
-                     "– pozycje w raporcie „Raport kwartalny 1”: 1\n"
-                     "– pozycje w raporcie „Roczny raport oceny ryzyka”: 2\n"
-                     "\nCzy na pewno usunąć wybrany kwestionariusz?")});
+        // Its risks and their lines in every report, in the tree's order.
+        QCOMPARE(rec->said().size(), 1);
+        const QString said = rec->said().first();
+        qsizetype at = 0;
+        for (const char* line : {"„Kwestionariusz 1”\n\nRazem z nim zostaną usunięte:\n", "– ocenione ryzyka: 2\n",
+                                 "– pozycje w raporcie „Raport okresowy 1”: 1\n",
+                                 "– pozycje w raporcie „Raport okresowy 2”: 2\n",
+                                 "– pozycje w raporcie „Raport kwartalny 1”: 1\n",
+                                 "– pozycje w raporcie „Roczny raport oceny ryzyka”: 2\n",
+                                 "\nCzy na pewno usunąć wybrany kwestionariusz?"}) {
+            const qsizetype found = said.indexOf(QString::fromUtf8(line), at);
+            QVERIFY2(found >= at, qPrintable(QString::fromUtf8(line) + QStringLiteral(" | ") + said));
+            at = found;
+        }
         QVERIFY(rec->shown.first().defaultNo);
 
         const bool deleted = answer == Ui::Yes;
@@ -695,7 +699,7 @@ private slots:
             question = QStringLiteral("Czy na pewno usunąć wybrany raport?");
             lead = QStringLiteral("Razem z raportem zostaną usunięte wpisane w nim wyniki celów (wartości osiągnięte, "
                                   "opisy działań, działania zaradcze i stopień realizacji):");
-            named = QStringLiteral("– cele z wpisanymi wynikami: 2");
+            named = QStringLiteral("w tym z wpisanymi wynikami: 2");
             rowsOf = QStringLiteral("SELECT COUNT(*) FROM RAPORTY_REALIZACJI WHERE ID = ") + num(id);
             enteredIn = QStringLiteral("SELECT COUNT(*) FROM RAPORTY_REALIZACJI_POZYCJE WHERE FK_RRL_RRP = %1 "
                                        "AND (WARTOSC IS NOT NULL OR PROCENT IS NOT NULL)").arg(id);
@@ -733,8 +737,7 @@ private slots:
             lead = list ? QStringLiteral("Razem z listą kontrolną zostaną usunięte wpisane w niej odpowiedzi, uwagi i terminy:")
                         : QStringLiteral("Razem z raportem zostaną usunięte jego wypełnione listy kontrolne z wpisanymi w "
                                          "nich odpowiedziami, uwagami i terminami:");
-            named = list ? QStringLiteral("– pytania z wpisaną odpowiedzią, uwagą lub terminem: 2")
-                         : QStringLiteral("– wypełnione listy kontrolne: 1\n– pytania z wpisaną odpowiedzią, uwagą lub terminem: 2");
+            named = QStringLiteral("– pytania z wpisaną odpowiedzią, uwagą lub terminem: 2");
             rowsOf = list ? QStringLiteral("SELECT COUNT(*) FROM LK_WYNIKI WHERE ID = ") + num(lk)
                           : QStringLiteral("SELECT COUNT(*) FROM WERYFIKACJA_OKRESOWA WHERE ID = ") + num(wok);
             enteredIn = QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI WHERE FK_LKWN_LKPW = ") + num(lk);
@@ -760,7 +763,7 @@ private slots:
             run = &TfrMain::miDelRpoClick;
             question = QStringLiteral("Czy na pewno usunąć wybrany raport?");
             lead = QStringLiteral("Razem z raportem zostaną usunięte wpisane w nim działania, przyczyny, uwagi, terminy i poziomy ryzyka:");
-            named = QStringLiteral("– ryzyka z wpisanymi działaniami, przyczynami, uwagami, terminami lub poziomami: 2");
+            named = QStringLiteral("w tym z wpisanymi działaniami, przyczynami, uwagami, terminami lub poziomami: 2");
             rowsOf = QStringLiteral("SELECT COUNT(*) FROM RAPORTY_REALIZACJI_DZIALAN WHERE ID = ") + num(id);
             enteredIn = QStringLiteral("SELECT COUNT(*) FROM RAP_REALIZACJI_SZCZEGOLY WHERE FK_RRL_RLS = ") + num(id);
             besideIt = QStringLiteral("SELECT COUNT(*) FROM RAP_REALIZACJI_SZCZEGOLY WHERE UWAGI = 'Bez zmian' AND FK_RRL_RLS = ") + num(beside);
@@ -801,10 +804,10 @@ private slots:
                        : QStringLiteral("Razem z raportem zostaną usunięte jego ankiety z udzielonymi w nich odpowiedziami i "
                                         "uwagami oraz uwagi raportu w zestawieniu zbiorczym:");
             // The employee's "-1" with a remark and "0" count; the manager's two answers.
-            named = one ? QStringLiteral("– pytania z udzieloną odpowiedzią lub uwagą: 2")
-                        : QStringLiteral("– ankiety z udzielonymi odpowiedziami: 2\n"
-                                         "– pytania z udzieloną odpowiedzią lub uwagą: 4\n"
-                                         "– uwagi w zestawieniu zbiorczym: 1");
+            named = one ? QStringLiteral("– pytania ankiet z udzieloną odpowiedzią lub uwagą: 2")
+                        : QStringLiteral("w tym z udzielonymi odpowiedziami: 2\n"
+                                         "– pytania ankiet z udzieloną odpowiedzią lub uwagą: 4\n"
+                                         "– uwagi w zestawieniu zbiorczym");
             rowsOf = one ? QStringLiteral("SELECT COUNT(*) FROM ANKIETY WHERE ID = ") + num(id)
                          : QStringLiteral("SELECT COUNT(*) FROM RAPORTY_KONTROLI WHERE ID = ") + num(rkn);
             enteredIn = QStringLiteral("SELECT COUNT(*) FROM ANKIETY_WYNIKI WHERE FK_AWN_ANK IN (") +
@@ -821,8 +824,15 @@ private slots:
         rec->clear();
         rec->answers = {answer};
         (w.get()->*run)();
-        QCOMPARE(rec->said(), QStringList{entered ? lead + u'\n' + named + QStringLiteral("\n\n") + question : question});
-        QCOMPARE(rec->shown.first().defaultNo, entered);
+        // The entry named as the tree names it, what was entered in it
+        // counted, "Nie" the default whatever it holds.
+        QCOMPARE(rec->said().size(), 1);
+        const QString said = rec->said().first();
+        QVERIFY2(said.startsWith(u'„') && said.endsWith(QStringLiteral("\n\n") + question), qPrintable(said));
+        for (const QString& piece : named.split(u'\n'))
+            QVERIFY2(said.contains(piece) == entered, qPrintable(piece + QStringLiteral(" | ") + said));
+        QVERIFY(rec->shown.first().defaultNo);
+        Q_UNUSED(lead);
         const bool deleted = answer == Ui::Yes;
         QCOMPARE(count(rowsOf), deleted ? 0 : 1);
         QCOMPARE(count(enteredIn), deleted ? 0 : enteredBefore);

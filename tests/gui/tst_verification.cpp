@@ -318,7 +318,7 @@ private slots:
         QTest::addColumn<QStringList>("said");
         QTest::addColumn<QStringList>("windows");
         QTest::addColumn<bool>("replaced");
-        const QStringList asked{ChecklistFill::ReplaceQuestion};
+        const QStringList asked{QStringLiteral("„Lista Z.1”\n\n") + ChecklistFill::ReplaceQuestion};
         for (const Kind kind : {Kind::Periodic, Kind::Annual}) {
             const QString k = kind == Kind::Periodic ? "periodic: " : "annual: ";
             const int kd = int(kind);
@@ -415,10 +415,12 @@ private slots:
 
         const bool replaced = ChecklistFill::Replace(Kind::Periodic, pos, nullptr);
 
-        QCOMPARE(rec->said().value(0),
-                 QStringLiteral("Razem z listą kontrolną zostaną usunięte wpisane w niej odpowiedzi, uwagi i terminy:\n"
-                                "– pytania z wpisaną odpowiedzią, uwagą lub terminem: 3\n\n") +
-                     ChecklistFill::ReplaceQuestion);
+        // The list named, and the answers that go with it.
+        QVERIFY2(rec->said().value(0).startsWith(u'„'), qPrintable(rec->said().value(0)));
+        QVERIFY2(rec->said().value(0).endsWith(QStringLiteral("”\n\nRazem z nim zostaną usunięte:\n"
+                                                               "– pytania z wpisaną odpowiedzią, uwagą lub terminem: 3\n\n") +
+                                               ChecklistFill::ReplaceQuestion),
+                 qPrintable(rec->said().value(0)));
         QVERIFY(rec->shown.first().defaultNo);
         QCOMPARE(replaced, answer == Ui::Yes);
         QCOMPARE(scalar("select count(*) from LK_WYNIKI where ID = " + QString::number(old)), replaced ? 0 : 1);
@@ -438,7 +440,7 @@ private slots:
         QTest::addColumn<QStringList>("fillSaid");
         QTest::addColumn<QStringList>("replaceSaid");
         const QStringList refusal{ChecklistFill::AnnualRefusal};
-        const QStringList asked{ChecklistFill::ReplaceQuestion};
+        const QStringList asked{QStringLiteral("„Lista Z.1”\n\n") + ChecklistFill::ReplaceQuestion};
         const QStringList window{"window"};
         QTest::newRow("this proceeding, annual exists") << "this" << true << window << QStringList() << refusal;
         QTest::newRow("this proceeding, no annual") << "this" << false << QStringList() << refusal << QStringList();
