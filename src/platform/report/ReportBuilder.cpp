@@ -345,6 +345,45 @@ Section Builder::section() const
 namespace {
 thread_local const UnitOnPaper* t_unitScope = nullptr;
 
+// The text of a block's HTML, up to atMost characters: its tags dropped and
+// the entities the layer writes read back.
+QString plainText(const QString& html, qsizetype atMost)
+{
+    QString out;
+    bool inTag = false;
+    for (qsizetype i = 0; i < html.size() && out.size() < atMost; ++i) {
+        const QChar c = html.at(i);
+        if (inTag) {
+            if (c == u'>') {
+                inTag = false;
+                out += u' ';
+            }
+            continue;
+        }
+        if (c == u'<') {
+            inTag = true;
+            continue;
+        }
+        if (c == u'&') {
+            static const std::pair<QLatin1String, QChar> entities[] = {
+                {QLatin1String("&amp;"), u'&'},  {QLatin1String("&lt;"), u'<'},   {QLatin1String("&gt;"), u'>'},
+                {QLatin1String("&quot;"), u'"'}, {QLatin1String("&#39;"), u'\''}, {QLatin1String("&nbsp;"), u' '}};
+            bool decoded = false;
+            for (const auto& [entity, ch] : entities)
+                if (QStringView(html).mid(i).startsWith(entity)) {
+                    out += ch;
+                    i += entity.size() - 1;
+                    decoded = true;
+                    break;
+                }
+            if (decoded)
+                continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
 QString comparable(const QString& text)
 {
     QString t = text;
@@ -370,13 +409,18 @@ bool NamesUnit(const QList<Block>& blocks, const QString& unit)
     const QString wanted = comparable(unit);
     if (wanted.isEmpty())
         return false;
+    // Only the head of a paper can name its unit for it: the text above the
+    // first table, and of that no more than a page holds. A document laid
+    // out as paragraphs runs to hundreds of pages, and reading it whole for
+    // every paper made the report over all pages seconds slower.
+    constexpr qsizetype kHead = 4000;
+    QString head;
     for (const Block& b : blocks) {
-        if (b.table)
+        if (b.table || head.size() > kHead)
             break;
-        if (comparable(QTextDocumentFragment::fromHtml(b.html).toPlainText()).contains(wanted))
-            return true;
+        head += plainText(b.html, kHead - head.size() + wanted.size()) + u' ';
     }
-    return false;
+    return comparable(head).contains(wanted);
 }
 
 } // namespace Report
