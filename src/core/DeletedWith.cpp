@@ -9,7 +9,6 @@
 #include "db/DbQuery.h"
 #include "ui/Ui.h"
 
-#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -137,16 +136,6 @@ QList<Count> takenFrom(const QString& table, const QStringList& idQueries)
 
 } // namespace
 
-bool Consequences::isEmpty() const
-{
-    const auto none = [](const QList<Count>& counts) {
-        return std::all_of(counts.begin(), counts.end(), [](const Count& c) { return c.number <= 0; });
-    };
-    return none(taken) && typed.isEmpty() && none(changed) && refusal.isEmpty();
-}
-
-void ForgetKeys() { keyCache() = {}; }
-
 QString BaseTable(const QString& relation)
 {
     const QString name = relation.trimmed().toUpper();
@@ -180,12 +169,12 @@ Consequences Of(const QString& relation, int id)
     for (const ForeignKey& k : keys) {
         if (k.parent.compare(table, Qt::CaseInsensitive) != 0 || k.rule == QLatin1String("CASCADE"))
             continue;
+        const DeleteWords::Link* words = linkWords(k.child, k.column);
+        if (words && words->words.isEmpty())
+            continue;
         const int n = countOf(QStringLiteral("SELECT COUNT(*) FROM ") + k.child + QStringLiteral(" WHERE ") + k.column +
                               QStringLiteral(" = ") + key);
         if (n <= 0)
-            continue;
-        const DeleteWords::Link* words = linkWords(k.child, k.column);
-        if (words && words->words.isEmpty())
             continue;
         if (k.rule == QLatin1String("SET NULL") || k.rule == QLatin1String("SET DEFAULT"))
             out.changed.append(

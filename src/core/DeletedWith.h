@@ -34,7 +34,6 @@ struct Consequences {
     QStringList typed;
     QList<Count> changed;
     QString refusal;
-    bool isEmpty() const;
 };
 // Throws Db::Error when the database cannot answer. table may name a view
 // over the table whose keys its rows carry.
@@ -57,7 +56,5 @@ int AskRecord(const QString& question, const QString& name, const QString& table
 // The text of that question.
 QString QuestionText(const QString& question, const QString& name, const Consequences& c,
                      const QStringList& notes = {});
-// Forgets the foreign keys read (a database changed while open, in tests).
-void ForgetKeys();
 
 } // namespace DeletedWith

@@ -150,10 +150,15 @@ int TxfmBaseLst::DeleteRecord(int id)
     return AskAndDelete(id, DeletedWith::RecordQuestion);
 }
 
+bool TxfmBaseLst::AskDelete(int id, const QString& question, const QStringList& notes, const QString& table)
+{
+    return DeletedWith::AskRecord(question, RecordName(id), table.isEmpty() ? TableName : table, id, notes,
+                                  Product::Name) == Ui::Yes;
+}
+
 int TxfmBaseLst::AskAndDelete(int id, const QString& question, const QStringList& notes)
 {
-    // A list asks under the program's name.
-    if (DeletedWith::AskRecord(question, RecordName(id), TableName, id, notes, Product::Name) != Ui::Yes)
+    if (!AskDelete(id, question, notes))
         return 0;
     if (Helper::DoQuery(QStringLiteral(" delete from ") + TableName + QStringLiteral(" where ID = ") +
                         QString::number(id)))

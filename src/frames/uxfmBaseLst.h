@@ -265,8 +265,11 @@ private:
     int sourceRowOfFirst(const QList<qlonglong>& ids) const;
 
 protected:
-    // The question of every delete of a list, then the delete from
-    // TableName: the id when deleted, 0 when not, -1 when it failed.
-    // notes: what the page adds to the question.
+    // The question of every delete of a list, under the program's name:
+    // true when the user said "Tak". notes: what the page adds to the
+    // question; table: the one the row is deleted from, when not TableName.
+    bool AskDelete(int id, const QString& question, const QStringList& notes = {}, const QString& table = {});
+    // That question, then the delete from TableName: the id when deleted,
+    // 0 when not, -1 when it failed.
     int AskAndDelete(int id, const QString& question, const QStringList& notes = {});
 };

@@ -2,7 +2,6 @@
 #include "ufrMain.h"
 
 #include "DeletedWith.h"
-#include "ProductInfo.h"
 
 #include "db/DbError.h"
 #include "db/DbTransaction.h"
@@ -53,7 +52,7 @@ int TfmPstLst::DeleteRecord(int id)
 
     // The whole year's dossier goes with the proceeding: the question names
     // its main parts, as every list's delete names what goes with a row.
-    if (DeletedWith::AskRecord(DeletedWith::RecordQuestion, RecordName(id), TableName, id, {}, Product::Name) != Ui::Yes)
+    if (!AskDelete(id, DeletedWith::RecordQuestion))
         return 0;
 
     const QVariant userId =

@@ -2,7 +2,6 @@
 #include "ufmLknEdc.h"
 
 #include "DeletedWith.h"
-#include "ProductInfo.h"
 #include "EditTemplates.h"
 #include "Uapphelper.h"
 
@@ -45,9 +44,7 @@ int TfmLknLst::DeleteRecord(int id)
         AppHelper::ShowMessage(FilledListRefusal);
         return 0;
     }
-    if (DeletedWith::AskRecord(DeletedWith::RecordQuestion, RecordName(id), QStringLiteral("LISTY_KONTROLNE"), id, {},
-                               Product::Name) !=
-        Ui::Yes)
+    if (!AskDelete(id, DeletedWith::RecordQuestion, {}, QStringLiteral("LISTY_KONTROLNE")))
         return 0;
     if (!Helper::DoQuery(QStringLiteral(" DELETE FROM LISTY_KONTROLNE WHERE ID = ") + key))
         return -1;

@@ -99,17 +99,8 @@ class TstListKeeps : public QObject, protected SeededProceeding {
                 }
             }
         }
-        if (field.isEmpty()) {
-            if (qEnvironmentVariableIsSet("TV_DEBUG_LISTS")) {
-                QStringList shown;
-                for (int c = 0; c < list->grMain->columnCount(); ++c)
-                    if (list->grMain->column(c)->isVisible())
-                        shown << list->grMain->column(c)->field();
-                qInfo("%s on %s: no text of its own among %s (%s)", list->metaObject()->className(),
-                      qPrintable(list->TableName), qPrintable(shown.join(u',')), qPrintable(texts.join(u',')));
-            }
+        if (field.isEmpty())
             return {};
-        }
         const QString columns = storedColumns(table).join(QStringLiteral(", "));
         QList<qlonglong> ids{original};
         for (int i = 0; i < 3; ++i) {
@@ -233,9 +224,6 @@ private slots:
                 lists.prepend(self);
             for (TxfmBaseLst* list : std::as_const(lists)) {
                 const QString kind = QString::fromLatin1(list->metaObject()->className());
-                if (qEnvironmentVariableIsSet("TV_DEBUG_LISTS"))
-                    qInfo("%s: visible %d edit %d buttons %d records %d", qPrintable(kind), list->isVisible(),
-                          list->btEdit->isVisibleTo(list), list->paButtons->isVisibleTo(list), list->HasRecords());
                 if (seen.contains(kind) || !list->isVisible() || !list->btEdit->isVisibleTo(list) ||
                     !list->paButtons->isVisibleTo(list) || !list->HasRecords())
                     continue;
@@ -244,9 +232,7 @@ private slots:
                 QList<qlonglong> ours;
                 try {
                     ours = seedRows(list, field);
-                } catch (const Db::Error& e) {
-                    if (qEnvironmentVariableIsSet("TV_DEBUG_LISTS"))
-                        qInfo("%s: %s", qPrintable(kind), qPrintable(e.message().left(300)));
+                } catch (const Db::Error&) {
                     ours.clear(); // a table that takes no copies
                 }
                 if (ours.isEmpty())
@@ -258,21 +244,13 @@ private slots:
                     QSet<qlonglong>(copies.begin(), copies.end()) != QSet<qlonglong>(ours.begin(), ours.end())) {
                     // Rows the list has, with texts of their own.
                     ours = rowsOfTheirOwn(list, field);
-                    if (ours.isEmpty()) {
-                        if (qEnvironmentVariableIsSet("TV_DEBUG_LISTS"))
-                            qInfo("%s: no rows to sort", qPrintable(kind));
+                    if (ours.isEmpty())
                         continue;
-                    }
                 }
                 seen.insert(kind);
 
                 QVERIFY2(SortAndFilter(*list->grMain, field, false), qPrintable(where));
                 const QList<qlonglong> sorted = shownOf(list, ours);
-                if (qEnvironmentVariableIsSet("TV_DEBUG_LISTS"))
-                    for (int r = 0; r < list->grMain->rowCount(); ++r)
-                        qInfo("%s row %d: id %lld %s", qPrintable(kind), r,
-                              list->grMain->fieldValue(list->grMain->sourceRowAt(r), QStringLiteral("ID")).toLongLong(),
-                              qPrintable(list->grMain->fieldValue(list->grMain->sourceRowAt(r), field).toString()));
                 QVERIFY2(sorted != ours, qPrintable(where + QStringLiteral(" sorted by ") + field));
                 const QList<Grid::SortKey> sort = list->grMain->sortOrder();
                 const QList<qlonglong> before = list->grMain->shownRows().ids;
