@@ -310,4 +310,5 @@ void CHtmlDocBase::FillDocumentValues()
 {
     TSysFormHtmlDoc::FillDocumentValues();
     SetDocumentTitle(FamilyTitle(Code));
+    QueueUnitName(IdPst);
 }

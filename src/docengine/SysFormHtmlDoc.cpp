@@ -9,6 +9,8 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include "ProductInfo.h"
+#include "UnitName.h"
+#include "uAppDM.h"
 #include "ValueList.h"
 #include "text/TextFile.h"
 #include "ui/Ui.h"
@@ -278,6 +280,14 @@ void TSysFormHtmlDoc::FillDocumentValues()
     const QDate today = QDate::currentDate();
     SetFieldValue(QStringLiteral("curr_date"), today.toString(QStringLiteral("dd.MM.yyyy")));
     SetFieldValue(QStringLiteral("curr_year"), today.toString(QStringLiteral("yyyy")));
+}
+
+void TSysFormHtmlDoc::QueueUnitName(int idPst)
+{
+    // Only a new page is filled: a saved page keeps the name it was saved
+    // with, whatever the proceeding says now.
+    if (idPst > 0 && AppDM && AppDM->Connected())
+        SetFieldValue(QStringLiteral("jednostka"), UnitName::Of(idPst));
 }
 
 void TSysFormHtmlDoc::LoadTemplate(const QString& path)

@@ -63,6 +63,9 @@ public:
     // Queues the values of the page's "def" fields; the base queues
     // "curr_date" and "curr_year".
     virtual void FillDocumentValues();
+    // Queues the unit's name of proceeding idPst for the page's
+    // "def=jednostka" fields, as every page of the proceeding names it.
+    void QueueUnitName(int idPst);
 
     // The window's title, shown whether the page was filled or not.
     void SetDocumentTitle(const QString& title);

@@ -263,6 +263,7 @@ void CHtmlDocShell::FillDocumentValues()
 {
     TSysFormHtmlDoc::FillDocumentValues();
     SetDocumentTitle(m_class.caption);
+    QueueUnitName(IdPst);
 }
 
 // --- registration ----------------------------------------------------------------------

@@ -3,6 +3,8 @@
 // first "Zapisz" stores it so, as the report's own entry.
 #include "../docengine/DocumentTestHelpers.h"
 #include "AccountingControl.h"
+#include "DbFixture.h"
+#include "DocumentPages.h"
 #include "DocumentShell.h"
 #include "HtmlReaders.h"
 #include "TestMain.h"
@@ -60,9 +62,15 @@ Q_DECLARE_METATYPE(Sources)
 class TestStartingValues : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { RegisterGeneratedDocuments(); }
+    void initTestCase()
+    {
+        RegisterDocuments();
+        RegisterGeneratedDocuments();
+    }
     void multiLineSourceReadsInOneLine_data();
     void multiLineSourceReadsInOneLine();
+    void newPageNamesTheUnit_data();
+    void newPageNamesTheUnit();
 };
 
 void TestStartingValues::multiLineSourceReadsInOneLine_data()
@@ -127,6 +135,82 @@ void TestStartingValues::multiLineSourceReadsInOneLine()
     QVERIFY(open([&](TSysFormHtmlDoc& doc) { again = field(doc, target); }));
     QCOMPARE(again, kReadable);
     QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
+}
+
+namespace {
+
+// A database with one proceeding whose unit is named in the proceeding and
+// another in its user's profile: the proceeding's name counts.
+struct UnitDatabase : DbFixture {
+    using DbFixture::exec;
+    using DbFixture::rec;
+    int pst = 0;
+    bool make()
+    {
+        if (!setUp(ProgramFolder::FullDatabase))
+            return false;
+        const int user = insert(QStringLiteral("UZYTKOWNICY"),
+                                {{QStringLiteral("NAZWISKO"), QStringLiteral("Nowak")},
+                                 {QStringLiteral("NAZWA_JEDNOSTKI"), QStringLiteral("Urząd Gminy Żółkiewka")}});
+        pst = insert(QStringLiteral("POSTEPOWANIA"), {{QStringLiteral("ROK"), 2026},
+                                                      {QStringLiteral("FK_UZT_PST"), user},
+                                                      {QStringLiteral("FK_RJD_PST"), 1},
+                                                      {QStringLiteral("FK_PRJD_PST"), 1},
+                                                      {QStringLiteral("NAZWA_JEDNOSTKI"),
+                                                       QStringLiteral("Gminny Ośrodek Kultury w Żółkiewce")}});
+        QDir().mkpath(folder->file(QStringLiteral("attach/htmldoc")));
+        QDir().mkpath(folder->file(QStringLiteral("htmldoc")));
+        const QDir dist(stagedTemplates());
+        for (const QString& f : dist.entryList(QDir::Files))
+            QFile::copy(dist.filePath(f), folder->file(QStringLiteral("htmldoc/") + f));
+        return pst > 0;
+    }
+    ~UnitDatabase() { tearDown(); }
+};
+
+} // namespace
+
+// A new page of a proceeding's document names the unit as the proceeding's
+// pages do, so that its paper is never without it; a saved page keeps the
+// name it was saved with when the proceeding's name changes later.
+void TestStartingValues::newPageNamesTheUnit_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("code"); // the family, for the plain document class
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("saved"); // kept as saved when opened again
+    QTest::newRow("books' control tab 5") << "CHtmlDocKontrolaKsiegowa" << "" << "5" << "jednostka" << true;
+    QTest::newRow("corruption risks tab 2") << "CHtmlDocZarzadzanieRyzykiemKorupcji" << "" << "2" << "jednostka" << true;
+    QTest::newRow("data protection tab 3") << "CHtmlOchronaDanychOsobowych" << "" << "3" << "jednostka" << true;
+    QTest::newRow("grants tab 3") << "CHtmlDocBase" << "dot" << "3" << "jednostka_zest" << true;
+    QTest::newRow("inspection tab 1") << "CHtmlDocBase" << "pku" << "1" << "jednostka" << true;
+    QTest::newRow("plan realisation tab 1") << "CHtmlDocRealizacjaPlanu" << "" << "1" << "jednostka" << false;
+}
+
+void TestStartingValues::newPageNamesTheUnit()
+{
+    QFETCH(QString, className);
+    QFETCH(QString, code);
+    QFETCH(QString, tab);
+    QFETCH(QString, control);
+    QFETCH(bool, saved);
+    UnitDatabase db;
+    QVERIFY(db.make());
+    const MVar params{{QStringLiteral("TabNo"), tab}, {QStringLiteral("IdPst"), db.pst}, {QStringLiteral("FileSig"), 1},
+                      {QStringLiteral("IdKmo"), 0}, {QStringLiteral("Code"), code}};
+    const QString unit = QStringLiteral("Gminny Ośrodek Kultury w Żółkiewce");
+    QString first, again;
+    QVERIFY(workInTab(*db.rec, className, db.pst, params, [&](TSysFormHtmlDoc& doc) {
+        first = field(doc, control);
+        if (saved)
+            QVERIFY(save(doc));
+    }));
+    QCOMPARE(first, unit);
+    db.exec(QStringLiteral("UPDATE POSTEPOWANIA SET NAZWA_JEDNOSTKI = 'Centrum Kultury' WHERE ID = %1").arg(db.pst));
+    QVERIFY(workInTab(*db.rec, className, db.pst, params, [&](TSysFormHtmlDoc& doc) { again = field(doc, control); }));
+    QCOMPARE(again, saved ? unit : QStringLiteral("Centrum Kultury"));
+    QVERIFY2(db.rec->said().isEmpty(), qPrintable(db.rec->said().join(u'\n')));
 }
 
 TV_TEST_MAIN(TestStartingValues)

@@ -392,6 +392,12 @@ void TstTemplateLint::shippedPages()
                      qPrintable(QStringLiteral("not closed before the next control: ") + c.tag));
         }
         QVERIFY2(c.type != QLatin1String("checkbox"), qPrintable(QStringLiteral("check box (not read back): ") + c.name));
+        // A field for the unit's name starts from the name every page of the
+        // proceeding shows (the shared services' "jed_name" is read from
+        // their tab 3 instead).
+        if (c.name.compare(QLatin1String("jednostka"), CI) == 0 || c.name.compare(QLatin1String("jednostka_zest"), CI) == 0)
+            QVERIFY2(HtmlTemplate::GetTagAttribute(c.tag, QStringLiteral("def")) == QLatin1String("jednostka"),
+                     qPrintable(QStringLiteral("unit field without its starting value: ") + c.name));
         if (generatedRows)
             QVERIFY2(!shapedLikeTableControl(c.name), qPrintable(QStringLiteral("fixed field named like a row: ") + c.name));
     }
@@ -473,8 +479,10 @@ void TstTemplateLint::shippedPages()
                 QVERIFY2(!seen.contains(key), qPrintable(QStringLiteral("tab %1: two fields %2").arg(t, c.name)));
                 seen.insert(key);
                 const QString def = HtmlTemplate::GetTagAttribute(c.tag, QStringLiteral("def"));
+                // The keys every document window queues (the unit's name,
+                // today), else one of the field's own name.
                 QVERIFY2(def.isEmpty() || def == QLatin1String("curr_date") || def == QLatin1String("curr_year")
-                             || def.compare(c.name, CI) == 0,
+                             || def == QLatin1String("jednostka") || def.compare(c.name, CI) == 0,
                          qPrintable(QStringLiteral("unknown def key %1 on %2").arg(def, c.name)));
             }
             QVERIFY2(!seen.isEmpty() || !p.tabTemplate, "no field");
