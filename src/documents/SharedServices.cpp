@@ -248,8 +248,13 @@ DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst
     if (t >= 3)
         sources.rows(copy(3), kRows, list);
     if (t >= 4 && t != 7) {
+        // Of tab 3's own fields the others start only from the unit's name
+        // and the period: its notes and dates are the questionnaire's, and a
+        // register or report that showed them would sign them as its own.
         sources.form(copy(3), page3);
-        list.append(page3.lines());
+        for (const QString& field : {QStringLiteral("jed_name"), QStringLiteral("okres")})
+            if (const QString v = page3.value(field); !v.isEmpty())
+                list.append(field, v);
     }
     if (t == 7 || t >= 8)
         sources.rows(copy(4), kRows, list);

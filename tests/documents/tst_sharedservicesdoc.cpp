@@ -192,6 +192,28 @@ private slots:
         QCOMPARE(rows.at(0).cells.at(at), unit);
     }
 
+    // Tab 3's notes, author and date are its own: the registers and reports
+    // that take its unit's name start their own such fields empty.
+    void tabThreeKeepsItsOwnFields_data()
+    {
+        QTest::addColumn<QString>("tab");
+        for (const char* tab : {"4", "5", "6", "8", "9"})
+            QTest::newRow(tab) << QString::fromLatin1(tab);
+    }
+    void tabThreeKeepsItsOwnFields()
+    {
+        QFETCH(QString, tab);
+        saveRisks(1);
+        save(3, input(QStringLiteral("jed_name"), QStringLiteral("CUW Gminy Żółkiewka"))
+                    + input(QStringLiteral("uwagi"), QStringLiteral("Uwagi do kwestionariusza"))
+                    + input(QStringLiteral("sporzadzil"), QStringLiteral("Łucja Nowak"))
+                    + input(QStringLiteral("data_sporzadzenia"), QStringLiteral("2026-03-31")));
+        const DocKit::Prepared p = prepare(tab);
+        QCOMPARE(p.marks.Value(QStringLiteral("jed_name")), QStringLiteral("CUW Gminy Żółkiewka"));
+        for (const char* own : {"uwagi", "sporzadzil", "data_sporzadzenia"})
+            QVERIFY2(p.marks.Value(QLatin1String(own)).isEmpty(), own);
+    }
+
     // Tab 7 shows no unit and reads no page of tab 3.
     void reportWithoutUnit()
     {
