@@ -27,10 +27,16 @@
 
 (function () {
   var bridge = null;
-  new QWebChannel(qt.webChannelTransport, function (ch) {
+  var channel = new QWebChannel(qt.webChannelTransport, function (ch) {
     bridge = ch.objects.bridge;
     if (window.tvChanges) bridge.changed(window.tvChanges);
   });
+  /* A document loaded into a view in place of another may still hear the
+     answer to a call the one before it made: nobody here waits for it. */
+  var answer = channel.handleResponse;
+  channel.handleResponse = function (message) {
+    if (message && typeof channel.execCallbacks[message.id] === 'function') answer(message);
+  };
 
   /* The current value of the field a button's command names
      ("_date_x8_3" names x8_3). */
