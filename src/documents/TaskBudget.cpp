@@ -84,7 +84,7 @@ TabSpec specOf(int tab)
 QString cellOf(const CellSpec& s, int position, int r, const WorkList& list)
 {
     const QString value = s.tab ? list.entry(QString::number(s.tab), r, s.column) : QString();
-    const QString name = QStringLiteral("x%1_%2").arg(position).arg(r);
+    const QString name = DocKit::CellName(position, r);
     switch (s.kind) {
     case CellSpec::Number:
         return DocKit::NumberCell(r);
