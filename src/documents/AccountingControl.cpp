@@ -1,12 +1,11 @@
 #include "AccountingControl.h"
 
-#include "DocumentShell.h"
+#include "DocumentClasses.h"
 
 namespace AccountingControl {
 
 namespace {
 
-using DocKit::CellName;
 using DocKit::WorkList;
 
 const QString kPrefix = QStringLiteral("kk");
@@ -44,12 +43,12 @@ QString reportRow(const WorkList& list, const QString& p, const QString& q, int 
     QString row = DocKit::RowStart(hidden);
     row += DocKit::NumberCell(shown);
     row += QStringLiteral("<td class=''>") + DocKit::TextCell(list.entry(p, r, 2)) + QStringLiteral("</td>\n");
-    row += DocKit::Cell(DocKit::Radio(CellName(3, r), QStringLiteral("0"), answer == QLatin1String("0")));
-    row += DocKit::Cell(DocKit::Radio(CellName(3, r), QStringLiteral("1"), answer == QLatin1String("1")));
+    row += DocKit::Cell(DocKit::Radio(DocKit::CellName(3, r), QStringLiteral("0"), answer == QLatin1String("0")));
+    row += DocKit::Cell(DocKit::Radio(DocKit::CellName(3, r), QStringLiteral("1"), answer == QLatin1String("1")));
     row += DocKit::DateCell(list, q, r, 5);
     // Escaped whole: an apostrophe or a quote must not end the attribute.
     row += DocKit::InputCell(6, r, firstNonEmpty(list.entry(q, r, 6), list.entry(p, r, 6)), kField);
-    const QString area = DocKit::TextArea(CellName(7, r), list.entry(q, r, 7));
+    const QString area = DocKit::TextArea(DocKit::CellName(7, r), list.entry(q, r, 7));
     if (withX8) {
         row += QStringLiteral("<td class=''>") + area + QStringLiteral("</td>\n");
         row += DocKit::InputCell(8, r, firstNonEmpty(list.entry(q, r, 8), list.entry(p, r, 7)), kField);
@@ -112,9 +111,15 @@ QStringList Marks(int tab)
     return marks;
 }
 
-} // namespace AccountingControl
-
-void ShowKontrolaKsiegowa(QWidget* owner, const QString& tab, int idPst)
+void Register()
 {
-    DocumentShell::OpenGeneratedDocument(QStringLiteral("CHtmlDocKontrolaKsiegowa"), owner, tab, idPst, 0);
+    DocumentShell::RegisterClass({.name = QStringLiteral("CHtmlDocKontrolaKsiegowa"),
+                                  .prefix = kPrefix,
+                                  .caption = QStringLiteral("Kontrola księgowa"),
+                                  .tabs = 9,
+                                  .savedCopyTabs = {1, 3, 4, 6, 8},
+                                  .prepare = &PrepareTab,
+                                  .marks = &Marks});
 }
+
+} // namespace AccountingControl

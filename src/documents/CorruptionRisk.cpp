@@ -1,16 +1,14 @@
 #include "CorruptionRisk.h"
 
+#include "DocumentClasses.h"
+
 #include <algorithm>
 
 namespace CorruptionRisk {
 
 namespace {
 
-using DocKit::AreaCell;
-using DocKit::Cell;
-using DocKit::CellName;
-using DocKit::EntryCell;
-using DocKit::WorkList;
+using namespace DocKit;
 
 const QString kPrefix = QStringLiteral("zrk");
 const QString kTasks = QStringLiteral("table1_namex"); // tab 1's table
@@ -48,8 +46,8 @@ QString riskRow(const WorkList& list, int r)
     row += fieldCell(list, t2, r, 4, true, true);
     row += fieldCell(list, t2, r, 5, true, true);
     row += QStringLiteral("<td class='textcenter' id='x6_%1'></td>\n").arg(r);
-    row += AreaCell(list, t2, r, 7, QStringLiteral("98%"));
-    row += AreaCell(list, t2, r, 8, QStringLiteral("98%"));
+    row += AreaCell(list, t2, r, 7);
+    row += AreaCell(list, t2, r, 8);
     row += fieldCell(list, t2, r, 9, false, false);
     row += fieldCell(list, t2, r, 10, false, false);
     row += DocKit::RowEnd();
@@ -147,6 +145,19 @@ QStringList Marks(int tab)
         marks << QStringLiteral("okres_miesieczny") << QStringLiteral("okres_kwartalny");
     marks << QStringLiteral("items") << QStringLiteral("spacer") << QStringLiteral("spacer_small");
     return marks;
+}
+
+QString Caption() { return QStringLiteral("Zarządzanie ryzykiem korupcji i nadużyć"); }
+
+void Register()
+{
+    DocumentShell::RegisterClass({.name = QStringLiteral("CHtmlDocZarzadzanieRyzykiemKorupcji"),
+                                  .prefix = kPrefix,
+                                  .caption = Caption(),
+                                  .tabs = 4,
+                                  .savedCopyTabs = {1},
+                                  .prepare = &PrepareTab,
+                                  .marks = &Marks});
 }
 
 } // namespace CorruptionRisk

@@ -1,5 +1,7 @@
 #include "CorruptionSurveys.h"
 
+#include "CorruptionRisk.h"
+#include "DocumentClasses.h"
 #include "HtmlReaders.h"
 #include "SavedDocuments.h"
 #include "TextUtils.h"
@@ -440,6 +442,18 @@ QStringList Marks(int tab)
     default:
         return {};
     }
+}
+
+void Register()
+{
+    DocumentShell::RegisterClass({.name = QStringLiteral("CHtmlDocAnkietyKorupcji"),
+                                  .prefix = kPrefix,
+                                  .caption = CorruptionRisk::Caption(),
+                                  .tabs = 7,
+                                  .savedCopyTabs = {1},
+                                  .fileSigTabs = {2, 4},
+                                  .prepare = &PrepareTab,
+                                  .marks = &Marks});
 }
 
 } // namespace CorruptionSurveys

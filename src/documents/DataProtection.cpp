@@ -1,5 +1,6 @@
 #include "DataProtection.h"
 
+#include "DocumentClasses.h"
 #include "HtmlReaders.h"
 #include "TextUtils.h"
 
@@ -8,14 +9,7 @@ namespace DataProtection {
 
 namespace {
 
-using DocKit::AreaCell;
-using DocKit::Cell;
-using DocKit::CellName;
-using DocKit::DateCell;
-using DocKit::EntryCell;
-using DocKit::InputCell;
-using DocKit::TextCell;
-using DocKit::WorkList;
+using namespace DocKit;
 
 const QString kPrefix = QStringLiteral("odo");
 const QString kRows = QStringLiteral("x");
@@ -197,6 +191,19 @@ QStringList Marks(int tab)
     if ((tab >= 3 && tab <= 7) || tab == 12)
         return QStringList{QStringLiteral("items")} + spacers;
     return {};
+}
+
+void Register()
+{
+    DocumentShell::RegisterClass({.name = QStringLiteral("CHtmlOchronaDanychOsobowych"),
+                                  .prefix = kPrefix,
+                                  .caption = QStringLiteral("Ochrona danych osobowych"),
+                                  .tabs = 12,
+                                  .savedCopyTabs = {1, 2, 8, 9, 10, 11},
+                                  .fileSigTabs = {12},
+                                  .sharedTemplates = {{4, 3}, {5, 3}, {6, 3}},
+                                  .prepare = &PrepareTab,
+                                  .marks = &Marks});
 }
 
 } // namespace DataProtection

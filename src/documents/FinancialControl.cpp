@@ -1,16 +1,13 @@
 #include "FinancialControl.h"
 
+#include "DocumentClasses.h"
 #include "TextUtils.h"
 
 namespace FinancialControl {
 
 namespace {
 
-using DocKit::Cell;
-using DocKit::CellName;
-using DocKit::DateCell;
-using DocKit::EntryCell;
-using DocKit::WorkList;
+using namespace DocKit;
 
 const QString kPrefix = QStringLiteral("kf");
 const QString kRows = QStringLiteral("x");
@@ -149,6 +146,17 @@ QStringList Marks(int tab)
     if (tab == 3 || tab == 5 || tab == 6)
         return {QStringLiteral("items")};
     return {};
+}
+
+void Register()
+{
+    DocumentShell::RegisterClass({.name = QStringLiteral("CHtmlDocKontrolaFinansowa"),
+                                  .prefix = kPrefix,
+                                  .caption = QStringLiteral("Kontrola finansowa"),
+                                  .tabs = 7,
+                                  .savedCopyTabs = {1, 2, 4, 7},
+                                  .prepare = &PrepareTab,
+                                  .marks = &Marks});
 }
 
 } // namespace FinancialControl

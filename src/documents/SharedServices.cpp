@@ -1,16 +1,12 @@
 #include "SharedServices.h"
 
+#include "DocumentClasses.h"
+
 namespace SharedServices {
 
 namespace {
 
-using DocKit::AreaCell;
-using DocKit::Cell;
-using DocKit::CellName;
-using DocKit::DateCell;
-using DocKit::EntryCell;
-using DocKit::TextCell;
-using DocKit::WorkList;
+using namespace DocKit;
 
 const QString kPrefix = QStringLiteral("cuw");
 const QString kRows = QStringLiteral("x");
@@ -296,6 +292,17 @@ QStringList Marks(int tab)
         marks << QStringLiteral("items");
     marks << QStringLiteral("spacer") << QStringLiteral("spacer_small");
     return marks;
+}
+
+void Register()
+{
+    DocumentShell::RegisterClass({.name = QStringLiteral("CHtmlCentrumUslugWspolnych"),
+                                  .prefix = kPrefix,
+                                  .caption = QStringLiteral("CENTRUM USŁUG WSPÓLNYCH"),
+                                  .tabs = 9,
+                                  .savedCopyTabs = {1},
+                                  .prepare = &PrepareTab,
+                                  .marks = &Marks});
 }
 
 } // namespace SharedServices

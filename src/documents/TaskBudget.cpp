@@ -1,5 +1,6 @@
 #include "TaskBudget.h"
 
+#include "DocumentClasses.h"
 #include "HtmlReaders.h"
 
 #include <algorithm>
@@ -159,6 +160,17 @@ QStringList Marks(int tab)
     if (tab < 6 || tab > 10)
         return {};
     return {QStringLiteral("items")};
+}
+
+void Register()
+{
+    DocumentShell::RegisterClass({.name = QStringLiteral("CHtmlDocBudzetZadaniowy"),
+                                  .prefix = kPrefix,
+                                  .caption = QStringLiteral("Budżet zadaniowy"),
+                                  .tabs = 10,
+                                  .savedCopyTabs = {1, 2, 3, 4, 5},
+                                  .prepare = &PrepareTab,
+                                  .marks = &Marks});
 }
 
 } // namespace TaskBudget
