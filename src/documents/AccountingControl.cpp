@@ -1,6 +1,6 @@
 #include "AccountingControl.h"
 
-#include "DocumentShell.h"
+#include "DocumentClasses.h"
 
 namespace AccountingControl {
 
@@ -9,6 +9,7 @@ namespace {
 using DocKit::WorkList;
 
 const QString kPrefix = QStringLiteral("kk");
+const QString kField = QStringLiteral("class='edit'");
 
 // The checklist a report tab is built from; 0 for the other tabs.
 int checklistOf(const QString& tab)
@@ -38,24 +39,19 @@ QString firstNonEmpty(const QString& own, const QString& fallback) { return own.
 QString reportRow(const WorkList& list, const QString& p, const QString& q, int r, int shown, bool hidden,
                   bool withX8)
 {
-    const QString n = QString::number(r);
     const QString answer = list.entry(q, r, 3);
     QString row = DocKit::RowStart(hidden);
     row += DocKit::NumberCell(shown);
     row += QStringLiteral("<td class=''>") + DocKit::TextCell(list.entry(p, r, 2)) + QStringLiteral("</td>\n");
-    row += DocKit::Cell(DocKit::Radio(QStringLiteral("x3_") + n, QStringLiteral("0"), answer == QLatin1String("0")));
-    row += DocKit::Cell(DocKit::Radio(QStringLiteral("x3_") + n, QStringLiteral("1"), answer == QLatin1String("1")));
-    row += DocKit::Cell(DocKit::DateField(QStringLiteral("x5_") + n, list.entry(q, r, 5)));
+    row += DocKit::Cell(DocKit::Radio(DocKit::CellName(3, r), QStringLiteral("0"), answer == QLatin1String("0")));
+    row += DocKit::Cell(DocKit::Radio(DocKit::CellName(3, r), QStringLiteral("1"), answer == QLatin1String("1")));
+    row += DocKit::DateCell(list, q, r, 5);
     // Escaped whole: an apostrophe or a quote must not end the attribute.
-    row += DocKit::Cell(DocKit::Input(QStringLiteral("x6_") + n,
-                                      firstNonEmpty(list.entry(q, r, 6), list.entry(p, r, 6)),
-                                      QStringLiteral("class='edit'")));
-    const QString area = DocKit::TextArea(QStringLiteral("x7_") + n, list.entry(q, r, 7));
+    row += DocKit::InputCell(6, r, firstNonEmpty(list.entry(q, r, 6), list.entry(p, r, 6)), kField);
+    const QString area = DocKit::TextArea(DocKit::CellName(7, r), list.entry(q, r, 7));
     if (withX8) {
         row += QStringLiteral("<td class=''>") + area + QStringLiteral("</td>\n");
-        row += DocKit::Cell(DocKit::Input(QStringLiteral("x8_") + n,
-                                          firstNonEmpty(list.entry(q, r, 8), list.entry(p, r, 7)),
-                                          QStringLiteral("class='edit'")));
+        row += DocKit::InputCell(8, r, firstNonEmpty(list.entry(q, r, 8), list.entry(p, r, 7)), kField);
     } else {
         row += DocKit::Cell(area);
     }
@@ -115,9 +111,15 @@ QStringList Marks(int tab)
     return marks;
 }
 
-} // namespace AccountingControl
-
-void ShowKontrolaKsiegowa(QWidget* owner, const QString& tab, int idPst)
+void Register()
 {
-    DocumentShell::OpenGeneratedDocument(QStringLiteral("CHtmlDocKontrolaKsiegowa"), owner, tab, idPst, 0);
+    DocumentShell::RegisterClass({.name = QStringLiteral("CHtmlDocKontrolaKsiegowa"),
+                                  .prefix = kPrefix,
+                                  .caption = QStringLiteral("Kontrola księgowa"),
+                                  .tabs = 9,
+                                  .savedCopyTabs = {1, 3, 4, 6, 8},
+                                  .prepare = &PrepareTab,
+                                  .marks = &Marks});
 }
+
+} // namespace AccountingControl

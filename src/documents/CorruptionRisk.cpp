@@ -1,44 +1,28 @@
 #include "CorruptionRisk.h"
 
+#include "DocumentClasses.h"
+
 #include <algorithm>
 
 namespace CorruptionRisk {
 
 namespace {
 
-using DocKit::Cell;
-using DocKit::TextCell;
-using DocKit::WorkList;
+using namespace DocKit;
 
 const QString kPrefix = QStringLiteral("zrk");
 const QString kTasks = QStringLiteral("table1_namex"); // tab 1's table
 const QString kRows = QStringLiteral("x");             // tables of tabs 2-4
 
-QString name(int column, int row)
-{
-    return QStringLiteral("x%1_%2").arg(column).arg(row);
-}
-
-QString textCell(const WorkList& list, const QString& tab, int row, int column)
-{
-    return Cell(TextCell(list.entry(tab, row, column)));
-}
-
-QString areaCell(const WorkList& list, const QString& tab, int row, int column, const QString& width)
-{
-    return Cell(DocKit::TextArea(name(column, row), list.entry(tab, row, column), width));
-}
-
 // The scores call x7change on every key so that the page shows the level.
-QString inputCell(const WorkList& list, const QString& tab, int row, int column, bool withId, bool keyUp)
+QString fieldCell(const WorkList& list, const QString& tab, int row, int column, bool withId, bool keyUp)
 {
-    const QString n = name(column, row);
     QString extra = QStringLiteral("style='width: 99%' class='edit'");
     if (withId)
-        extra += QStringLiteral(" id='%1'").arg(n);
+        extra += QStringLiteral(" id='%1'").arg(CellName(column, row));
     if (keyUp)
         extra += QStringLiteral(" onkeyup='x7change(this);'");
-    return Cell(DocKit::Input(n, list.entry(tab, row, column), extra));
+    return DocKit::InputCell(list, tab, row, column, extra);
 }
 
 // The level of tab 3: the sum of the two whole-number scores of tab 2.
@@ -54,18 +38,18 @@ QString riskRow(const WorkList& list, int r)
     const QString t1 = QStringLiteral("1"), t2 = QStringLiteral("2");
     QString row = DocKit::RowStart();
     row += DocKit::NumberCell(r);
-    row += textCell(list, t1, r, 1);
-    row += textCell(list, t1, r, 2);
-    row += Cell(DocKit::TextArea(name(3, r), list.entry(t2, r, 3), QStringLiteral("85%"))
+    row += EntryCell(list, t1, r, 1);
+    row += EntryCell(list, t1, r, 2);
+    row += Cell(DocKit::TextArea(CellName(3, r), list.entry(t2, r, 3), QStringLiteral("85%"))
                 + QStringLiteral("<input type='submit' name='_RYZYKAKORUPCJIOPIS_x3_%1' class='cal' value='&#9660;'>")
                       .arg(r));
-    row += inputCell(list, t2, r, 4, true, true);
-    row += inputCell(list, t2, r, 5, true, true);
+    row += fieldCell(list, t2, r, 4, true, true);
+    row += fieldCell(list, t2, r, 5, true, true);
     row += QStringLiteral("<td class='textcenter' id='x6_%1'></td>\n").arg(r);
-    row += areaCell(list, t2, r, 7, QStringLiteral("98%"));
-    row += areaCell(list, t2, r, 8, QStringLiteral("98%"));
-    row += inputCell(list, t2, r, 9, false, false);
-    row += inputCell(list, t2, r, 10, false, false);
+    row += AreaCell(list, t2, r, 7);
+    row += AreaCell(list, t2, r, 8);
+    row += fieldCell(list, t2, r, 9, false, false);
+    row += fieldCell(list, t2, r, 10, false, false);
     row += DocKit::RowEnd();
     row += QStringLiteral("<script>x7change(document.getElementById('x5_%1'));</script>\n").arg(r);
     return row;
@@ -76,14 +60,14 @@ QString annualRow(const WorkList& list, int r)
     const QString t1 = QStringLiteral("1"), t2 = QStringLiteral("2"), t3 = QStringLiteral("3");
     QString row = DocKit::RowStart();
     row += DocKit::NumberCell(r);
-    row += textCell(list, t1, r, 1);
-    row += textCell(list, t1, r, 2);
-    row += textCell(list, t2, r, 3);
+    row += EntryCell(list, t1, r, 1);
+    row += EntryCell(list, t1, r, 2);
+    row += EntryCell(list, t2, r, 3);
     row += levelCell(list, r);
-    row += inputCell(list, t3, r, 5, true, false);
-    row += areaCell(list, t3, r, 6, QStringLiteral("99%"));
-    row += inputCell(list, t3, r, 7, true, false);
-    row += textCell(list, t2, r, 10);
+    row += fieldCell(list, t3, r, 5, true, false);
+    row += AreaCell(list, t3, r, 6, QStringLiteral("99%"));
+    row += fieldCell(list, t3, r, 7, true, false);
+    row += EntryCell(list, t2, r, 10);
     row += DocKit::RowEnd();
     return row;
 }
@@ -93,15 +77,15 @@ QString periodicRow(const WorkList& list, int r)
     const QString t1 = QStringLiteral("1"), t2 = QStringLiteral("2"), t4 = QStringLiteral("4");
     QString row = DocKit::RowStart();
     row += DocKit::NumberCell(r);
-    row += textCell(list, t1, r, 1);
-    row += textCell(list, t1, r, 2);
-    row += textCell(list, t2, r, 3);
-    row += textCell(list, t2, r, 8);
-    row += textCell(list, t2, r, 9);
+    row += EntryCell(list, t1, r, 1);
+    row += EntryCell(list, t1, r, 2);
+    row += EntryCell(list, t2, r, 3);
+    row += EntryCell(list, t2, r, 8);
+    row += EntryCell(list, t2, r, 9);
     for (int column = 6; column <= 9; ++column)
-        row += areaCell(list, t4, r, column, QStringLiteral("99%"));
-    row += inputCell(list, t4, r, 10, true, false);
-    row += textCell(list, t2, r, 10);
+        row += AreaCell(list, t4, r, column, QStringLiteral("99%"));
+    row += fieldCell(list, t4, r, 10, true, false);
+    row += EntryCell(list, t2, r, 10);
     row += DocKit::RowEnd();
     return row;
 }
@@ -161,6 +145,19 @@ QStringList Marks(int tab)
         marks << QStringLiteral("okres_miesieczny") << QStringLiteral("okres_kwartalny");
     marks << QStringLiteral("items") << QStringLiteral("spacer") << QStringLiteral("spacer_small");
     return marks;
+}
+
+QString Caption() { return QStringLiteral("Zarządzanie ryzykiem korupcji i nadużyć"); }
+
+void Register()
+{
+    DocumentShell::RegisterClass({.name = QStringLiteral("CHtmlDocZarzadzanieRyzykiemKorupcji"),
+                                  .prefix = kPrefix,
+                                  .caption = Caption(),
+                                  .tabs = 4,
+                                  .savedCopyTabs = {1},
+                                  .prepare = &PrepareTab,
+                                  .marks = &Marks});
 }
 
 } // namespace CorruptionRisk

@@ -8,5 +8,9 @@ namespace CorruptionRisk {
 DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig);
 // The marks PrepareTab may set on a tab.
 QStringList Marks(int tab);
+// Describes the class to the shell (DocumentClasses.h); called at start.
+void Register();
+// The window's title of both corruption documents.
+QString Caption();
 
 } // namespace CorruptionRisk

@@ -1,5 +1,7 @@
 #include "CorruptionSurveys.h"
 
+#include "CorruptionRisk.h"
+#include "DocumentClasses.h"
 #include "HtmlReaders.h"
 #include "SavedDocuments.h"
 #include "TextUtils.h"
@@ -61,7 +63,7 @@ DocKit::Prepared QuestionList(DocKit::Sources& sources)
         return Unreadable(sources);
     QString rows;
     for (int r = 1; r <= n; ++r) {
-        const QString x = QStringLiteral("x1_") + num(r);
+        const QString x = DocKit::CellName(1, r);
         rows += QStringLiteral("<tr id='table1_tr_") + num(r) + QStringLiteral("'>\n") + DocKit::NumberCell(r)
             + QStringLiteral("<td><textarea name='") + x + QStringLiteral("' def='") + x
             + QStringLiteral("' rows=4 class='edit' style='width: 91%;'>") + HtmlTemplate::TextAreaText(Question(list, r))
@@ -95,7 +97,7 @@ DocKit::Prepared Survey(DocKit::Sources& sources, const QString& tab, int fileSi
     QString rows;
     for (int r = 1; r <= n; ++r) {
         const QString a = list.entry(tab, r, 2);
-        const QString x2 = QStringLiteral("x2_") + num(r);
+        const QString x2 = DocKit::CellName(2, r);
         rows += QStringLiteral("<tr>\n") + DocKit::NumberCell(r) + QStringLiteral("<td class=''>")
             + DocKit::TextCell(Question(list, r)) + QStringLiteral("</td>\n");
         for (int v = 0; v < 3; ++v) {
@@ -105,7 +107,7 @@ DocKit::Prepared Survey(DocKit::Sources& sources, const QString& tab, int fileSi
             rows += QStringLiteral("<td class='textcenter'>") + DocKit::Radio(x2, num(v), checked)
                 + QStringLiteral("</td>\n");
         }
-        rows += QStringLiteral("<td class=''>") + CommentArea(QStringLiteral("x5_") + num(r), list.entry(tab, r, 5))
+        rows += QStringLiteral("<td class=''>") + CommentArea(DocKit::CellName(5, r), list.entry(tab, r, 5))
             + QStringLiteral("</td>\n</tr>\n");
     }
     p.marks.SetMark(QStringLiteral("items"), rows);
@@ -153,7 +155,7 @@ DocKit::Prepared Summary(DocKit::Sources& sources, const QString& tab)
             totals[v] += counts[r - 1][v];
             rows += QStringLiteral("<td class='textcenter'>") + num(counts[r - 1][v]) + QStringLiteral("</td>\n");
         }
-        rows += QStringLiteral("<td class=''>") + CommentArea(QStringLiteral("x5_") + num(r), list.entry(tab, r, 5))
+        rows += QStringLiteral("<td class=''>") + CommentArea(DocKit::CellName(5, r), list.entry(tab, r, 5))
             + QStringLiteral("</td>\n</tr>\n");
     }
     p.marks.SetMark(QStringLiteral("items"), rows);
@@ -294,7 +296,7 @@ DocKit::Prepared PerCell(DocKit::Sources& sources, const QString& tab)
             DocKit::WorkList form;
             sources.form(path, form);
             for (int r = 1; r <= n; ++r) {
-                const QString a = form.value(QStringLiteral("x2_") + num(r));
+                const QString a = form.value(DocKit::CellName(2, r));
                 for (int v = 0; v < 3; ++v)
                     if (a == num(v))
                         ++perQuestion[r - 1][v];
@@ -311,7 +313,7 @@ DocKit::Prepared PerCell(DocKit::Sources& sources, const QString& tab)
             }
             Cell& cell = cells[it.value()];
             for (int r = 1; r <= n; ++r) {
-                const QString a = form.value(QStringLiteral("x2_") + num(r));
+                const QString a = form.value(DocKit::CellName(2, r));
                 if (!a.isEmpty())
                     ++answered[role];
                 for (int v = 0; v < 3; ++v)
@@ -440,6 +442,18 @@ QStringList Marks(int tab)
     default:
         return {};
     }
+}
+
+void Register()
+{
+    DocumentShell::RegisterClass({.name = QStringLiteral("CHtmlDocAnkietyKorupcji"),
+                                  .prefix = kPrefix,
+                                  .caption = CorruptionRisk::Caption(),
+                                  .tabs = 7,
+                                  .savedCopyTabs = {1},
+                                  .fileSigTabs = {2, 4},
+                                  .prepare = &PrepareTab,
+                                  .marks = &Marks});
 }
 
 } // namespace CorruptionSurveys

@@ -9,6 +9,8 @@ namespace CorruptionSurveys {
 DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig);
 // The marks PrepareTab may set on a tab.
 QStringList Marks(int tab);
+// Describes the class to the shell (DocumentClasses.h); called at start.
+void Register();
 
 // The six default questions as entries "1_<n>_1" of tab 1's rows; gives 6.
 int FillCorruptionSurveyQuestions(DocKit::WorkList& out);

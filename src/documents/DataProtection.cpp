@@ -1,5 +1,6 @@
 #include "DataProtection.h"
 
+#include "DocumentClasses.h"
 #include "HtmlReaders.h"
 #include "TextUtils.h"
 
@@ -8,39 +9,17 @@ namespace DataProtection {
 
 namespace {
 
-using DocKit::Cell;
-using DocKit::TextCell;
-using DocKit::WorkList;
+using namespace DocKit;
 
 const QString kPrefix = QStringLiteral("odo");
 const QString kRows = QStringLiteral("x");
 const QString kRisks = QStringLiteral("2");     // the risk questionnaire
 const QString kResources = QStringLiteral("9"); // the resources the reports follow
 
+// The one-line fields of the rows fill their cell.
+const QString kField = QStringLiteral("style='WIDTH: 99%' class='edit'");
+
 QString num(int n) { return QString::number(n); }
-
-QString name(int column, int row) { return QStringLiteral("x%1_%2").arg(column).arg(row); }
-
-QString textCell(const WorkList& list, const QString& tab, int row, int column)
-{
-    return Cell(TextCell(list.entry(tab, row, column)));
-}
-
-QString inputCell(const WorkList& list, const QString& tab, int row, int column)
-{
-    return Cell(DocKit::Input(name(column, row), list.entry(tab, row, column),
-                              QStringLiteral("style='WIDTH: 99%' class='edit'")));
-}
-
-QString areaCell(const WorkList& list, const QString& tab, int row, int column)
-{
-    return Cell(DocKit::TextArea(name(column, row), list.entry(tab, row, column)));
-}
-
-QString dateCell(const WorkList& list, const QString& tab, int row, int column)
-{
-    return Cell(DocKit::DateField(name(column, row), list.entry(tab, row, column)));
-}
 
 // The risk's level: both scores as decimals (either separator), their
 // product only for exactly "iloczyn", any other method sums.
@@ -63,16 +42,16 @@ QString quarterRow(const WorkList& list, const QString& tab, int r)
     const int quarter = tab.toInt();
     QString row = DocKit::RowStart();
     row += DocKit::NumberCell(r);
-    row += textCell(list, kRisks, r, 2);
+    row += EntryCell(list, kRisks, r, 2);
     row += methodCell(list, r);
-    row += quarter == 3 ? inputCell(list, tab, r, 4) : textCell(list, num(quarter - 1), r, 5);
-    row += inputCell(list, tab, r, 5);
-    row += textCell(list, kRisks, r, 6);
-    row += areaCell(list, tab, r, 7);
-    row += dateCell(list, tab, r, 8);
-    row += inputCell(list, tab, r, 9);
-    row += textCell(list, kRisks, r, 9);
-    row += areaCell(list, tab, r, 11);
+    row += quarter == 3 ? InputCell(list, tab, r, 4, kField) : EntryCell(list, num(quarter - 1), r, 5);
+    row += InputCell(list, tab, r, 5, kField);
+    row += EntryCell(list, kRisks, r, 6);
+    row += AreaCell(list, tab, r, 7);
+    row += DateCell(list, tab, r, 8);
+    row += InputCell(list, tab, r, 9, kField);
+    row += EntryCell(list, kRisks, r, 9);
+    row += AreaCell(list, tab, r, 11);
     row += DocKit::RowEnd();
     return row;
 }
@@ -81,15 +60,15 @@ QString annualRow(const WorkList& list, const QString& tab, int r)
 {
     QString row = DocKit::RowStart();
     row += DocKit::NumberCell(r);
-    row += textCell(list, kRisks, r, 2);
+    row += EntryCell(list, kRisks, r, 2);
     row += methodCell(list, r);
-    row += inputCell(list, tab, r, 4);
-    row += textCell(list, kRisks, r, 6);
-    row += textCell(list, kRisks, r, 9);
-    row += areaCell(list, tab, r, 7);
-    row += dateCell(list, tab, r, 8);
-    row += inputCell(list, tab, r, 9);
-    row += areaCell(list, tab, r, 10);
+    row += InputCell(list, tab, r, 4, kField);
+    row += EntryCell(list, kRisks, r, 6);
+    row += EntryCell(list, kRisks, r, 9);
+    row += AreaCell(list, tab, r, 7);
+    row += DateCell(list, tab, r, 8);
+    row += InputCell(list, tab, r, 9, kField);
+    row += AreaCell(list, tab, r, 10);
     row += DocKit::RowEnd();
     return row;
 }
@@ -99,7 +78,7 @@ QString annualRow(const WorkList& list, const QString& tab, int r)
 QString reportRow(const WorkList& list, int r, int shown, bool hidden)
 {
     const QString own = QStringLiteral("12");
-    const QString x6 = name(6, r);
+    const QString x6 = CellName(6, r);
     QString planned = list.entry(own, r, 10);
     if (planned.isEmpty())
         planned = list.entry(kResources, r, 7);
@@ -107,23 +86,23 @@ QString reportRow(const WorkList& list, int r, int shown, bool hidden)
 
     QString row = DocKit::RowStart(hidden);
     row += DocKit::NumberCell(shown);
-    row += textCell(list, kResources, r, 2);
-    row += Cell(DocKit::Radio(name(3, r), QStringLiteral("0"), answer == QLatin1String("0")));
-    row += Cell(DocKit::Radio(name(3, r), QStringLiteral("1"), answer == QLatin1String("1")));
-    row += QStringLiteral("<td class='textcenter' id='%1'>").arg(name(5, r)) + TextCell(list.entry(kResources, r, 5))
+    row += EntryCell(list, kResources, r, 2);
+    row += Cell(DocKit::Radio(CellName(3, r), QStringLiteral("0"), answer == QLatin1String("0")));
+    row += Cell(DocKit::Radio(CellName(3, r), QStringLiteral("1"), answer == QLatin1String("1")));
+    row += QStringLiteral("<td class='textcenter' id='%1'>").arg(CellName(5, r)) + TextCell(list.entry(kResources, r, 5))
         + QStringLiteral("</td>\n");
     row += Cell(QStringLiteral("<input type='text' id='") + x6 + QStringLiteral("' name='") + x6
                 + QStringLiteral("' value=\"") + DocKit::LineValue(list.entry(own, r, 6)) + QStringLiteral("\" def='") + x6
                 + QStringLiteral("' size=8 class='edit' onChange='x7change(this);'><input type='submit' name='_date_")
                 + x6 + QStringLiteral("' class='cal' value='&#9660;'>"));
-    row += QStringLiteral("<td class='textcenter' id='%1'></td>\n").arg(name(7, r));
-    row += dateCell(list, own, r, 8);
-    row += textCell(list, kResources, r, 6);
+    row += QStringLiteral("<td class='textcenter' id='%1'></td>\n").arg(CellName(7, r));
+    row += DateCell(list, own, r, 8);
+    row += EntryCell(list, kResources, r, 6);
     // No def: the planned way is not a field the window fills. It starts
     // from tab 9's text box, whose lines it keeps apart.
-    row += Cell(QStringLiteral("<input style='WIDTH: 99%' class='edit' name=") + name(10, r) + QStringLiteral(" value=\"")
+    row += Cell(QStringLiteral("<input style='WIDTH: 99%' class='edit' name=") + CellName(10, r) + QStringLiteral(" value=\"")
                 + DocKit::LineValue(planned) + QStringLiteral("\">"));
-    row += areaCell(list, own, r, 11);
+    row += AreaCell(list, own, r, 11);
     row += DocKit::RowEnd();
     return row;
 }
@@ -212,6 +191,19 @@ QStringList Marks(int tab)
     if ((tab >= 3 && tab <= 7) || tab == 12)
         return QStringList{QStringLiteral("items")} + spacers;
     return {};
+}
+
+void Register()
+{
+    DocumentShell::RegisterClass({.name = QStringLiteral("CHtmlOchronaDanychOsobowych"),
+                                  .prefix = kPrefix,
+                                  .caption = QStringLiteral("Ochrona danych osobowych"),
+                                  .tabs = 12,
+                                  .savedCopyTabs = {1, 2, 8, 9, 10, 11},
+                                  .fileSigTabs = {12},
+                                  .sharedTemplates = {{4, 3}, {5, 3}, {6, 3}},
+                                  .prepare = &PrepareTab,
+                                  .marks = &Marks});
 }
 
 } // namespace DataProtection

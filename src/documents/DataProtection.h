@@ -9,5 +9,7 @@ namespace DataProtection {
 DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig);
 // The marks PrepareTab may set on a tab.
 QStringList Marks(int tab);
+// Describes the class to the shell (DocumentClasses.h); called at start.
+void Register();
 
 } // namespace DataProtection

@@ -202,6 +202,35 @@ QString Radio(const QString& name, const QString& value, bool checked)
         + (checked ? QStringLiteral("' CHECKED>") : QStringLiteral("'>"));
 }
 
+// --- the cells of generated rows ---------------------------------------------------
+
+QString CellName(int column, int row) { return QStringLiteral("x%1_%2").arg(column).arg(row); }
+
+QString EntryCell(const WorkList& list, const QString& tab, int row, int column)
+{
+    return Cell(TextCell(list.entry(tab, row, column)));
+}
+
+QString InputCell(const WorkList& list, const QString& tab, int row, int column, const QString& extra)
+{
+    return InputCell(column, row, list.entry(tab, row, column), extra);
+}
+
+QString InputCell(int column, int row, const QString& value, const QString& extra)
+{
+    return Cell(Input(CellName(column, row), value, extra));
+}
+
+QString AreaCell(const WorkList& list, const QString& tab, int row, int column, const QString& width)
+{
+    return Cell(TextArea(CellName(column, row), list.entry(tab, row, column), width));
+}
+
+QString DateCell(const WorkList& list, const QString& tab, int row, int column)
+{
+    return Cell(DateField(CellName(column, row), list.entry(tab, row, column)));
+}
+
 // --- numbers -------------------------------------------------------------------------
 
 int WholeValue(const QString& text)

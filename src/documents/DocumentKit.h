@@ -102,6 +102,22 @@ QString DateField(const QString& name, const QString& value);
 // <input type='radio' name='n' value='v' [CHECKED]>, no def.
 QString Radio(const QString& name, const QString& value, bool checked);
 
+// --- the cells of generated rows ------------------------------------------------
+// A generated row names the control of its column c "x" + c + "_" + row;
+// as a rule the control shows the entry tab:row:c of the working list.
+QString CellName(int column, int row);
+// The entry as the cell's text (Cell of TextCell).
+QString EntryCell(const WorkList& list, const QString& tab, int row, int column);
+// The entry in a one-line field (Input) of the cell; extra as Input's.
+QString InputCell(const WorkList& list, const QString& tab, int row, int column, const QString& extra);
+// A value other than the entry in the same field.
+QString InputCell(int column, int row, const QString& value, const QString& extra);
+// The entry in the frame's text area (TextArea) of the cell.
+QString AreaCell(const WorkList& list, const QString& tab, int row, int column,
+                 const QString& width = QStringLiteral("98%"));
+// The entry in the frame's date field (DateField) of the cell.
+QString DateCell(const WorkList& list, const QString& tab, int row, int column);
+
 // --- numbers in saved copies -------------------------------------------------
 // A whole number as typed, else 0 ("2.5", "x" and "" give 0).
 int WholeValue(const QString& text);

@@ -1,15 +1,6 @@
 #include "DocumentShell.h"
 
-#include "AccountingControl.h"
-#include "CorruptionRisk.h"
-#include "CorruptionSurveys.h"
-#include "DataProtection.h"
 #include "DocumentKit.h"
-#include "FinancialControl.h"
-#include "Inventory.h"
-#include "PageRegistry.h"
-#include "SharedServices.h"
-#include "TaskBudget.h"
 #include "Uapphelper.h"
 #include "ui/Ui.h"
 
@@ -21,40 +12,6 @@
 namespace DocumentShell {
 
 namespace {
-
-QList<int> range(int from, int to)
-{
-    QList<int> r;
-    for (int t = from; t <= to; ++t)
-        r.append(t);
-    return r;
-}
-
-const QString kCorruptionCaption = QStringLiteral("Zarządzanie ryzykiem korupcji i nadużyć");
-
-QList<DocumentClass> makeClasses()
-{
-    QList<DocumentClass> c;
-    c.append({QStringLiteral("CHtmlDocZarzadzanieRyzykiemKorupcji"), QStringLiteral("zrk"), kCorruptionCaption, 4,
-              {1}, {}, {}, &CorruptionRisk::PrepareTab, &CorruptionRisk::Marks});
-    c.append({QStringLiteral("CHtmlDocAnkietyKorupcji"), QStringLiteral("ak"), kCorruptionCaption, 7, {1}, {2, 4},
-              {}, &CorruptionSurveys::PrepareTab, &CorruptionSurveys::Marks});
-    c.append({QStringLiteral("CHtmlOchronaDanychOsobowych"), QStringLiteral("odo"),
-              QStringLiteral("Ochrona danych osobowych"), 12, {1, 2, 8, 9, 10, 11}, {12}, {{4, 3}, {5, 3}, {6, 3}},
-              &DataProtection::PrepareTab, &DataProtection::Marks});
-    c.append({QStringLiteral("CHtmlDocBudzetZadaniowy"), QStringLiteral("bz"), QStringLiteral("Budżet zadaniowy"), 10,
-              range(1, 5), {}, {}, &TaskBudget::PrepareTab, &TaskBudget::Marks});
-    c.append({QStringLiteral("CHtmlCentrumUslugWspolnych"), QStringLiteral("cuw"),
-              QStringLiteral("CENTRUM USŁUG WSPÓLNYCH"), 9, {1}, {}, {}, &SharedServices::PrepareTab,
-              &SharedServices::Marks});
-    c.append({QStringLiteral("CHtmlDocKontrolaFinansowa"), QStringLiteral("kf"), QStringLiteral("Kontrola finansowa"),
-              7, {1, 2, 4, 7}, {}, {}, &FinancialControl::PrepareTab, &FinancialControl::Marks});
-    c.append({QStringLiteral("CHtmlDocKontrolaKsiegowa"), QStringLiteral("kk"), QStringLiteral("Kontrola księgowa"), 9,
-              {1, 3, 4, 6, 8}, {}, {}, &AccountingControl::PrepareTab, &AccountingControl::Marks});
-    c.append({QStringLiteral("CHtmlDocInwentaryzacja"), QStringLiteral("inw"), QStringLiteral("Inwentaryzacja"), 5,
-              {4, 5}, {}, {}, &Inventory::PrepareTab, &Inventory::Marks});
-    return c;
-}
 
 // The tab's number as the table lists it; 0 when the text is no number.
 int tabNumber(const QString& tab)
@@ -75,21 +32,6 @@ bool isFileSigTab(const DocumentClass& c, const QString& tab)
 }
 
 } // namespace
-
-const QList<DocumentClass>& Classes()
-{
-    static const QList<DocumentClass> classes = makeClasses();
-    return classes;
-}
-
-const DocumentClass* Find(const QString& name)
-{
-    for (const DocumentClass& c : Classes()) {
-        if (c.name == name)
-            return &c;
-    }
-    return nullptr;
-}
 
 QString TabFileSuffix(const DocumentClass& c, const QString& tab, int idPst, int fileSig, QString* error)
 {
@@ -266,31 +208,7 @@ void CHtmlDocShell::FillDocumentValues()
     QueueUnitName(IdPst);
 }
 
-// --- registration ----------------------------------------------------------------------
-
-namespace {
-
-QVariant param(const MVar& params, const char* name)
-{
-    const auto it = params.find(QString::fromLatin1(name));
-    return it == params.end() ? QVariant() : it->second;
-}
-
-} // namespace
-
-void RegisterGeneratedDocuments()
-{
-    for (const DocumentShell::DocumentClass& c : DocumentShell::Classes()) {
-        if (!c.prepare)
-            continue; // its documents come with a later version
-        const QString name = c.name;
-        PageRegistry::RegisterDocument(c.name, [name](int idPst, const MVar& params, QWidget* owner) {
-            const QVariant id = param(params, "IdPst");
-            DocumentShell::OpenGeneratedDocument(name, owner, param(params, "TabNo").toString(),
-                                                 id.isValid() ? id.toInt() : idPst, param(params, "FileSig").toInt());
-        });
-    }
-}
+// --- opening ----------------------------------------------------------------------------
 
 void DocumentShell::OpenGeneratedDocument(const QString& className, QWidget* owner, const QString& tab, int idPst,
                                           int fileSig)
@@ -309,4 +227,9 @@ void DocumentShell::OpenGeneratedDocument(const QString& className, QWidget* own
         return;
     doc.LoadTemplate(file);
     ui().exec(doc);
+}
+
+void ShowKontrolaKsiegowa(QWidget* owner, const QString& tab, int idPst)
+{
+    DocumentShell::OpenGeneratedDocument(QStringLiteral("CHtmlDocKontrolaKsiegowa"), owner, tab, idPst, 0);
 }

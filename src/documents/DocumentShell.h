@@ -1,39 +1,16 @@
 #pragma once
+#include "DocumentClasses.h"
 #include "DocumentFiles.h"
-#include "DocumentKit.h"
 #include "SysFormHtmlDoc.h"
 
-#include <QList>
 #include <QString>
-#include <QStringList>
-#include <functional>
 
 // The generated documents: eight classes, each serving one group of tree
-// nodes, told apart by one table. A node names a tab; the class shows some
-// tabs from their saved copy and rebuilds the others from the saved copies
-// of the earlier tabs at every opening.
+// nodes, told apart by the table their generators register
+// (DocumentClasses.h). A node names a tab; the class shows some tabs from
+// their saved copy and rebuilds the others from the saved copies of the
+// earlier tabs at every opening.
 namespace DocumentShell {
-
-using Prepare = std::function<DocKit::Prepared(const QString& folder, const QString& tab, int idPst, int fileSig)>;
-
-struct DocumentClass {
-    QString name;    // "CHtmlDocZarzadzanieRyzykiemKorupcji", as the tree names it
-    QString prefix;  // "zrk"
-    QString caption; // the window's title
-    int tabs = 0;
-    QList<int> savedCopyTabs; // shown from their saved copy once it exists
-    QList<int> fileSigTabs;   // several documents, numbered by FileSig
-    // Tabs loading another tab's template (odo 4-6 load tab 3's).
-    QList<QPair<int, int>> sharedTemplates;
-    // The marks of a tab; none for a class not built yet.
-    Prepare prepare;
-    // The marks a generator may set on a tab, for the template check.
-    std::function<QStringList(int tab)> marks;
-};
-
-// The eight classes.
-const QList<DocumentClass>& Classes();
-const DocumentClass* Find(const QString& name);
 
 // --- files, without a window -------------------------------------------------
 // "<tab>_<idPst>", with "_<fileSig>" on a tab of several documents; empty
@@ -80,6 +57,11 @@ private:
     const DocumentShell::DocumentClass& m_class;
 };
 
-// Registers every class that has a generator with the page registry, under
-// its name; called at start.
+// Opens tab `tab` of the accounting-control document of proceeding idPst,
+// modally, as the tree's nodes of the document do.
+void ShowKontrolaKsiegowa(QWidget* owner, const QString& tab, int idPst);
+
+// Registers the class of every generator and, under its name, the class's
+// documents with the page registry; called at start. It stands beside the
+// list of generators (GeneratedDocuments.cpp), which the shell does not see.
 void RegisterGeneratedDocuments();

@@ -1,40 +1,22 @@
 #include "FinancialControl.h"
 
+#include "DocumentClasses.h"
 #include "TextUtils.h"
 
 namespace FinancialControl {
 
 namespace {
 
-using DocKit::Cell;
-using DocKit::WorkList;
+using namespace DocKit;
 
 const QString kPrefix = QStringLiteral("kf");
 const QString kRows = QStringLiteral("x");
-
-QString name(int column, int row) { return QStringLiteral("x%1_%2").arg(column).arg(row); }
-
-// Values of the user's tables reach the reports as text, never as markup.
-QString valueCell(const QString& value) { return Cell(DocKit::TextCell(value)); }
 
 // "[X]" under "nie" for "0" and under "tak" for "1"; anything else marks neither.
 QString answerPair(const QString& value)
 {
     const QString x = QStringLiteral("[X]");
     return Cell(value == QLatin1String("0") ? x : QString()) + Cell(value == QLatin1String("1") ? x : QString());
-}
-
-QString dateCell(int column, int r, const QString& value) { return Cell(DocKit::DateField(name(column, r), value)); }
-
-QString textFieldCell(int column, int r, const QString& value)
-{
-    return Cell(DocKit::Input(name(column, r), value, QStringLiteral("class='edit'")));
-}
-
-// An amount the user types on this tab: its field is marked when it does not read.
-QString amountFieldCell(int column, int r, const QString& value)
-{
-    return Cell(DocKit::AmountInput(name(column, r), value));
 }
 
 QString blanks(const QString& cell, int times)
@@ -48,41 +30,42 @@ QString blanks(const QString& cell, int times)
 QString processRow(const WorkList& list, int r)
 {
     const QString src = QStringLiteral("2");
-    QString row = DocKit::RowStart() + DocKit::NumberCell(r) + valueCell(list.entry(src, r, 2));
+    QString row = DocKit::RowStart() + DocKit::NumberCell(r) + EntryCell(list, src, r, 2);
     for (int c : {3, 5, 7, 9, 11})
         row += answerPair(list.entry(src, r, c));
-    row += valueCell(list.entry(src, r, 13));
-    row += dateCell(14, r, list.entry(QStringLiteral("3"), r, 14));
-    row += dateCell(15, r, list.entry(QStringLiteral("3"), r, 15));
+    row += EntryCell(list, src, r, 13);
+    row += DateCell(list, QStringLiteral("3"), r, 14);
+    row += DateCell(list, QStringLiteral("3"), r, 15);
     return row + DocKit::RowEnd();
 }
 
 QString functionalityRow(const WorkList& list, int r)
 {
     const QString f = QStringLiteral("4"), own = QStringLiteral("5");
-    QString row = DocKit::RowStart() + DocKit::NumberCell(r) + valueCell(list.entry(f, r, 2));
+    QString row = DocKit::RowStart() + DocKit::NumberCell(r) + EntryCell(list, f, r, 2);
     for (int c : {3, 5, 7})
         row += answerPair(list.entry(f, r, c));
-    row += valueCell(list.entry(f, r, 9));
-    row += dateCell(10, r, list.entry(own, r, 10));
-    row += dateCell(11, r, list.entry(own, r, 11));
+    row += EntryCell(list, f, r, 9);
+    row += DateCell(list, own, r, 10);
+    row += DateCell(list, own, r, 11);
     row += DocKit::AmountCell(list.entry(f, r, 10));
-    row += amountFieldCell(13, r, list.entry(own, r, 13));
+    // The amount typed on this tab: its field is marked when it does not read.
+    row += Cell(DocKit::AmountInput(CellName(13, r), list.entry(own, r, 13)));
     return row + DocKit::RowEnd();
 }
 
 QString adaptationRow(const WorkList& list, int r)
 {
     const QString f = QStringLiteral("4"), second = QStringLiteral("5"), own = QStringLiteral("6");
-    QString row = DocKit::RowStart() + DocKit::NumberCell(r) + valueCell(list.entry(f, r, 2));
+    QString row = DocKit::RowStart() + DocKit::NumberCell(r) + EntryCell(list, f, r, 2);
     for (int c : {5, 7})
         row += answerPair(list.entry(f, r, c));
-    row += valueCell(list.entry(f, r, 9));
-    row += valueCell(list.entry(second, r, 10));
+    row += EntryCell(list, f, r, 9);
+    row += EntryCell(list, second, r, 10);
     row += DocKit::AmountCell(list.entry(f, r, 10));
     row += DocKit::AmountCell(list.entry(second, r, 13));
-    row += dateCell(11, r, list.entry(own, r, 11));
-    row += textFieldCell(12, r, list.entry(own, r, 12));
+    row += DateCell(list, own, r, 11);
+    row += DocKit::InputCell(list, own, r, 12, QStringLiteral("class='edit'"));
     return row + DocKit::RowEnd();
 }
 
@@ -163,6 +146,17 @@ QStringList Marks(int tab)
     if (tab == 3 || tab == 5 || tab == 6)
         return {QStringLiteral("items")};
     return {};
+}
+
+void Register()
+{
+    DocumentShell::RegisterClass({.name = QStringLiteral("CHtmlDocKontrolaFinansowa"),
+                                  .prefix = kPrefix,
+                                  .caption = QStringLiteral("Kontrola finansowa"),
+                                  .tabs = 7,
+                                  .savedCopyTabs = {1, 2, 4, 7},
+                                  .prepare = &PrepareTab,
+                                  .marks = &Marks});
 }
 
 } // namespace FinancialControl

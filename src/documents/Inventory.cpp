@@ -1,5 +1,6 @@
 #include "Inventory.h"
 
+#include "DocumentClasses.h"
 #include "HtmlReaders.h"
 
 #include <QRegularExpression>
@@ -25,20 +26,18 @@ constexpr Link kLinks[] = {
     {11, 3, 3}, {12, 3, 7}, {13, 3, 6}, {14, 3, 9}, {15, 3, 10},
 };
 
-QString name(int column, int row) { return QStringLiteral("x%1_%2").arg(column).arg(row); }
-
 QStringList presetMarks(int tab)
 {
     QStringList out;
     if (tab == 1) {
         for (int r = 6; r <= 15; ++r)
-            out << name(4, r);
+            out << DocKit::CellName(4, r);
     } else if (tab == 2 || tab == 3) {
         // Tab 2 has 13 steps and its remarks in column 13, tab 3 has 10 and 10.
         const int last = tab == 2 ? 13 : 10;
         for (int r = 1; r <= last; ++r) {
             for (int c : {3, 6, 7, 9, last})
-                out << name(c, r);
+                out << DocKit::CellName(c, r);
         }
     }
     return out;
@@ -143,13 +142,13 @@ DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst
     };
     if (t == 1) {
         for (const Link& l : kLinks)
-            link(name(4, l.own), list.entry(QString::number(l.tab), l.linked, 4));
+            link(DocKit::CellName(4, l.own), list.entry(QString::number(l.tab), l.linked, 4));
     } else {
         for (const Link& l : kLinks) {
             if (l.tab != t)
                 continue;
             for (int c : {3, 6, 7})
-                link(name(c, l.linked), list.entry(QStringLiteral("1"), l.own, c));
+                link(DocKit::CellName(c, l.linked), list.entry(QStringLiteral("1"), l.own, c));
         }
     }
     return result;
@@ -163,6 +162,17 @@ QStringList Marks(int tab)
     if (tab >= 1 && tab <= 3)
         return spacers + presetMarks(tab) + QStringList{QStringLiteral("set_items")};
     return {};
+}
+
+void Register()
+{
+    DocumentShell::RegisterClass({.name = QStringLiteral("CHtmlDocInwentaryzacja"),
+                                  .prefix = kPrefix,
+                                  .caption = QStringLiteral("Inwentaryzacja"),
+                                  .tabs = 5,
+                                  .savedCopyTabs = {4, 5},
+                                  .prepare = &PrepareTab,
+                                  .marks = &Marks});
 }
 
 } // namespace Inventory

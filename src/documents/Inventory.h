@@ -7,6 +7,8 @@ namespace Inventory {
 DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig);
 // The marks PrepareTab may set on a tab.
 QStringList Marks(int tab);
+// Describes the class to the shell (DocumentClasses.h); called at start.
+void Register();
 
 // A value as a script string literal: it arrives unchanged whatever it holds
 // (quotes, backslashes, line breaks, "</script>", U+2028/9).

@@ -1,40 +1,28 @@
 #include "SharedServices.h"
 
+#include "DocumentClasses.h"
+
 namespace SharedServices {
 
 namespace {
 
-using DocKit::Cell;
-using DocKit::TextCell;
-using DocKit::WorkList;
+using namespace DocKit;
 
 const QString kPrefix = QStringLiteral("cuw");
 const QString kRows = QStringLiteral("x");
+// The reports' one-line fields.
+const QString kField = QStringLiteral("size=8 class='edit'");
 
 // The questionnaire tabs whose rows the others show.
 const QString t1 = QStringLiteral("1"), t2 = QStringLiteral("2"), t3 = QStringLiteral("3"), t4 = QStringLiteral("4");
 
-QString name(int column, int row) { return QStringLiteral("x%1_%2").arg(column).arg(row); }
-
-QString text(const WorkList& list, const QString& tab, int row, int column)
-{
-    return Cell(TextCell(list.entry(tab, row, column)));
-}
-
-QString area(const QString& tab, const WorkList& list, int row, int column)
-{
-    return Cell(DocKit::TextArea(name(column, row), list.entry(tab, row, column)));
-}
-
-QString input(const QString& n, const QString& value)
-{
-    return Cell(DocKit::Input(n, value, QStringLiteral("size=8 class='edit'")));
-}
-
-QString wideInput(const QString& n, const QString& value)
+// A one-line field across its cell.
+QString wideInput(const WorkList& list, const QString& tab, int row, int column)
 {
     return QStringLiteral("<td class='textcenter' style=''>")
-        + DocKit::Input(n, value, QStringLiteral("style='width: 99%' class='edit'")) + QStringLiteral("</td>\n");
+        + DocKit::Input(CellName(column, row), list.entry(tab, row, column),
+                        QStringLiteral("style='width: 99%' class='edit'"))
+        + QStringLiteral("</td>\n");
 }
 
 QString selected(bool on) { return on ? QStringLiteral("SELECTED") : QString(); }
@@ -60,19 +48,19 @@ QString methodRow(const WorkList& list, int r)
 {
     QString row = DocKit::RowStart();
     row += DocKit::NumberCell(r);
-    row += text(list, t1, r, 2);
-    row += area(t2, list, r, 3);
+    row += EntryCell(list, t1, r, 2);
+    row += AreaCell(list, t2, r, 3);
     row += QStringLiteral("<td class='textcenter' id=x4_%1>").arg(r) + TextCell(list.entry(t1, r, 3))
         + QStringLiteral("</td>\n");
     row += QStringLiteral("<td class='textcenter' id=x5_%1>").arg(r) + TextCell(list.entry(t1, r, 4))
         + QStringLiteral("</td>\n");
     const bool product = list.entry(t2, r, 6) == QLatin1String("iloczyn");
-    row += QStringLiteral("<td class='textcenter'>") + selectOpen(name(6, r), QStringLiteral(" onChange='x7change(this);'"))
+    row += QStringLiteral("<td class='textcenter'>") + selectOpen(CellName(6, r), QStringLiteral(" onChange='x7change(this);'"))
         + option(QStringLiteral("suma"), QStringLiteral("Suma"), false)
         + option(QStringLiteral("iloczyn"), QStringLiteral("Iloczyn"), product)
         + QStringLiteral("</SELECT>:&nbsp;<span id=sum_%1  name=sum_%1>q</span></td>\n").arg(r);
     for (int c : {6, 7, 8})
-        row += text(list, t1, r, c);
+        row += EntryCell(list, t1, r, c);
     row += DocKit::RowEnd();
     row += QStringLiteral("<script>x7change(document.getElementById('x6_%1'));</script>\n").arg(r);
     return row;
@@ -81,21 +69,21 @@ QString methodRow(const WorkList& list, int r)
 QString projectRow(const WorkList& list, int r)
 {
     QString row = DocKit::RowStart();
-    row += wideInput(name(1, r), list.entry(t3, r, 1));
+    row += wideInput(list, t3, r, 1);
     for (int c : {2, 3, 4})
-        row += text(list, t1, r, c);
+        row += EntryCell(list, t1, r, c);
     row += Cell(QString::number(Level(list, r)));
     for (int c : {6, 7})
-        row += text(list, t1, r, c);
-    row += Cell(DocKit::DateField(name(8, r), list.entry(t3, r, 8)));
-    row += wideInput(name(9, r), list.entry(t3, r, 9));
-    row += QStringLiteral("<td class='textcenter'>") + selectOpen(name(10, r))
+        row += EntryCell(list, t1, r, c);
+    row += DateCell(list, t3, r, 8);
+    row += wideInput(list, t3, r, 9);
+    row += QStringLiteral("<td class='textcenter'>") + selectOpen(CellName(10, r))
         + option(QStringLiteral("operacyjne"), QStringLiteral("operacyjne"), false)
         + option(QStringLiteral("strategiczne"), QStringLiteral("strategiczne"),
                  list.entry(t3, r, 10) == QLatin1String("strategiczne"))
         + QStringLiteral("</SELECT></td>\n");
-    row += wideInput(name(11, r), list.entry(t3, r, 11));
-    row += area(t3, list, r, 12);
+    row += wideInput(list, t3, r, 11);
+    row += AreaCell(list, t3, r, 12);
     row += DocKit::RowEnd();
     return row;
 }
@@ -103,18 +91,18 @@ QString projectRow(const WorkList& list, int r)
 QString strategicRow(const WorkList& list, int r, const QString& unit)
 {
     QString row = DocKit::RowStart();
-    row += wideInput(name(1, r), list.entry(t4, r, 1));
-    row += text(list, t1, r, 2);
-    row += text(list, t2, r, 3);
+    row += wideInput(list, t4, r, 1);
+    row += EntryCell(list, t1, r, 2);
+    row += EntryCell(list, t2, r, 3);
     row += Cell(TextCell(unit));
-    row += text(list, t1, r, 3);
-    row += text(list, t1, r, 4);
+    row += EntryCell(list, t1, r, 3);
+    row += EntryCell(list, t1, r, 4);
     row += Cell(QString::number(Level(list, r)));
-    row += text(list, t1, r, 6);
-    row += text(list, t1, r, 7);
+    row += EntryCell(list, t1, r, 6);
+    row += EntryCell(list, t1, r, 7);
     for (int c : {8, 9, 10, 11})
-        row += text(list, t3, r, c);
-    row += area(t4, list, r, 14);
+        row += EntryCell(list, t3, r, c);
+    row += AreaCell(list, t4, r, 14);
     row += DocKit::RowEnd();
     return row;
 }
@@ -125,17 +113,17 @@ QString registerRow(const WorkList& list, int r, const QString& tab, const QStri
     const QString type = operational ? QStringLiteral("operacyjne") : QStringLiteral("strategiczne");
     QString row = DocKit::RowStart(list.entry(t3, r, 10) != type);
     const QString chosen = list.entry(tab, r, 1);
-    row += QStringLiteral("<td class='textcenter' style=''>") + selectOpen(name(1, r));
+    row += QStringLiteral("<td class='textcenter' style=''>") + selectOpen(CellName(1, r));
     for (const QString& k : Categories(operational ? 5 : 6))
         row += option(k, k, chosen == k);
     row += QStringLiteral("</SELECT></td>\n");
-    row += text(list, t1, r, 2);
-    row += text(list, t2, r, 3);
-    row += text(list, t1, r, 7);
+    row += EntryCell(list, t1, r, 2);
+    row += EntryCell(list, t2, r, 3);
+    row += EntryCell(list, t1, r, 7);
     row += Cell(TextCell(unit));
-    row += text(list, t3, r, 9);
-    row += text(list, t3, r, 8);
-    row += Cell(DocKit::DateField(name(8, r), list.entry(tab, r, 8)));
+    row += EntryCell(list, t3, r, 9);
+    row += EntryCell(list, t3, r, 8);
+    row += DateCell(list, tab, r, 8);
     row += DocKit::RowEnd();
     return row;
 }
@@ -175,7 +163,7 @@ QString reportRow(const WorkList& list, int r, int report, const QList<Piece>& p
             row += DocKit::NumberCell(r);
             break;
         case Kind::Text:
-            row += text(list, tab, r, p.column);
+            row += EntryCell(list, tab, r, p.column);
             break;
         case Kind::Level:
             row += Cell(QString::number(Level(list, r)));
@@ -184,19 +172,19 @@ QString reportRow(const WorkList& list, int r, int report, const QList<Piece>& p
             row += Cell(TextCell(unit));
             break;
         case Kind::Input:
-            row += input(name(p.column, r), list.entry(tab, r, p.column));
+            row += DocKit::InputCell(list, tab, r, p.column, kField);
             break;
         case Kind::Date:
-            row += Cell(DocKit::DateField(name(p.column, r), list.entry(tab, r, p.column)));
+            row += DateCell(list, tab, r, p.column);
             break;
         case Kind::Area:
-            row += area(tab, list, r, p.column);
+            row += AreaCell(list, tab, r, p.column);
             break;
         case Kind::Default: {
             QString v = list.entry(tab, r, p.column);
             if (v.isEmpty())
                 v = list.entry(t3, r, 9);
-            row += input(name(p.column, r), v);
+            row += DocKit::InputCell(p.column, r, v, kField);
             break;
         }
         }
@@ -309,6 +297,17 @@ QStringList Marks(int tab)
         marks << QStringLiteral("items");
     marks << QStringLiteral("spacer") << QStringLiteral("spacer_small");
     return marks;
+}
+
+void Register()
+{
+    DocumentShell::RegisterClass({.name = QStringLiteral("CHtmlCentrumUslugWspolnych"),
+                                  .prefix = kPrefix,
+                                  .caption = QStringLiteral("CENTRUM USŁUG WSPÓLNYCH"),
+                                  .tabs = 9,
+                                  .savedCopyTabs = {1},
+                                  .prepare = &PrepareTab,
+                                  .marks = &Marks});
 }
 
 } // namespace SharedServices

@@ -7,6 +7,8 @@ namespace SharedServices {
 DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig);
 // The marks PrepareTab may set on a tab.
 QStringList Marks(int tab);
+// Describes the class to the shell (DocumentClasses.h); called at start.
+void Register();
 
 // The risk level of row r: the two whole-number scores of tab 1 added, or
 // multiplied when tab 2 chose "iloczyn".

@@ -1,5 +1,6 @@
 #include "TaskBudget.h"
 
+#include "DocumentClasses.h"
 #include "HtmlReaders.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ TabSpec specOf(int tab)
 QString cellOf(const CellSpec& s, int position, int r, const WorkList& list)
 {
     const QString value = s.tab ? list.entry(QString::number(s.tab), r, s.column) : QString();
-    const QString name = QStringLiteral("x%1_%2").arg(position).arg(r);
+    const QString name = DocKit::CellName(position, r);
     switch (s.kind) {
     case CellSpec::Number:
         return DocKit::NumberCell(r);
@@ -159,6 +160,17 @@ QStringList Marks(int tab)
     if (tab < 6 || tab > 10)
         return {};
     return {QStringLiteral("items")};
+}
+
+void Register()
+{
+    DocumentShell::RegisterClass({.name = QStringLiteral("CHtmlDocBudzetZadaniowy"),
+                                  .prefix = kPrefix,
+                                  .caption = QStringLiteral("Budżet zadaniowy"),
+                                  .tabs = 10,
+                                  .savedCopyTabs = {1, 2, 3, 4, 5},
+                                  .prepare = &PrepareTab,
+                                  .marks = &Marks});
 }
 
 } // namespace TaskBudget

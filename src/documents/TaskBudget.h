@@ -7,5 +7,7 @@ namespace TaskBudget {
 DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig);
 // The marks PrepareTab may set on a tab.
 QStringList Marks(int tab);
+// Describes the class to the shell (DocumentClasses.h); called at start.
+void Register();
 
 } // namespace TaskBudget

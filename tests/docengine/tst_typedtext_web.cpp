@@ -64,6 +64,7 @@ class TstTypedTextWeb : public QObject {
     QString saved(const QString& name) const { return m_folder->file(QStringLiteral("attach/htmldoc/") + name); }
 
 private slots:
+    void initTestCase() { RegisterGeneratedDocuments(); }
     void init()
     {
         m_folder = documentFolder();

@@ -2,7 +2,7 @@
 // ShowKontrolaKsiegowa: only the non-compliant items are shown, and the
 // entries of hidden rows survive a save like those of shown ones.
 #include "../docengine/DocumentTestHelpers.h"
-#include "AccountingControl.h"
+#include "DocumentShell.h"
 #include "FinanceDocsWeb.h"
 #include "HtmlReaders.h"
 #include "ProgramFolder.h"

@@ -77,6 +77,13 @@ private slots:
         for (const auto& c : all)
             prefixes << c.prefix;
         QCOMPARE(prefixes, (QStringList{"zrk", "ak", "odo", "bz", "cuw", "kf", "kk", "inw"}));
+        // Registered again, as every test's start does: the same eight, each
+        // in its place (an open window holds on to its class).
+        const DocumentShell::DocumentClass* first = &all.first();
+        RegisterGeneratedDocuments();
+        QCOMPARE(DocumentShell::Classes().size(), 8);
+        QCOMPARE(&DocumentShell::Classes().first(), first);
+        QCOMPARE(DocumentShell::Classes().last().prefix, QStringLiteral("inw"));
         QCOMPARE(DocumentShell::Find(QStringLiteral("CHtmlDocBudzetZadaniowy"))->caption, QStringLiteral("Budżet zadaniowy"));
         QCOMPARE(DocumentShell::Find(QStringLiteral("CHtmlDocAnkietyKorupcji"))->tabs, 7);
         QVERIFY(!DocumentShell::Find(QStringLiteral("CHtmlDocBase")));

@@ -278,6 +278,7 @@ void TstTemplateLint::saveFilledCopies()
 
 void TstTemplateLint::initTestCase()
 {
+    RegisterGeneratedDocuments();
     m_templates = templateFolder();
     qInfo("templates: %s", qPrintable(m_templates));
     m_folder = std::make_unique<ProgramFolder>(ProgramFolder::NoDatabase);
