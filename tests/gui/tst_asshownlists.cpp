@@ -1,12 +1,6 @@
 #include "SeededProceeding.h"
-#include "ChecklistPages.h"
-#include "DocumentPages.h"
-#include "DocumentShell.h"
 #include "GridClicks.h"
-#include "PlanPages.h"
-#include "RegistersPages.h"
-#include "ReportingPages.h"
-#include "SelfAssessmentPages.h"
+#include "Startup.h"
 #include "TestMain.h"
 #include "ufmMainFrame.h"
 #include "ufrMain.h"
@@ -194,16 +188,7 @@ class TstAsShownLists : public QObject, protected SeededProceeding {
     }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterRegistersPages();
-        RegisterReportingPages();
-        RegisterChecklistPages();
-        RegisterSelfAssessmentPages();
-        RegisterDocuments();
-        RegisterGeneratedDocuments();
-        RegisterPlanPages();
-    }
+    void initTestCase() { RegisterEveryPage(); }
     void init()
     {
         QVERIFY(setUp(ProgramFolder::FullDatabase));
