@@ -1,5 +1,6 @@
 #include "SeededProceeding.h"
 #include "GridClicks.h"
+#include "ListRows.h"
 #include "Startup.h"
 #include "TestMain.h"
 #include "ufmMainFrame.h"
@@ -141,10 +142,7 @@ class TstAsShownLists : public QObject, protected SeededProceeding {
             QWidget* page = main->HostFrame->Content();
             if (!page)
                 continue;
-            QList<TxfmBaseLst*> lists = page->findChildren<TxfmBaseLst*>();
-            if (auto* self = qobject_cast<TxfmBaseLst*>(page))
-                lists.prepend(self);
-            for (TxfmBaseLst* list : std::as_const(lists)) {
+            for (TxfmBaseLst* list : listsOf(page)) {
                 if (!list->ReadsRowsAsShown() || done.contains(list))
                     continue;
                 done << list;
