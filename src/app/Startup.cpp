@@ -27,6 +27,17 @@
 #include <QTranslator>
 #include <exception>
 
+void RegisterEveryPage()
+{
+    RegisterRegistersPages();
+    RegisterReportingPages();
+    RegisterChecklistPages();
+    RegisterSelfAssessmentPages();
+    RegisterDocuments();
+    RegisterGeneratedDocuments();
+    RegisterPlanPages();
+}
+
 void PrepareApplication(QApplication& app)
 {
     // Numbers, dates and standard dialogs are Polish whatever the machine says.
@@ -38,14 +49,7 @@ void PrepareApplication(QApplication& app)
 
     // The grid texts, before any window exists.
     TzymDevExpressPl::QuantumGridTranslate();
-    // The pages of the subsystems, which the main window finds by class name.
-    RegisterRegistersPages();
-    RegisterReportingPages();
-    RegisterChecklistPages();
-    RegisterSelfAssessmentPages();
-    RegisterDocuments();
-    RegisterGeneratedDocuments();
-    RegisterPlanPages();
+    RegisterEveryPage();
 
     QApplication::setApplicationName(Product::Name);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

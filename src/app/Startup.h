@@ -7,8 +7,11 @@ class TAppDM;
 class TfrMain;
 
 // Fixes what the whole program relies on: the Polish locale and standard
-// dialogs, the application title, the style.
+// dialogs, the application title, the style, and registers every page.
 void PrepareApplication(QApplication& app);
+
+// The pages of the subsystems, which the main window finds by class name.
+void RegisterEveryPage();
 
 // The start-up sequence: the data module connects to the database, then the
 // main window is built. A failure has been reported to the user when Start()

@@ -267,11 +267,27 @@ void TxfmBaseLst::ReadOnlyUsedFields(const QStringList& alsoRead, const QStringL
     m_countedHere = countedHere;
 }
 
-void TxfmBaseLst::ReadRowsAsShown(const QString& keySource, const QString& rowSource)
+namespace {
+bool readingAsShownEverywhere = true;
+}
+
+void TxfmBaseLst::ReadRowsAsShown(const QString& keyView, const QString& rowView)
 {
     m_asShown = true;
-    m_keySource = keySource;
-    m_rowSource = rowSource;
+    // Names only: no statement is written beside the view it must agree with.
+    m_keyView = isIdentifier(keyView) ? keyView : QString();
+    m_rowView = isIdentifier(rowView) ? rowView : QString();
+}
+
+QString TxfmBaseLst::KeyView() const { return m_keyView.isEmpty() ? ViewName : m_keyView; }
+
+QString TxfmBaseLst::RowView() const { return m_rowView.isEmpty() ? ViewName : m_rowView; }
+
+void TxfmBaseLst::SetReadingAsShown(bool on) { readingAsShownEverywhere = on; }
+
+bool TxfmBaseLst::readingAsShown() const
+{
+    return m_asShown && readingAsShownEverywhere && m_readOnlyUsed && isIdentifier(ViewName);
 }
 
 QList<QPair<QString, QString>> TxfmBaseLst::usedFields(bool keysOnly) const
@@ -310,7 +326,7 @@ QString TxfmBaseLst::SelectSource() const
 {
     if (!m_readOnlyUsed || !isIdentifier(ViewName))
         return ViewName;
-    return selectUsed(false, m_rowSource.isEmpty() ? ViewName : QStringLiteral("(") + m_rowSource + u')');
+    return selectUsed(false, readingAsShown() ? RowView() : ViewName);
 }
 
 std::vector<QVector<QVariant>> TxfmBaseLst::completeRows(const std::vector<int>& rows)
@@ -425,10 +441,8 @@ void TxfmBaseLst::Reload(int locateId)
     const QString where = JoinConditions();
     // Read as shown: the keys of every row now, the rest of the rows in
     // view as the grid draws them.
-    const bool asShown = m_asShown && m_readOnlyUsed && isIdentifier(ViewName);
-    if (asShown) {
-        qMain.setSql(ComposeSelect(
-            selectUsed(true, m_keySource.isEmpty() ? ViewName : QStringLiteral("(") + m_keySource + u')'), where));
+    if (readingAsShown()) {
+        qMain.setSql(ComposeSelect(selectUsed(true, KeyView()), where));
         QStringList fields;
         for (const auto& f : usedFields(false))
             fields << f.second;

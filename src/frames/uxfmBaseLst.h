@@ -119,13 +119,21 @@ public:
     // grid shows them (GridView::setPartialRows). A sort by another column,
     // a filter or a search reads every row first; code reading qMain gets
     // whole rows (Db::Query::setRowsSql). A print reads its own rows.
-    // Goes with ReadOnlyUsedFields. keySource: a statement that gives the
-    // same rows as the view with their ID and those fields, named as the
-    // view names them, more quickly than the view; rowSource: one that gives
-    // the same rows with every field, in which a row is found quickly by its
-    // ID. Empty: the view. Neither may be text a user typed.
-    void ReadRowsAsShown(const QString& keySource = {}, const QString& rowSource = {});
+    // Goes with ReadOnlyUsedFields. The keys are read with the list's own
+    // filter: SELECT ID, <those fields> FROM keyView WHERE <the conditions>.
+    // keyView: a view of the database, kept beside the list's view, that
+    // gives the same rows with their ID and those fields, named as the
+    // list's view names them, more quickly than that view; rowView: one that
+    // gives the same rows with every field, in which a row is found quickly
+    // by its ID. Empty, or not a name: the list's view.
+    void ReadRowsAsShown(const QString& keyView = {}, const QString& rowView = {});
     bool ReadsRowsAsShown() const { return m_asShown; }
+    // The views a list read as shown takes its keys and its rows from.
+    QString KeyView() const;
+    QString RowView() const;
+    // Off: every list reads its view whole, even one set to read its rows
+    // as shown, so that a check can compare the two. On by default.
+    static void SetReadingAsShown(bool on);
     // The fields named by a default sort text, with their direction and
     // sort position; pieces naming nothing are skipped without shifting
     // the positions of the others.
@@ -253,8 +261,10 @@ private:
     QStringList m_alsoRead;
     QStringList m_countedHere;
     bool m_asShown = false;
-    QString m_keySource;
-    QString m_rowSource;
+    QString m_keyView;
+    QString m_rowView;
+    // Reads its keys first now (ReadRowsAsShown, on a view).
+    bool readingAsShown() const;
     bool m_completionFailed = false;
     bool m_reloading = false;
     bool m_picking = false;

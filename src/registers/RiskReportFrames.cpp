@@ -140,27 +140,9 @@ void NumberReportLines(Db::Query& lines)
         lines.setRowValue(order[i], lp, qlonglong(i + 1));
 }
 
-QString ReportLinesKeys()
-{
-    // A line is in the views when its risk is there with its questionnaire
-    // (whose proceeding the database keeps).
-    return QStringLiteral("SELECT RLS.FK_ORZ_RLS AS ID, RLS.FK_RRL_RLS AS ID_RRL, ORZ.FK_KWS_ORZ AS ID_KWS, "
-                          "ORZ.NUMER_W_KWS AS NUMER_VAL "
-                          "FROM RAP_REALIZACJI_SZCZEGOLY RLS JOIN OCENY_RYZYKA ORZ ON ORZ.ID = RLS.FK_ORZ_RLS "
-                          "WHERE ORZ.FK_KWS_ORZ IS NOT NULL");
-}
+QString ReportLinesKeys() { return QStringLiteral("V_RPT_KLUCZE"); }
 
-QString PeriodicReportLines()
-{
-    return QStringLiteral(
-        "SELECT J.ID, RLS.FK_RRL_RLS AS ID_RRL, RRL.FK_PST_RRL AS ID_PST, J.NUMER_VAL, "
-        "CAST(J.NUMER AS VARCHAR(212)) AS NUMER, J.OPIS, J.CELE, J.PROPONOWANE_DZIALANIA, J.TERMIN_WYKONANIA, "
-        "RLS.ZREALIZOWANE_DZIALANIA, RLS.PRZYCZYNY_NIE_PODJECIA_DZIALAN, RLS.PLANOWANE_DZIALANIA, "
-        "RLS.TERMIN_WYKONANIA_NIE_REAL_DZIAL, RLS.OSOBA_ODPOWIEDZIALNA, RLS.UWAGI, J.RODZAJ_RYZYKA, "
-        "J.POZIOM_RYZYKA, RLS.POZIOM_RYZYKA_OBC_KWR, J.AKCEPTOWANE_RYZYKO, J.KOMORKA_ORGANIZACYJNA, J.ID_KWS "
-        "FROM V_ORZ_JDM2 J JOIN RAP_REALIZACJI_SZCZEGOLY RLS ON RLS.FK_ORZ_RLS = J.ID "
-        "JOIN RAPORTY_REALIZACJI_DZIALAN RRL ON RRL.ID = RLS.FK_RRL_RLS");
-}
+QString PeriodicReportLines() { return QStringLiteral("V_RPT_OKR_WG_RYZYKA"); }
 
 const QString TRiskLevelLineEdc::LevelMessage = QStringLiteral("Niepoprawna wartość poziomu ryzyka!");
 

@@ -55,14 +55,14 @@ QStringList ReportLinesOrder();
 // A page's LP, the running number 1..n of its lines in that order, counted
 // once the lines are read (the page reads LP as blanks).
 void NumberReportLines(Db::Query& lines);
-// The lines of a report as both views give them (their risk as ID, the
-// report as ID_RRL) with the keys of their order, read from the tables:
-// through a view every line costs its risk's questionnaire, proceeding,
-// employee and cell, which the order does not need. The keys of a page
-// that reads its lines as shown (TxfmBaseLst::ReadRowsAsShown).
+// The view kept beside both report views that gives their lines (their
+// risk as ID, the report as ID_RRL) with the keys of their order, read from
+// the tables: the keys of a page that reads its lines as shown
+// (TxfmBaseLst::ReadRowsAsShown).
 QString ReportLinesKeys();
-// The rows of V_RPT_OKR, joined from the risk's side: the view finds the
-// lines of given risks only through every line of the report.
+// The view that gives the rows of V_RPT_OKR joined from the risk's side:
+// V_RPT_OKR finds the lines of given risks only through every line of the
+// report.
 QString PeriodicReportLines();
 
 // A report line in the edit window: the risk level typed as text (a whole

@@ -5,6 +5,8 @@ TfmOrzJdnLst::TfmOrzJdnLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std
 
 const QString TfmOrzJdnLst::RowOrder = QStringLiteral("POZIOM_RYZYKA DESC, ID_KWS, NUMER_VAL, ID");
 
+const QString TfmOrzJdnLst::KeyView = QStringLiteral("V_ORZ_JDM_KLUCZE");
+
 void TfmOrzJdnLst::InitTable()
 {
     TableName = QStringLiteral("OCENY_RYZYKA");
@@ -33,16 +35,9 @@ void TfmOrzJdnLst::InitTable()
     add("UWAGI", "Uwagi", 150)->setMemo(true);
     AddSortColumns();
     // Every risk of the proceeding: those in view are read as they are shown,
-    // their order's keys from the tables (the view also finds each risk's
-    // employee and cell, which the order does not need). The level as
-    // V_ORZ_JDM2 works it out by the proceeding's method.
+    // their order's keys from the view kept beside V_ORZ_JDM for them.
     ReadOnlyUsedFields();
-    ReadRowsAsShown(QStringLiteral(
-        "SELECT ORZ.ID, KWS.FK_PST_KWS AS ID_PST, KWS.ID AS ID_KWS, ORZ.NUMER_W_KWS AS NUMER_VAL, "
-        "CAST(IIF(PST.METODA_SZACOWANIA = 1, ORZ.PRAWDOPODOBIENSTWO * ORZ.SKUTEK, "
-        "ORZ.PRAWDOPODOBIENSTWO + ORZ.SKUTEK) AS BIGINT) AS POZIOM_RYZYKA "
-        "FROM OCENY_RYZYKA ORZ JOIN KWESTIONARIUSZE KWS ON KWS.ID = ORZ.FK_KWS_ORZ "
-        "JOIN POSTEPOWANIA PST ON PST.ID = KWS.FK_PST_KWS"));
+    ReadRowsAsShown(KeyView);
 }
 
 int TfmOrzJdnLst::AddRecord()

@@ -12,9 +12,11 @@ public:
     int AddRecord() override;
     // The frame locks by the level of the risk's own questionnaire.
     int EditRecord(int id) override;
-    // Names the lines of the risk-action reports that go with the risk.
 
     // The risks' order on the page and on paper: the highest level first,
     // then by questionnaire and number there.
     static const QString RowOrder;
+    // The keys of the rows of V_ORZ_JDM, with the fields that order them
+    // and those the lists filter by, read from the tables.
+    static const QString KeyView;
 };

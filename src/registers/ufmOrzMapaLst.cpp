@@ -1,4 +1,5 @@
 #include "ufmOrzMapaLst.h"
+#include "ufmOrzJdnLst.h"
 #include "ufrMapaPrn.h"
 
 #include "Uapphelper.h"
@@ -38,13 +39,9 @@ void TfmOrzMapaLst::InitTable()
     AddSortColumns();
     // The risks' other long texts are not shown on the map's lists. Those
     // in view are read as they are shown, their order's keys and type from
-    // the tables (the view also finds each risk's employee, cell and
-    // number).
+    // the view kept beside V_ORZ_JDM for them.
     ReadOnlyUsedFields();
-    ReadRowsAsShown(QStringLiteral(
-        "SELECT ORZ.ID, KWS.FK_PST_KWS AS ID_PST, KWS.ID AS ID_KWS, ORZ.NUMER_W_KWS AS NUMER_VAL, ORZ.RODZAJ_RYZYKA "
-        "FROM OCENY_RYZYKA ORZ JOIN KWESTIONARIUSZE KWS ON KWS.ID = ORZ.FK_KWS_ORZ "
-        "JOIN POSTEPOWANIA PST ON PST.ID = KWS.FK_PST_KWS"));
+    ReadRowsAsShown(TfmOrzJdnLst::KeyView);
 }
 
 int TfmOrzMapaLst::EditRecord(int) { return 0; }

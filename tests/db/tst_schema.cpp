@@ -386,7 +386,7 @@ private slots:
         const Manifest m = readManifest(manifestPath());
         QVERIFY2(m.errors.isEmpty(), qPrintable(m.errors.join('\n')));
         QCOMPARE(m.tables.size(), 35);
-        QCOMPARE(m.views.size(), 38);
+        QCOMPARE(m.views.size(), 40);
         QCOMPARE(m.procedures.keys(), QStringList{"P_WER_ROCZNA_PODSUMOWANIE_KON"});
         // One generator per keyed table.
         QStringList missing, untyped;
@@ -478,11 +478,11 @@ private slots:
         QTest::newRow("view dropped")
             << QStringList{"DROP VIEW V_RPT_KWR2"} << QStringList{"VIEW V_RPT_KWR2: missing"};
         QTest::newRow("view column added and renamed")
-            << QStringList{"ALTER VIEW V_PRC_KMN (ID, KOMORKA, ZBEDNA, FK_PST_PRC) AS SELECT MAX(ID), KOMORKA_ORGANIZACYJNA, 1, "
-                           "FK_PST_PRC FROM PRACOWNICY GROUP BY KOMORKA_ORGANIZACYJNA, FK_PST_PRC"}
-            << QStringList{"VIEW V_PRC_KMN: missing column KOMORKA_ORGANIZACYJNA",
-                           "VIEW V_PRC_KMN: unlisted column KOMORKA VARCHAR(255)",
-                           "VIEW V_PRC_KMN: unlisted column ZBEDNA INTEGER"};
+            << QStringList{"ALTER VIEW V_KOR (ID, KOMORKA, STATUS, STATUS_TXT, SYMBOL, ZBEDNA) AS SELECT ID, KOD, STATUS, "
+                           "CAST(SUBSTRING(STATUS FROM 1 FOR 23) AS CHAR(23)), SYMBOL, 1 FROM KOMORKA_ORGANIZACYJNA"}
+            << QStringList{"VIEW V_KOR: missing column KOD",
+                           "VIEW V_KOR: unlisted column KOMORKA VARCHAR(100)",
+                           "VIEW V_KOR: unlisted column ZBEDNA INTEGER"};
         QTest::newRow("stray table column")
             << QStringList{"ALTER TABLE SKUTKI ADD ZBEDNA DATE"} << QStringList{"TABLE SKUTKI: unlisted column ZBEDNA DATE"};
         QTest::newRow("text width")
@@ -502,11 +502,11 @@ private slots:
             << QStringList{"ALTER TABLE SKUTKI DROP OPIS", "ALTER TABLE SKUTKI ADD OPIS VARCHAR(255) CHARACTER SET UTF8"}
             << QStringList{"TABLE SKUTKI: column OPIS is VARCHAR(255) CHARACTER SET UTF8, listed VARCHAR(255)"};
         QTest::newRow("view: padded text and a truncated rate")
-            << QStringList{"ALTER VIEW V_PRC_KMN (ID, KOMORKA_ORGANIZACYJNA, FK_PST_PRC) AS SELECT MAX(ID) / 2, "
-                           "CAST(KOMORKA_ORGANIZACYJNA AS CHAR(100)), FK_PST_PRC FROM PRACOWNICY "
-                           "GROUP BY KOMORKA_ORGANIZACYJNA, FK_PST_PRC"}
-            << QStringList{"VIEW V_PRC_KMN: column ID is BIGINT, listed INTEGER",
-                           "VIEW V_PRC_KMN: column KOMORKA_ORGANIZACYJNA is CHAR(100), listed VARCHAR(100)"};
+            << QStringList{"ALTER VIEW V_KOR (ID, KOD, STATUS, STATUS_TXT, SYMBOL) AS SELECT CAST(ID AS BIGINT) / 2, "
+                           "CAST(KOD AS CHAR(100)), STATUS, CAST(SUBSTRING(STATUS FROM 1 FOR 23) AS CHAR(23)), SYMBOL "
+                           "FROM KOMORKA_ORGANIZACYJNA"}
+            << QStringList{"VIEW V_KOR: column ID is BIGINT, listed INTEGER",
+                           "VIEW V_KOR: column KOD is CHAR(100), listed VARCHAR(100)"};
         QTest::newRow("procedure output renamed")
             << QStringList{"ALTER PROCEDURE P_WER_ROCZNA_PODSUMOWANIE_KON (ID_PST INTEGER) "
                            "RETURNS (WYNIK_X DOUBLE PRECISION) AS BEGIN WYNIK_X = 0; END"}

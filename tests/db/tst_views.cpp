@@ -59,9 +59,10 @@ const QVariant kNull = QVariant(QMetaType::fromType<int>());
 const QVariant kEmptyOrZero = QVariant();
 
 const QStringList kViews = {
-    "V_POSTEPOWANIA", "V_PRC", "V_KOR", "V_PRC_KMN",
+    "V_POSTEPOWANIA", "V_PRC", "V_KOR",
     "V_KWR_PRC", "V_ORZ", "V_ORZ_KMN", "V_ORZ_JDM", "V_ORZ_JDM2", "V_ORZ_MAPA",
     "V_RRZ_UZT", "V_RRL_UZT", "V_RPT_OKR", "V_RPT_KWR", "V_RPT_KWR2",
+    "V_ORZ_JDM_KLUCZE", "V_RPT_KLUCZE", "V_RPT_OKR_WG_RYZYKA",
     "V_CELE", "V_RAPORTY_REALIZACJI_POZYCJE", "V_RAPORT_ROCZNY", "V_RAPORT_ROCZNY_POZYCJE",
     "V_BAZA_PLAN41", "V_BAZA_4121", "V_BAZA_42",
     "V_OKN2PST", "V_LISTY_KONTROLNE", "V_DOSTEPNE_LISTY", "V_WYDRUK_LISTY_KONTROLNEJ",

@@ -24,3 +24,12 @@ inline void selectRow(TxfmBaseLst* list, int id)
             list->grMain->setCurrentSourceRow(r);
     QCOMPARE(list->GetCurrentId(), id);
 }
+
+// The lists of a page, the page itself first when it is one.
+inline QList<TxfmBaseLst*> listsOf(QWidget* page)
+{
+    QList<TxfmBaseLst*> lists = page->findChildren<TxfmBaseLst*>();
+    if (auto* self = qobject_cast<TxfmBaseLst*>(page))
+        lists.prepend(self);
+    return lists;
+}

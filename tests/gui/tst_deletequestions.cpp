@@ -1,13 +1,8 @@
 #include "SeededProceeding.h"
-#include "ChecklistPages.h"
 #include "DeleteWords.h"
 #include "DeletedWith.h"
-#include "DocumentPages.h"
-#include "DocumentShell.h"
-#include "PlanPages.h"
-#include "RegistersPages.h"
-#include "ReportingPages.h"
-#include "SelfAssessmentPages.h"
+#include "Startup.h"
+#include "ListRows.h"
 #include "TestMain.h"
 #include "ufmMainFrame.h"
 #include "ufrMain.h"
@@ -133,16 +128,7 @@ class TstDeleteQuestions : public QObject, protected SeededProceeding {
     }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterRegistersPages();
-        RegisterReportingPages();
-        RegisterChecklistPages();
-        RegisterSelfAssessmentPages();
-        RegisterDocuments();
-        RegisterGeneratedDocuments();
-        RegisterPlanPages();
-    }
+    void initTestCase() { RegisterEveryPage(); }
     void init()
     {
         QVERIFY(setUp(ProgramFolder::FullDatabase));
@@ -222,10 +208,7 @@ private slots:
             QWidget* page = main->HostFrame->Content();
             if (!page)
                 continue;
-            QList<TxfmBaseLst*> lists = page->findChildren<TxfmBaseLst*>();
-            if (auto* self = qobject_cast<TxfmBaseLst*>(page))
-                lists.prepend(self);
-            for (TxfmBaseLst* list : std::as_const(lists)) {
+            for (TxfmBaseLst* list : listsOf(page)) {
                 const QString kind = QString::fromLatin1(list->metaObject()->className());
                 if (listsSeen.contains(kind) || !list->isVisible() || !list->btDelete->isVisibleTo(list) ||
                     !list->paButtons->isVisibleTo(list) || !list->HasRecords())

@@ -22,7 +22,7 @@ const QString kCells = QStringLiteral("KOMORKA_ORGANIZACYJNA");
 
 // Cells with mixed-case Polish names repeated many times (ties in every
 // column), ordered by SYMBOL (read at once) and numbered by ID in "Lp.".
-// "AS_SHOWN" = 1 reads them as shown; "ROWS" a statement for the rest of a
+// "AS_SHOWN" = 1 reads them as shown; "ROWS" a view for the rest of a
 // row in place of the table.
 class TfmLazyCells : public TxfmBaseLst {
     Q_OBJECT
@@ -261,9 +261,10 @@ private slots:
 
     void rowsThatCannotBeReadAreToldOnce()
     {
-        // The rest of a row comes from a statement that fails as it runs.
-        lazy = make(true, QStringLiteral("SELECT ID, KOD, SYMBOL, CAST(1 / (ID - ID) AS VARCHAR(50)) AS STATUS "
-                                         "FROM KOMORKA_ORGANIZACYJNA"));
+        // The rest of a row comes from a view that fails as it is read.
+        exec("CREATE VIEW V_KOR_BLEDNY (ID, KOD, SYMBOL, STATUS) AS "
+             "SELECT ID, KOD, SYMBOL, CAST(1 / (ID - ID) AS VARCHAR(50)) FROM KOMORKA_ORGANIZACYJNA");
+        lazy = make(true, QStringLiteral("V_KOR_BLEDNY"));
         rec->clear();
         draw();
         lazy->grMain->view()->scrollToBottom();

@@ -1,12 +1,7 @@
 #include "SeededProceeding.h"
-#include "ChecklistPages.h"
-#include "DocumentPages.h"
-#include "DocumentShell.h"
 #include "GridClicks.h"
-#include "PlanPages.h"
-#include "RegistersPages.h"
-#include "ReportingPages.h"
-#include "SelfAssessmentPages.h"
+#include "ListRows.h"
+#include "Startup.h"
 #include "TestMain.h"
 #include "ufmMainFrame.h"
 #include "ufrMain.h"
@@ -176,16 +171,7 @@ class TstListKeeps : public QObject, protected SeededProceeding {
     }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterRegistersPages();
-        RegisterReportingPages();
-        RegisterChecklistPages();
-        RegisterSelfAssessmentPages();
-        RegisterDocuments();
-        RegisterGeneratedDocuments();
-        RegisterPlanPages();
-    }
+    void initTestCase() { RegisterEveryPage(); }
     void init()
     {
         QVERIFY(setUp(ProgramFolder::FullDatabase));
@@ -219,10 +205,7 @@ private slots:
             QWidget* page = main->HostFrame->Content();
             if (!page)
                 continue;
-            QList<TxfmBaseLst*> lists = page->findChildren<TxfmBaseLst*>();
-            if (auto* self = qobject_cast<TxfmBaseLst*>(page))
-                lists.prepend(self);
-            for (TxfmBaseLst* list : std::as_const(lists)) {
+            for (TxfmBaseLst* list : listsOf(page)) {
                 const QString kind = QString::fromLatin1(list->metaObject()->className());
                 if (seen.contains(kind) || !list->isVisible() || !list->btEdit->isVisibleTo(list) ||
                     !list->paButtons->isVisibleTo(list) || !list->HasRecords())

@@ -317,17 +317,11 @@ private slots:
         const int b = addProceeding("Kontrola B");
         const int foreign = insert("PRACOWNICY", {{"FK_PST_PRC", b}, {"FK_PRC_KOR", cellKadry}, {"IMIE_NAZWISKO", "Jan"}});
         QVERIFY(foreign > own);
-        QCOMPARE(Var::ToInt(scalar("select count(*) from V_PRC_KMN where KOMORKA_ORGANIZACYJNA = 'Kadry'")), 2);
-        const int chosen = Var::ToInt(scalar(
-            QStringLiteral("select ID from V_PRC_KMN where KOMORKA_ORGANIZACYJNA = 'Kadry' and FK_PST_PRC = %1").arg(a)));
-        QCOMPARE(chosen, own);
 
         const int kws = addQuestionnaire(a, 1, 0);
-        exec(QStringLiteral("update KWESTIONARIUSZE set FK_PRC_KWS = %1 where ID = %2").arg(chosen).arg(kws));
+        exec(QStringLiteral("update KWESTIONARIUSZE set FK_PRC_KWS = %1 where ID = %2").arg(own).arg(kws));
         exec("delete from POSTEPOWANIA where ID = " + QString::number(b));
-        QCOMPARE(Var::ToText(scalar("select V.KOMORKA_ORGANIZACYJNA from KWESTIONARIUSZE K join V_PRC_KMN V on V.ID = "
-                                    "K.FK_PRC_KWS where K.ID = " +
-                                    QString::number(kws))),
+        QCOMPARE(Var::ToText(scalar("select KOMORKA_ORGANIZACYJNA from V_KWS_KOMORKA where ID = " + QString::number(kws))),
                  QStringLiteral("Kadry"));
     }
 
@@ -356,8 +350,12 @@ private slots:
         QFile f(QStringLiteral(TV_SCRIPTS_DIR) + "/3.7/0030_komorka_kwestionariusza.sql");
         QVERIFY(f.open(QIODevice::ReadOnly));
         int updates = 0;
+        // The update reads the cells' view as the script defines it; a later
+        // version drops that view, read by nothing else.
         for (const QString& s : Db::splitSqlScript(QString::fromUtf8(f.readAll())))
-            if (s.trimmed().startsWith("UPDATE")) {
+            if (s.trimmed().startsWith("ALTER VIEW V_PRC_KMN")) {
+                exec(QString(s.trimmed()).replace(0, 5, QStringLiteral("CREATE")));
+            } else if (s.trimmed().startsWith("UPDATE")) {
                 exec(s);
                 ++updates;
             }

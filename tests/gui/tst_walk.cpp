@@ -1,12 +1,6 @@
 #include "SeededProceeding.h"
-#include "ChecklistPages.h"
-#include "DocumentPages.h"
-#include "DocumentShell.h"
-#include "PlanPages.h"
-#include "RegistersPages.h"
-#include "SelfAssessmentPages.h"
-#include "ReportingPages.h"
 #include "NodeKinds.h"
+#include "Startup.h"
 #include "TestMain.h"
 #include "ufmKwsEdc.h"
 #include "ufmMainFrame.h"
@@ -117,16 +111,7 @@ class TstWalk : public QObject, protected SeededProceeding {
     }
 
 private slots:
-    void initTestCase()
-    {
-        RegisterRegistersPages();
-        RegisterReportingPages();
-        RegisterChecklistPages();
-        RegisterSelfAssessmentPages();
-        RegisterDocuments();
-        RegisterGeneratedDocuments();
-        RegisterPlanPages();
-    }
+    void initTestCase() { RegisterEveryPage(); }
     void init()
     {
         QVERIFY(setUp(ProgramFolder::FullDatabase));

@@ -390,9 +390,10 @@ private slots:
                  "Operacyjne", "Kadrowe");
             expected << "Ryzyko stanowiska Najnowszej";
         }
-        // The cell view's employee for the cell is not the questionnaire's.
-        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM KWESTIONARIUSZE K JOIN V_PRC_KMN V ON V.ID = K.FK_PRC_KWS "
-                                       "WHERE K.ID = %1").arg(kws))
+        // The cell's newest employee in the proceeding is not the questionnaire's.
+        QCOMPARE(scalar(QStringLiteral("SELECT COUNT(*) FROM KWESTIONARIUSZE K WHERE K.ID = %1 AND K.FK_PRC_KWS = "
+                                       "(SELECT MAX(P.ID) FROM PRACOWNICY P WHERE P.FK_PST_PRC = K.FK_PST_KWS "
+                                       "AND P.FK_PRC_KOR = %2)").arg(kws).arg(cell))
                      .toInt(),
                  0);
 
