@@ -80,22 +80,40 @@ struct FileCopy {
 };
 
 // Each written file is synced to disk before it counts as written; a few
-// copies at a time keep thousands of documents from taking a minute.
-void copyFiles(std::vector<FileCopy>& files)
-{
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        for (size_t i = next++; i < files.size(); i = next++)
-            files[i].ok = FileWriter::copy(files[i].from, files[i].to, &files[i].error);
-    };
-    const size_t workers = std::min<size_t>(8, (files.size() + 15) / 16);
-    std::vector<std::thread> threads;
-    for (size_t i = 1; i < workers; ++i)
-        threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads)
-        t.join();
-}
+// copies at a time keep thousands of documents from taking a minute. The
+// copies run beside the rest of the copy, which only writes rows, and are
+// collected before the commit.
+class DocumentCopies {
+public:
+    DocumentCopies() = default;
+    DocumentCopies(const DocumentCopies&) = delete;
+    DocumentCopies& operator=(const DocumentCopies&) = delete;
+    ~DocumentCopies() { wait(); }
+
+    void start(std::vector<FileCopy> files)
+    {
+        m_files = std::move(files);
+        const size_t workers = std::min<size_t>(8, (m_files.size() + 15) / 16);
+        for (size_t w = 0; w < workers; ++w)
+            m_workers.emplace_back([this] {
+                for (size_t i = m_next++; i < m_files.size(); i = m_next++)
+                    m_files[i].ok = FileWriter::copy(m_files[i].from, m_files[i].to, &m_files[i].error);
+            });
+    }
+    // Every copy done; then the files may be read.
+    void wait()
+    {
+        for (std::thread& t : m_workers)
+            t.join();
+        m_workers.clear();
+    }
+    const std::vector<FileCopy>& files() const { return m_files; }
+
+private:
+    std::vector<FileCopy> m_files;
+    std::vector<std::thread> m_workers;
+    std::atomic<size_t> m_next{0};
+};
 
 // An employee's name, position and cell (columns 1 to 3 of the query's
 // current row) as one key; an empty text and a missing one differ.
@@ -132,8 +150,11 @@ public:
         return q.recordCount() > 0;
     }
 
+    // The job documents copied while the other parts run. The first that
+    // could not be written, as the structure's failure; empty when all were.
+    QString documentsFailed();
     // Files written by this run under their temporary names, removed again
-    // when the copy fails.
+    // when the copy fails; known once documentsFailed has been asked.
     QStringList written;
     // The same with their own names, given once the rows are committed.
     QList<QPair<QString, QString>> finals;
@@ -162,6 +183,9 @@ private:
     EmployeeNumbers& m_numbers;
     // Source employee → its copy made by this run.
     QHash<int, int> m_employeeCopies;
+    DocumentCopies m_documents;
+    bool m_documentsCollected = false;
+    QString m_documentsFailed;
 };
 
 void Copier::settings()
@@ -297,19 +321,27 @@ void Copier::structure()
     if (!documents.empty() && !QDir().mkpath(EmployeeNumbers::DocumentFolder()))
         throw Failure{QStringLiteral("Nie można utworzyć folderu %1.")
                           .arg(QDir::toNativeSeparators(EmployeeNumbers::DocumentFolder()))};
-    copyFiles(documents);
-    QString failed;
-    for (const FileCopy& f : documents) {
+    m_documents.start(std::move(documents));
+}
+
+QString Copier::documentsFailed()
+{
+    if (m_documentsCollected)
+        return m_documentsFailed;
+    m_documents.wait();
+    m_documentsCollected = true;
+    for (const FileCopy& f : m_documents.files()) {
         if (f.ok) {
             written << f.to;
             finals.append({f.to, f.final});
-        } else if (failed.isEmpty()) {
-            failed = QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(QDir::toNativeSeparators(f.final), f.error);
+        } else if (m_documentsFailed.isEmpty()) {
+            m_documentsFailed =
+                QStringLiteral("Nie można zapisać pliku %1.\n%2").arg(QDir::toNativeSeparators(f.final), f.error);
         }
     }
-    if (!failed.isEmpty())
-        throw Failure{failed};
-    result.files = int(documents.size());
+    if (m_documentsFailed.isEmpty())
+        result.files = int(m_documents.files().size());
+    return m_documentsFailed;
 }
 
 void Copier::risks()
@@ -537,12 +569,18 @@ Result Run(int source, int target, const Parts& parts, EmployeeNumbers& numbers)
     Copier copier(*connection, source, target, numbers);
     QString part = QStringLiteral("rozpoczęcie kopiowania");
     const auto fail = [&](const QString& why) {
+        // A document that could not be written ends the copy in the
+        // structure, before the parts that ran beside it.
+        const QString documents = copier.documentsFailed();
+        if (!documents.isEmpty())
+            part = QStringLiteral("struktura organizacyjna");
+        const QString reason = documents.isEmpty() ? why : documents;
         for (const QString& path : copier.written)
             QFile::remove(path);
         Result r;
         r.message = QStringLiteral("Nie udało się skopiować danych: błąd w części „%1”. "
                                    "Nie skopiowano niczego, postępowanie pozostało bez zmian.\n%2")
-                        .arg(part, why);
+                        .arg(part, reason);
         return r;
     };
     try {
@@ -575,6 +613,8 @@ Result Run(int source, int target, const Parts& parts, EmployeeNumbers& numbers)
             copier.scales();
         }
         copier.methods();
+        if (const QString documents = copier.documentsFailed(); !documents.isEmpty())
+            throw Failure{documents};
         part = QStringLiteral("zatwierdzenie zmian w bazie danych");
         transaction.commit();
     } catch (const Db::Error& e) {

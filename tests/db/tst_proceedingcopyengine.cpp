@@ -714,6 +714,41 @@ private slots:
         compareStates(state(), before);
     }
 
+    // A job document that cannot be read ends the copy in the structure,
+    // also when a later part would have failed as well: nothing is kept, no
+    // document and no temporary file.
+    void documentFailure_data()
+    {
+        QTest::addColumn<bool>("risksFail");
+        QTest::newRow("the document alone") << false;
+        QTest::newRow("and the risks after it") << true;
+    }
+    void documentFailure()
+    {
+        QFETCH(bool, risksFail);
+        seed(true, false);
+        // Jan's description is a folder: it is there, but no file to copy.
+        QFile::remove(EmployeeNumbers::DocumentPath(QStringLiteral("stanowisko_"), 102));
+        QVERIFY(QDir().mkpath(EmployeeNumbers::DocumentPath(QStringLiteral("stanowisko_"), 102)));
+        if (risksFail) {
+            exec(QStringLiteral("CREATE EXCEPTION E_TEST_COPY 'awaria testowa'"));
+            exec(QStringLiteral("CREATE TRIGGER T_TEST_COPY FOR OCENY_RYZYKA ACTIVE BEFORE INSERT POSITION 10 AS "
+                                "BEGIN EXCEPTION E_TEST_COPY; END"));
+        }
+        const State before = state();
+        EmployeeNumbers numbers;
+        const ProceedingCopy::Result r = ProceedingCopy::Run(src, dst, ProceedingCopy::Parts::all(), numbers);
+        QVERIFY(!r.ok);
+        QVERIFY2(r.message.startsWith(QStringLiteral("Nie udało się skopiować danych: błąd w części „struktura "
+                                                     "organizacyjna”. Nie skopiowano niczego, postępowanie pozostało "
+                                                     "bez zmian.\nNie można zapisać pliku ")) &&
+                     r.message.contains(QStringLiteral("Nie można odczytać pliku źródłowego")) &&
+                     !r.message.contains(QLatin1String("awaria testowa")),
+                 qPrintable(r.message));
+        QCOMPARE(files(), before.files);
+        compareStates(state(), before);
+    }
+
     // At start, what a copy cut off by a crash left: a whole document of a
     // committed copy gets its own name, everything else goes; other files
     // stay as they are.
