@@ -1,54 +1,12 @@
 #pragma once
+#include "ProceedingCopyEngine.h"
+
 #include <QString>
-#include <QStringList>
 
-class EmployeeNumbers;
-
-// Carrying a dossier over from another proceeding: the unit type and
-// settings, the goals, the organisation structure with the employees' job
-// documents, and the risk questionnaires with their assessments. The copy
-// only appends to the target (apart from the settings it takes over).
+// The page's side of carrying a dossier over from another proceeding: the
+// questions that choose the parts, and what the user is told afterwards.
+// The copy itself (ProceedingCopyEngine.h) asks nothing.
 namespace ProceedingCopy {
-
-struct Parts {
-    bool settings = false;
-    bool goals = false;
-    bool structure = false;
-    bool risks = false;
-
-    static Parts all() { return {true, true, true, true}; }
-};
-
-// What became of one of the two scales (likelihood, impact).
-struct ScaleCopy {
-    enum State { NotAsked, Copied, TargetHasOwn, SourceHasNone };
-    State state = NotAsked;
-    int levels = 0;
-};
-
-struct Result {
-    bool ok = false;
-    // Why nothing was copied, in Polish, naming the part that failed.
-    QString message;
-    int goals = 0;
-    int employees = 0;
-    int files = 0;
-    int questionnaires = 0;
-    int assessments = 0;
-    // The risk estimation method (METODA_SZACOWANIA: 1 product, else sum)
-    // of both proceedings once the copy is done.
-    int sourceMethod = 0;
-    int targetMethod = 0;
-    ScaleCopy likelihood;
-    ScaleCopy impact;
-    // Copied questionnaires whose person (work position) or cell (cell
-    // level) the target proceeding does not have: the user chooses again.
-    int withoutPerson = 0;
-    int withoutCell = 0;
-    // Documents written under a temporary name whose final name could not
-    // be given after the commit; the next start completes them.
-    QStringList unfinished;
-};
 
 // The questions, in the order they are asked.
 QString SettingsQuestion();
@@ -61,25 +19,9 @@ QString GoalsQuestion();
 QString StructureQuestion();
 QString RisksQuestion();
 
-// The copy itself, without any window: all chosen parts in one transaction,
-// all or nothing. The job documents are written under temporary names
-// before the commit and get their own names after it: a failed copy removes
-// them, and what a crash leaves behind is dealt with at the next start
-// (SweepLeftovers). New employee numbers come from numbers.
-Result Run(int source, int target, const Parts& parts, EmployeeNumbers& numbers);
-
 // What the user is told after a copy that went through: what was copied and
 // what was not, and why.
 QString Summary(const Parts& parts, const Result& result);
-
-// A job document copied under this suffix is not yet the employee's.
-QString TemporarySuffix();
-
-// Documents of a copy that a crash (or a lost disk) left under their
-// temporary names: those of a committed copy get their own names, the rest
-// are removed. Runs once at start, before anyone copies; returns how many
-// files it dealt with. Without a database nothing is touched.
-int SweepLeftovers();
 
 } // namespace ProceedingCopy
 

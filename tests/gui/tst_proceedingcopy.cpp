@@ -1,7 +1,7 @@
 // Copying data from another proceeding into the open one: the four parts,
 // each on its own answer, in one transaction, with new employee numbers and
 // the employees' job documents.
-#include "DbFixture.h"
+#include "CopiedDossier.h"
 #include "ListRows.h"
 #include "TestMain.h"
 
@@ -16,17 +16,11 @@
 
 #include <QDir>
 #include <algorithm>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QSet>
 
 namespace {
-
-QString q(const QVariant& v)
-{
-    return Var::ToText(v).trimmed();
-}
 
 const QString kSettings = QStringLiteral("Czy skopiować dane o typie jednostki i ustawieniach postępowania?");
 const QString kGoals = QStringLiteral("Czy skopiować cele i mierniki?");
@@ -38,211 +32,8 @@ const QString kOpenRefused = QStringLiteral("Nie można kopiować danych z post�
 
 } // namespace
 
-class TstProceedingCopy : public QObject, protected DbFixture {
+class TstProceedingCopy : public QObject, protected CopiedDossier {
     Q_OBJECT
-
-    int src = 0, dst = 0, cellA = 0, cellB = 0;
-    int ewaS = 0, janS = 0, ewaT = 0;
-    QSet<int> targetBefore; // the target's own employees
-
-    int addProceeding(const QString& name, int type, int subtype, int admin, int version, int level)
-    {
-        const int user = insert(QStringLiteral("UZYTKOWNICY"), {{QStringLiteral("NAZWISKO"), name}});
-        return insert(QStringLiteral("POSTEPOWANIA"), {{QStringLiteral("NAZWA_POSTEPOWANIA"), name},
-                                                       {QStringLiteral("ROK"), 2025},
-                                                       {QStringLiteral("FK_UZT_PST"), user},
-                                                       {QStringLiteral("FK_RJD_PST"), type},
-                                                       {QStringLiteral("FK_PRJD_PST"), subtype},
-                                                       {QStringLiteral("ADMINISTRACJA"), admin},
-                                                       {QStringLiteral("WERSJA"), version},
-                                                       {QStringLiteral("POZIOM"), level}});
-    }
-    int addEmployee(int pst, const QString& name, const QString& position, int cell, const QVariant& number,
-                    const QString& flag = QString())
-    {
-        MVar v{{QStringLiteral("FK_PST_PRC"), pst},          {QStringLiteral("IMIE_NAZWISKO"), name},
-               {QStringLiteral("STANOWISKO_PRACY"), position}, {QStringLiteral("FK_PRC_KOR"), cell},
-               {QStringLiteral("SYMBOL_SP"), QStringLiteral("S-") + name.left(3)}};
-        if (number.isValid())
-            v[QStringLiteral("HD_NUM")] = number;
-        // Stale flags: the copy must tell from the files.
-        if (!flag.isEmpty())
-            v[QStringLiteral("HD_STANOWISKO")] = flag;
-        return insert(QStringLiteral("PRACOWNICY"), v);
-    }
-    int addQuestionnaire(int pst, int type, int number, const QString& by, int person, const QStringList& risks)
-    {
-        MVar v{{QStringLiteral("FK_PST_KWS"), pst},     {QStringLiteral("TYP_KWS"), type},
-               {QStringLiteral("NUMER"), number},       {QStringLiteral("VER"), 1},
-               {QStringLiteral("SPORZADZIL"), by},      {QStringLiteral("AKCEPTOWANE_RYZYKO"), 6},
-               {QStringLiteral("DATA_DODANIA"), QDate(2024, 3, 1)}};
-        if (person > 0)
-            v[QStringLiteral("FK_PRC_KWS")] = person;
-        const int id = insert(QStringLiteral("KWESTIONARIUSZE"), v);
-        for (const QString& r : risks)
-            insert(QStringLiteral("OCENY_RYZYKA"), {{QStringLiteral("FK_KWS_ORZ"), id},
-                                                    {QStringLiteral("OPIS"), r},
-                                                    {QStringLiteral("PRAWDOPODOBIENSTWO"), 2},
-                                                    {QStringLiteral("SKUTEK"), 3},
-                                                    {QStringLiteral("TERMIN_WYKONANIA"), QDate(2025, 6, 30)}});
-        return id;
-    }
-    void addGoal(int pst, const QString& goal, int ver)
-    {
-        insert(QStringLiteral("CELE"), {{QStringLiteral("FK_PST_CEL"), pst},
-                                        {QStringLiteral("CEL"), goal},
-                                        {QStringLiteral("LP"), 1},
-                                        {QStringLiteral("PRIORYTET"), 2},
-                                        {QStringLiteral("PROCENT"), 40},
-                                        {QStringLiteral("VER"), ver},
-                                        {QStringLiteral("TERMIN_REALIZACJI"), QDate(2025, 12, 31)}});
-    }
-    static void writeDocument(const QString& prefix, int number, const QByteArray& text)
-    {
-        const QString path = EmployeeNumbers::DocumentPath(prefix, number);
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(text);
-    }
-    static QByteArray document(const QString& prefix, int number)
-    {
-        QFile f(EmployeeNumbers::DocumentPath(prefix, number));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    // name → contents of every job document on disk
-    QMap<QString, QByteArray> files() const
-    {
-        QMap<QString, QByteArray> out;
-        const QDir dir(folder->file(QStringLiteral("attach/htmldoc")));
-        for (const QString& name : dir.entryList(QDir::Files)) {
-            QFile f(dir.filePath(name));
-            f.open(QIODevice::ReadOnly);
-            out.insert(name, f.readAll());
-        }
-        return out;
-    }
-    QList<MVar> rows(const QString& sql)
-    {
-        QList<MVar> out;
-        auto query = Helper::NewQuery(sql);
-        for (query->first(); !query->eof(); query->next()) {
-            MVar r;
-            for (int i = 0; i < query->fieldCount(); ++i)
-                r[query->fieldName(i)] = query->value(i);
-            out << r;
-        }
-        return out;
-    }
-
-    // The target as lines a failure message shows readably.
-    QString settings(int pst)
-    {
-        const MVar r = rows(QStringLiteral("select * from POSTEPOWANIA where ID = ") + QString::number(pst)).value(0);
-        QStringList s;
-        for (const char* c : {"FK_RJD_PST", "FK_PRJD_PST", "ADMINISTRACJA", "WERSJA", "POZIOM"})
-            s << q(r.at(QString::fromLatin1(c)));
-        return s.join(u'|');
-    }
-    QStringList goals(int pst)
-    {
-        QStringList out;
-        for (const MVar& r : rows(QStringLiteral("select * from CELE where FK_PST_CEL = ") + QString::number(pst)))
-            out << QStringList{q(r.at("CEL")), q(r.at("VER")), q(r.at("LP")), q(r.at("PRIORYTET")),
-                               q(r.at("PROCENT")), q(r.at("TERMIN_REALIZACJI"))}
-                       .join(u'|');
-        out.sort();
-        return out;
-    }
-    QStringList employees(int pst)
-    {
-        QStringList out;
-        for (const MVar& r : rows(QStringLiteral("select * from PRACOWNICY where FK_PST_PRC = ") + QString::number(pst)))
-            out << QStringList{q(r.at("IMIE_NAZWISKO")), q(r.at("STANOWISKO_PRACY")), q(r.at("SYMBOL_SP")),
-                               q(r.at("FK_PRC_KOR")), q(r.at("HD_STANOWISKO")), q(r.at("HD_CZYNNOSC"))}
-                       .join(u'|');
-        out.sort();
-        return out;
-    }
-    // type|number|by|person|risks; the person as name@cel (the target's
-    // own), name@kopia (copied into the target) or name@obce.
-    QStringList questionnaires(int pst)
-    {
-        QStringList out;
-        for (const MVar& r :
-             rows(QStringLiteral("select K.*, P.IMIE_NAZWISKO, P.FK_PST_PRC from KWESTIONARIUSZE K left join "
-                                 "PRACOWNICY P on P.ID = K.FK_PRC_KWS where K.FK_PST_KWS = ") +
-                  QString::number(pst))) {
-            QString person = QStringLiteral("-");
-            if (!Var::IsNull(r.at("FK_PRC_KWS")))
-                person = q(r.at("IMIE_NAZWISKO")) +
-                         (Var::ToInt(r.at("FK_PST_PRC")) != pst                     ? QStringLiteral("@obce")
-                          : targetBefore.contains(Var::ToInt(r.at("FK_PRC_KWS"))) ? QStringLiteral("@cel")
-                                                                                    : QStringLiteral("@kopia"));
-            QStringList risks;
-            for (const MVar& a : rows(QStringLiteral("select * from OCENY_RYZYKA where FK_KWS_ORZ = ") +
-                                      q(r.at("ID"))))
-                risks << q(a.at("OPIS")) + u'/' + q(a.at("SKUTEK")) + u'/' + q(a.at("TERMIN_WYKONANIA"));
-            risks.sort();
-            out << QStringList{q(r.at("TYP_KWS")), q(r.at("NUMER")), q(r.at("VER")), q(r.at("SPORZADZIL")),
-                               q(r.at("AKCEPTOWANE_RYZYKO")), q(r.at("DATA_DODANIA")), person, risks.join(u';')}
-                       .join(u'|');
-        }
-        out.sort();
-        return out;
-    }
-    struct State {
-        QString settings;
-        QStringList goals, employees, questionnaires;
-        QMap<QString, QByteArray> files;
-    };
-    State state() { return {settings(dst), goals(dst), employees(dst), questionnaires(dst), files()}; }
-    void compareStates(const State& a, const State& b)
-    {
-        QCOMPARE(a.settings, b.settings);
-        QCOMPARE(a.goals, b.goals);
-        QCOMPARE(a.employees, b.employees);
-        QCOMPARE(a.questionnaires, b.questionnaires);
-        QCOMPARE(a.files.keys(), b.files.keys());
-    }
-
-    // Source: unit type 3 with its subtype 8, two goals (basic and
-    // extended), three employees (documents: both, one, none), questionnaires
-    // of the three types. Target: type 1 with subtype 1, namesakes of two
-    // source employees (one of them twice), its own position questionnaire
-    // and optionally its own unit-level one.
-    void seed(bool sourceUnit, bool targetUnit)
-    {
-        src = addProceeding(QStringLiteral("Kontrola 2024"), 3, 8, 1, 1, 2);
-        dst = addProceeding(QStringLiteral("Kontrola 2025"), 1, 1, 0, 0, 1);
-        cellA = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), QStringLiteral("Wydział Finansowy")},
-                                                                 {QStringLiteral("SYMBOL"), QStringLiteral("WF")}});
-        cellB = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), QStringLiteral("Referat Oświaty")},
-                                                                 {QStringLiteral("SYMBOL"), QStringLiteral("RO")}});
-        addGoal(src, QStringLiteral("Cel podstawowy"), 0);
-        addGoal(src, QStringLiteral("Cel rozszerzony"), 1);
-        ewaS = addEmployee(src, QStringLiteral("Ewa Kowalska"), QStringLiteral("Referent"), cellA, 101);
-        janS = addEmployee(src, QStringLiteral("Jan Nowak"), QStringLiteral("Inspektor"), cellB, 102);
-        addEmployee(src, QStringLiteral("Olga Wiśniewska"), QStringLiteral("Sprzątaczka"), cellB, QVariant(),
-                    QStringLiteral("Tak"));
-        writeDocument(QStringLiteral("stanowisko_"), 101, "opis stanowiska Ewy");
-        writeDocument(QStringLiteral("czynnosc_"), 101, "zakres czynności Ewy");
-        writeDocument(QStringLiteral("stanowisko_"), 102, "opis stanowiska Jana");
-
-        ewaT = addEmployee(dst, QStringLiteral("Ewa Kowalska"), QStringLiteral("Referent"), cellA, 201);
-        const int jan1 = addEmployee(dst, QStringLiteral("Jan Nowak"), QStringLiteral("Inspektor"), cellB, 202);
-        const int jan2 = addEmployee(dst, QStringLiteral("Jan Nowak"), QStringLiteral("Inspektor"), cellB, 203);
-        targetBefore = {ewaT, jan1, jan2};
-
-        addQuestionnaire(src, 0, 1, QStringLiteral("A"), ewaS, {QStringLiteral("r1"), QStringLiteral("r2")});
-        addQuestionnaire(src, 1, 1, QStringLiteral("B"), janS, {QStringLiteral("r3")});
-        addQuestionnaire(src, 0, 2, QStringLiteral("C"), 0, {QStringLiteral("r4")});
-        if (sourceUnit)
-            addQuestionnaire(src, 2, 1, QStringLiteral("D"), 0, {QStringLiteral("u1"), QStringLiteral("u2")});
-        addQuestionnaire(dst, 0, 5, QStringLiteral("T"), 0, {QStringLiteral("t1")});
-        if (targetUnit)
-            addQuestionnaire(dst, 2, 1, QStringLiteral("TU"), 0, {QStringLiteral("tu1")});
-    }
 
     MVar listParams() const
     {
@@ -434,31 +225,6 @@ private slots:
         QCOMPARE(questionnaires(src).size(), sourceUnit ? 4 : 3);
     }
 
-    void subtypeFollowsType_data()
-    {
-        QTest::addColumn<int>("targetType");
-        QTest::addColumn<int>("targetSubtype");
-        QTest::addColumn<QString>("after");
-        QTest::newRow("target's subtype of another type") << 1 << 2 << "3|8|1|1|2";
-        QTest::newRow("target's subtype of the copied type") << 3 << 9 << "3|9|1|1|2";
-    }
-    void subtypeFollowsType()
-    {
-        QFETCH(int, targetType);
-        QFETCH(int, targetSubtype);
-        QFETCH(QString, after);
-        seed(false, false);
-        exec(QStringLiteral("update POSTEPOWANIA set FK_RJD_PST = %1, FK_PRJD_PST = %2 where ID = %3")
-                 .arg(targetType)
-                 .arg(targetSubtype)
-                 .arg(dst));
-        EmployeeNumbers numbers;
-        ProceedingCopy::Parts parts;
-        parts.settings = true;
-        QVERIFY(ProceedingCopy::Run(src, dst, parts, numbers).ok);
-        QCOMPARE(settings(dst), after);
-    }
-
     // The open proceeding is no source: the goals and the unit-level
     // assessments would be read from the rows being written.
     void openProceedingRefused()
@@ -479,45 +245,6 @@ private slots:
         QVERIFY(!r.ok);
         QCOMPARE(r.message, kOpenRefused);
         QCOMPARE(goals(dst).size(), 1);
-    }
-
-    // Goals copied into a proceeding that has goals of its own continue its
-    // numbers in each part and goal set, in the order the source lists them
-    // (by number, not by entry); a part or set the target lacks starts at 1.
-    void copiedGoalsContinueNumbers()
-    {
-        src = addProceeding(QStringLiteral("Kontrola 2024"), 1, 1, 0, 0, 1);
-        dst = addProceeding(QStringLiteral("Kontrola 2025"), 1, 1, 0, 0, 1);
-        const auto goal = [this](int pst, const char* text, int part, int ver, int lp) {
-            insert(QStringLiteral("CELE"), {{QStringLiteral("FK_PST_CEL"), pst},
-                                            {QStringLiteral("CEL"), QString::fromUtf8(text)},
-                                            {QStringLiteral("PRIORYTET"), part},
-                                            {QStringLiteral("VER"), ver},
-                                            {QStringLiteral("LP"), lp}});
-        };
-        // Entered out of their order: the second goal of part A first.
-        goal(src, "Źródło A2", 1, 0, 2);
-        goal(src, "Źródło A1", 1, 0, 1);
-        goal(src, "Źródło B1", 2, 0, 1);
-        goal(src, "Źródło A rozszerzony", 1, 1, 1);
-        goal(dst, "Własny A1", 1, 0, 1);
-        goal(dst, "Własny A2", 1, 0, 2);
-        goal(dst, "Własny C7", 3, 0, 7);
-        goal(dst, "Własny A rozszerzony", 1, 1, 1);
-
-        EmployeeNumbers numbers;
-        ProceedingCopy::Parts parts;
-        parts.goals = true;
-        const ProceedingCopy::Result r = ProceedingCopy::Run(src, dst, parts, numbers);
-        QVERIFY2(r.ok, qPrintable(r.message));
-
-        QStringList numbered;
-        for (const MVar& g : rows(QStringLiteral("select * from V_CELE where FK_PST_CEL = %1 order by PRIORYTET, VER, LP")
-                                      .arg(dst)))
-            numbered << QStringList{q(g.at("PRIORYTET_TXT")), q(g.at("VER")), q(g.at("LP")), q(g.at("CEL"))}.join(u'|');
-        QCOMPARE(numbered, (QStringList{"A|0|1|Własny A1", "A|0|2|Własny A2", "A|0|3|Źródło A1", "A|0|4|Źródło A2",
-                                        "A|1|1|Własny A rozszerzony", "A|1|2|Źródło A rozszerzony",
-                                        "B|0|1|Źródło B1", "C|0|7|Własny C7"}));
     }
 
     // Taking the settings of a simplified plan estimated by product into a
@@ -625,37 +352,6 @@ private slots:
         }));
         QCOMPARE(rec->said().last(), QStringLiteral("Wybrane postępowanie już nie istnieje. Nie skopiowano danych."));
         compareStates(state(), before);
-    }
-
-    // A number held by an employee or left with an orphan document is never
-    // handed to a copy: no document is overwritten.
-    void allocatorSkipsTakenNumbers()
-    {
-        seed(false, false);
-        writeDocument(QStringLiteral("stanowisko_"), 555, "sierota 555");
-        writeDocument(QStringLiteral("czynnosc_"), 556, "sierota 556");
-        QList<int> draws{201, 101, 555, 556, 777, 555, 778, 779};
-        EmployeeNumbers::SetSource([&draws] { return draws.isEmpty() ? 0 : draws.takeFirst(); });
-        EmployeeNumbers numbers;
-        ProceedingCopy::Parts parts;
-        parts.structure = true;
-        const ProceedingCopy::Result r = ProceedingCopy::Run(src, dst, parts, numbers);
-        QVERIFY2(r.ok, qPrintable(r.message));
-        QCOMPARE(r.employees, 3);
-        QCOMPARE(r.files, 3);
-        QList<int> given;
-        for (const MVar& e : rows(QStringLiteral("select HD_NUM from PRACOWNICY where FK_PST_PRC = %1 and ID > %2 "
-                                                 "order by ID")
-                                      .arg(dst)
-                                      .arg(*std::max_element(targetBefore.begin(), targetBefore.end()))))
-            given << Var::ToInt(e.at("HD_NUM"));
-        QCOMPARE(given, (QList<int>{777, 778, 779}));
-        QCOMPARE(document(QStringLiteral("stanowisko_"), 555), QByteArray("sierota 555"));
-        QCOMPARE(document(QStringLiteral("czynnosc_"), 556), QByteArray("sierota 556"));
-        QCOMPARE(document(QStringLiteral("stanowisko_"), 777), QByteArray("opis stanowiska Ewy"));
-        QCOMPARE(document(QStringLiteral("czynnosc_"), 777), QByteArray("zakres czynności Ewy"));
-        QCOMPARE(document(QStringLiteral("stanowisko_"), 778), QByteArray("opis stanowiska Jana"));
-        QVERIFY(!EmployeeNumbers::HasDocument(QStringLiteral("czynnosc_"), 778));
     }
 
     // ---- the estimation method, the scales and the risk levels ---------------
@@ -826,141 +522,6 @@ private slots:
                                               "ma w strukturze tego postępowania: 1. Wybierz w nich komórkę "
                                               "organizacyjną.")),
                  person == QLatin1String("-"));
-    }
-
-    // ---- the job documents of a copy that does not go through ----------------
-
-    // The documents are written before the commit; a commit that fails
-    // takes them away again: neither a document nor a temporary file stays.
-    void commitFailureLeavesNoFile()
-    {
-        seed(true, false);
-        const State before = state();
-        exec(QStringLiteral("CREATE EXCEPTION E_TEST_COMMIT 'awaria przy zatwierdzaniu'"));
-        exec(QStringLiteral("CREATE TRIGGER T_TEST_COMMIT ON TRANSACTION COMMIT AS BEGIN "
-                            "IF ((SELECT COUNT(*) FROM PRACOWNICY WHERE FK_PST_PRC = %1) > 3) THEN "
-                            "EXCEPTION E_TEST_COMMIT; END")
-                 .arg(dst));
-        EmployeeNumbers numbers;
-        const ProceedingCopy::Result r = ProceedingCopy::Run(src, dst, ProceedingCopy::Parts::all(), numbers);
-        QVERIFY(!r.ok);
-        QVERIFY2(r.message.contains(QStringLiteral("„zatwierdzenie zmian w bazie danych”")) &&
-                     r.message.contains(QLatin1String("awaria przy zatwierdzaniu")),
-                 qPrintable(r.message));
-        QCOMPARE(files(), before.files);
-        compareStates(state(), before);
-    }
-
-    // At start, what a copy cut off by a crash left: a whole document of a
-    // committed copy gets its own name, everything else goes; other files
-    // stay as they are.
-    void sweepLeftovers_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("flags");  // the employee of number 901: "", "stanowisko", "czynnosc", "none"
-        QTest::addColumn<bool>("finalExists");
-        QTest::addColumn<QString>("outcome"); // "final", "gone", "kept"
-        QTest::newRow("committed copy") << "stanowisko_901.htm.kopiowanie" << "stanowisko" << false << "final";
-        QTest::newRow("committed duties") << "czynnosc_901.htm.kopiowanie" << "czynnosc" << false << "final";
-        QTest::newRow("rolled back: no employee") << "stanowisko_901.htm.kopiowanie" << "none" << false << "gone";
-        QTest::newRow("rolled back: employee without the flag")
-            << "czynnosc_901.htm.kopiowanie" << "stanowisko" << false << "gone";
-        QTest::newRow("written halfway") << "stanowisko_901.htm.kopiowanie.Ab12Cd" << "stanowisko" << false << "gone";
-        QTest::newRow("the document is there") << "stanowisko_901.htm.kopiowanie" << "stanowisko" << true << "gone";
-        QTest::newRow("not the copy's") << "notatka_901.htm.kopiowanie" << "stanowisko" << false << "kept";
-        QTest::newRow("a document") << "stanowisko_901.htm" << "none" << false << "kept";
-    }
-    void sweepLeftovers()
-    {
-        QFETCH(QString, file);
-        QFETCH(QString, flags);
-        QFETCH(bool, finalExists);
-        QFETCH(QString, outcome);
-        dst = addProceeding(QStringLiteral("Kontrola 2025"), 1, 1, 0, 0, 1);
-        if (flags != QLatin1String("none")) {
-            cellA = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), QStringLiteral("Kadry")}});
-            const int e = addEmployee(dst, QStringLiteral("Ewa Kowalska"), QStringLiteral("Referent"), cellA, 901);
-            exec(QStringLiteral("update PRACOWNICY set %1 = 'Tak' where ID = %2")
-                     .arg(flags == QLatin1String("stanowisko") ? QStringLiteral("HD_STANOWISKO")
-                                                                : QStringLiteral("HD_CZYNNOSC"))
-                     .arg(e));
-        }
-        const QDir dir(folder->file(QStringLiteral("attach/htmldoc")));
-        QVERIFY(QDir().mkpath(dir.path()));
-        const auto write = [&](const QString& name, const QByteArray& text) {
-            QFile f(dir.filePath(name));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(text);
-        };
-        write(file, "kopia dokumentu");
-        const QString final = file.section(QStringLiteral(".htm"), 0, 0) + QStringLiteral(".htm");
-        if (finalExists)
-            write(final, "dokument pracownika");
-        write(QStringLiteral("czynnosc_77.htm"), "inny dokument");
-
-        QCOMPARE(ProceedingCopy::SweepLeftovers(), outcome == QLatin1String("kept") ? 0 : 1);
-        QStringList expected{QStringLiteral("czynnosc_77.htm")};
-        if (outcome == QLatin1String("kept"))
-            expected << file;
-        if (outcome == QLatin1String("final") || finalExists)
-            expected << final;
-        expected.sort();
-        QCOMPARE(files().keys(), expected);
-        if (outcome == QLatin1String("final"))
-            QCOMPARE(files().value(final), QByteArray("kopia dokumentu"));
-        if (finalExists)
-            QCOMPARE(files().value(final), QByteArray("dokument pracownika"));
-        QCOMPARE(files().value(QStringLiteral("czynnosc_77.htm")), QByteArray("inny dokument"));
-    }
-
-    // Timing of a copy of a large proceeding; only when asked for
-    // (TV_BENCH_COPY=1), as timed tests are no part of the suite.
-    void largeCopyTiming()
-    {
-        if (qEnvironmentVariableIntValue("TV_BENCH_COPY") != 1)
-            QSKIP("TV_BENCH_COPY=1 runs the timing");
-        src = addProceeding(QStringLiteral("Duże 2024"), 1, 1, 0, 0, 1);
-        dst = addProceeding(QStringLiteral("Duże 2025"), 1, 1, 0, 0, 1);
-        cellA = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), QStringLiteral("Wydział")}});
-        exec(QStringLiteral(
-                 "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE J INTEGER; DECLARE K INTEGER; BEGIN "
-                 "WHILE (I < 2000) DO BEGIN "
-                 "INSERT INTO PRACOWNICY (FK_PST_PRC, FK_PRC_KOR, IMIE_NAZWISKO, STANOWISKO_PRACY, HD_NUM) "
-                 "VALUES (%1, %2, 'Pracownik ' || :I, 'Referent', 100000 + :I); I = I + 1; END "
-                 "I = 0; WHILE (I < 500) DO BEGIN "
-                 "INSERT INTO CELE (FK_PST_CEL, CEL, LP, PRIORYTET, PROCENT, VER) VALUES (%1, 'Cel ' || :I, :I, 1, 0, 0); "
-                 "K = NEXT VALUE FOR G_KWESTIONARIUSZE_ID; "
-                 "INSERT INTO KWESTIONARIUSZE (ID, FK_PST_KWS, TYP_KWS, NUMER, FK_PRC_KWS) "
-                 "SELECT :K, %1, 0, :I + 1, MIN(ID) + :I FROM PRACOWNICY WHERE FK_PST_PRC = %1; "
-                 "J = 0; WHILE (J < 10) DO BEGIN "
-                 "INSERT INTO OCENY_RYZYKA (FK_KWS_ORZ, OPIS, SKUTEK) VALUES (:K, 'Ryzyko ' || :J, 2); J = J + 1; END "
-                 "I = I + 1; END END")
-                 .arg(src)
-                 .arg(cellA));
-        const QByteArray doc(20000, 'x');
-        for (int i = 0; i < 2000; ++i) {
-            writeDocument(QStringLiteral("stanowisko_"), 100000 + i, doc);
-            writeDocument(QStringLiteral("czynnosc_"), 100000 + i, doc);
-        }
-        EmployeeNumbers numbers;
-        QElapsedTimer timer;
-        timer.start();
-        const ProceedingCopy::Result r = ProceedingCopy::Run(src, dst, ProceedingCopy::Parts::all(), numbers);
-        const qint64 ms = timer.elapsed();
-        QVERIFY2(r.ok, qPrintable(r.message));
-        QCOMPARE(r.employees, 2000);
-        QCOMPARE(r.files, 4000);
-        QCOMPARE(r.questionnaires, 500);
-        QCOMPARE(r.assessments, 5000);
-        QCOMPARE(rows(QStringLiteral("select count(*) as N from OCENY_RYZYKA O join KWESTIONARIUSZE K on K.ID = "
-                                     "O.FK_KWS_ORZ where K.FK_PST_KWS = ") +
-                      QString::number(dst))
-                     .value(0)
-                     .at("N")
-                     .toInt(),
-                 5000);
-        qInfo("copy of all parts (2000 employees, 4000 files, 500 questionnaires, 5000 assessments, 500 goals): %lld ms",
-              ms);
     }
 };
 

@@ -13,7 +13,7 @@
 #include "NodeKinds.h"
 #include "PageRegistry.h"
 #include "PrintDispatcher.h"
-#include "ProceedingCopy.h"
+#include "ProceedingCopyEngine.h"
 #include "ReportPreview.h"
 #include "Startup.h"
 #include "StructureImport.h"
@@ -388,6 +388,29 @@ int main(int argc, char** argv)
     //                          dossier, each timed with its rows read; one
     //                          starting with "!" (an index, say) is run once
     //                          before those after it
+    //   tarvisto-bench 1 profile copy [times]           the copy of all parts from
+    //                          a second large dossier, each time into a new
+    //                          empty proceeding
+    if (argc > 3 && QByteArray(argv[2]) == "profile" && QByteArray(argv[3]) == "copy") {
+        const int times = std::max(1, atoi(argc > 4 ? argv[4] : "5"));
+        Program program;
+        if (!program.Start())
+            return 1;
+        DossierSize sourceSize;
+        sourceSize.firstEmployeeNumber = 300000;
+        const int source = GenerateDossier(AppDM->icMain, dir.path(), sourceSize);
+        for (int i = 0; i < times; ++i) {
+            const int target = AddEmptyProceeding(AppDM->icMain, QStringLiteral("Kopia"));
+            EmployeeNumbers numbers;
+            t.restart();
+            const ProceedingCopy::Result r = ProceedingCopy::Run(source, target, ProceedingCopy::Parts::all(), numbers);
+            std::printf("copy: %.1f ms (%d employees, %d files, %d questionnaires, %d assessments)\n",
+                        r.ok ? elapsed(t) : -1.0, r.employees, r.files, r.questionnaires, r.assessments);
+            std::fflush(stdout);
+        }
+        setUi(nullptr);
+        return 0;
+    }
     if (argc > 3 && QByteArray(argv[2]) == "profile") {
         const QByteArray what = argv[3];
         const int kind = argc > 4 ? atoi(argv[4]) : 0;
