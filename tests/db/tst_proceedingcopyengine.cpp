@@ -255,11 +255,7 @@ private slots:
             employeesAfter.sort();
             QCOMPARE(employees(dst), employeesAfter);
 
-            const QList<MVar> numbered = rows(QStringLiteral("select HD_NUM from PRACOWNICY where HD_NUM is not null"));
-            QSet<int> distinct;
-            for (const MVar& e : numbered)
-                distinct.insert(Var::ToInt(e.at("HD_NUM")));
-            QCOMPARE(distinct.size(), numbered.size());
+            QVERIFY(employeeNumbersDistinct());
             QMap<QString, QByteArray> filesAfter = sourceFiles;
             const QMap<QString, QList<int>> copied = copiedNumbers();
             const auto has = [&](const QString& who, const QString& prefix, int from) {

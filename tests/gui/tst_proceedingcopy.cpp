@@ -167,11 +167,7 @@ private slots:
 
         // Every copy has a number of its own and exactly the documents its
         // flags promise, with the source's contents; nothing else was written.
-        const QList<MVar> all = rows(QStringLiteral("select * from PRACOWNICY where HD_NUM is not null"));
-        QSet<int> numbers;
-        for (const MVar& e : all)
-            numbers.insert(Var::ToInt(e.at("HD_NUM")));
-        QCOMPARE(numbers.size(), all.size());
+        QVERIFY(employeeNumbersDistinct());
         QMap<QString, QByteArray> filesAfter = sourceFiles;
         for (const MVar& e : rows(QStringLiteral("select * from PRACOWNICY where FK_PST_PRC = ") + QString::number(dst))) {
             if (targetBefore.contains(Var::ToInt(e.at("ID"))))

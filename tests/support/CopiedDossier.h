@@ -113,6 +113,16 @@ protected:
     }
 
     // The target as lines a failure message shows readably.
+    // Whether every numbered employee has a number of their own.
+    bool employeeNumbersDistinct()
+    {
+        const QList<MVar> numbered = rows(QStringLiteral("select HD_NUM from PRACOWNICY where HD_NUM is not null"));
+        QSet<int> distinct;
+        for (const MVar& e : numbered)
+            distinct.insert(Var::ToInt(e.at("HD_NUM")));
+        return distinct.size() == numbered.size();
+    }
+
     QString settings(int pst)
     {
         const MVar r = rows(QStringLiteral("select * from POSTEPOWANIA where ID = ") + QString::number(pst)).value(0);
