@@ -5,25 +5,16 @@
 #include "CGridRyzykaKorupcji.h"
 #include "PageRegistry.h"
 #include "ui/Ui.h"
-
-namespace {
-
-QVariant param(const MVar& params, const char* name)
-{
-    const auto it = params.find(QString::fromLatin1(name));
-    return it == params.end() ? QVariant() : it->second;
-}
-
-} // namespace
+#include "uHelper.h"
 
 void RegisterDocuments()
 {
     PageRegistry::RegisterDocument(QStringLiteral("CHtmlDocBase"), [](int idPst, const MVar& params, QWidget* owner) {
-        CHtmlDocBase doc(owner, param(params, "Code").toString());
-        doc.TabNo = param(params, "TabNo").toString();
-        const QVariant id = param(params, "IdPst");
+        CHtmlDocBase doc(owner, Helper::MapGet(params, QStringLiteral("Code")).toString());
+        doc.TabNo = Helper::MapGet(params, QStringLiteral("TabNo")).toString();
+        const QVariant id = Helper::MapGet(params, QStringLiteral("IdPst"));
         doc.IdPst = id.isValid() ? id.toInt() : idPst;
-        doc.FileSig = param(params, "FileSig").toInt();
+        doc.FileSig = Helper::MapGet(params, QStringLiteral("FileSig")).toInt();
         doc.PrepareTab();
         const QString file = doc.GetTabFileName();
         if (file.isEmpty())
@@ -33,12 +24,12 @@ void RegisterDocuments()
     });
     PageRegistry::RegisterDocument(QStringLiteral("CHtmlDocRealizacjaPlanu"), [](int idPst, const MVar& params, QWidget* owner) {
         CHtmlDocRealizacjaPlanu doc(owner);
-        const QVariant tab = param(params, "TabNo");
+        const QVariant tab = Helper::MapGet(params, QStringLiteral("TabNo"));
         if (tab.isValid())
             doc.TabNo = tab.toString();
-        const QVariant id = param(params, "IdPst");
+        const QVariant id = Helper::MapGet(params, QStringLiteral("IdPst"));
         doc.IdPst = id.isValid() ? id.toInt() : idPst;
-        doc.IdKmo = param(params, "IdKmo").toInt();
+        doc.IdKmo = Helper::MapGet(params, QStringLiteral("IdKmo")).toInt();
         // A report whose goals could not be read is not shown.
         if (!doc.PrepareTab())
             return;
