@@ -159,20 +159,13 @@ class TstProceedingCopyEngine : public QObject, protected CopiedDossier {
     }
 
 private slots:
-    void init()
-    {
-        if (!setUp(ProgramFolder::FullDatabase))
-            return;
-        EmployeeNumbers::SetSource({});
-        rec->clear();
-    }
+    void init() { setUpCopy(); }
     void cleanup()
     {
         // The copy is the page's to explain: the engine shows nothing.
         if (rec)
             QVERIFY2(rec->texts().isEmpty(), qPrintable(rec->texts().join(u'\n')));
-        EmployeeNumbers::SetSource({});
-        tearDown();
+        tearDownCopy();
     }
 
     // Each part on its own and all four, each copied twice into a target

@@ -3,6 +3,7 @@
 #include "ListRows.h"
 #include "Startup.h"
 #include "TestMain.h"
+#include "TreeNodes.h"
 #include "ufmMainFrame.h"
 #include "ufrMain.h"
 #include "uxfmBaseLst.h"
@@ -120,13 +121,7 @@ class TstAsShownLists : public QObject, protected SeededProceeding {
         return out;
     }
 
-    QList<TTreeNode*> nodes()
-    {
-        QList<TTreeNode*> all;
-        for (QTreeWidgetItemIterator it(main->trvMain); *it; ++it)
-            all << static_cast<TTreeNode*>(*it);
-        return all;
-    }
+    QList<TTreeNode*> nodes() { return treeNodes(*main); }
 
     // Walks every page of the proceeding; the lists read as shown that it
     // met (class names, with the node's kind) and the differences found.

@@ -4,6 +4,7 @@
 #include "Startup.h"
 #include "ListRows.h"
 #include "TestMain.h"
+#include "TreeNodes.h"
 #include "ufmMainFrame.h"
 #include "ufrMain.h"
 #include "uxfmBaseLst.h"
@@ -101,13 +102,7 @@ class TstDeleteQuestions : public QObject, protected SeededProceeding {
         }
     }
 
-    QList<TTreeNode*> nodes()
-    {
-        QList<TTreeNode*> all;
-        for (QTreeWidgetItemIterator it(main->trvMain); *it; ++it)
-            all << static_cast<TTreeNode*>(*it);
-        return all;
-    }
+    QList<TTreeNode*> nodes() { return treeNodes(*main); }
 
     // What was typed for a goal on the pages of its owner, its key risks and
     // the plan's implementation, a periodic result, an employee named as a

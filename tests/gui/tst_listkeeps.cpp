@@ -3,6 +3,7 @@
 #include "ListRows.h"
 #include "Startup.h"
 #include "TestMain.h"
+#include "TreeNodes.h"
 #include "ufmMainFrame.h"
 #include "ufrMain.h"
 #include "uxfmBaseLst.h"
@@ -162,13 +163,7 @@ class TstListKeeps : public QObject, protected SeededProceeding {
                 list->grMain->setCurrentSourceRow(r);
     }
 
-    QList<TTreeNode*> nodes()
-    {
-        QList<TTreeNode*> all;
-        for (QTreeWidgetItemIterator it(main->trvMain); *it; ++it)
-            all << static_cast<TTreeNode*>(*it);
-        return all;
-    }
+    QList<TTreeNode*> nodes() { return treeNodes(*main); }
 
 private slots:
     void initTestCase() { RegisterEveryPage(); }

@@ -76,18 +76,8 @@ class TstProceedingCopy : public QObject, protected CopiedDossier {
 
 private slots:
     void initTestCase() { RegisterRegistersPages(); }
-    void init()
-    {
-        if (!setUp(ProgramFolder::FullDatabase))
-            return;
-        EmployeeNumbers::SetSource({});
-        rec->clear();
-    }
-    void cleanup()
-    {
-        EmployeeNumbers::SetSource({});
-        tearDown();
-    }
+    void init() { setUpCopy(); }
+    void cleanup() { tearDownCopy(); }
 
     void copy_data()
     {

@@ -2,6 +2,7 @@
 #include "NodeKinds.h"
 #include "Startup.h"
 #include "TestMain.h"
+#include "TreeNodes.h"
 #include "ufmKwsEdc.h"
 #include "ufmMainFrame.h"
 #include "ufrMain.h"
@@ -102,13 +103,7 @@ class TstWalk : public QObject, protected SeededProceeding {
                                                       "<input type='text' name='x6_1' value='02.04.2026'>") + foot));
     }
 
-    QList<TTreeNode*> nodes()
-    {
-        QList<TTreeNode*> all;
-        for (QTreeWidgetItemIterator it(main->trvMain); *it; ++it)
-            all << static_cast<TTreeNode*>(*it);
-        return all;
-    }
+    QList<TTreeNode*> nodes() { return treeNodes(*main); }
 
 private slots:
     void initTestCase() { RegisterEveryPage(); }

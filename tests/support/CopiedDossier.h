@@ -22,6 +22,22 @@ protected:
     int ewaS = 0, janS = 0, ewaT = 0;
     QSet<int> targetBefore; // the target's own employees
 
+    // For init() and cleanup(): a full database whose employee numbers come
+    // from the database itself, and nothing said yet.
+    bool setUpCopy()
+    {
+        if (!setUp(ProgramFolder::FullDatabase))
+            return false;
+        EmployeeNumbers::SetSource({});
+        rec->clear();
+        return true;
+    }
+    void tearDownCopy()
+    {
+        EmployeeNumbers::SetSource({});
+        tearDown();
+    }
+
     int addProceeding(const QString& name, int type, int subtype, int admin, int version, int level)
     {
         const int user = insert(QStringLiteral("UZYTKOWNICY"), {{QStringLiteral("NAZWISKO"), name}});
@@ -112,7 +128,6 @@ protected:
         return out;
     }
 
-    // The target as lines a failure message shows readably.
     // Whether every numbered employee has a number of their own.
     bool employeeNumbersDistinct()
     {
@@ -123,6 +138,7 @@ protected:
         return distinct.size() == numbered.size();
     }
 
+    // The target as lines a failure message shows readably.
     QString settings(int pst)
     {
         const MVar r = rows(QStringLiteral("select * from POSTEPOWANIA where ID = ") + QString::number(pst)).value(0);

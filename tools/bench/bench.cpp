@@ -391,21 +391,33 @@ int main(int argc, char** argv)
     //   tarvisto-bench 1 profile copy [times]           the copy of all parts from
     //                          a second large dossier, each time into a new
     //                          empty proceeding
+    // The source of a copy: a second large dossier, its employees numbered
+    // apart from the first one's.
+    const auto copySource = [&dir] {
+        DossierSize sourceSize;
+        sourceSize.firstEmployeeNumber = 300000;
+        return GenerateDossier(AppDM->icMain, dir.path(), sourceSize);
+    };
+    // A copy of all parts from source into a new empty proceeding: its time,
+    // -1 when it failed.
+    const auto copyIntoNew = [&t](int source, ProceedingCopy::Result& result) {
+        const int target = AddEmptyProceeding(AppDM->icMain, QStringLiteral("Kopia"));
+        EmployeeNumbers numbers;
+        t.restart();
+        result = ProceedingCopy::Run(source, target, ProceedingCopy::Parts::all(), numbers);
+        return result.ok ? elapsed(t) : -1.0;
+    };
     if (argc > 3 && QByteArray(argv[2]) == "profile" && QByteArray(argv[3]) == "copy") {
         const int times = std::max(1, atoi(argc > 4 ? argv[4] : "5"));
         Program program;
         if (!program.Start())
             return 1;
-        DossierSize sourceSize;
-        sourceSize.firstEmployeeNumber = 300000;
-        const int source = GenerateDossier(AppDM->icMain, dir.path(), sourceSize);
+        const int source = copySource();
         for (int i = 0; i < times; ++i) {
-            const int target = AddEmptyProceeding(AppDM->icMain, QStringLiteral("Kopia"));
-            EmployeeNumbers numbers;
-            t.restart();
-            const ProceedingCopy::Result r = ProceedingCopy::Run(source, target, ProceedingCopy::Parts::all(), numbers);
-            std::printf("copy: %.1f ms (%d employees, %d files, %d questionnaires, %d assessments)\n",
-                        r.ok ? elapsed(t) : -1.0, r.employees, r.files, r.questionnaires, r.assessments);
+            ProceedingCopy::Result r;
+            const double ms = copyIntoNew(source, r);
+            std::printf("copy: %.1f ms (%d employees, %d files, %d questionnaires, %d assessments)\n", ms,
+                        r.employees, r.files, r.questionnaires, r.assessments);
             std::fflush(stdout);
         }
         setUi(nullptr);
@@ -767,14 +779,8 @@ int main(int argc, char** argv)
         Program program;
         if (!program.Start())
             return 1;
-        DossierSize sourceSize;
-        sourceSize.firstEmployeeNumber = 300000;
-        const int source = GenerateDossier(AppDM->icMain, dir.path(), sourceSize);
-        const int target = AddEmptyProceeding(AppDM->icMain, QStringLiteral("Kopia"));
-        EmployeeNumbers numbers;
-        t.restart();
-        copied = ProceedingCopy::Run(source, target, ProceedingCopy::Parts::all(), numbers);
-        copyMs = copied.ok ? elapsed(t) : -1;
+        const int source = copySource();
+        copyMs = copyIntoNew(source, copied);
 
         // What a delete question reads before it asks: the whole dossier
         // under a proceeding, and an employee named in many risks.
