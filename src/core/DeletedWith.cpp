@@ -8,6 +8,9 @@
 #include "db/DbError.h"
 #include "db/DbQuery.h"
 #include "ui/Ui.h"
+#include "ui/WaitCursor.h"
+
+#include <QRegularExpression>
 
 #include <map>
 #include <optional>
@@ -277,6 +280,8 @@ int AskRecord(const QString& question, const QString& name, const QString& table
     Consequences c;
     QString shownName = name;
     try {
+        // A proceeding's question counts tens of thousands of rows.
+        const WaitCursor busy;
         c = Of(table, id);
         if (shownName.trimmed().isEmpty())
             shownName = NameOf(table, id);
@@ -294,6 +299,42 @@ int AskRecord(const QString& question, const QString& name, const QString& table
                                   Ui::Question) == Ui::Yes
                ? Ui::Yes
                : Ui::No;
+}
+
+QString FailureText(const QString& name, const Db::Error& e)
+{
+    const QString shown = name.simplified();
+    QString known = Db::workFailureText(e.problem(), e.message());
+    static const QRegularExpression busy(QStringLiteral("lock conflict|deadlock|update conflicts"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression referred(QStringLiteral("FOREIGN KEY"), QRegularExpression::CaseInsensitiveOption);
+    if (known.isEmpty() && busy.match(e.message()).hasMatch())
+        known = QStringLiteral("Ten wpis jest właśnie zmieniany w innym oknie programu albo przez inny program. "
+                               "Zamknij je i spróbuj ponownie.");
+    else if (known.isEmpty() && referred.match(e.message()).hasMatch())
+        known = QStringLiteral("Odwołują się do niego inne dane, których program nie usuwa razem z nim.");
+    return (shown.isEmpty() ? QStringLiteral("Nie udało się usunąć wybranego wpisu.")
+                            : QStringLiteral("Nie udało się usunąć „%1”.")
+                                  .arg(shown.size() > 150 ? shown.left(149) + u'…' : shown)) +
+           QStringLiteral(" Nic nie zostało usunięte.\n\n") +
+           (known.isEmpty() ? QStringLiteral("Komunikat bazy danych:\n") + e.message() : known);
+}
+
+bool Delete(const QString& table, int id, const QString& name)
+{
+    Db::Connection* connection = Helper::Connection();
+    try {
+        if (!connection)
+            throw Db::Error(QStringLiteral("Brak połączenia z bazą danych."));
+        Db::Query q(*connection);
+        q.setSql(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ID = :ID"));
+        q.setParam(QStringLiteral("ID"), id);
+        q.execute();
+        return true;
+    } catch (const Db::Error& e) {
+        AppHelper::ShowWarning(FailureText(name, e));
+        return false;
+    }
 }
 
 } // namespace DeletedWith

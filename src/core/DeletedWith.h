@@ -3,6 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace Db {
+class Error;
+}
+
 // What a deletion takes with it, named before it happens, so that the user
 // knows what goes and can still say "Nie". Every delete of the program, in
 // a list or in the tree, asks through here, so that all of them ask alike.
@@ -56,5 +60,12 @@ int AskRecord(const QString& question, const QString& name, const QString& table
 // The text of that question.
 QString QuestionText(const QString& question, const QString& name, const Consequences& c,
                      const QStringList& notes = {});
+
+// Deletes the row once the user said "Tak". When the database refuses, that
+// is said in Polish (the row named as the question named it) and false
+// returned: nothing went, and the caller leaves its page as it was.
+bool Delete(const QString& table, int id, const QString& name);
+// What is said when a delete fails: the row named, that nothing went, and why.
+QString FailureText(const QString& name, const Db::Error& error);
 
 } // namespace DeletedWith

@@ -1,6 +1,7 @@
 #include "ProceedingCopyEngine.h"
 
 #include "EmployeeNumbers.h"
+#include "ProceedingLocks.h"
 #include "QuestionnaireCell.h"
 #include "db/DbConnection.h"
 #include "db/DbError.h"
@@ -30,8 +31,9 @@ const QString kGoalColumns = QStringLiteral(
     "WYKONAWCA, OSOBA_ODPOWIEDZIALNA, UWAGI, RYZYKA, REAKCJA_NA_RYZYKO, WLASCICIEL_RYZYKA, PODJETE_ZADANIA, "
     "OSIAGNIETA_WARTOSC, PROCENT, NAJW_NIEZR_ZADANIA, PRZYCZYNY_BRAKU_REALIZACJI, SPR_REALIZACJI_UWAGI");
 
-const QString kEmployeeColumns = QStringLiteral(
-    "KOMORKA_ORGANIZACYJNA, SYMBOL_KO, STANOWISKO_PRACY, SYMBOL_SP, IMIE_NAZWISKO, FK_PRC_KOR");
+// The cell's name and symbol as the employee recorded them go apart: a
+// cell the target has already takes the target's (CellNames).
+const QString kEmployeeColumns = QStringLiteral("STANOWISKO_PRACY, SYMBOL_SP, IMIE_NAZWISKO, FK_PRC_KOR");
 
 const QString kAssessmentColumns = QStringLiteral(
     "OPIS, PRAWDOPODOBIENSTWO, SKUTEK, POZIOM_RYZYKA, MECHANIZMY_KONTROLNE, PROPONOWANE_DZIALANIA, UWAGI, "
@@ -128,6 +130,74 @@ QString identity(const Db::Query& q)
     return key;
 }
 
+// How the target recorded each cell of the register it has (by the first
+// employee entered there, else by a questionnaire that kept the cell): the
+// copies take it, so that one cell has one name and symbol in a year and
+// its risks one series of numbers.
+class CellNames {
+public:
+    struct Name {
+        // As the row stores them (an employee row may store none and show
+        // the register's).
+        QVariant storedName, storedSymbol;
+        // As the views show them.
+        QString name, symbol;
+    };
+
+    void read(Db::Connection& c, int target)
+    {
+        if (m_read)
+            return;
+        m_read = true;
+        Db::Query e(c);
+        e.setSql(QStringLiteral("SELECT P.FK_PRC_KOR, P.KOMORKA_ORGANIZACYJNA, P.SYMBOL_KO, V.KOMORKA_ORGANIZACYJNA, "
+                                "V.SYMBOL_KO FROM (SELECT MIN(ID) AS ID FROM PRACOWNICY WHERE FK_PST_PRC = :T "
+                                "AND FK_PRC_KOR IS NOT NULL GROUP BY FK_PRC_KOR) G "
+                                "JOIN PRACOWNICY P ON P.ID = G.ID JOIN V_PRC_KOMORKA V ON V.ID = P.ID"));
+        e.setParam(QStringLiteral("T"), target);
+        e.open();
+        for (e.first(); !e.eof(); e.next())
+            m_names.insert(Var::ToInt(e.value(0)), {e.value(1), e.value(2), Var::ToText(e.value(3)).trimmed(),
+                                                     Var::ToText(e.value(4)).trimmed()});
+        Db::Query k(c);
+        k.setSql(QStringLiteral("SELECT FK_KOR_KWS, KOMORKA_ORGANIZACYJNA, SYMBOL_KO FROM KWESTIONARIUSZE "
+                                "WHERE FK_PST_KWS = :T AND FK_KOR_KWS IS NOT NULL AND KOMORKA_ORGANIZACYJNA IS NOT NULL "
+                                "ORDER BY ID"));
+        k.setParam(QStringLiteral("T"), target);
+        k.open();
+        for (k.first(); !k.eof(); k.next())
+            if (!m_names.contains(Var::ToInt(k.value(0))))
+                m_names.insert(Var::ToInt(k.value(0)), {k.value(1), k.value(2), Var::ToText(k.value(1)).trimmed(),
+                                                         Var::ToText(k.value(2)).trimmed()});
+    }
+    // The target's name of the cell; null when the target has not got it.
+    const Name* find(const QVariant& cell) const
+    {
+        if (Var::IsNull(cell))
+            return nullptr;
+        const auto it = m_names.constFind(Var::ToInt(cell));
+        return it == m_names.constEnd() ? nullptr : &*it;
+    }
+    // A copy that recorded the cell as shown takes the target's name: noted
+    // once per pair of names.
+    void taken(const Name& target, const QString& name, const QString& symbol, Result& result)
+    {
+        if (target.name == name.trimmed() && target.symbol == symbol.trimmed())
+            return;
+        const auto shown = [](const QString& n, const QString& sym) {
+            return QStringLiteral("„%1”").arg(n.trimmed()) +
+                   (sym.trimmed().isEmpty() ? QString() : QStringLiteral(" (%1)").arg(sym.trimmed()));
+        };
+        const QPair<QString, QString> pair{shown(name, symbol), shown(target.name, target.symbol)};
+        if (!result.cellsRenamed.contains(pair))
+            result.cellsRenamed << pair;
+    }
+
+private:
+    bool m_read = false;
+    QHash<int, Name> m_names;
+};
+
 class Copier {
 public:
     Copier(Db::Connection& c, int source, int target, EmployeeNumbers& numbers)
@@ -183,6 +253,7 @@ private:
     EmployeeNumbers& m_numbers;
     // Source employee → its copy made by this run.
     QHash<int, int> m_employeeCopies;
+    CellNames m_cells;
     DocumentCopies m_documents;
     bool m_documentsCollected = false;
     QString m_documentsFailed;
@@ -202,7 +273,8 @@ void Copier::settings()
     // A subtype of another type would leave the target with a type and
     // subtype that do not match; the catalogues would then offer nothing
     // for the unit's subtype.
-    Db::Query own = query(QStringLiteral("SELECT S.FK_RJD_PRJD FROM POSTEPOWANIA P "
+    Db::Query own = query(QStringLiteral("SELECT S.FK_RJD_PRJD, P.FK_RJD_PST, P.FK_PRJD_PST, P.ADMINISTRACJA "
+                                         "FROM POSTEPOWANIA P "
                                          "LEFT JOIN PODRODZAJE_JEDNOSTEK S ON S.ID = P.FK_PRJD_PST WHERE P.ID = :ID"));
     own.setParam(QStringLiteral("ID"), m_target);
     own.open();
@@ -210,20 +282,38 @@ void Copier::settings()
     const QVariant ownSubtypeType = own.eof() ? QVariant() : own.value(0);
     const bool keepSubtype = !Var::IsNull(ownSubtypeType) && Var::ToInt(ownSubtypeType) == Var::ToInt(type);
 
+    // What the proceeding page locks stays: the unit type that the control
+    // reports chose their surveys by, the administration its goals were
+    // written for (and with the government's the full plan, as the page
+    // sets it).
+    const ProceedingLocks locks = ProceedingLocks::Of(m_target);
+    const auto differs = [&](const char* column) {
+        const QString name = QString::fromLatin1(column);
+        return Var::ToText(src.value(name)).trimmed() != Var::ToText(own.value(name)).trimmed();
+    };
+    result.typeKept = locks.type && (differs("FK_RJD_PST") || (!keepSubtype && differs("FK_PRJD_PST")));
+    result.administrationKept = locks.administration && differs("ADMINISTRACJA");
+    QStringList columns{QStringLiteral("POZIOM"), QStringLiteral("METODA_SZACOWANIA")};
+    if (!locks.type) {
+        columns << QStringLiteral("FK_RJD_PST");
+        if (!keepSubtype)
+            columns << QStringLiteral("FK_PRJD_PST");
+    }
+    if (!locks.administration)
+        columns << QStringLiteral("ADMINISTRACJA");
+    if (!locks.administration || Var::ToInt(own.value(QStringLiteral("ADMINISTRACJA"))) == 1)
+        columns << QStringLiteral("WERSJA");
+
     // The estimation method goes with the settings: the risk levels of the
     // copied assessments are worked out by it, and under another method
     // levels of 20, 15 and 12 would read 9, 8 and 7.
-    Db::Query upd = query(QStringLiteral("UPDATE POSTEPOWANIA SET FK_RJD_PST = :FK_RJD_PST, "
-                                         "ADMINISTRACJA = :ADMINISTRACJA, WERSJA = :WERSJA, POZIOM = :POZIOM, "
-                                         "METODA_SZACOWANIA = :METODA_SZACOWANIA") +
-                          (keepSubtype ? QString() : QStringLiteral(", FK_PRJD_PST = :FK_PRJD_PST")) +
+    QStringList sets;
+    for (const QString& c : std::as_const(columns))
+        sets << c + QStringLiteral(" = :") + c;
+    Db::Query upd = query(QStringLiteral("UPDATE POSTEPOWANIA SET ") + sets.join(QStringLiteral(", ")) +
                           QStringLiteral(" WHERE ID = :ID"));
-    for (const char* column :
-         {"FK_RJD_PST", "FK_PRJD_PST", "ADMINISTRACJA", "WERSJA", "POZIOM", "METODA_SZACOWANIA"}) {
-        const QString name = QString::fromLatin1(column);
-        if (name != QLatin1String("FK_PRJD_PST") || !keepSubtype)
-            upd.setParam(name, src.value(name));
-    }
+    for (const QString& c : std::as_const(columns))
+        upd.setParam(c, src.value(c));
     upd.setParam(QStringLiteral("ID"), m_target);
     upd.execute();
 }
@@ -273,16 +363,25 @@ void Copier::goals()
 
 void Copier::structure()
 {
-    Db::Query src = query(QStringLiteral("SELECT ID, HD_NUM FROM PRACOWNICY WHERE FK_PST_PRC = :S ORDER BY ID"));
+    Db::Query src = query(QStringLiteral("SELECT P.ID, P.HD_NUM, P.FK_PRC_KOR, V.KOMORKA_ORGANIZACYJNA, V.SYMBOL_KO "
+                                         "FROM PRACOWNICY P JOIN V_PRC_KOMORKA V ON V.ID = P.ID "
+                                         "WHERE P.FK_PST_PRC = :S ORDER BY P.ID"));
     src.setParam(QStringLiteral("S"), m_source);
     src.open();
     if (src.recordCount() == 0)
         return;
+    m_cells.read(m_c, m_target);
     int key = reserveKeys(QStringLiteral("G_PRACOWNICY_ID"), src.recordCount());
 
-    Prepared ins(m_c, QStringLiteral("INSERT INTO PRACOWNICY (ID, FK_PST_PRC, HD_NUM, ") + kEmployeeColumns +
+    // The cell as the target recorded it (flag 1), else as the source did.
+    Prepared ins(m_c, QStringLiteral("INSERT INTO PRACOWNICY (ID, FK_PST_PRC, HD_NUM, KOMORKA_ORGANIZACYJNA, SYMBOL_KO, ") +
+                          kEmployeeColumns +
                           QStringLiteral(", HD_CZYNNOSC, HD_STANOWISKO) SELECT CAST(? AS INTEGER), ") +
-                          QString::number(m_target) + QStringLiteral(", CAST(? AS INTEGER), ") + kEmployeeColumns +
+                          QString::number(m_target) +
+                          QStringLiteral(", CAST(? AS INTEGER), "
+                                         "IIF(CAST(? AS SMALLINT) = 1, CAST(? AS VARCHAR(255)), KOMORKA_ORGANIZACYJNA), "
+                                         "IIF(CAST(? AS SMALLINT) = 1, CAST(? AS VARCHAR(255)), SYMBOL_KO), ") +
+                          kEmployeeColumns +
                           QStringLiteral(", CAST(? AS VARCHAR(255)), CAST(? AS VARCHAR(255)) "
                                          "FROM PRACOWNICY WHERE ID = ?"));
     const QVariant none(QMetaType(QMetaType::QString));
@@ -308,7 +407,14 @@ void Copier::structure()
         // flags claimed.
         const bool position = from > 0 && EmployeeNumbers::HasDocument(kStanowisko, from);
         const bool duties = from > 0 && EmployeeNumbers::HasDocument(kCzynnosc, from);
-        ins.run({key, number, duties ? yes : none, position ? yes : none, src.value(0)});
+        const CellNames::Name* cell = m_cells.find(src.value(2));
+        if (cell)
+            m_cells.taken(*cell, Var::ToText(src.value(3)), Var::ToText(src.value(4)), result);
+        const int own = cell ? 1 : 0;
+        const auto stored = [&](const QVariant& v) { return cell && !Var::IsNull(v) ? v : none; };
+        ins.run({key, number, own, stored(cell ? cell->storedName : QVariant()), own,
+                 stored(cell ? cell->storedSymbol : QVariant()),
+                 duties ? yes : none, position ? yes : none, src.value(0)});
         m_employeeCopies.insert(Var::ToInt(src.value(0)), key);
         ++result.employees;
         if (position)
@@ -346,12 +452,13 @@ QString Copier::documentsFailed()
 
 void Copier::risks()
 {
-    Db::Query src = query(
-        QStringLiteral("SELECT ID, TYP_KWS, FK_PRC_KWS FROM KWESTIONARIUSZE WHERE FK_PST_KWS = :S ORDER BY ID"));
+    Db::Query src = query(QStringLiteral("SELECT ID, TYP_KWS, FK_PRC_KWS, FK_KOR_KWS, KOMORKA_ORGANIZACYJNA, SYMBOL_KO "
+                                         "FROM KWESTIONARIUSZE WHERE FK_PST_KWS = :S ORDER BY ID"));
     src.setParam(QStringLiteral("S"), m_source);
     src.open();
     if (src.recordCount() == 0)
         return;
+    m_cells.read(m_c, m_target);
 
     // Questionnaire numbers continue the target's numbering of each type.
     QHash<int, int> lastNumber;
@@ -446,9 +553,12 @@ void Copier::risks()
                      // A cell the questionnaire kept after its employee left goes with it, and its risks
                      // keep their numbers. A cell questionnaire with an employee takes the cell of the
                      // target's employee that stands for it (the database records it), or none.
+                     // A kept cell that the target has takes the target's name (flag 1).
                      QStringLiteral(", CAST(? AS INTEGER), AKCEPTOWANE_RYZYKO, AKCEPTOWANE_RYZYKO_STR, DATA_DODANIA, "
                                     "SPORZADZIL, ZATWIERDZIL, IIF(%1, NULL, FK_KOR_KWS), "
-                                    "IIF(%1, NULL, KOMORKA_ORGANIZACYJNA), IIF(%1, NULL, SYMBOL_KO) "
+                                    "IIF(%1, NULL, IIF(CAST(? AS SMALLINT) = 1, CAST(? AS VARCHAR(255)), "
+                                    "KOMORKA_ORGANIZACYJNA)), "
+                                    "IIF(%1, NULL, IIF(CAST(? AS SMALLINT) = 1, CAST(? AS VARCHAR(255)), SYMBOL_KO)) "
                                     "FROM KWESTIONARIUSZE WHERE ID = ?")
                          .arg(QStringLiteral("TYP_KWS = 1 AND FK_PRC_KWS IS NOT NULL")));
     Prepared assessments(m_c, QStringLiteral("INSERT INTO OCENY_RYZYKA (ID, FK_KWS_ORZ, ") + kAssessmentColumns +
@@ -469,7 +579,14 @@ void Copier::risks()
             questionnaire = key++;
             const int number = ++lastNumber[type];
             const QVariant who = person(type, src.value(2));
-            ins.run({questionnaire, number, Var::IsNull(who) ? nobody : who, src.value(0)});
+            // Only a cell the questionnaire kept is its own to rename.
+            const CellNames::Name* cell = Var::IsNull(src.value(4)) ? nullptr : m_cells.find(src.value(3));
+            if (cell && !(type == 1 && !Var::IsNull(src.value(2))))
+                m_cells.taken(*cell, Var::ToText(src.value(4)), Var::ToText(src.value(5)), result);
+            const QVariant noText(QMetaType(QMetaType::QString));
+            ins.run({questionnaire, number, Var::IsNull(who) ? nobody : who, cell ? 1 : 0,
+                     cell ? QVariant(cell->name) : noText, cell ? 1 : 0, cell ? QVariant(cell->symbol) : noText,
+                     src.value(0)});
             ++result.questionnaires;
             if (Var::IsNull(who) && !Var::IsNull(src.value(2))) {
                 if (type == 1)

@@ -51,7 +51,17 @@ struct Result {
     // Documents written under a temporary name whose final name could not
     // be given after the commit; the next start completes them.
     QStringList unfinished;
+    // Settings the target kept although the source's differ, because its
+    // proceeding page locks them: the unit type (with its subtype) once
+    // control reports exist, the administration once goals exist.
+    bool typeKept = false;
+    bool administrationKept = false;
+    // Cells that the source recorded under another name or symbol than the
+    // target: the copies took the target's, so that one cell has one name
+    // in a year. "„name” (symbol)" as the source and as the target has it.
+    QList<QPair<QString, QString>> cellsRenamed;
 };
+
 
 // Why the open proceeding is no source: its goals and unit-level
 // assessments would be read from the very rows being written. The page

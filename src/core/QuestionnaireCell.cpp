@@ -5,6 +5,7 @@
 #include "db/DbQuery.h"
 #include "db/DbTransaction.h"
 #include "uHelper.h"
+#include "ui/WaitCursor.h"
 
 #include <QDate>
 #include <QHash>
@@ -221,10 +222,12 @@ QStringList changedLines(int proceeding, const Recorded& before, const Recorded&
         if (!renamed && risks.isEmpty())
             continue;
         numbers = numbers || !risks.isEmpty();
+        // A questionnaire whose employee was deleted names nobody.
+        const QString person = Var::ToText(q.value(3)).trimmed();
         QString line = Var::ToInt(q.value(1)) == 1
                            ? QStringLiteral("„Kwestionariusz %1” na poziomie komórki organizacyjnej").arg(Var::ToText(q.value(2)))
-                           : QStringLiteral("„Kwestionariusz %1” na poziomie stanowiska pracy (%2)")
-                                 .arg(Var::ToText(q.value(2)), Var::ToText(q.value(3)).trimmed());
+                           : QStringLiteral("„Kwestionariusz %1” na poziomie stanowiska pracy").arg(Var::ToText(q.value(2))) +
+                                 (person.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(person));
         if (renamed)
             line += QStringLiteral(": komórka %1 → %2")
                         .arg(withSymbol(before.questionnaires.value(id)), withSymbol(after.questionnaires.value(id)));
@@ -408,6 +411,8 @@ QString RechoiceQuestion(int employee, int cell)
         Helper::FieldById(QStringLiteral("PRACOWNICY"), QStringLiteral("ID"), employee, QStringLiteral("FK_PST_PRC")));
     if (proceeding <= 0 || cell <= 0)
         return {};
+    // The whole proceeding is read twice.
+    const WaitCursor busy;
     const Recorded before = recorded(proceeding);
     const Recorded after = recordedAfter(proceeding, [&] { TakeRegisterName(proceeding, cell); });
 
@@ -461,6 +466,7 @@ QString ChoiceQuestion(int questionnaire, int employee)
                                                         questionnaire, QStringLiteral("FK_PST_KWS")));
     if (proceeding <= 0)
         return {};
+    const WaitCursor busy;
     const Recorded before = recorded(proceeding);
     Recorded after;
     try {

@@ -212,6 +212,7 @@ TSysFormHtmlDoc::TSysFormHtmlDoc(QWidget* owner)
     connect(btnConverSavehtm, &QPushButton::clicked, this, [this] { ExportDocument(QStringLiteral("htm")); });
     connect(wb, &DocumentView::loadDone, this, &TSysFormHtmlDoc::onLoadDone);
     connect(wb, &DocumentView::commandReceived, this, &TSysFormHtmlDoc::onCommand);
+    connect(wb, &DocumentView::rowDeleteAsked, this, &TSysFormHtmlDoc::onRowDelete);
     connect(wb, &DocumentView::changed, this, [this](int count) { m_changes = qMax(m_changes, count); });
     connect(wb, &DocumentView::pageEnded, this, &TSysFormHtmlDoc::onPageEnded);
     connect(btnReopen, &QPushButton::clicked, this, &TSysFormHtmlDoc::ReopenDocument);
@@ -773,6 +774,30 @@ void TSysFormHtmlDoc::onCommand(const PageCommand& command)
     QTimer::singleShot(0, this, [self, command] {
         if (self && !self->m_busy)
             self->runCommand(command);
+    });
+}
+
+QString TSysFormHtmlDoc::RowDeleteQuestion(const QString& number, const QString& text)
+{
+    const QString row = number.trimmed().isEmpty() ? QStringLiteral("Wybrany wiersz")
+                                                   : QStringLiteral("Wiersz %1").arg(number.trimmed());
+    const QString shown = text.simplified();
+    return row + (shown.isEmpty() ? QStringLiteral(" (pusty)") : QStringLiteral(": „%1”").arg(shown)) +
+           QStringLiteral("\n\nCzy na pewno usunąć ten wiersz? Zostanie usunięte wszystko, co w nim wpisano, a dalsze "
+                          "wiersze otrzymają numery o jeden mniejsze.");
+}
+
+void TSysFormHtmlDoc::onRowDelete(const QString& number, const QString& text)
+{
+    // Asked from the event loop, not inside the page's call.
+    QPointer<TSysFormHtmlDoc> self(this);
+    QTimer::singleShot(0, this, [self, number, text] {
+        if (!self)
+            return;
+        const bool yes = !self->m_busy &&
+                         ui().askYesNoDefaultNo(Product::Title, RowDeleteQuestion(number, text), Ui::Question) == Ui::Yes;
+        if (self)
+            self->wb->answerRowDelete(yes);
     });
 }
 

@@ -107,6 +107,11 @@ public:
     // The program folder, with a trailing "/".
     static QString ProgramFolder();
 
+    // The question before a row of a document's table goes (its delete
+    // button pressed), as every delete of the program asks: the row named
+    // by its number and its first text, "Nie" the default.
+    static QString RowDeleteQuestion(const QString& number, const QString& text);
+
     // A stored copy found damaged (damage says why, in Polish): the user is
     // asked whether to open the document from its template instead; only
     // then is the copy moved aside to "<name>.uszkodzony", so that nothing
@@ -142,6 +147,7 @@ private:
     void updateButtons();
     void onLoadDone(bool ok);
     void onCommand(const PageCommand& command);
+    void onRowDelete(const QString& number, const QString& text);
     void runCommand(const PageCommand& command);
     void pickDate(const PageCommandInfo& info, const QString& fieldValue);
     void pickNested(const PageCommandInfo& info);

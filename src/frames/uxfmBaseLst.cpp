@@ -160,10 +160,7 @@ int TxfmBaseLst::AskAndDelete(int id, const QString& question, const QStringList
 {
     if (!AskDelete(id, question, notes))
         return 0;
-    if (Helper::DoQuery(QStringLiteral(" delete from ") + TableName + QStringLiteral(" where ID = ") +
-                        QString::number(id)))
-        return id;
-    return -1;
+    return DeletedWith::Delete(TableName, id, RecordName(id)) ? id : -1;
 }
 
 QString TxfmBaseLst::RecordName(int id) const

@@ -392,8 +392,10 @@ RestoreOutcome RestoreFrom(const QString& file, const QDateTime& when)
         break;
     case Db::Validation::Damaged:
         QFile::remove(incoming);
+        // gfix words its findings in English only ("Missing crypt plugin, but
+        // page appears encrypted"): what the user can act on is said above.
         out.message = QStringLiteral("Wybrany plik kopii bezpieczeństwa jest uszkodzony: ") + shown + unchanged +
-                      kOtherCopyAdvice + QStringLiteral("\n\nWynik sprawdzenia bazy (gfix):\n") + findings;
+                      kOtherCopyAdvice;
         return out;
     case Db::Validation::ToolMissing:
         note = QStringLiteral("\n\nNie znaleziono programu gfix (pakiet firebird3.0-utils), więc plik sprawdzono "
@@ -401,7 +403,7 @@ RestoreOutcome RestoreFrom(const QString& file, const QDateTime& when)
         break;
     case Db::Validation::NotRun:
         note = QStringLiteral("\n\nNie udało się sprawdzić pliku programem gfix, więc plik sprawdzono tylko "
-                              "podstawowymi testami.\n") + findings;
+                              "podstawowymi testami.");
         break;
     }
 

@@ -108,17 +108,19 @@ bool hostShows(const TfrMain& w, int kind, int id)
     return node && isSameOrBelow(w.SelectedNode(), node);
 }
 
-// Deletes the record of the selected node. Its page, when shown, is given
-// the save question first and does not stay on screen afterwards: a later
-// save would change nothing and look successful.
-bool deleteRecord(TfrMain& w, TTreeNode* node, const QString& table)
+// Deletes the record of the selected node. Its page, when shown (any page
+// at all with anyPage), is given the save question first and goes from the
+// screen once the row is gone: a later save would change nothing and look
+// successful. A delete that the database refuses leaves the page and the
+// node as they were and says why.
+bool deleteRecord(TfrMain& w, TTreeNode* node, const QString& table, bool anyPage = false)
 {
-    const int kind = node->Object.NodeKind;
     const int id = node->Object.RecordId;
-    const bool shown = hostShows(w, kind, id);
+    const bool shown = w.HostFrame && w.HostFrame->Content() && (anyPage || hostShows(w, node->Object.NodeKind, id));
     if (shown && !w.ConfirmLeavePage())
         return false;
-    Helper::DoQuery(QStringLiteral(" DELETE FROM ") + table + QStringLiteral(" WHERE ID = ") + num(id));
+    if (!DeletedWith::Delete(table, id, node->text(0)))
+        return false;
     if (shown && w.HostFrame)
         w.HostFrame->ClearContent();
     return true;
@@ -351,10 +353,8 @@ void TfrMain::miDelRpoClick()
 {
     const auto node = askDelete(*this, {26, 28}, QStringLiteral("Czy na pewno usunąć wybrany raport?"),
                                 QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"));
-    if (!node || !*node || !clearHost(*this))
+    if (!node || !*node || !deleteRecord(*this, *node, QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"), true))
         return;
-    Helper::DoQuery(QStringLiteral(" DELETE FROM RAPORTY_REALIZACJI_DZIALAN WHERE ID = ") +
-                    num((*node)->Object.RecordId));
     RefreshChildNodes(0, 25, true);
     RefreshChildNodes(0, 27, true);
 }
@@ -379,9 +379,8 @@ void TfrMain::miDelKwsClick()
 {
     const auto node = askDelete(*this, {16, 18}, QStringLiteral("Czy na pewno usunąć wybrany kwestionariusz?"),
                                 QStringLiteral("KWESTIONARIUSZE"));
-    if (!node || !*node || !clearHost(*this))
+    if (!node || !*node || !deleteRecord(*this, *node, QStringLiteral("KWESTIONARIUSZE"), true))
         return;
-    Helper::DoQuery(QStringLiteral(" DELETE FROM KWESTIONARIUSZE WHERE ID = ") + num((*node)->Object.RecordId));
     RefreshQuestionnaireNodes(0, 15);
     RefreshQuestionnaireNodes(0, 17);
 }
@@ -397,9 +396,8 @@ void TfrMain::miDelRprClick()
 {
     const auto node = askDelete(*this, {61}, QStringLiteral("Czy na pewno usunąć wybrany raport?"),
                                 QStringLiteral("RAPORTY_KONTROLI"));
-    if (!node || !*node || !clearHost(*this))
+    if (!node || !*node || !deleteRecord(*this, *node, QStringLiteral("RAPORTY_KONTROLI"), true))
         return;
-    Helper::DoQuery(QStringLiteral(" DELETE FROM RAPORTY_KONTROLI WHERE ID = ") + num((*node)->Object.RecordId));
     RefreshChildNodes(0, 60, false);
 }
 
@@ -417,13 +415,14 @@ void TfrMain::miDelAnkClick()
 {
     const auto node = askDelete(*this, {63}, QStringLiteral("Czy na pewno usunąć wybraną ankietę?"),
                                 QStringLiteral("ANKIETY"));
-    if (!node || !*node || !clearHost(*this))
+    if (!node || !*node)
         return;
     auto* summary = dynamic_cast<TTreeNode*>((*node)->parent());
     if (!summary)
         return;
     const int summaryId = summary->Object.RecordId;
-    Helper::DoQuery(QStringLiteral(" DELETE FROM ANKIETY WHERE ID = ") + num((*node)->Object.RecordId));
+    if (!deleteRecord(*this, *node, QStringLiteral("ANKIETY"), true))
+        return;
     RefreshChildNodes(summaryId, 62, false);
 }
 

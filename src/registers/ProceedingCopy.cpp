@@ -1,6 +1,7 @@
 #include "ProceedingCopy.h"
 
 #include "EmployeeNumbers.h"
+#include "ProceedingLocks.h"
 #include "ListTemplates.h"
 #include "Uapphelper.h"
 #include "uHelper.h"
@@ -8,6 +9,7 @@
 #include "ufmPstEdc.h"
 #include "ufmPstLst.h"
 #include "ufrMain.h"
+#include "db/DbError.h"
 #include "ui/Ui.h"
 
 #include <QPointer>
@@ -32,7 +34,8 @@ QString methodName(int method)
 QString SettingsQuestion(int source, int target)
 {
     MVar src, own;
-    const QString settings = QStringLiteral("SELECT WERSJA, METODA_SZACOWANIA FROM POSTEPOWANIA WHERE ID = ");
+    const QString settings =
+        QStringLiteral("SELECT WERSJA, METODA_SZACOWANIA, ADMINISTRACJA FROM POSTEPOWANIA WHERE ID = ");
     if (Helper::SelRec(src, settings + QString::number(source)) < 1 ||
         Helper::SelRec(own, settings + QString::number(target)) < 1)
         return SettingsQuestion();
@@ -40,7 +43,13 @@ QString SettingsQuestion(int source, int target)
         return Var::ToInt(Helper::MapGet(row, QString::fromLatin1(field)));
     };
     QStringList changes;
-    if (value(src, "WERSJA") == 1 && value(own, "WERSJA") != 1) {
+    // A government unit whose goals lock its administration keeps its full plan.
+    bool versionTaken = true;
+    try {
+        versionTaken = !ProceedingLocks::Of(target).administration || value(own, "ADMINISTRACJA") == 1;
+    } catch (const Db::Error&) {
+    }
+    if (versionTaken && value(src, "WERSJA") == 1 && value(own, "WERSJA") != 1) {
         if (const int hidden = TfmPstEdc::GoalsHiddenBySimplifiedPlan(target); hidden > 0)
             changes << QStringLiteral("plan działalności przejdzie na wersję uproszczoną, więc celów części B i C tego "
                                       "postępowania (liczba celów: %1) nie będzie widać na stronie planu ani na jego "
@@ -138,6 +147,22 @@ QString Summary(const Parts& parts, const Result& r)
                          .arg(methodName(r.targetMethod), methodName(r.sourceMethod));
     } else {
         skipped << QStringLiteral("czynników ryzyka ani skal prawdopodobieństwa i skutków") + notChosen;
+    }
+    if (r.typeKept)
+        notes << QStringLiteral("Typ i podtyp jednostki tego postępowania pozostały bez zmian: postępowanie ma raporty "
+                                "kontroli, których ankiety wybrano według typu jednostki (na stronie postępowania "
+                                "tych pól także nie można już zmienić).");
+    if (r.administrationKept)
+        notes << QStringLiteral("Administracja tego postępowania pozostała bez zmian: postępowanie ma cele zapisane dla "
+                                "swojej administracji (na stronie postępowania tego pola także nie można już zmienić).");
+    if (!r.cellsRenamed.isEmpty()) {
+        QStringList pairs;
+        for (const auto& [from, to] : r.cellsRenamed)
+            pairs << QStringLiteral("– %1 → %2").arg(from, to);
+        notes << QStringLiteral("Komórki organizacyjne, które to postępowanie zapisało pod inną nazwą lub symbolem niż "
+                                "postępowanie źródłowe, skopiowano pod nazwą tego postępowania, aby w jednym roku "
+                                "każda komórka miała jedną nazwę i jedną numerację ryzyk:\n") +
+                 pairs.join(u'\n');
     }
     if (!r.unfinished.isEmpty())
         notes << QStringLiteral("Nie udało się nadać ostatecznych nazw %1 dokumentom pracowników; program uzupełni je "

@@ -1,4 +1,5 @@
 #include "ufmPrcLst.h"
+#include "RecordDocuments.h"
 #include "ufmPrcEdc.h"
 #include "DeletedWith.h"
 
@@ -107,8 +108,10 @@ int TfmPrcLst::EditRecord(int id)
 int TfmPrcLst::DeleteRecord(int id)
 {
     QString questionnaires;
+    QStringList documents;
     try {
         questionnaires = QuestionnaireCell::LeaveQuestion(id, true);
+        documents = RecordDocuments::OfEmployee(id);
     } catch (const Db::Error& e) {
         // Nothing is deleted without its question.
         AppHelper::ShowWarning(e.message());
@@ -119,7 +122,12 @@ int TfmPrcLst::DeleteRecord(int id)
     const QString ask = QStringLiteral("Czy na pewno usunąć pracownika?");
     if (questionnaires.endsWith(ask))
         questionnaires.chop(ask.size());
-    return AskAndDelete(id, questionnaires.trimmed().isEmpty() ? DeletedWith::RecordQuestion : ask, {questionnaires});
+    // The employee's job documents go with the row.
+    const int deleted = AskAndDelete(id, questionnaires.trimmed().isEmpty() ? DeletedWith::RecordQuestion : ask,
+                                     {questionnaires, RecordDocuments::QuestionNote(documents)});
+    if (deleted == id)
+        RecordDocuments::Remove(documents);
+    return deleted;
 }
 
 void TfmPrcLst::btCopyClick()

@@ -1,7 +1,9 @@
 #include "ufmPstEdc.h"
+#include "ProceedingLocks.h"
 #include "ProductInfo.h"
 #include "RadioGroup.h"
 #include "UnitName.h"
+#include "db/DbError.h"
 #include "ui/Ui.h"
 
 #include <QComboBox>
@@ -183,20 +185,18 @@ void TfmPstEdc::conFK_RJD_PSTPropertiesChange()
 
 void TfmPstEdc::AfterLoad()
 {
-    const QString id = QString::number(RecordId);
-    MVar row;
-
-    // Goals are written for one administration. Whether there is any is all
-    // that matters: one row is enough to fetch.
-    const bool hasGoals =
-        Helper::SelRec(row, QStringLiteral(" select first 1 ID from cele where fk_pst_cel = ") + id) != 0;
-    conADMINISTRACJA->setEnabled(!hasGoals);
-
-    // Control reports chose their surveys by the unit type.
-    const bool hasReports =
-        Helper::SelRec(row, QStringLiteral("SELECT FIRST 1 ID FROM RAPORTY_KONTROLI WHERE FK_RKN_PST = ") + id) >= 1;
-    conFK_RJD_PST->setEnabled(!hasReports);
-    conFK_PRJD_PST->setEnabled(!hasReports);
+    // Goals are written for one administration; control reports chose
+    // their surveys by the unit type.
+    ProceedingLocks locks;
+    try {
+        locks = ProceedingLocks::Of(RecordId);
+    } catch (const Db::Error&) {
+        // Unknown: nothing is offered that could not be undone.
+        locks = {true, true};
+    }
+    conADMINISTRACJA->setEnabled(!locks.administration);
+    conFK_RJD_PST->setEnabled(!locks.type);
+    conFK_PRJD_PST->setEnabled(!locks.type);
 
     // Only local government chooses its version; with goals the switch to
     // the simplified plan asks first (conWERSJAPropertiesEditValueChanged).

@@ -2,11 +2,14 @@
 #include "ufrMain.h"
 
 #include "DeletedWith.h"
+#include "RecordDocuments.h"
 
 #include "db/DbError.h"
+#include "db/DbQuery.h"
 #include "db/DbTransaction.h"
 
 #include "ui/Ui.h"
+#include "ui/WaitCursor.h"
 
 #include <QPushButton>
 
@@ -51,34 +54,47 @@ int TfmPstLst::DeleteRecord(int id)
     }
 
     // The whole year's dossier goes with the proceeding: the question names
-    // its main parts, as every list's delete names what goes with a row.
-    if (!AskDelete(id, DeletedWith::RecordQuestion))
+    // its main parts, as every list's delete names what goes with a row,
+    // and its documents, which nothing would reach once it is gone.
+    QStringList documents;
+    try {
+        const WaitCursor busy;
+        documents = RecordDocuments::OfProceeding(id);
+    } catch (const Db::Error& e) {
+        AppHelper::ShowWarning(e.message());
+        return 0;
+    }
+    if (!AskDelete(id, DeletedWith::RecordQuestion, {RecordDocuments::QuestionNote(documents)}))
         return 0;
 
     const QVariant userId =
         Helper::FieldById(QStringLiteral("POSTEPOWANIA"), QStringLiteral("ID"), id, QStringLiteral("FK_UZT_PST"));
 
+    const QString name = RecordName(id);
     Db::Connection* connection = Helper::Connection();
     if (!connection)
         return -1;
     try {
         // The proceeding and its user go together or not at all.
         Db::Transaction transaction(*connection);
-        if (!Helper::DoQuery(QStringLiteral(" delete from postepowania where ID = ") + QString::number(id)))
-            return -1;
+        Db::Query proceeding(*connection);
+        proceeding.setSql(QStringLiteral("DELETE FROM POSTEPOWANIA WHERE ID = :ID"));
+        proceeding.setParam(QStringLiteral("ID"), id);
+        proceeding.execute();
         // A user row that another proceeding still names stays: deleting it
         // would take that proceeding with it.
         if (!Var::IsNull(userId) && Var::ToInt(userId) > 0) {
-            const QString user = QString::number(Var::ToInt(userId));
-            if (!Helper::DoQuery(QStringLiteral(" delete from uzytkownicy where ID = ") + user +
-                                 QStringLiteral(" and not exists (select 1 from postepowania where FK_UZT_PST = ") +
-                                 user + QStringLiteral(")")))
-                return -1;
+            Db::Query user(*connection);
+            user.setSql(QStringLiteral("DELETE FROM UZYTKOWNICY WHERE ID = :U AND NOT EXISTS "
+                                       "(SELECT 1 FROM POSTEPOWANIA WHERE FK_UZT_PST = :U)"));
+            user.setParam(QStringLiteral("U"), Var::ToInt(userId));
+            user.execute();
         }
         transaction.commit();
     } catch (const Db::Error& e) {
-        AppHelper::ShowWarning(e.message());
+        AppHelper::ShowWarning(DeletedWith::FailureText(name, e));
         return -1;
     }
+    RecordDocuments::Remove(documents);
     return id;
 }

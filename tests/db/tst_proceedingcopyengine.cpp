@@ -200,7 +200,11 @@ private slots:
 
             // Settings: the target's subtype 1 belongs to type 1, so the
             // source's subtype comes with type 3; the method goes with them.
-            QCOMPARE(settings(dst), parts.settings ? sourceSettings : before.settings);
+            // The target has goals: its administration stays (government,
+            // so its full plan too), as its page locks it.
+            QCOMPARE(settings(dst), parts.settings ? QStringLiteral("3|8|0|0|2") : before.settings);
+            QCOMPARE(r.administrationKept, parts.settings);
+            QVERIFY(!r.typeKept);
             QCOMPARE(r.sourceMethod, 1);
             QCOMPARE(r.targetMethod, parts.settings ? 1 : 0);
 
@@ -403,6 +407,115 @@ private slots:
         parts.settings = true;
         QVERIFY(ProceedingCopy::Run(src, dst, parts, numbers).ok);
         QCOMPARE(settings(dst), after);
+    }
+
+    // The settings under the locks of the proceeding page: control reports
+    // lock the unit type with its subtype, goals the administration (and a
+    // government unit keeps its full plan); the result says what stayed.
+    void settingsUnderLocks_data()
+    {
+        QTest::addColumn<bool>("goals");
+        QTest::addColumn<bool>("reports");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("nothing locked") << false << false << "3|8|1|1|2";
+        QTest::newRow("goals lock the administration") << true << false << "3|8|0|0|2";
+        QTest::newRow("control reports lock the type") << false << true << "1|1|1|1|2";
+        QTest::newRow("both") << true << true << "1|1|0|0|2";
+    }
+    void settingsUnderLocks()
+    {
+        QFETCH(bool, goals);
+        QFETCH(bool, reports);
+        QFETCH(QString, after);
+        src = addProceeding(QStringLiteral("Kontrola 2024"), 3, 8, 1, 1, 2);
+        dst = addProceeding(QStringLiteral("Kontrola 2025"), 1, 1, 0, 0, 1);
+        if (goals)
+            addGoal(dst, QStringLiteral("Własny cel"), 0);
+        if (reports)
+            insert(QStringLiteral("RAPORTY_KONTROLI"), {{QStringLiteral("FK_RKN_PST"), dst}});
+        EmployeeNumbers numbers;
+        ProceedingCopy::Parts parts;
+        parts.settings = true;
+        const ProceedingCopy::Result r = ProceedingCopy::Run(src, dst, parts, numbers);
+        QVERIFY2(r.ok, qPrintable(r.message));
+        QCOMPARE(settings(dst), after);
+        QCOMPARE(r.typeKept, reports);
+        QCOMPARE(r.administrationKept, goals);
+        QCOMPARE(r.targetMethod, 0);
+    }
+
+    // A cell the target recorded under another name than the source keeps
+    // the target's name in every copied row that names it (the employees,
+    // the questionnaire that kept the cell), so that the year has one name
+    // and one series of risk numbers for it; a cell the target lacks keeps
+    // the source's. The result names the renamed cell.
+    void copiedCellTakesTargetsName()
+    {
+        src = addProceeding(QStringLiteral("Kontrola 2025"), 1, 1, 0, 0, 1);
+        dst = addProceeding(QStringLiteral("Kontrola 2026"), 1, 1, 0, 0, 1);
+        const int finance = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"),
+                                   {{QStringLiteral("KOD"), QStringLiteral("Wydział Finansów")},
+                                    {QStringLiteral("SYMBOL"), QStringLiteral("WF")}});
+        const int schools = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"),
+                                   {{QStringLiteral("KOD"), QStringLiteral("Referat Oświaty")},
+                                    {QStringLiteral("SYMBOL"), QStringLiteral("RO")}});
+        const auto recorded = [this](int pst, const QString& who, int cell, const QString& name, const QString& symbol) {
+            return insert(QStringLiteral("PRACOWNICY"), {{QStringLiteral("FK_PST_PRC"), pst},
+                                                         {QStringLiteral("IMIE_NAZWISKO"), who},
+                                                         {QStringLiteral("STANOWISKO_PRACY"), QStringLiteral("Referent")},
+                                                         {QStringLiteral("FK_PRC_KOR"), cell},
+                                                         {QStringLiteral("KOMORKA_ORGANIZACYJNA"), name},
+                                                         {QStringLiteral("SYMBOL_KO"), symbol}});
+        };
+        // The target recorded the finance cell as "Referat Finansowy" (RF).
+        const int ewa = recorded(dst, QStringLiteral("Ewa Kowalska"), finance, QStringLiteral("Referat Finansowy"),
+                                 QStringLiteral("RF"));
+        addQuestionnaire(dst, 0, 1, QStringLiteral("Ewa"), ewa, {QStringLiteral("Własne ryzyko Ewy")});
+        // The source chose it again as "Wydział Finansów" (WF).
+        const int jan = recorded(src, QStringLiteral("Jan Nowak"), finance, QStringLiteral("Wydział Finansów"),
+                                 QStringLiteral("WF"));
+        recorded(src, QStringLiteral("Łucja Zając"), schools, QStringLiteral("Referat Oświaty"), QStringLiteral("RO"));
+        addQuestionnaire(src, 0, 1, QStringLiteral("Jan"), jan, {QStringLiteral("Ryzyko Jana 1"), QStringLiteral("Ryzyko Jana 2")});
+        // A cell questionnaire that kept the cell after its employee left.
+        const int kept = addQuestionnaire(src, 1, 1, QStringLiteral("Kierownik"), 0, {QStringLiteral("Ryzyko komórki")});
+        exec(QStringLiteral("update KWESTIONARIUSZE set FK_KOR_KWS = %1, KOMORKA_ORGANIZACYJNA = 'Wydział Finansów', "
+                            "SYMBOL_KO = 'WF' where ID = %2").arg(finance).arg(kept));
+
+        EmployeeNumbers numbers;
+        const ProceedingCopy::Result r = ProceedingCopy::Run(src, dst, ProceedingCopy::Parts::all(), numbers);
+        QVERIFY2(r.ok, qPrintable(r.message));
+
+        const auto names = [this](const QString& sql) {
+            QStringList out;
+            for (const MVar& row : rows(sql))
+                out << q(row.at("KOMORKA_ORGANIZACYJNA")) + u'|' + q(row.at("SYMBOL_KO"));
+            out.removeDuplicates();
+            out.sort();
+            return out;
+        };
+        QCOMPARE(names(QStringLiteral("select KOMORKA_ORGANIZACYJNA, SYMBOL_KO from V_PRC_KOMORKA "
+                                      "where FK_PST_PRC = %1 and FK_KOR = %2").arg(dst).arg(finance)),
+                 QStringList{"Referat Finansowy|RF"});
+        QCOMPARE(names(QStringLiteral("select KOMORKA_ORGANIZACYJNA, SYMBOL_KO from V_KWS_KOMORKA "
+                                      "where FK_PST_KWS = %1 and FK_KOR = %2").arg(dst).arg(finance)),
+                 QStringList{"Referat Finansowy|RF"});
+        // One series of numbers for the cell: every risk of it reads RF/.
+        QStringList numbersOfCell;
+        for (const MVar& row : rows(QStringLiteral("select NUMER from V_ORZ_JDM2 where ID_PST = %1 and TYP_KWS in (0, 1) "
+                                                   "order by NUMER").arg(dst)))
+            numbersOfCell << q(row.at("NUMER")).section(u'/', 0, 0);
+        numbersOfCell.removeDuplicates();
+        QCOMPARE(numbersOfCell, QStringList{"RF"});
+        // A cell the target did not have keeps the source's name.
+        QCOMPARE(names(QStringLiteral("select KOMORKA_ORGANIZACYJNA, SYMBOL_KO from V_PRC_KOMORKA "
+                                      "where FK_PST_PRC = %1 and FK_KOR = %2").arg(dst).arg(schools)),
+                 QStringList{"Referat Oświaty|RO"});
+        QCOMPARE(r.cellsRenamed, (QList<QPair<QString, QString>>{{QStringLiteral("„Wydział Finansów” (WF)"),
+                                                                  QStringLiteral("„Referat Finansowy” (RF)")}}));
+        // The source is read, never written.
+        QCOMPARE(names(QStringLiteral("select KOMORKA_ORGANIZACYJNA, SYMBOL_KO from V_PRC_KOMORKA "
+                                      "where FK_PST_PRC = %1 and FK_KOR = %2").arg(src).arg(finance)),
+                 QStringList{"Wydział Finansów|WF"});
     }
 
     // Goals copied into a proceeding that has goals of its own continue its

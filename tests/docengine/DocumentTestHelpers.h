@@ -127,4 +127,19 @@ inline void setField(TSysFormHtmlDoc& doc, const QString& name, const QString& v
     eval(doc, QStringLiteral("document.getElementsByName('%1')[0].value = %2; true").arg(name, js(value)));
 }
 
+// Presses a row's delete button (click: a script that clicks it) and gives
+// the question that follows the answer; the question as it was shown (an
+// empty one when none came). Once this returns the page has the answer.
+inline RecordingUi::Shown deleteRow(TSysFormHtmlDoc& doc, RecordingUi& rui, const QString& click, int answer)
+{
+    const qsizetype before = rui.shown.size();
+    rui.answers.append(answer);
+    eval(doc, click);
+    if (!QTest::qWaitFor([&] { return rui.shown.size() > before; }, 10000))
+        return {};
+    // Scripts run in order: this one runs after the answer's.
+    eval(doc, QStringLiteral("true"));
+    return rui.shown.at(before);
+}
+
 } // namespace DocTest

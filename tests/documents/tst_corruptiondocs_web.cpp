@@ -320,13 +320,14 @@ private slots:
         RecordingUi rui;
         int before = 0;
         QString first, names, numbers, added;
+        RecordingUi::Shown question;
         bool savedOk = false;
         QVERIFY(openTab(rui, QStringLiteral("CHtmlDocZarzadzanieRyzykiemKorupcji"), QStringLiteral("1"), 0,
                         [&](TSysFormHtmlDoc& doc) {
             const QString rows = "Array.from(document.getElementById('table1').tBodies[0].rows)";
             before = eval(doc, rows + ".length").toInt();
             const QString second = field(doc, QStringLiteral("table1_namex1_2"));
-            eval(doc, rows + "[0].querySelector('button').click(); true");
+            question = deleteRow(doc, rui, rows + "[0].querySelector('button').click(); true", Ui::Yes);
             first = field(doc, QStringLiteral("table1_namex1_1")) == second ? QStringLiteral("moved up") : QString();
             eval(doc, "document.querySelector('button[data-table]').click(); true");
             names = eval(doc, rows + ".map(function (r) { return r.id + ':' + "
@@ -352,7 +353,10 @@ private slots:
         QStringList rows;
         QCOMPARE(CollectTabRows(saved(QStringLiteral("zrk_tab1_17.htm")), QStringLiteral("table1_namex"), rows), before);
         QCOMPARE(NameValue::Value(rows, QStringLiteral("1_%1_1").arg(before)), kAwkward);
-        QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
+        // The row went with the question, and nothing else was said.
+        QVERIFY(question.text.startsWith(QStringLiteral("Wiersz 1: „")));
+        QVERIFY(question.defaultNo);
+        QCOMPARE(rui.said(), QStringList{question.text});
     }
 
     // The question list: a deleted row closes its gap, an added row comes
@@ -361,9 +365,10 @@ private slots:
     {
         RecordingUi rui;
         QString names, numbers, second, added;
+        RecordingUi::Shown question;
         bool savedOk = false;
         QVERIFY(openTab(rui, QStringLiteral("CHtmlDocAnkietyKorupcji"), QStringLiteral("1"), 0, [&](TSysFormHtmlDoc& doc) {
-            eval(doc, "document.getElementsByName('table1_del_row_x1_2')[0].click(); true");
+            question = deleteRow(doc, rui, "document.getElementsByName('table1_del_row_x1_2')[0].click(); true", Ui::Yes);
             const QString rows = "Array.from(document.querySelectorAll(\"textarea[name^='x1_']\"))"
                                  ".filter(function (t) { return t.closest('tr').className.indexOf('prototype') < 0; })";
             names = eval(doc, rows + ".map(function (t) { return t.name + ':' + t.getAttribute('def'); }).join(',')").toString();
@@ -383,7 +388,8 @@ private slots:
         QStringList rows;
         QCOMPARE(CollectTabRows(saved(QStringLiteral("ak_tab1_17.htm")), QStringLiteral("x"), rows), 6);
         QCOMPARE(NameValue::Value(rows, QStringLiteral("1_6_1")), kAwkward);
-        QVERIFY2(rui.said().isEmpty(), qPrintable(rui.said().join(u'\n')));
+        QVERIFY(question.text.startsWith(QStringLiteral("Wiersz 2: „")));
+        QCOMPARE(rui.said(), QStringList{question.text});
     }
 };
 

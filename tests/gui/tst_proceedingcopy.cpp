@@ -283,6 +283,35 @@ private slots:
                  QString::number(targetVersion));
     }
 
+    // Copied from the GUI into a target that recorded a cell under another
+    // name and whose goals and control reports lock its administration and
+    // unit type: the summary says which settings stayed and which cell took
+    // the target's name.
+    void summarySaysWhatStayedAndWhichCellTookTheTargetsName()
+    {
+        seed(false, false);
+        exec(QStringLiteral("update PRACOWNICY set KOMORKA_ORGANIZACYJNA = 'Referat Finansowy', SYMBOL_KO = 'RF' "
+                            "where FK_PST_PRC = %1 and FK_PRC_KOR = %2").arg(dst).arg(cellA));
+        exec(QStringLiteral("update PRACOWNICY set KOMORKA_ORGANIZACYJNA = 'Wydział Finansowy', SYMBOL_KO = 'WF' "
+                            "where FK_PST_PRC = %1 and FK_PRC_KOR = %2").arg(src).arg(cellA));
+        addGoal(dst, QStringLiteral("Własny cel"), 0);
+        insert(QStringLiteral("RAPORTY_KONTROLI"), {{QStringLiteral("FK_RKN_PST"), dst}});
+        std::unique_ptr<TfmPrcLst> list(CreateListFrame<TfmPrcLst>(listParams(), nullptr));
+        pick(src);
+        runCommand(*list, {Ui::Yes, Ui::Yes, Ui::Yes, Ui::Yes});
+        const QString summary = rec->said().last();
+        QVERIFY2(summary.startsWith(kSummaryStart), qPrintable(summary));
+        for (const QString& said :
+             {QStringLiteral("Typ i podtyp jednostki tego postępowania pozostały bez zmian: postępowanie ma raporty kontroli"),
+              QStringLiteral("Administracja tego postępowania pozostała bez zmian: postępowanie ma cele"),
+              QStringLiteral("skopiowano pod nazwą tego postępowania, aby w jednym roku każda komórka miała jedną nazwę "
+                             "i jedną numerację ryzyk:\n– „Wydział Finansowy” (WF) → „Referat Finansowy” (RF)")})
+            QVERIFY2(summary.contains(said), qPrintable(summary));
+        QCOMPARE(settings(dst), QStringLiteral("1|1|0|0|2"));
+        QCOMPARE(rows(QStringLiteral("select distinct KOMORKA_ORGANIZACYJNA, SYMBOL_KO from PRACOWNICY "
+                                     "where FK_PST_PRC = %1 and FK_PRC_KOR = %2").arg(dst).arg(cellA)).size(), 1);
+    }
+
     void cancelledPickerDoesNothing()
     {
         seed(true, false);

@@ -665,7 +665,63 @@ private slots:
         QVERIFY(exists(QStringLiteral("POSTEPOWANIA"), a.id));
         QVERIFY(exists(QStringLiteral("UZYTKOWNICY"), a.user));
         QCOMPARE(rec->shown.size(), 2);
-        QVERIFY(rec->shown.last().text.startsWith(QStringLiteral("Helper::DoQuery error!")));
+        QVERIFY2(rec->shown.last().text.startsWith(
+                     QStringLiteral("Nie udało się usunąć „Kontrola A”. Nic nie zostało usunięte.")),
+                 qPrintable(rec->shown.last().text));
+    }
+
+    // A proceeding's saved documents and its employees' job documents go
+    // with it: the question names them and their folder, "Tak" removes them
+    // once the rows are gone, "Nie" keeps everything. Another proceeding's
+    // documents, a number another employee still holds and names that only
+    // look alike stay.
+    void proceedingDeleteTakesItsDocuments_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Tak") << int(Ui::Yes);
+        QTest::newRow("Nie") << int(Ui::No);
+    }
+    void proceedingDeleteTakesItsDocuments()
+    {
+        QFETCH(int, answer);
+        const Proceeding a = addProceeding(QStringLiteral("Kontrola A"));
+        const Proceeding b = addProceeding(QStringLiteral("Kontrola B"));
+        const auto employee = [&](int p, int number) {
+            insert(QStringLiteral("PRACOWNICY"), {{QStringLiteral("FK_PST_PRC"), p},
+                                                  {QStringLiteral("IMIE_NAZWISKO"), QStringLiteral("Żaneta Łęcka")},
+                                                  {QStringLiteral("HD_NUM"), number}});
+        };
+        employee(a.id, 501);
+        employee(a.id, 502);
+        employee(b.id, 502); // an older copy shared the number
+        const QString docs = folder->file(QStringLiteral("attach/htmldoc/"));
+        QVERIFY(QDir().mkpath(docs));
+        const auto name = [](const char* pattern, int p) { return QString::fromLatin1(pattern).arg(p); };
+        const QStringList own{QStringLiteral("stanowisko_501.htm"), QStringLiteral("czynnosc_501.htm"),
+                              name("zrk_tab1_%1.htm", a.id), name("ak_tab2_%1_1.htm", a.id),
+                              name("ODO_TAB12_%1_3.htm", a.id), name("zrk_tab3_%1.htm.uszkodzony", a.id)};
+        const QStringList others{QStringLiteral("stanowisko_502.htm"), name("zrk_tab1_%1.htm", b.id),
+                                 name("zrk_tab1_%1_x.htm", a.id),
+                                 QStringLiteral("zrk_tab1_") + QString::number(a.id) + QStringLiteral("0.htm")};
+        for (const QString& f : own + others) {
+            QFile file(docs + f);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<html><body>dokument</body></html>");
+        }
+        std::unique_ptr<TfmPstLst> list(CreateListFrame<TfmPstLst>({}, nullptr));
+        rec->answers << answer;
+        QCOMPARE(list->DeleteRecord(a.id), answer == Ui::Yes ? a.id : 0);
+        QCOMPARE(questions().size(), 1);
+        QVERIFY2(questions().first().startsWith(
+                     QStringLiteral("„Kontrola A”\n\nRazem z wpisem zostaną usunięte jego dokumenty zapisane w folderze "
+                                    "%1 (liczba plików: 6).\n\n")
+                         .arg(QDir::toNativeSeparators(QDir::cleanPath(docs)))),
+                 qPrintable(questions().first()));
+        for (const QString& f : own)
+            QVERIFY2(QFile::exists(docs + f) == (answer != Ui::Yes), qPrintable(f));
+        for (const QString& f : others)
+            QVERIFY2(QFile::exists(docs + f), qPrintable(f));
+        QCOMPARE(rec->shown.size(), 1);
     }
 
     // The proceeding open in the main window is not deleted under it.

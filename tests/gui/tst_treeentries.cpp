@@ -866,6 +866,47 @@ private slots:
         QVERIFY(!w->HostFrame->Content());
     }
 
+    // A tree delete that the database refuses leaves the node and the page
+    // on screen as they were and says why, in Polish, naming the entry.
+    void refusedDeleteKeepsThePage_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("questionnaire (page cleared by the command)") << "KWESTIONARIUSZE" << 18;
+        QTest::newRow("goal report (its own page)") << "RAPORTY_REALIZACJI" << 48;
+    }
+    void refusedDeleteKeepsThePage()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, kind);
+        const int id = table == QLatin1String("KWESTIONARIUSZE")
+                           ? insert(table, {{QStringLiteral("FK_PST_KWS"), P}, {QStringLiteral("TYP_KWS"), 1},
+                                            {QStringLiteral("NUMER"), 1}})
+                           : insert(table, {{QStringLiteral("FK_PST_RRL"), P}, {QStringLiteral("OKRES"), 1}});
+        exec(QStringLiteral("CREATE EXCEPTION E_TEST_FAIL 'forced failure'"));
+        exec(QStringLiteral("CREATE TRIGGER T_TEST_FAIL FOR ") + table +
+             QStringLiteral(" BEFORE DELETE AS BEGIN EXCEPTION E_TEST_FAIL; END"));
+        openWindow();
+        QVERIFY(select(kind, id));
+        QWidget* page = w->HostFrame->Content();
+        QVERIFY(page);
+        const QString caption = node(kind, id)->text(0);
+        rec->clear();
+        rec->answers = {Ui::Yes};
+        if (kind == 18)
+            w->miDelKwsClick();
+        else
+            w->miUsunRaportOkrClick();
+        QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = %2").arg(table).arg(id)), 1);
+        QVERIFY(node(kind, id));
+        QCOMPARE(w->HostFrame->Content(), page);
+        const QStringList said = rec->said();
+        QCOMPARE(said.size(), 2);
+        QVERIFY2(said.last().startsWith(QStringLiteral("Nie udało się usunąć „%1”. Nic nie zostało usunięte.").arg(caption)),
+                 qPrintable(said.last()));
+        QVERIFY2(!said.last().contains(QStringLiteral("DoQuery")), qPrintable(said.last()));
+    }
+
     void periodicVerificationAddAndDelete()
     {
         openWindow();

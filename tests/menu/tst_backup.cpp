@@ -222,12 +222,11 @@ private slots:
         QCOMPARE(out.message.contains(QStringLiteral("Wskaż inną kopię: wcześniejszą kopię z folderu backup albo "
                                                      "kopię sprzed aktualizacji z folderu db")),
                  advice);
-        // The engine's own words never reach the user here (gfix's findings
-        // below a failed check are labelled as such).
-        const QString beforeFindings = out.message.section(QStringLiteral("Wynik sprawdzenia bazy (gfix)"), 0, 0)
-                                           .remove(QDir::toNativeSeparators(path));
-        for (const char* english : {"database", "error", "Error", "crypt", "valid"})
-            QVERIFY2(!beforeFindings.contains(QLatin1String(english)), qPrintable(out.message));
+        // The engine's and gfix's own words never reach the user here: the
+        // message is Polish only.
+        const QString words = QString(out.message).remove(QDir::toNativeSeparators(path));
+        for (const char* english : {"database", "error", "Error", "crypt", "valid", "page", "Missing", "gfix:"})
+            QVERIFY2(!words.contains(QLatin1String(english)), qPrintable(out.message));
         if (!restored && source.endsWith(QLatin1String(".fdb"), Qt::CaseInsensitive) && !source.startsWith("brak"))
             QVERIFY(out.message.contains(QStringLiteral("Obecna baza danych pozostała bez zmian.")));
         QCOMPARE(out.result == Backups::RestoreResult::Restored, restored);

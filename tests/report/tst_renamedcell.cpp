@@ -389,6 +389,25 @@ private slots:
                  QStringList{"Wydział Finansowy|WF"});
     }
 
+    // A work-position questionnaire whose employee was deleted keeps its
+    // cell and takes the new name with it: the question names it by its
+    // number alone, without an empty "()".
+    void chosenAgainNamesAQuestionnaireWithoutEmployee()
+    {
+        seedColleagueAndCurrentYear();
+        exec(QStringLiteral("DELETE FROM PRACOWNICY WHERE ID = %1").arg(colleague));
+        rename();
+        rec->clear();
+        rec->answers = {Ui::No};
+        QCOMPARE(chooseAgain(skarbnik, pst), 0);
+        QCOMPARE(questions().size(), 1);
+        const QString question = questions().first();
+        const QString line = QStringLiteral("\n– „Kwestionariusz 3” na poziomie stanowiska pracy: komórka „Referat "
+                                            "Finansowy” (RF) → „Wydział Finansowy” (WF); ryzyka RF/S3.1 → WF/S3.1\n");
+        QVERIFY2(question.contains(line), qPrintable(question));
+        QVERIFY2(!question.contains(QStringLiteral("()")), qPrintable(question));
+    }
+
     // Chosen again where nothing recorded changes besides the employee's own
     // row: the current year, which recorded the new name, and a closed year
     // whose only employee of the cell has no questionnaire. No question.

@@ -14,6 +14,7 @@
 #include "PageRegistry.h"
 #include "PrintDispatcher.h"
 #include "ProceedingCopyEngine.h"
+#include "RecordDocuments.h"
 #include "ReportPreview.h"
 #include "Startup.h"
 #include "StructureImport.h"
@@ -794,7 +795,11 @@ int main(int argc, char** argv)
             for (int r = 0; r < rounds; ++r) {
                 t.restart();
                 const DeletedWith::Consequences c = DeletedWith::Of(table, id);
+                // The documents that go with a proceeding or an employee.
+                const QStringList documents = table == QLatin1String("POSTEPOWANIA") ? RecordDocuments::OfProceeding(id)
+                                                                                     : RecordDocuments::OfEmployee(id);
                 takes.push_back(c.taken.isEmpty() && c.changed.isEmpty() ? -1 : elapsed(t));
+                Q_UNUSED(documents);
             }
             return median(takes);
         };

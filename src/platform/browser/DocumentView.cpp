@@ -156,6 +156,8 @@ void PageBridge::command(const QString& name, const QString& data, double x, dou
 
 void PageBridge::changed(int count) { emit changedCount(count); }
 
+void PageBridge::deleteRow(const QString& number, const QString& text) { emit rowDeleteAsked(number, text); }
+
 DocumentView::DocumentView(QWidget* parent)
     : QWebEngineView(parent)
 {
@@ -183,6 +185,7 @@ void DocumentView::usePage(DocumentPage* page)
     setPage(page);
     connect(page->bridge(), &PageBridge::commandReceived, this, &DocumentView::commandReceived);
     connect(page->bridge(), &PageBridge::changedCount, this, &DocumentView::changed);
+    connect(page->bridge(), &PageBridge::rowDeleteAsked, this, &DocumentView::rowDeleteAsked);
     connect(page, &QWebEnginePage::loadingChanged, this, [this, page](const QWebEngineLoadingInfo& info) {
         // Only the file this view loads: a ready page may still be ending
         // the load of its own empty document.
@@ -346,6 +349,11 @@ void DocumentView::runScript(const QString& script, std::function<void(const QVa
         if (self && !self->m_closing && self->m_generation == generation && callback)
             callback(result);
     });
+}
+
+void DocumentView::answerRowDelete(bool yes)
+{
+    runScript(QStringLiteral("window.tvAnswerRowDelete(%1)").arg(yes ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
 bool DocumentView::eventFilter(QObject* watched, QEvent* event)

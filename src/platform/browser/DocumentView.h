@@ -42,9 +42,12 @@ public:
                              double w, double h, const QString& fieldValue);
     // The page's fields were changed by the user (count: changes so far).
     Q_INVOKABLE void changed(int count);
+    // A row delete button was pressed: the row's number and first text.
+    Q_INVOKABLE void deleteRow(const QString& number, const QString& text);
 signals:
     void commandReceived(const PageCommand& command);
     void changedCount(int count);
+    void rowDeleteAsked(const QString& number, const QString& text);
 };
 
 // The page of a document: shows only the file it was given; every other
@@ -118,6 +121,9 @@ public:
     // Runs script in our world; callback only while this view lives (not
     // while it is being destroyed) and its page process runs.
     void runScript(const QString& script, std::function<void(const QVariant&)> callback = {});
+    // The answer to rowDeleteAsked: on yes the page deletes the row (and
+    // numbers the rows below it again), else it stays as it was.
+    void answerRowDelete(bool yes);
 
     // The text of one of the program's page scripts (scripts/<name> beside
     // the code that runs it, compiled in): a function per job, called by
@@ -132,6 +138,10 @@ signals:
     void commandReceived(const PageCommand& command);
     // The user changed the page's fields (count: changes since it was shown).
     void changed(int count);
+    // A row delete button of the page was pressed; nothing is deleted until
+    // answerRowDelete(true). number: the row's number as the page shows it
+    // (empty when it shows none); text: the first text typed in the row.
+    void rowDeleteAsked(const QString& number, const QString& text);
     // The page process ended (a crash, the system's memory killer): what the
     // page showed is gone.
     void pageEnded();

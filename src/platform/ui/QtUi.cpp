@@ -3,10 +3,16 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QUrl>
 
 namespace {
@@ -23,26 +29,170 @@ QMessageBox::Icon toQt(Ui::Icon icon)
     return QMessageBox::NoIcon;
 }
 
+// The text as the long box shows it: the record, the question and what
+// lies between them; the question is empty for a message without one.
+struct Parts {
+    QString head;
+    QString question;
+    QString details;
+};
+
+Parts split(const QString& text, bool asks)
+{
+    const QString trimmed = text.trimmed();
+    const QString blank = QStringLiteral("\n\n");
+    QStringList pieces = trimmed.split(blank, Qt::SkipEmptyParts);
+    QString joiner = blank;
+    if (pieces.size() < (asks ? 3 : 2)) {
+        pieces = trimmed.split(u'\n');
+        joiner = QStringLiteral("\n");
+    }
+    Parts p;
+    p.head = pieces.takeFirst().trimmed();
+    if (asks && !pieces.isEmpty())
+        p.question = pieces.takeLast().trimmed();
+    p.details = pieces.join(joiner).trimmed();
+    return p;
+}
+
+QScreen* screenOf(QScreen* screen)
+{
+    if (screen)
+        return screen;
+    if (QWidget* w = QApplication::activeWindow())
+        if (w->screen())
+            return w->screen();
+    return QGuiApplication::primaryScreen();
+}
+
+QLabel* textLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
+}
+
+} // namespace
+
+int QtUi::Box::exec()
+{
+    dialog->exec();
+    if (auto* box = qobject_cast<QMessageBox*>(dialog.get())) {
+        const int i = int(buttons.indexOf(box->clickedButton()));
+        return i < 0 ? escape : i;
+    }
+    const int r = dialog->result();
+    return r >= 100 && r - 100 < buttons.size() ? r - 100 : escape;
+}
+
+QtUi::Box QtUi::MakeBox(const QString& caption, const QString& text, Icon icon, const QStringList& buttons,
+                        int defaultButton, int escapeButton, QScreen* screen)
+{
+    Box b;
+    b.escape = escapeButton;
+    const bool asks = buttons.size() > 1;
+    const Parts parts = split(text, asks);
+    const QRect room = screenOf(screen) ? screenOf(screen)->availableGeometry() : QRect(0, 0, 1024, 768);
+
+    // A plain box when its text is short and the box fits.
+    if (parts.details.count(u'\n') < FewLines) {
+        auto* box = new QMessageBox(toQt(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
+        b.dialog.reset(box);
+        for (const QString& label : buttons) {
+            const int i = int(b.buttons.size());
+            const QMessageBox::ButtonRole role = !asks  ? QMessageBox::AcceptRole
+                                                 : i == 0 ? QMessageBox::YesRole
+                                                 : i == 1 ? QMessageBox::NoRole
+                                                          : QMessageBox::RejectRole;
+            b.buttons << box->addButton(label, role);
+        }
+        box->setDefaultButton(qobject_cast<QPushButton*>(b.buttons.value(defaultButton)));
+        box->setEscapeButton(b.buttons.value(escapeButton));
+        if (box->sizeHint().height() <= room.height() * 9 / 10)
+            return b;
+        b.buttons.clear();
+    }
+
+    auto* dialog = new QDialog(QApplication::activeWindow());
+    b.dialog.reset(dialog);
+    dialog->setWindowTitle(caption);
+    auto* grid = new QGridLayout(dialog);
+    int row = 0;
+    if (icon != NoIcon) {
+        auto* picture = new QLabel(dialog);
+        const QStyle::StandardPixmap standard = icon == Information ? QStyle::SP_MessageBoxInformation
+                                                : icon == Warning   ? QStyle::SP_MessageBoxWarning
+                                                : icon == Critical  ? QStyle::SP_MessageBoxCritical
+                                                                    : QStyle::SP_MessageBoxQuestion;
+        const int size = dialog->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, dialog);
+        picture->setPixmap(dialog->style()->standardIcon(standard, nullptr, dialog).pixmap(size, size));
+        grid->addWidget(picture, 0, 0, 2, 1, Qt::AlignTop);
+    }
+    grid->addWidget(textLabel(parts.head, dialog), row++, 1);
+    if (!parts.question.isEmpty()) {
+        QLabel* question = textLabel(parts.question, dialog);
+        QFont bold = question->font();
+        bold.setBold(true);
+        question->setFont(bold);
+        grid->addWidget(question, row++, 1);
+    }
+    auto* details = new QPlainTextEdit(parts.details, dialog);
+    details->setObjectName(QStringLiteral("details"));
+    details->setReadOnly(true);
+    details->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    details->setFrameShape(QFrame::StyledPanel);
+    b.details = details;
+    grid->addWidget(details, row++, 1);
+    auto* box = new QDialogButtonBox(dialog);
+    for (int i = 0; i < buttons.size(); ++i) {
+        QPushButton* button = box->addButton(buttons[i], QDialogButtonBox::ActionRole);
+        button->setAutoDefault(false);
+        button->setDefault(i == defaultButton);
+        QObject::connect(button, &QPushButton::clicked, dialog, [dialog, i] { dialog->done(100 + i); });
+        b.buttons << button;
+    }
+    grid->addWidget(box, row++, 0, 1, 2);
+    grid->setRowStretch(row - 2, 1);
+    grid->setColumnStretch(1, 1);
+    // Escape and the close button reject the dialog: the escape button's answer.
+
+    // Wide enough to read, as tall as the screen allows: the scrolling
+    // part shows a few lines at least, at most what is left of the screen.
+    const QFontMetrics fm(details->font());
+    const int width = qMin(room.width() - 40, qMax(560, fm.averageCharWidth() * 90));
+    dialog->setMinimumWidth(qMin(width, 480));
+    const int lines = qMin(int(parts.details.count(u'\n')) + 1, 2 * FewLines);
+    details->setMinimumHeight(fm.lineSpacing() * 4 + 12);
+    details->setFixedHeight(fm.lineSpacing() * lines + 12);
+    dialog->resize(width, dialog->sizeHint().height());
+    const int spare = room.height() * 9 / 10 - dialog->sizeHint().height();
+    if (spare < 0)
+        details->setFixedHeight(qMax(fm.lineSpacing() * 4 + 12, details->height() + spare));
+    dialog->resize(width, qMin(dialog->sizeHint().height(), room.height() * 9 / 10));
+    dialog->setMaximumHeight(room.height());
+    if (QPushButton* chosen = qobject_cast<QPushButton*>(b.buttons.value(defaultButton)))
+        chosen->setFocus();
+    return b;
+}
+
+namespace {
+
 int yesNo(const QString& caption, const QString& text, Ui::Icon icon, int defaultAnswer)
 {
-    QMessageBox box(toQt(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
-    QPushButton* yes = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
-    box.setDefaultButton(defaultAnswer == Ui::No ? no : yes);
     // The box has no way out but its two buttons: Escape and the close
     // button answer "Nie".
-    box.setEscapeButton(no);
-    box.exec();
-    return box.clickedButton() == yes ? Ui::Yes : Ui::No;
+    QtUi::Box box = QtUi::MakeBox(caption, text, icon, {QStringLiteral("Tak"), QStringLiteral("Nie")},
+                                  defaultAnswer == Ui::No ? 1 : 0, 1);
+    return box.exec() == 0 ? Ui::Yes : Ui::No;
 }
 
 } // namespace
 
 void QtUi::message(const QString& caption, const QString& text, Icon icon)
 {
-    QMessageBox box(toQt(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.exec();
+    MakeBox(caption, text, icon, {QStringLiteral("OK")}, 0, 0).exec();
 }
 
 int QtUi::askYesNo(const QString& caption, const QString& text, Icon icon)
@@ -57,19 +207,12 @@ int QtUi::askYesNoDefaultNo(const QString& caption, const QString& text, Icon ic
 
 int QtUi::askYesNoCancel(const QString& caption, const QString& text, Icon icon)
 {
-    QMessageBox box(toQt(icon), caption, text, QMessageBox::NoButton, QApplication::activeWindow());
-    QPushButton* yes = box.addButton(QStringLiteral("Tak"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("Nie"), QMessageBox::NoRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Anuluj"), QMessageBox::RejectRole);
-    box.setDefaultButton(yes);
     // Escape and the close button change nothing.
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() == yes)
-        return Yes;
-    return box.clickedButton() == no ? No : Cancel;
+    const int answer = MakeBox(caption, text, icon,
+                               {QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("Anuluj")}, 0, 2)
+                           .exec();
+    return answer == 0 ? Yes : answer == 1 ? No : Cancel;
 }
-
 int QtUi::exec(QDialog& dialog)
 {
     return dialog.exec();

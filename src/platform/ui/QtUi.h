@@ -1,6 +1,13 @@
 #pragma once
 #include "Ui.h"
 
+#include <QStringList>
+#include <memory>
+
+class QAbstractButton;
+class QDialog;
+class QScreen;
+
 // The real dialogs: Qt message boxes with Polish buttons.
 class QtUi : public Ui {
 public:
@@ -13,4 +20,26 @@ public:
     QString openFileName(const QString& caption, const QString& folder, const QString& filter) override;
     QString saveFileName(const QString& caption, const QString& path, const QString& filter,
                          const QString& defaultSuffix) override;
+
+    // The box of a message or question, before it is shown. A short text
+    // stands in a plain message box. A longer one (a delete question that
+    // counts what goes, a summary) would grow past the screen's edge and
+    // hide its buttons: its first paragraph (the record) and its last (the
+    // question) stand in full at the top, what lies between in a part that
+    // scrolls, and the box fits the screen it is shown on with its buttons
+    // in view. A text of one paragraph is split by its lines instead.
+    struct Box {
+        std::unique_ptr<QDialog> dialog;
+        QList<QAbstractButton*> buttons;
+        // The part that scrolls; null for a plain message box.
+        QWidget* details = nullptr;
+        // Shows the box and waits: the index of the button pressed, else
+        // (Escape, the close button) the escape button's.
+        int exec();
+        int escape = 0;
+    };
+    static Box MakeBox(const QString& caption, const QString& text, Icon icon, const QStringList& buttons,
+                       int defaultButton, int escapeButton, QScreen* screen = nullptr);
+    // More lines than this between the record and the question scroll.
+    static constexpr int FewLines = 12;
 };

@@ -58,10 +58,75 @@
   document.addEventListener('input', changed, true);
   document.addEventListener('change', changed, true);
 
+  /* A row of a document's table goes only with the program's question: the
+     page's own delete button (any that calls DelRowTable) is held here, the
+     program asks naming the row by its number and first text, "Nie" being
+     the default, and on "Tak" the button is pressed again and let through. */
+  var pendingRow = null;
+  function isRowDelete(el) {
+    return !!el && /\bDelRowTable\s*\(/.test(el.getAttribute('onclick') || '');
+  }
+  function rowNumber(tr) {
+    var cell = tr.cells.length ? tr.cells[0] : null;
+    if (cell && !cell.querySelector('input, textarea, select, button')) {
+      var m = /^\s*(\d+)\.?\s*$/.exec(cell.textContent);
+      if (m) return m[1];
+    }
+    var els = tr.querySelectorAll('[name]');
+    for (var i = 0; i < els.length; i++) {
+      var n = /_(\d+)$/.exec(els[i].getAttribute('name'));
+      if (n) return n[1];
+    }
+    return '';
+  }
+  function rowText(tr) {
+    var text = '';
+    var fields = tr.querySelectorAll('textarea, select, input');
+    for (var i = 0; i < fields.length && !text; i++) {
+      var f = fields[i];
+      var type = (f.getAttribute('type') || 'text').toLowerCase();
+      if (f.tagName === 'SELECT') text = f.selectedIndex > 0 ? f.options[f.selectedIndex].text : '';
+      else if (f.tagName === 'TEXTAREA' || type === 'text') text = f.value || '';
+      text = text.replace(/\s+/g, ' ').trim();
+    }
+    for (var c = 1; c < tr.cells.length && !text; c++) {
+      if (tr.cells[c].querySelector('input, textarea, select, button')) continue;
+      text = tr.cells[c].textContent.replace(/\s+/g, ' ').trim();
+    }
+    return text.length > 80 ? text.slice(0, 79) + '\u2026' : text;
+  }
+  window.tvAnswerRowDelete = function (yes) {
+    var button = pendingRow;
+    pendingRow = null;
+    if (!yes || !button || !button.isConnected) return false;
+    button.setAttribute('data-tv-confirmed', '1');
+    button.click();
+    return true;
+  };
+  document.addEventListener('click', function (e) {
+    var del = e.target && e.target.closest ? e.target.closest('button, input') : null;
+    if (!isRowDelete(del)) return;
+    if (del.getAttribute('data-tv-confirmed')) {
+      /* Said "Tak": the page's own handler deletes the row. */
+      del.removeAttribute('data-tv-confirmed');
+      e.preventDefault();
+      changed();
+      return;
+    }
+    e.preventDefault();
+    e.stopImmediatePropagation();
+    e.stopPropagation();
+    var tr = del.closest('tr');
+    if (!tr || !bridge) return;
+    pendingRow = del;
+    bridge.deleteRow(rowNumber(tr), rowText(tr));
+  }, true);
+
   /* A submit or image button is a command of the program (a picker): the
      page never submits; the program hears the button's name, its "data"
      and where it stands. */
   document.addEventListener('click', function (e) {
+    if (isRowDelete(e.target && e.target.closest ? e.target.closest('button, input') : null)) return;
     var t = e.target && e.target.closest ? e.target.closest('input[type=submit],input[type=image],button') : null;
     if (e.target && e.target.closest && e.target.closest('button,input[type=button]')) changed();
     if (!t) return;
