@@ -323,7 +323,11 @@ QString FailureText(const QString& name, const Db::Error& e)
 bool Delete(const QString& table, int id, const QString& name)
 {
     Db::Connection* connection = Helper::Connection();
+    QString shown = name;
     try {
+        // Named as the question named it.
+        if (shown.trimmed().isEmpty())
+            shown = NameOf(BaseTable(table), id);
         if (!connection)
             throw Db::Error(QStringLiteral("Brak połączenia z bazą danych."));
         Db::Query q(*connection);
@@ -332,7 +336,7 @@ bool Delete(const QString& table, int id, const QString& name)
         q.execute();
         return true;
     } catch (const Db::Error& e) {
-        AppHelper::ShowWarning(FailureText(name, e));
+        AppHelper::ShowWarning(FailureText(shown, e));
         return false;
     }
 }

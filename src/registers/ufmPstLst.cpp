@@ -70,11 +70,14 @@ int TfmPstLst::DeleteRecord(int id)
     const QVariant userId =
         Helper::FieldById(QStringLiteral("POSTEPOWANIA"), QStringLiteral("ID"), id, QStringLiteral("FK_UZT_PST"));
 
-    const QString name = RecordName(id);
+    QString name = RecordName(id);
     Db::Connection* connection = Helper::Connection();
     if (!connection)
         return -1;
     try {
+        // Named as the question named it.
+        if (name.trimmed().isEmpty())
+            name = DeletedWith::NameOf(QStringLiteral("POSTEPOWANIA"), id);
         // The proceeding and its user go together or not at all.
         Db::Transaction transaction(*connection);
         Db::Query proceeding(*connection);

@@ -30,6 +30,13 @@
   var channel = new QWebChannel(qt.webChannelTransport, function (ch) {
     bridge = ch.objects.bridge;
     if (window.tvChanges) bridge.changed(window.tvChanges);
+    /* This part may run more than once in one page, and only one of its
+       channels comes up: row deletes ask through the one that did. A row
+       delete pressed before it was up asks now. */
+    var ask = bridge;
+    window.tvAskRowDelete = function (number, text) { ask.deleteRow(number, text); };
+    if (window.tvPendingAsk) window.tvAskRowDelete(window.tvPendingAsk[0], window.tvPendingAsk[1]);
+    window.tvPendingAsk = null;
   });
   /* A document loaded into a view in place of another may still hear the
      answer to a call the one before it made: nobody here waits for it. */
@@ -62,7 +69,6 @@
      page's own delete button (any that calls DelRowTable) is held here, the
      program asks naming the row by its number and first text, "Nie" being
      the default, and on "Tak" the button is pressed again and let through. */
-  var pendingRow = null;
   function isRowDelete(el) {
     return !!el && /\bDelRowTable\s*\(/.test(el.getAttribute('onclick') || '');
   }
@@ -96,30 +102,33 @@
     return text.length > 80 ? text.slice(0, 79) + '\u2026' : text;
   }
   window.tvAnswerRowDelete = function (yes) {
-    var button = pendingRow;
-    pendingRow = null;
+    var button = window.tvPendingRow;
+    window.tvPendingRow = null;
     if (!yes || !button || !button.isConnected) return false;
+    /* Pressed again, marked as answered: the page's own handler runs. */
     button.setAttribute('data-tv-confirmed', '1');
-    button.click();
+    try {
+      button.click();
+    } finally {
+      button.removeAttribute('data-tv-confirmed');
+    }
     return true;
   };
   document.addEventListener('click', function (e) {
     var del = e.target && e.target.closest ? e.target.closest('button, input') : null;
     if (!isRowDelete(del)) return;
+    e.preventDefault();
     if (del.getAttribute('data-tv-confirmed')) {
-      /* Said "Tak": the page's own handler deletes the row. */
-      del.removeAttribute('data-tv-confirmed');
-      e.preventDefault();
       changed();
       return;
     }
-    e.preventDefault();
     e.stopImmediatePropagation();
     e.stopPropagation();
     var tr = del.closest('tr');
-    if (!tr || !bridge) return;
-    pendingRow = del;
-    bridge.deleteRow(rowNumber(tr), rowText(tr));
+    if (!tr) return;
+    window.tvPendingRow = del;
+    if (window.tvAskRowDelete) window.tvAskRowDelete(rowNumber(tr), rowText(tr));
+    else window.tvPendingAsk = [rowNumber(tr), rowText(tr)];
   }, true);
 
   /* A submit or image button is a command of the program (a picker): the
