@@ -97,8 +97,10 @@ QString Summary(const Parts& parts, const Result& r)
     QStringList copied, skipped, notes;
     const QString notChosen = QStringLiteral(" (nie wybrano tej części)");
     if (parts.settings)
-        copied << QStringLiteral("typ jednostki i ustawienia postępowania, w tym sposób szacowania ryzyka (%1)")
-                      .arg(methodName(r.targetMethod));
+        // What the proceeding page locks stayed (said below).
+        copied << (r.typeKept ? QStringLiteral("ustawienia postępowania") : QStringLiteral("typ jednostki i ustawienia postępowania")) +
+                      (r.administrationKept ? QStringLiteral(" bez administracji") : QString()) +
+                      QStringLiteral(", w tym sposób szacowania ryzyka (%1)").arg(methodName(r.targetMethod));
     else
         skipped << QStringLiteral("typu jednostki i ustawień postępowania, w tym sposobu szacowania ryzyka") + notChosen;
     if (parts.goals)

@@ -302,7 +302,8 @@ private slots:
         const QString summary = rec->said().last();
         QVERIFY2(summary.startsWith(kSummaryStart), qPrintable(summary));
         for (const QString& said :
-             {QStringLiteral("Typ i podtyp jednostki tego postępowania pozostały bez zmian: postępowanie ma raporty kontroli"),
+             {QStringLiteral("\n– ustawienia postępowania bez administracji, w tym sposób szacowania ryzyka"),
+              QStringLiteral("Typ i podtyp jednostki tego postępowania pozostały bez zmian: postępowanie ma raporty kontroli"),
               QStringLiteral("Administracja tego postępowania pozostała bez zmian: postępowanie ma cele"),
               QStringLiteral("skopiowano pod nazwą tego postępowania, aby w jednym roku każda komórka miała jedną nazwę "
                              "i jedną numerację ryzyk:\n– „Wydział Finansowy” (WF) → „Referat Finansowy” (RF)")})
