@@ -20,25 +20,40 @@ namespace RecordDocuments {
 namespace {
 
 // The job documents of the employees the condition selects (on P), whose
-// numbers no other employee holds.
+// numbers no other employee holds. The numbers held elsewhere are read in
+// one pass: asked row by row, a proceeding of thousands of employees read
+// the whole table for each of them.
 QStringList jobDocuments(const QString& condition, int key)
 {
     Db::Connection* connection = Helper::Connection();
     if (!connection)
         throw Db::Error(QStringLiteral("Brak połączenia z bazą danych."));
-    Db::Query q(*connection);
-    q.setSql(QStringLiteral("SELECT DISTINCT P.HD_NUM FROM PRACOWNICY P WHERE P.HD_NUM IS NOT NULL AND ") + condition +
-             QStringLiteral(" AND NOT EXISTS (SELECT 1 FROM PRACOWNICY O WHERE O.HD_NUM = P.HD_NUM AND NOT (") +
-             QString(condition).replace(QStringLiteral("P."), QStringLiteral("O.")) + QStringLiteral("))"));
-    q.setParam(QStringLiteral("K"), key);
-    q.open();
+    const auto numbers = [&](bool own) {
+        Db::Query q(*connection);
+        q.setSql(QStringLiteral("SELECT DISTINCT P.HD_NUM FROM PRACOWNICY P WHERE P.HD_NUM IS NOT NULL AND ") +
+                 (own ? condition : QStringLiteral("NOT (") + condition + u')'));
+        q.setParam(QStringLiteral("K"), key);
+        q.open();
+        QList<int> out;
+        for (q.first(); !q.eof(); q.next())
+            out << Var::ToInt(q.value(0));
+        return out;
+    };
+    const QList<int> own = numbers(true);
+    if (own.isEmpty())
+        return {};
+    const QList<int> elsewhere = numbers(false);
+    const QSet<int> held(elsewhere.cbegin(), elsewhere.cend());
     QStringList out;
-    for (q.first(); !q.eof(); q.next())
+    for (int number : own) {
+        if (held.contains(number))
+            continue;
         for (const char* prefix : {"stanowisko_", "czynnosc_"}) {
-            const QString path = EmployeeNumbers::DocumentPath(QString::fromLatin1(prefix), Var::ToInt(q.value(0)));
+            const QString path = EmployeeNumbers::DocumentPath(QString::fromLatin1(prefix), number);
             if (QFile::exists(path))
                 out << path;
         }
+    }
     return out;
 }
 

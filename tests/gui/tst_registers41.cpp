@@ -14,6 +14,7 @@
 #include "ufmKorEdc.h"
 #include "ufmKorLst.h"
 #include "ufmPstEdc.h"
+#include "ufmPrcLst.h"
 #include "ufmPstLst.h"
 #include "ufmUztEdc.h"
 #include "ufrMain.h"
@@ -668,6 +669,54 @@ private slots:
         QVERIFY2(rec->shown.last().text.startsWith(
                      QStringLiteral("Nie udało się usunąć „Kontrola A”. Nic nie zostało usunięte.")),
                  qPrintable(rec->shown.last().text));
+    }
+
+    // An employee's job documents go with the employee, named in the
+    // question; another employee's stay, and "Nie" keeps everything.
+    void employeeDeleteTakesItsJobDocuments_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Tak") << int(Ui::Yes);
+        QTest::newRow("Nie") << int(Ui::No);
+    }
+    void employeeDeleteTakesItsJobDocuments()
+    {
+        QFETCH(int, answer);
+        const Proceeding a = addProceeding(QStringLiteral("Kontrola A"));
+        const auto employee = [&](int number) {
+            return insert(QStringLiteral("PRACOWNICY"), {{QStringLiteral("FK_PST_PRC"), a.id},
+                                                         {QStringLiteral("IMIE_NAZWISKO"), QStringLiteral("Łucja Żak %1").arg(number)},
+                                                         {QStringLiteral("HD_NUM"), number}});
+        };
+        const int leaving = employee(701);
+        employee(702);
+        const QString docs = folder->file(QStringLiteral("attach/htmldoc/"));
+        QVERIFY(QDir().mkpath(docs));
+        const QStringList own{QStringLiteral("stanowisko_701.htm"), QStringLiteral("czynnosc_701.htm")};
+        const QStringList others{QStringLiteral("stanowisko_702.htm"), QStringLiteral("stanowisko_7010.htm")};
+        for (const QString& f : own + others) {
+            QFile file(docs + f);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<html><body>opis stanowiska</body></html>");
+        }
+        std::unique_ptr<TfmPrcLst> list(CreateListFrame<TfmPrcLst>(
+            {{QStringLiteral("EDIT"), QStringLiteral("YES")},
+             {QStringLiteral("DBCOND#WARUNEK_POSTEPOWANIA"), QStringLiteral(" FK_PST_PRC = :FK_PST_PRC ")},
+             {QStringLiteral("DBPAR#FK_PST_PRC"), a.id},
+             {QStringLiteral("ID_PST"), a.id}},
+            nullptr));
+        rec->answers << answer;
+        QCOMPARE(list->DeleteRecord(leaving), answer == Ui::Yes ? leaving : 0);
+        QCOMPARE(questions().size(), 1);
+        QVERIFY2(questions().first().contains(
+                     QStringLiteral("Razem z wpisem zostaną usunięte jego dokumenty zapisane w folderze %1 (liczba plików: 2).")
+                         .arg(QDir::toNativeSeparators(QDir::cleanPath(docs)))),
+                 qPrintable(questions().first()));
+        QVERIFY(questions().first().startsWith(QStringLiteral("„Łucja Żak 701”")));
+        for (const QString& f : own)
+            QVERIFY2(QFile::exists(docs + f) == (answer != Ui::Yes), qPrintable(f));
+        for (const QString& f : others)
+            QVERIFY2(QFile::exists(docs + f), qPrintable(f));
     }
 
     // A proceeding's saved documents and its employees' job documents go
