@@ -19,8 +19,18 @@ namespace RecordDocuments {
 
 namespace {
 
-// The job documents of the employees the condition selects (on P), whose
-// numbers no other employee holds. The numbers held elsewhere are read in
+// The job documents of an employee's number that are on disk.
+void addJobDocuments(int number, QStringList& out)
+{
+    for (const char* prefix : {"stanowisko_", "czynnosc_"}) {
+        const QString path = EmployeeNumbers::DocumentPath(QString::fromLatin1(prefix), number);
+        if (QFile::exists(path))
+            out << path;
+    }
+}
+
+// The job documents of the proceeding's employees whose numbers no other
+// employee holds. The numbers held elsewhere are read in
 // one pass: asked row by row, a proceeding of thousands of employees read
 // the whole table for each of them.
 QStringList jobDocuments(const QString& condition, int key)
@@ -46,13 +56,8 @@ QStringList jobDocuments(const QString& condition, int key)
     const QSet<int> held(elsewhere.cbegin(), elsewhere.cend());
     QStringList out;
     for (int number : own) {
-        if (held.contains(number))
-            continue;
-        for (const char* prefix : {"stanowisko_", "czynnosc_"}) {
-            const QString path = EmployeeNumbers::DocumentPath(QString::fromLatin1(prefix), number);
-            if (QFile::exists(path))
-                out << path;
-        }
+        if (!held.contains(number))
+            addJobDocuments(number, out);
     }
     return out;
 }
@@ -77,8 +82,18 @@ QStringList OfProceeding(int proceeding)
 
 QStringList OfEmployee(int employee)
 {
-    QStringList out = jobDocuments(QStringLiteral("P.ID = :K"), employee);
-    out.sort();
+    // One employee: whether another holds the number is one look at the table.
+    Db::Connection* connection = Helper::Connection();
+    if (!connection)
+        throw Db::Error(QStringLiteral("Brak połączenia z bazą danych."));
+    Db::Query q(*connection);
+    q.setSql(QStringLiteral("SELECT P.HD_NUM FROM PRACOWNICY P WHERE P.ID = :K AND P.HD_NUM IS NOT NULL AND NOT EXISTS "
+                            "(SELECT 1 FROM PRACOWNICY O WHERE O.HD_NUM = P.HD_NUM AND O.ID <> P.ID)"));
+    q.setParam(QStringLiteral("K"), employee);
+    q.open();
+    QStringList out;
+    for (q.first(); !q.eof(); q.next())
+        addJobDocuments(Var::ToInt(q.value(0)), out);
     return out;
 }
 

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QPointer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -888,7 +889,7 @@ private slots:
              QStringLiteral(" BEFORE DELETE AS BEGIN EXCEPTION E_TEST_FAIL; END"));
         openWindow();
         QVERIFY(select(kind, id));
-        QWidget* page = w->HostFrame->Content();
+        const QPointer<QWidget> page = w->HostFrame->Content();
         QVERIFY(page);
         const QString caption = node(kind, id)->text(0);
         rec->clear();
@@ -899,7 +900,7 @@ private slots:
             w->miUsunRaportOkrClick();
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = %2").arg(table).arg(id)), 1);
         QVERIFY(node(kind, id));
-        QCOMPARE(w->HostFrame->Content(), page);
+        QVERIFY2(page && w->HostFrame->Content() == page, "the page stays on screen");
         const QStringList said = rec->said();
         QCOMPARE(said.size(), 2);
         QVERIFY2(said.last().startsWith(QStringLiteral("Nie udało się usunąć „%1”. Nic nie zostało usunięte.").arg(caption)),
