@@ -89,6 +89,14 @@ class TstViews : public QObject, protected DbFixture {
                                      {"KOMORKA_ORGANIZACYJNA", "Księgowość"}});
     }
 
+    // An employee of register cell `cell` who recorded its name and symbol
+    // as given (null: recorded none).
+    int employeeIn(int pst, int cell, const QVariant& name, const QVariant& symbol)
+    {
+        return insert("PRACOWNICY", {{"FK_PST_PRC", pst}, {"FK_PRC_KOR", cell}, {"IMIE_NAZWISKO", "Ąda Ćwik"},
+                                     {"KOMORKA_ORGANIZACYJNA", name}, {"SYMBOL_KO", symbol}});
+    }
+
     int risk(int kws, int p, int s, const QString& kind = QStringLiteral("Operacyjne"))
     {
         // The stored level is stale on purpose: the views compute their own.
@@ -513,8 +521,7 @@ private slots:
         const int b = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Księgowość"}, {"SYMBOL", "KS"}});
         const int pst = proceeding();
         const auto person = [&](int cell, const QString& name, const QString& symbol) {
-            return insert("PRACOWNICY", {{"FK_PST_PRC", pst}, {"FK_PRC_KOR", cell}, {"IMIE_NAZWISKO", "Ąda Ćwik"},
-                                         {"KOMORKA_ORGANIZACYJNA", name}, {"SYMBOL_KO", symbol}});
+            return employeeIn(pst, cell, name, symbol);
         };
         const int first = person(a, "Kadry", "KA");
         const int second = person(a, "Kadry i płace", "KP"); // chose the cell after a rename
@@ -607,13 +614,9 @@ private slots:
         const int a = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Kadry"}, {"SYMBOL", "KA"}});
         const int b = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Księgowość"}, {"SYMBOL", "KS"}});
         const int pst = proceeding();
-        const auto person = [&](int cell, const QVariant& name, const QVariant& symbol) {
-            return insert("PRACOWNICY", {{"FK_PST_PRC", pst}, {"FK_PRC_KOR", cell}, {"IMIE_NAZWISKO", "Żaneta Łęcka"},
-                                         {"KOMORKA_ORGANIZACYJNA", name}, {"SYMBOL_KO", symbol}});
-        };
-        const int e1 = person(a, "Kadry", "KA");
-        const int e2 = person(a, kNull, kNull);
-        const int e3 = person(b, "Księgowość", "KS");
+        const int e1 = employeeIn(pst, a, "Kadry", "KA");
+        const int e2 = employeeIn(pst, a, kNull, kNull);
+        const int e3 = employeeIn(pst, b, "Księgowość", "KS");
         QList<int> questionnaires;
         for (const auto& [employee, type, number] : {std::tuple{e1, 0, 1}, {e2, 0, 2}, {e1, 1, 1}, {0, 2, 1}}) {
             const int kws = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst},
