@@ -9,6 +9,7 @@
 
 #include <QSet>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -86,6 +87,14 @@ class TstViews : public QObject, protected DbFixture {
     {
         return insert("PRACOWNICY", {{"FK_PST_PRC", pst}, {"FK_PRC_KOR", cell}, {"IMIE_NAZWISKO", "Jan Kowalski"},
                                      {"KOMORKA_ORGANIZACYJNA", "Księgowość"}});
+    }
+
+    // An employee of register cell `cell` who recorded its name and symbol
+    // as given (null: recorded none).
+    int employeeIn(int pst, int cell, const QVariant& name, const QVariant& symbol)
+    {
+        return insert("PRACOWNICY", {{"FK_PST_PRC", pst}, {"FK_PRC_KOR", cell}, {"IMIE_NAZWISKO", "Ąda Ćwik"},
+                                     {"KOMORKA_ORGANIZACYJNA", name}, {"SYMBOL_KO", symbol}});
     }
 
     int risk(int kws, int p, int s, const QString& kind = QStringLiteral("Operacyjne"))
@@ -512,8 +521,7 @@ private slots:
         const int b = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Księgowość"}, {"SYMBOL", "KS"}});
         const int pst = proceeding();
         const auto person = [&](int cell, const QString& name, const QString& symbol) {
-            return insert("PRACOWNICY", {{"FK_PST_PRC", pst}, {"FK_PRC_KOR", cell}, {"IMIE_NAZWISKO", "Ąda Ćwik"},
-                                         {"KOMORKA_ORGANIZACYJNA", name}, {"SYMBOL_KO", symbol}});
+            return employeeIn(pst, cell, name, symbol);
         };
         const int first = person(a, "Kadry", "KA");
         const int second = person(a, "Kadry i płace", "KP"); // chose the cell after a rename
@@ -553,6 +561,94 @@ private slots:
         // The register's cell may go now; its text stays with the questionnaire.
         exec(QStringLiteral("DELETE FROM KOMORKA_ORGANIZACYJNA WHERE ID = %1").arg(a));
         QCOMPARE(state(cellKws), row(0, "Kadry", "KA/K1.1"));
+    }
+
+    // A questionnaire's cell is kept in its row; every write that changes
+    // what the cell is read from (the recorded cell, the employee, the
+    // employee's own cell, the register's name) leaves the row showing what
+    // the rule gives: the cell it recorded, else its employee's. Cells:
+    // Kadry (A, KA) and Księgowość (B, KS). Employees: e1 in A, who
+    // recorded its name; e2 in A, who recorded none (shows the register's);
+    // e3 in B. Questionnaires: q1 work-position of e1, q2 work-position of
+    // e2, q3 the cell questionnaire of e1, q4 the unit's.
+    void keptCellFollowsEveryWrite_data()
+    {
+        QTest::addColumn<QStringList>("writes");
+        QTest::addColumn<QStringList>("shown"); // q1..q4: cell|symbol|first risk's number
+        const QStringList before{"Kadry|KA|KA/S1.1", "Kadry|KA|KA/S2.1", "Kadry|KA|KA/K1.1", "||J1.1"};
+        QTest::newRow("as inserted") << QStringList{} << before;
+        QTest::newRow("employee's own cell renamed")
+            << QStringList{"UPDATE PRACOWNICY SET KOMORKA_ORGANIZACYJNA = 'Kadry i Płace', SYMBOL_KO = 'KP' WHERE ID = :E1"}
+            << QStringList{"Kadry i Płace|KP|KP/S1.1", before[1], before[2], before[3]};
+        QTest::newRow("employee's symbol alone")
+            << QStringList{"UPDATE PRACOWNICY SET SYMBOL_KO = 'KAD' WHERE ID = :E1"}
+            << QStringList{"Kadry|KAD|KAD/S1.1", before[1], before[2], before[3]};
+        QTest::newRow("register cell renamed")
+            << QStringList{"UPDATE KOMORKA_ORGANIZACYJNA SET KOD = 'Dział Kadr', SYMBOL = 'DK' WHERE ID = :A"}
+            << QStringList{before[0], "Dział Kadr|DK|DK/S2.1", before[2], before[3]};
+        QTest::newRow("employee moved to another cell")
+            << QStringList{"UPDATE PRACOWNICY SET FK_PRC_KOR = :B, KOMORKA_ORGANIZACYJNA = 'Księgowość', "
+                           "SYMBOL_KO = 'KS' WHERE ID = :E1",
+                           "UPDATE PRACOWNICY SET FK_PRC_KOR = :B WHERE ID = :E2"}
+            << before;
+        QTest::newRow("work-position questionnaire given another employee")
+            << QStringList{"UPDATE KWESTIONARIUSZE SET FK_PRC_KWS = :E3 WHERE ID = :Q1"}
+            << QStringList{"Księgowość|KS|KS/S1.1", before[1], before[2], before[3]};
+        QTest::newRow("cell re-chosen")
+            << QStringList{"UPDATE KWESTIONARIUSZE SET FK_PRC_KWS = :E3 WHERE ID = :Q3"}
+            << QStringList{before[0], before[1], "Księgowość|KS|KS/K1.1", before[3]};
+        QTest::newRow("recorded cell given up, then the employee's followed")
+            << QStringList{"UPDATE PRACOWNICY SET KOMORKA_ORGANIZACYJNA = 'Kadry i Płace', SYMBOL_KO = 'KP' WHERE ID = :E1",
+                           "UPDATE KWESTIONARIUSZE SET FK_KOR_KWS = NULL, KOMORKA_ORGANIZACYJNA = NULL, SYMBOL_KO = NULL "
+                           "WHERE ID = :Q3"}
+            << QStringList{"Kadry i Płace|KP|KP/S1.1", before[1], "Kadry i Płace|KP|KP/K1.1", before[3]};
+        QTest::newRow("employees deleted")
+            << QStringList{"DELETE FROM PRACOWNICY WHERE ID IN (:E1, :E2)",
+                           "UPDATE KOMORKA_ORGANIZACYJNA SET KOD = 'Dział Kadr', SYMBOL = 'DK' WHERE ID = :A"}
+            << before;
+    }
+    void keptCellFollowsEveryWrite()
+    {
+        QFETCH(QStringList, writes);
+        QFETCH(QStringList, shown);
+        const int a = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Kadry"}, {"SYMBOL", "KA"}});
+        const int b = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Księgowość"}, {"SYMBOL", "KS"}});
+        const int pst = proceeding();
+        const int e1 = employeeIn(pst, a, "Kadry", "KA");
+        const int e2 = employeeIn(pst, a, kNull, kNull);
+        const int e3 = employeeIn(pst, b, "Księgowość", "KS");
+        QList<int> questionnaires;
+        for (const auto& [employee, type, number] : {std::tuple{e1, 0, 1}, {e2, 0, 2}, {e1, 1, 1}, {0, 2, 1}}) {
+            const int kws = insert("KWESTIONARIUSZE", {{"FK_PST_KWS", pst},
+                                                       {"FK_PRC_KWS", employee ? QVariant(employee) : kNull},
+                                                       {"TYP_KWS", type}, {"NUMER", number}});
+            risk(kws, 1, 1);
+            questionnaires << kws;
+        }
+        const QList<std::pair<QString, int>> names{{":A", a}, {":B", b}, {":E1", e1}, {":E2", e2}, {":E3", e3},
+                                                   {":Q1", questionnaires[0]}, {":Q3", questionnaires[2]}};
+        for (QString sql : writes) {
+            for (const auto& [name, id] : names)
+                sql.replace(name, QString::number(id));
+            exec(sql);
+        }
+        QStringList actual;
+        for (int kws : questionnaires)
+            actual << JoinedRows(QStringLiteral("SELECT V.KOMORKA_ORGANIZACYJNA, V.SYMBOL_KO, J.NUMER FROM V_KWR_PRC V "
+                                                "JOIN V_ORZ_JDM J ON J.ID_KWS = V.ID WHERE V.ID = %1").arg(kws))
+                          .value(0);
+        QCOMPARE(actual, shown);
+        // Every questionnaire's kept cell is the rule's: the recorded one,
+        // else the employee's.
+        QCOMPARE(JoinedRows(QStringLiteral(
+                     "SELECT K.ID FROM KWESTIONARIUSZE K LEFT JOIN V_PRC_KOMORKA P ON P.ID = K.FK_PRC_KWS "
+                     "WHERE K.FK_PST_KWS = %1 AND (K.KOMORKA_FK_KOR IS DISTINCT FROM "
+                     "IIF(K.KOMORKA_ORGANIZACYJNA IS NULL, P.FK_KOR, K.FK_KOR_KWS) "
+                     "OR K.KOMORKA_NAZWA IS DISTINCT FROM "
+                     "IIF(K.KOMORKA_ORGANIZACYJNA IS NULL, P.KOMORKA_ORGANIZACYJNA, K.KOMORKA_ORGANIZACYJNA) "
+                     "OR K.KOMORKA_SYMBOL IS DISTINCT FROM IIF(K.KOMORKA_ORGANIZACYJNA IS NULL, P.SYMBOL_KO, K.SYMBOL_KO))")
+                     .arg(pst)),
+                 QStringList{});
     }
 
     void goalRates_data()

@@ -1,6 +1,9 @@
 // Measures the program's main paths on a large dossier. Not a test: it prints
 // one line per measure, to compare with the targets.
 //   tarvisto-bench [rounds]
+//   tarvisto-bench compare OTHER_BUILD_DIR [runs [arguments]]   this build
+//                          against another, alternating run by run
+#include "BenchCompare.h"
 #include "CataloguePickers.h"
 #include "ChecklistImport.h"
 #include "ChecklistPositions.h"
@@ -278,10 +281,33 @@ bool ConvertToXls(const QString& xlsx, const QString& folder)
     return p.waitForFinished(240000) && QFile::exists(folder + QStringLiteral("/struktura.xls"));
 }
 
+// What the generated dossier holds, as rows of its main tables: two builds
+// compared must have generated the same.
+QString DossierRows()
+{
+    QStringList counts;
+    for (const char* table : {"POSTEPOWANIA", "KOMORKA_ORGANIZACYJNA", "PRACOWNICY", "KWESTIONARIUSZE", "OCENY_RYZYKA",
+                              "CELE", "RAPORTY_REALIZACJI_DZIALAN", "RAP_REALIZACJI_SZCZEGOLY", "ANKIETY",
+                              "ANKIETY_WYNIKI"}) {
+        QString count = QStringLiteral("?");
+        try {
+            Db::Query q(AppDM->icMain);
+            q.setSql(QStringLiteral("SELECT COUNT(*) FROM ") + QLatin1String(table));
+            q.open();
+            count = q.value(0).toString();
+        } catch (const std::exception&) {
+        }
+        counts << QLatin1String(table) + u' ' + count;
+    }
+    return counts.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && QByteArray(argv[1]) == "compare")
+        return BenchCompare::Main(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
@@ -328,6 +354,7 @@ int main(int argc, char** argv)
         pst = GenerateDossier(AppDM->icMain, dir.path(), DossierSize());
         cellPst = GenerateCellSelfAssessment(AppDM->icMain);
         line("generating the dossier", elapsed(t), 0);
+        std::printf("%s%s\n", BenchCompare::DossierPrefix, qPrintable(DossierRows()));
         // "queries": the statements behind the slow pages, each timed alone.
         if (argc > 2 && QByteArray(argv[2]) == "queries") {
             const QString p = QString::number(pst);
