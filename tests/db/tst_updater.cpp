@@ -252,7 +252,7 @@ private slots:
         QVERIFY(!runUpdater());
         QCOMPARE(backups().size(), 1);
         QCOMPARE(rec->shown.size(), 2);
-        QVERIFY2(rec->shown[0].text.startsWith("Bład zapytania! \r\n Dla wersji: 0.1.0.2 \r\n ID zapytania: 3\r\n---"),
+        QVERIFY2(rec->shown[0].text.startsWith("Błąd zapytania! \r\n Dla wersji: 0.1.0.2 \r\n ID zapytania: 3\r\n---"),
                  qPrintable(rec->shown[0].text));
         QVERIFY(rec->shown[0].text.endsWith("Zapytanie: \r\n\r\n" + bad));
         QCOMPARE(rec->shown[1].text, "Aktualizacja bazy danych się nie powiodła...\nWygenerowana została kopia bazy "
