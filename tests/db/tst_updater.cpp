@@ -514,6 +514,12 @@ private slots:
         QCOMPARE(rows("SELECT COUNT(*) FROM RYZYKA_PRZYKLADOWE WHERE CZYNNIK STARTING WITH 'A. ' OR "
                       "CZYNNIK STARTING WITH 'E. '"),
                  QStringList{"0"});
+        // A risk of every unit type, and the hospital measures where there are beds.
+        QCOMPARE(rows("SELECT NUMER, RYZYKO FROM RYZYKA_PRZYKLADOWE WHERE RYZYKO CONTAINING 'standardów ochrony małoletnich'"),
+                 QStringList{"127|Niewdrożenie standardów ochrony małoletnich"});
+        QCOMPARE(rows("SELECT S.NAZWA FROM CELE_SZABLONY C JOIN PODRODZAJE_JEDNOSTEK S ON S.ID = C.FK_PRJD_CSZ "
+                      "WHERE C.NAZWA = 'Liczba rozpoznanych zakażeń szpitalnych na 100 hospitalizacji'"),
+                 QStringList{"samodzielny publiczny zakład opieki zdrowotnej prowadzący szpital"});
         QCOMPARE(rows("SELECT OPIS FROM RYZYKA_KORUPCJI WHERE ZADANIE = 'Gospodarka odpadami i ochrona środowiska'"),
                  QStringList{"Wydanie pozwolenia lub odstąpienie od wymierzenia administracyjnej kary pieniężnej w "
                              "zamian za korzyść."});
