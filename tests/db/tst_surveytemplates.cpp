@@ -115,7 +115,8 @@ bool concerns(const Tag& t, const Kind& k)
 }
 
 // The later updates that reword a question of one kind and may add one
-// right after it, as they call their procedure, in the order they run.
+// right after it, as they call their procedure, or reword it in several
+// kinds at once by a plain update, in the order they run.
 const QStringList kRewordingFiles = {QStringLiteral("3.8/0300_listy_ankiety_maloletni.sql"),
                                      QStringLiteral("3.8/0382_ankiety_pytania_warunkowe.sql")};
 
@@ -129,7 +130,8 @@ struct Rewording {
 QList<Rewording> rewordings()
 {
     static const QRegularExpression call(QStringLiteral(
-        "EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY\\((\\d+), '([^']*)', '([^']*)', (?:NULL|'([^']*)')\\);"));
+        "EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY\\((\\d+), '([^']*)', '([^']*)', (?:NULL|'([^']*)')\\);|"
+        "UPDATE ANKIETY_SZABLONY SET PYTANIE = '([^']*)'\\s+WHERE STATUS IN \\(([\\d, ]+)\\) AND PYTANIE = '([^']*)';"));
     QList<Rewording> out;
     for (const QString& file : kRewordingFiles) {
         QFile f(QStringLiteral(TV_SCRIPTS_DIR "/") + file);
@@ -138,7 +140,12 @@ QList<Rewording> rewordings()
         auto it = call.globalMatch(QString::fromUtf8(f.readAll()));
         while (it.hasNext()) {
             const auto m = it.next();
-            out << Rewording{m.captured(1).toInt(), m.captured(2), m.captured(3), m.captured(4)};
+            if (!m.captured(1).isEmpty()) {
+                out << Rewording{m.captured(1).toInt(), m.captured(2), m.captured(3), m.captured(4)};
+                continue;
+            }
+            for (const QString& status : m.captured(6).split(u',', Qt::SkipEmptyParts))
+                out << Rewording{status.trimmed().toInt(), m.captured(7), m.captured(5), QString()};
         }
     }
     return out;

@@ -39,8 +39,18 @@ AS
     DECLARE lista INTEGER;
     DECLARE pytanie INTEGER;
     DECLARE zrodlo INTEGER;
-    DECLARE id INTEGER;
-    DECLARE n INTEGER;
+    DECLARE PROCEDURE NUMERUJ (KTORA INTEGER)
+    AS
+        DECLARE id INTEGER;
+        DECLARE n INTEGER = 0;
+    BEGIN
+        FOR SELECT ID FROM LISTY_KONTROLNE_POZYCJE WHERE FK_LKN_LKP = :KTORA ORDER BY ID INTO :id
+        DO
+        BEGIN
+            n = n + 1;
+            UPDATE LISTY_KONTROLNE_POZYCJE SET NUMER = :n WHERE ID = :id;
+        END
+    END
 BEGIN
     SELECT FIRST 1 L.ID FROM LISTY_KONTROLNE L
         JOIN STANDARDY_KONTROLI S ON S.ID = L.FK_SKN_LKN
@@ -79,24 +89,10 @@ BEGIN
                 SET ID = NEXT VALUE FOR G_LISTY_KONTROLNE_POZYCJE_ID, FK_LKN_LKP = :lista, PYTANIE = :NOWE
                 WHERE ID = :pytanie;
             IF (zrodlo <> lista) THEN
-            BEGIN
-                n = 0;
-                FOR SELECT ID FROM LISTY_KONTROLNE_POZYCJE WHERE FK_LKN_LKP = :zrodlo ORDER BY ID INTO :id
-                DO
-                BEGIN
-                    n = n + 1;
-                    UPDATE LISTY_KONTROLNE_POZYCJE SET NUMER = :n WHERE ID = :id;
-                END
-            END
+                EXECUTE PROCEDURE NUMERUJ(:zrodlo);
         END
     END
-    n = 0;
-    FOR SELECT ID FROM LISTY_KONTROLNE_POZYCJE WHERE FK_LKN_LKP = :lista ORDER BY ID INTO :id
-    DO
-    BEGIN
-        n = n + 1;
-        UPDATE LISTY_KONTROLNE_POZYCJE SET NUMER = :n WHERE ID = :id;
-    END
+    EXECUTE PROCEDURE NUMERUJ(:lista);
 END^
 
 SET TERM ; ^
