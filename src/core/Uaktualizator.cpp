@@ -410,7 +410,7 @@ bool TAktualizator::RunScript(bool isLast, const QStringList& stmts)
     for (const QString& stmt : stmts) {
         if (!ExecuteSql(stmt)) {
             const QString e = QString(LastError).replace(QStringLiteral("\r"), QStringLiteral("\r\n"));
-            Tell(QStringLiteral("Bład zapytania! \r\n Dla wersji: ") + version.AsString() +
+            Tell(QStringLiteral("Błąd zapytania! \r\n Dla wersji: ") + version.AsString() +
                  QStringLiteral(" \r\n ID zapytania: ") + QString::number(id) + kLine + QStringLiteral(" \r\n\r\n") +
                  QStringLiteral("Treść zgłoszonego wyjątku: \r\n") + e + kLine + QStringLiteral(" \r\n\r\n") +
                  QStringLiteral("Zapytanie: \r\n\r\n") + stmt);
@@ -443,10 +443,10 @@ bool TAktualizator::RunScript(bool isLast, const QStringList& stmts)
     if (progressOk && commitOk)
         return true;
 
-    const QString head = progressOk ? QStringLiteral("Bład transakcji! \r\n Dla wersji: ")
-                                    : QStringLiteral("Bład zapytania! \r\n Dla wersji: ");
+    const QString head = progressOk ? QStringLiteral("Błąd transakcji! \r\n Dla wersji: ")
+                                    : QStringLiteral("Błąd zapytania! \r\n Dla wersji: ");
     const QString e = QString(LastError).replace(QStringLiteral("\r"), QStringLiteral("\r\n"));
-    Tell(head + version.AsString() + QStringLiteral(" \r\n Nieudane wykonanie skrytpu nr: ") + QString::number(seq) +
+    Tell(head + version.AsString() + QStringLiteral(" \r\n Nieudane wykonanie skryptu nr: ") + QString::number(seq) +
          kLine + QStringLiteral(" \r\n\r\n") + QStringLiteral("Treść zgłoszonego wyjątku: \r\n") + e + kLine +
          QStringLiteral(" \r\n\r\n") + QStringLiteral("Zapytanie: \r\n") + stmts.join(QStringLiteral(";\r\n")));
     try {

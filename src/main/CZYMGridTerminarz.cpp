@@ -51,7 +51,7 @@ QString CZYMGridTerminarz::ScheduleSql()
         "WHERE LKP_WYNIKI.TERMIN IS NOT NULL UNION "
         // areas of the report on management control
         "SELECT OKN2PST.ID, POSTEPOWANIA.NAZWA_POSTEPOWANIA, POSTEPOWANIA.ROK, "
-        "'Sprawozdanie z kontroli ząrządczej: ' || COALESCE(OBSZARY_KONTROLI.NAZWA, '') AS info, "
+        "'Sprawozdanie z kontroli zarządczej: ' || COALESCE(OBSZARY_KONTROLI.NAZWA, '') AS info, "
         "OKN2PST.PLANOWANE_DZIALANIA AS objdesc, "
         "OKN2PST.TERMIN, IIF(OKN2PST.ZROBIONE = 1,'Tak','Nie') AS ZROBIONE_TXT, 'O2P' AS objtype, "
         "POSTEPOWANIA.ID AS PST_ID "

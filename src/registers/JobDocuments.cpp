@@ -204,7 +204,7 @@ public:
                                       : QStringLiteral("Zakres czynności administratora BIP (nowy)"));
         add("btn3", 130, description ? QStringLiteral("Kopiuj z innego stanowiska")
                                      : QStringLiteral("Kopiuj z innego zakresu stanowiska"));
-        auto* hint = new QLabel(QStringLiteral("Po otwarciu dokumentu, najeżdzając myszką na pola otrzymasz "
+        auto* hint = new QLabel(QStringLiteral("Po otwarciu dokumentu, najeżdżając myszką na pola otrzymasz "
                                                "podpowiedzi"),
                                 this);
         hint->setObjectName(QStringLiteral("lbHint"));

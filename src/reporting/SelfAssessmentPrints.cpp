@@ -8,6 +8,7 @@
 #include "ReportPreview.h"
 #include "ReportRows.h"
 #include "SurveyPage.h"
+#include "SurveyWording.h"
 #include "UnitName.h"
 
 #include <QLocale>
@@ -190,7 +191,7 @@ void surveyHeader(Report::Builder& b, Survey s, const Rows& ank, const QString& 
         // line then names no one and leaves no gap for a name.
         const QString who = f("IMIE_I_NAZWISKO");
         b.line(QStringLiteral("Wypełnił pracownik ") + (who.isEmpty() ? QString() : who + u' ') +
-               QStringLiteral("komórki organizacyjnej ") + f("KOR_KOD") + QStringLiteral("  w dniu ") +
+               QStringLiteral("komórki organizacyjnej ") + f("KOR_KOD") + QStringLiteral(" w dniu ") +
                f("DATA_WYPELNIENIA"));
         break;
     }
@@ -201,16 +202,16 @@ void surveyHeader(Report::Builder& b, Survey s, const Rows& ank, const QString& 
                f("DATA_WYPELNIENIA"));
         break;
     case Survey::UnitManager:
-        b.heading(QStringLiteral("Ankieta  samooceny kontroli zarządczej w ") + unit);
+        b.heading(QStringLiteral("Ankieta samooceny kontroli zarządczej w ") + unit);
         b.line(QStringLiteral("Przeprowadzonej w dniu ") + f("DATA_WYPELNIENIA"));
         break;
     case Survey::EmployeesSummary:
     case Survey::ManagersSummary:
         if (s == Survey::EmployeesSummary)
             b.heading(QStringLiteral("Zestawienie zbiorcze komórka organizacyjna ") + f("KOR_KOD"));
-        b.heading(QStringLiteral("Ankieta  samooceny kontroli zarządczej w ") + unit);
+        b.heading(QStringLiteral("Ankieta samooceny kontroli zarządczej w ") + unit);
         b.line(QStringLiteral("Przeprowadzonej w dniu ") + f("DATA_WYPELNIENIA"));
-        b.line(QStringLiteral("Łączna ilość wypełnionych ankiet: ") + QString::number(surveys));
+        b.line(QStringLiteral("Łączna liczba wypełnionych ankiet: ") + QString::number(surveys));
         break;
     }
 }
@@ -241,7 +242,7 @@ Report::Table answerTable(Survey s, const Rows& wyn, const QList<int>& rows)
 {
     const QString field = QStringLiteral("PYTANIE");
     if (isSummary(s)) {
-        const QString band = QStringLiteral("Razem udział %  odpowiedzi");
+        const QString band = QStringLiteral("Razem udział % odpowiedzi");
         Report::Table t({col(QStringLiteral("L.p."), 6, Centre), col(QStringLiteral("Pytanie"), 60),
                          col(QStringLiteral("Tak"), 9, Centre, band), col(QStringLiteral("Nie"), 9, Centre, band),
                          col(QStringLiteral("Trudno ocenić"), 12, Centre, band)});
@@ -287,6 +288,11 @@ QList<Report::Section> surveySections(Survey s, const QVariant& idArg, const QVa
         named = version != 0 && version != 1;
     }
     const QString unit = surveyUnit(s, id, ank);
+    // Decided over every question of the survey, as its page decides it.
+    QStringList questions;
+    for (int r = 0; r < wyn.count(); ++r)
+        questions << wyn.at(r, QStringLiteral("PYTANIE"));
+    const QString conditionalNote = SurveyWording::NoteFor(questions);
 
     QList<Report::Section> out;
     for (int v : versions) {
@@ -301,6 +307,8 @@ QList<Report::Section> surveySections(Survey s, const QVariant& idArg, const QVa
         b.table(answerTable(s, wyn, rowsOfVersion(wyn, order, v)));
         if (const QString note = RaportPrn::filterNote(shown ? &*shown : nullptr); !note.isEmpty())
             b.line(note);
+        if (!conditionalNote.isEmpty())
+            b.line(conditionalNote);
         surveyClosing(b, s, ank);
         out << b.section();
     }
@@ -340,7 +348,7 @@ Report::Section summaryStatement(const QVariant& proceeding, bool unitKind5, con
         group(QStringLiteral("Pracownik"), QStringLiteral("_PRACOWNIK"));
         group(QStringLiteral("Razem"), QString());
     }
-    const QString shareBand = QStringLiteral("Razem udział %  odpowiedzi");
+    const QString shareBand = QStringLiteral("Razem udział % odpowiedzi");
     for (int i = 0; i < 3; ++i)
         columns.append(col(answers.at(i), i == 2 ? 9 : 7, Centre, shareBand));
     columns.append(col(QStringLiteral("Komentarz"), 24));

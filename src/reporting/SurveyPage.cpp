@@ -3,6 +3,7 @@
 #include "OptionalNumber.h"
 
 #include "RadioGroup.h"
+#include "SurveyWording.h"
 #include "TextUtils.h"
 #include "UnitName.h"
 #include "db/DbQuery.h"
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QVBoxLayout>
 #include <map>
 
 SurveyFacts SurveyFacts::Read(int surveyId)
@@ -62,6 +64,25 @@ QString SurveyFacts::UnitKindLabel(const QString& unitTypeName)
     };
     const auto it = labels.find(unitTypeName.trimmed().toLower());
     return it == labels.end() ? QString() : it->second;
+}
+
+QStringList SurveyFacts::Questions(int surveyId)
+{
+    QStringList out;
+    Db::Connection* connection = Helper::Connection();
+    if (surveyId < 1 || !connection)
+        return out;
+    try {
+        Db::Query q(*connection);
+        q.setSql(QStringLiteral("SELECT PYTANIE FROM ANKIETY_WYNIKI WHERE FK_AWN_ANK = :ID"));
+        q.setParam(QStringLiteral("ID"), surveyId);
+        q.open();
+        for (q.first(); !q.eof(); q.next())
+            out << Var::ToText(q.value(0));
+    } catch (const Db::Error& e) {
+        AppHelper::ShowWarning(QStringLiteral("Nie udało się odczytać pytań ankiety.\n\n") + e.message());
+    }
+    return out;
 }
 
 int SurveyFacts::CountSurveys(int report, int role)
@@ -181,6 +202,16 @@ void TxfmSurveyEdc::PlaceAnswers(TxfmBaseLst* list)
     AnswerList = list;
     AddPrintedList(list);
     PlaceDetailList(list);
+    // The questions of a survey never change on its page: the note is
+    // decided once, over every version, as the print decides it.
+    const QString note = SurveyWording::NoteFor(SurveyFacts::Questions(SurveyId()));
+    if (note.isEmpty())
+        return;
+    lbConditionalNote = new QLabel(note, paBottom);
+    lbConditionalNote->setObjectName(QStringLiteral("lbConditionalNote"));
+    lbConditionalNote->setWordWrap(true);
+    lbConditionalNote->setContentsMargins(4, 4, 4, 4);
+    static_cast<QVBoxLayout*>(paBottom->layout())->addWidget(lbConditionalNote);
 }
 
 bool TxfmSurveyEdc::LoadSurveyHeader(QLineEdit* cellCode, QLabel* unitKind, bool replaceName)

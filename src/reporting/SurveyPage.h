@@ -3,6 +3,7 @@
 #include "uxfmBaseEdit.h"
 
 #include <QString>
+#include <QStringList>
 
 class NullableDateEdit;
 class QGridLayout;
@@ -30,6 +31,8 @@ struct SurveyFacts {
     static QString UnitKindLabel(const QString& unitTypeName);
     // How many surveys of one role (ANKIETY.TYP) a report holds.
     static int CountSurveys(int report, int role);
+    // The questions of a survey, of every version.
+    static QStringList Questions(int surveyId);
 };
 
 // The common ground of the survey pages: a header over the survey's answers.
@@ -48,6 +51,9 @@ public:
     void BeforeSave() override;
     // The answers list, null until the survey is known.
     TxfmBaseLst* AnswerList = nullptr;
+    // Under the answers of a survey with a conditional question: how to
+    // answer it (SurveyWording); null for any other survey.
+    QLabel* lbConditionalNote = nullptr;
 
     QWidget* paTop = nullptr;
     QGridLayout* grTop = nullptr;

@@ -18,7 +18,7 @@ void TfmAnk2Lst::InitTable()
     const int question = grMain->addBand(QString());
     grMain->addBandedColumn(question, QStringLiteral("NUMER"), QStringLiteral("Numer"), 70)->setSortIndex(0);
     grMain->addBandedColumn(question, QStringLiteral("PYTANIE"), QStringLiteral("Pytanie"), 480)->setMemo(true);
-    const int shares = grMain->addBand(QStringLiteral("Razem udział %  odpowiedzi"));
+    const int shares = grMain->addBand(QStringLiteral("Razem udział % odpowiedzi"));
     grMain->addBandedColumn(shares, QStringLiteral("UDZIAL_TAK"), QStringLiteral("Tak"), 70);
     grMain->addBandedColumn(shares, QStringLiteral("UDZIAL_NIE"), QStringLiteral("Nie"), 70);
     grMain->addBandedColumn(shares, QStringLiteral("UDZIAL_NIE_WIEM"), QStringLiteral("Trudno powiedzieć"), 120);

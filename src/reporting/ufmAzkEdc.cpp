@@ -14,14 +14,14 @@
 TfmAzkEdc::TfmAzkEdc(QWidget* owner, int recordId, MVar params) : TxfmSurveyEdc(owner, recordId, std::move(params))
 {
     lbNaglowek = AddLabel(
-        QStringLiteral("Zbiorcze zestawienie ankiet  samooceny kontroli zarządczej w jednostkach organizacyjnych"), 0,
+        QStringLiteral("Zbiorcze zestawienie ankiet samooceny kontroli zarządczej w jednostkach organizacyjnych"), 0,
         0);
     lbNaglowek->setObjectName(QStringLiteral("lbNaglowek"));
     conNAZWA = AddLineEdit(QStringLiteral("conNAZWA"), 100, 0, 1, 2);
     lbNaglowek->setBuddy(conNAZWA);
     lbRodzaj = AddHint(QStringLiteral("(nazwa jst)"), 1, 1, 2);
     lbRodzaj->setObjectName(QStringLiteral("lbRodzaj"));
-    lbIlosc = AddLabel(QStringLiteral("Ilość łączna wypełnionych ankiet"), 2, 0);
+    lbIlosc = AddLabel(QStringLiteral("Łączna liczba wypełnionych ankiet"), 2, 0);
     lbIlosc->setObjectName(QStringLiteral("lbIlosc"));
     conILOSC_WYPELNIONYCH = AddLineEdit(QStringLiteral("conILOSC_WYPELNIONYCH"), 9, 2, 1);
     conILOSC_WYPELNIONYCH->setReadOnly(true);

@@ -16,7 +16,7 @@ TfmAzpEdc::TfmAzpEdc(QWidget* owner, int recordId, MVar params) : TxfmSurveyEdc(
     edKomorka->setReadOnly(true);
     AddHint(QStringLiteral("(symbol komórki organizacyjnej)"), 1, 1);
     AddNameAndYear(2, 1, QStringLiteral("(nazwa zakładu opieki zdrowotnej"));
-    AddLabel(QStringLiteral("Ilość łączna wypełnionych ankiet"), 4, 0);
+    AddLabel(QStringLiteral("Łączna liczba wypełnionych ankiet"), 4, 0);
     // Counted each time the page opens.
     conILOSC_WYPELNIONYCH = AddLineEdit(QStringLiteral("conILOSC_WYPELNIONYCH"), 9, 4, 1);
     conILOSC_WYPELNIONYCH->setReadOnly(true);

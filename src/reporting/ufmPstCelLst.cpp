@@ -135,7 +135,7 @@ int TfmPstCelLst::AddRecord()
 {
     const QVariant priority = GetParam(QStringLiteral("PRIORYTET"));
     if (Var::IsNull(priority) || Var::ToText(priority).trimmed().isEmpty() || GetMasterId() < 1) {
-        AppHelper::ShowMessage(QStringLiteral("Nieokreslony priorytet!"));
+        AppHelper::ShowMessage(QStringLiteral("Nieokreślony priorytet!"));
         return 0;
     }
     return EditInWindow<TfmCelEdc>(0,

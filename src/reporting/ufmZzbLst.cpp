@@ -49,7 +49,7 @@ void TfmZzbLst::InitTable()
     counts(bandPracownik, QStringLiteral("PRACOWNIK"));
     bandRazem = grMain->addBand(QStringLiteral("Razem pytań – Ilość odpowiedzi"));
     counts(bandRazem, QString());
-    bandUdzial = grMain->addBand(QStringLiteral("Razem udział %  odpowiedzi"));
+    bandUdzial = grMain->addBand(QStringLiteral("Razem udział % odpowiedzi"));
     for (const Answer& a : answers)
         grMain->addBandedColumn(bandUdzial, QStringLiteral("UDZIAL_") + QString::fromLatin1(a.suffix),
                                 QString::fromUtf8(a.caption), a.width);

@@ -79,6 +79,90 @@ QList<Question> systemQuestions()
     return out;
 }
 
+
+// The condition under which a unit type is asked about the protection of
+// minors, as far as the act reaches; empty for a type always asked.
+QString minorsCondition(int type)
+{
+    switch (type) {
+    case 1: return QStringLiteral("Jeżeli w jednostce przebywają lub mogą przebywać małoletni");
+    case 2: return QStringLiteral("Jeżeli w zakładzie lub na jego obiektach przebywają lub mogą przebywać małoletni");
+    case 3: return QStringLiteral("Jeżeli w instytucji lub na jej wydarzeniach przebywają lub mogą przebywać małoletni");
+    case 5: return QStringLiteral("Jeżeli jednostka samorządu terytorialnego sama prowadzi działalność z udziałem małoletnich");
+    case 6: return QStringLiteral("Jeżeli w jednostce, także jako pacjenci, przebywają lub mogą przebywać małoletni");
+    }
+    return {};
+}
+
+// What is wrong with the protection-of-minors pair in the catalogue lists
+// of one unit type; empty when nothing.
+QStringList minorsPairFaults(int type)
+{
+    const QString act = QStringLiteral("ustawą z dnia 13 maja 2016 r. o przeciwdziałaniu zagrożeniom przestępczością "
+                                       "na tle seksualnym i ochronie małoletnich");
+    const QString registers = QStringLiteral(
+        "sprawdza, czy jej dane nie są zamieszczone w Rejestrze z dostępem ograniczonym ani w Rejestrze osób, w stosunku "
+        "do których Państwowa Komisja do spraw przeciwdziałania wykorzystaniu seksualnemu małoletnich poniżej lat 15 "
+        "wydała postanowienie o wpisie w Rejestrze?");
+    const QString condition = minorsCondition(type);
+    QList<Question> standards, checks;
+    for (const Question& q : systemQuestions()) {
+        if (q.type != type)
+            continue;
+        if (q.text.contains(QStringLiteral("standardy ochrony małoletnich")))
+            standards << q;
+        if (q.text.contains(QStringLiteral("Krajowego Rejestru Karnego")))
+            checks << q;
+    }
+    QStringList faults;
+    const QString where = QStringLiteral("unit type %1: ").arg(type);
+    if (standards.size() != 1 || checks.size() != 1)
+        return {where + QStringLiteral("%1 questions on the standards, %2 on the checks")
+                            .arg(standards.size()).arg(checks.size())};
+    const Question& s = standards.first();
+    const Question& c = checks.first();
+    if (s.standard != 1)
+        faults << where + QStringLiteral("the standards under standard %1").arg(s.standard);
+    if (c.standard != 2)
+        faults << where + QStringLiteral("the checks under standard %1").arg(c.standard);
+    for (const Question& q : {s, c}) {
+        if (QuestionWording::IsConditional(q.text) != !condition.isEmpty()
+            || (!condition.isEmpty() && !q.text.startsWith(condition + QStringLiteral(", czy "))))
+            faults << where + QStringLiteral("not asked under its condition: ") + q.text;
+    }
+    if (!s.text.contains(act) || !s.text.contains(QStringLiteral("do publicznej wiadomości"))
+        || !s.text.contains(QStringLiteral("dokonuje ich przeglądu")) || s.text.contains(QStringLiteral("Rejestr")))
+        faults << where + QStringLiteral("the standards: ") + s.text;
+    if (!c.text.contains(QStringLiteral("przed zatrudnieniem"))
+        || !c.text.contains(QRegularExpression(QStringLiteral("uzyskuje od (niej|tej osoby) informację z Krajowego "
+                                                              "Rejestru Karnego i ")))
+        || !c.text.endsWith(registers) || c.text.contains(QStringLiteral("standard")))
+        faults << where + QStringLiteral("the checks: ") + c.text;
+    return faults;
+}
+
+// Every catalogue text that names a register of sex offenders and does not
+// name it as the act does.
+QStringList registerFaults()
+{
+    const QStringList texts =
+        JoinedRows("SELECT PYTANIE FROM LISTY_KONTROLNE_POZYCJE") + JoinedRows("SELECT PYTANIE FROM ANKIETY_SZABLONY")
+        + JoinedRows("SELECT RYZYKO || ' ' || CZYNNIK FROM RYZYKA_PRZYKLADOWE")
+        + JoinedRows("SELECT CEL || ' ' || NAZWA || ' ' || COALESCE(ZADANIE, '') || ' ' || COALESCE(RYZYKO, '') || ' ' "
+                     "|| COALESCE(MECHANIZMY, '') FROM CELE_SZABLONY")
+        + JoinedRows("SELECT ZADANIE || ' ' || OPIS FROM RYZYKA_KORUPCJI")
+        + JoinedRows("SELECT COALESCE(OPIS, '') FROM STANDARDY_KONTROLI");
+    static const QRegularExpression publicRegister(QStringLiteral("rejestr\\S*\\s+publiczn"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression offenders(QStringLiteral("Rejestr\\S* (Sprawców|z dostępem ograniczonym)"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QStringList faults;
+    for (const QString& text : texts)
+        if (publicRegister.match(text).hasMatch()
+            || (offenders.match(text).hasMatch() && !text.contains(QStringLiteral("Państwowa Komisja"))))
+            faults << text;
+    return faults;
+}
 } // namespace
 
 class TstChecklistCatalogue : public QObject, protected DbFixture {
@@ -143,9 +227,10 @@ private slots:
                               "E.22"}));
     }
 
-    // Each list holds 6 to 12 yes/no questions numbered 1, 2, ... in the
-    // order of their keys, each once; the catalogue as a whole asks at least
-    // 200 different questions.
+    // Each list holds 6 to 13 yes/no questions numbered 1, 2, ... in the
+    // order of their keys, each once (13 where a duty of the law came on top
+    // of a full list); the catalogue as a whole asks at least 200 different
+    // questions.
     void questionsOfEveryList()
     {
         const QList<Question> all = systemQuestions();
@@ -164,7 +249,7 @@ private slots:
         }
         QCOMPARE(byList.size(), 132);
         for (auto it = byList.cbegin(); it != byList.cend(); ++it)
-            QVERIFY2(it->size() >= 6 && it->size() <= 12,
+            QVERIFY2(it->size() >= 6 && it->size() <= 13,
                      qPrintable(QStringLiteral("list %1 has %2 questions").arg(it.key()).arg(it->size())));
         QVERIFY2(distinct.size() >= 200, qPrintable(QString::number(distinct.size())));
     }
@@ -261,90 +346,63 @@ private slots:
         QCOMPARE(where, (QSet<QPair<int, int>>{qMakePair(type, standard)}));
     }
 
-    // Every unit type that works with children is asked two questions on the
-    // protection of minors: one on the standards (adopted, made known,
-    // reviewed), one on the checks of a person before employing or admitting
-    // him (the criminal record and both parts of the register of sex
-    // offenders). Education units always, the others where they work with
-    // children; the old question that asked both at once is gone.
-    void protectionOfMinorsWhereChildrenAreServed_data()
+    // Every unit type is asked the two questions on the protection of
+    // minors: one on the standards (adopted, made known, reviewed) under the
+    // ethical values, one on the checks of a person before employing or
+    // admitting him under the professional competences, with the registers
+    // the act names. Education units always, the others under the condition
+    // the act's reach gives.
+    void protectionOfMinorsInEveryUnitType_data()
     {
         QTest::addColumn<int>("type");
-        QTest::addColumn<int>("standardsIn"); // standard of the question on the standards, 0: none
-        QTest::addColumn<int>("checksIn");    // standard of the question on the checks, 0: none
-        QTest::addColumn<bool>("conditional");
-        QTest::newRow("jednostka budżetowa") << 1 << 0 << 0 << false;
-        QTest::newRow("samorządowy zakład budżetowy") << 2 << 1 << 1 << true;
-        QTest::newRow("instytucja kultury") << 3 << 1 << 1 << true;
-        QTest::newRow("jednostka oświatowa") << 4 << 1 << 1 << false;
-        QTest::newRow("jednostka samorządu terytorialnego") << 5 << 0 << 0 << false;
-        QTest::newRow("podmiot leczniczy") << 6 << 1 << 2 << true;
+        for (int type = 1; type <= 6; ++type)
+            QTest::newRow(qPrintable(QString::number(type))) << type;
     }
-    void protectionOfMinorsWhereChildrenAreServed()
+    void protectionOfMinorsInEveryUnitType()
     {
         QFETCH(int, type);
-        QFETCH(int, standardsIn);
-        QFETCH(int, checksIn);
-        QFETCH(bool, conditional);
-        const QString act = QStringLiteral("ustawą z dnia 13 maja 2016 r. o przeciwdziałaniu zagrożeniom przestępczością "
-                                           "na tle seksualnym i ochronie małoletnich");
-        QList<Question> standards, checks;
-        for (const Question& q : systemQuestions()) {
-            if (q.type != type)
-                continue;
-            QVERIFY2(!q.text.contains(QStringLiteral("w tym przed dopuszczeniem osoby do pracy z dziećmi")),
-                     qPrintable(q.text));
-            if (q.text.contains(QStringLiteral("standardy ochrony małoletnich")))
-                standards << q;
-            if (q.text.contains(QStringLiteral("Rejestrze Sprawców Przestępstw na Tle Seksualnym")))
-                checks << q;
-        }
-        QCOMPARE(standards.size(), standardsIn ? 1 : 0);
-        QCOMPARE(checks.size(), checksIn ? 1 : 0);
-        if (!standardsIn)
-            return;
-        const Question& s = standards.first();
-        const Question& c = checks.first();
-        QCOMPARE(s.standard, standardsIn);
-        QCOMPARE(c.standard, checksIn);
-        for (const Question& q : {s, c})
-            QVERIFY2(QuestionWording::IsConditional(q.text) == conditional, qPrintable(q.text));
-        // One thing each: the standards, then the checks.
-        QVERIFY2(s.text.contains(act) && s.text.contains(QStringLiteral("przyjęła standardy ochrony małoletnich"))
-                     && s.text.contains(QStringLiteral("do publicznej wiadomości"))
-                     && s.text.contains(QStringLiteral("dokonuje ich przeglądu")) && !s.text.contains(QStringLiteral("Rejestr")),
-                 qPrintable(s.text));
-        QVERIFY2(c.text.contains(QStringLiteral("przed zatrudnieniem osoby lub dopuszczeniem jej"))
-                     && c.text.contains(QStringLiteral("informację z Krajowego Rejestru Karnego"))
-                     && c.text.contains(QStringLiteral("w rejestrze z dostępem ograniczonym i w rejestrze publicznym"))
-                     && !c.text.contains(QStringLiteral("standard")),
-                 qPrintable(c.text));
-        if (standardsIn == checksIn)
-            QCOMPARE(c.numer.toInt(), s.numer.toInt() + 1);
+        const QStringList faults = minorsPairFaults(type);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    }
+
+    // The public register is a part of the restricted-access one: no text
+    // asks for it as a check of its own, and every text that names a register
+    // of sex offenders names the Commission's register too.
+    void registersOfSexOffendersAsTheActNamesThem()
+    {
+        const QStringList faults = registerFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     // The health-care templates that assume a hospital with a contract with
     // the Fund are offered to the independent public health-care units, not
-    // to every health-care unit; each stands once there.
+    // to every health-care unit; those of patients in beds only to the units
+    // that run a hospital. Each stands once in a subtype.
     void hospitalTemplatesForTheirSubtype_data()
     {
         QTest::addColumn<QString>("measure");
-        QTest::newRow("waiting time") << "Średni czas oczekiwania na świadczenie dla pacjentów w stanie stabilnym (dni)";
-        QTest::newRow("contract") << "Stopień wykonania umowy z Narodowym Funduszem Zdrowia (%)";
-        QTest::newRow("infection rate") << "Liczba rozpoznanych zakażeń szpitalnych na 100 hospitalizacji";
+        QTest::addColumn<QStringList>("subtypes");
+        const QStringList any{"6|samodzielny publiczny zakład opieki zdrowotnej",
+                              "6|samodzielny publiczny zakład opieki zdrowotnej prowadzący szpital"};
+        const QStringList hospital{"6|samodzielny publiczny zakład opieki zdrowotnej prowadzący szpital"};
+        QTest::newRow("waiting time") << "Średni czas oczekiwania na świadczenie dla pacjentów w stanie stabilnym (dni)" << any;
+        QTest::newRow("contract") << "Stopień wykonania umowy z Narodowym Funduszem Zdrowia (%)" << any;
+        QTest::newRow("hospital records") << "Odsetek skontrolowanych historii choroby bez istotnych braków (%)" << any;
+        QTest::newRow("infection rate") << "Liczba rozpoznanych zakażeń szpitalnych na 100 hospitalizacji" << hospital;
         QTest::newRow("infections registered")
             << "Odsetek rozpoznanych zakażeń szpitalnych zarejestrowanych i przeanalizowanych przez zespół kontroli "
-               "zakażeń szpitalnych (%)";
-        QTest::newRow("hospital records") << "Odsetek skontrolowanych historii choroby bez istotnych braków (%)";
-        QTest::newRow("antibiotics") << "Zużycie antybiotyków na 100 osobodni w porównaniu z rokiem poprzednim (%)";
+               "zakażeń szpitalnych (%)" << hospital;
+        QTest::newRow("antibiotics") << "Zużycie antybiotyków na 100 osobodni w porównaniu z rokiem poprzednim (%)"
+                                     << hospital;
     }
     void hospitalTemplatesForTheirSubtype()
     {
         QFETCH(QString, measure);
+        QFETCH(QStringList, subtypes);
         QCOMPARE(JoinedRows(QStringLiteral("SELECT CSZ.FK_RJD_CSZ, COALESCE(S.NAZWA, '') FROM CELE_SZABLONY CSZ "
                                            "LEFT JOIN PODRODZAJE_JEDNOSTEK S ON S.ID = CSZ.FK_PRJD_CSZ "
-                                           "WHERE CSZ.NAZWA = '%1'").arg(measure)),
-                 QStringList{"6|samodzielny publiczny zakład opieki zdrowotnej"});
+                                           "WHERE CSZ.NAZWA = '%1' ORDER BY S.ID").arg(measure)),
+                 subtypes);
     }
 
     // With one list per unit type and standard, each standard of a proceeding
@@ -468,7 +526,7 @@ private slots:
                                          "WHERE L.ID > 8 GROUP BY L.ID)")
                                        .value(0);
         QCOMPARE(sizes.value(0).toInt(), 132);
-        QVERIFY(sizes.value(1).toInt() >= 6 && sizes.value(2).toInt() <= 12);
+        QVERIFY(sizes.value(1).toInt() >= 6 && sizes.value(2).toInt() <= 13);
         const int list = number("SELECT ID FROM LISTY_KONTROLNE WHERE ID > 8 AND FK_RJD_LKN = 1 AND FK_SKN_LKN = 3");
         exec(QStringLiteral("INSERT INTO LK_WYNIKI (FK_LKN_LKWN, NUMER) VALUES (%1, 2)").arg(list));
         QCOMPARE(number(QStringLiteral("SELECT COUNT(*) FROM LKP_WYNIKI P JOIN LK_WYNIKI W ON W.ID = P.FK_LKWN_LKPW "
@@ -542,6 +600,14 @@ private slots:
         meetsDatabase(QStringLiteral("3.8/0290_cele_ryzyka_zrodla_zewnetrzne.sql"));
     }
 
+    // The registers the act names, the protection of minors in every unit
+    // type and the hospital measures where there are beds, as they meet a
+    // database of the version under way.
+    void registersAndHospitalsMeetTheVersionUnderWay()
+    {
+        meetsDatabase(QStringLiteral("3.8/0380_listy_maloletni_rejestry.sql"));
+    }
+
 private:
     // "before" empty: the released version.
     void meetsDatabase(const QString& before)
@@ -591,7 +657,11 @@ private:
                                 "'Liczba zgłoszonych błędów w podawaniu leków', 'Liczba wypadków użytkowników "
                                 "obiektów, w których potrzebna była pomoc medyczna', 'Odsetek zdarzeń naruszających "
                                 "bezpieczeństwo wychowanków, które odnotowano, wyjaśniono i o których poinformowano "
-                                "rodziców (%)', 'Stopień wykonania umowy z Narodowym Funduszem Zdrowia (%)')")
+                                "rodziców (%)', 'Stopień wykonania umowy z Narodowym Funduszem Zdrowia (%)', "
+                                "'Zużycie antybiotyków na 100 osobodni w porównaniu z rokiem poprzednim (%)', "
+                                "'Odsetek zdarzeń naruszających bezpieczeństwo wychowanków znanych ze zgłoszeń rodziców, "
+                                "z wezwań pogotowia ratunkowego lub policji albo z rejestru udzielonej pierwszej pomocy, "
+                                "które odnotowano w rejestrze zdarzeń, wyjaśniono i o których poinformowano rodziców (%)')")
                      .arg(pst));
             goals = JoinedRows(goalSql);
             QVERIFY(goals.size() >= 2);
@@ -617,8 +687,15 @@ private:
         QCOMPARE(JoinedRows(surveySql), surveys);
         QCOMPARE(catalogue(), freshLists);
         QCOMPARE(textCatalogues(), freshTexts);
+        // Named, as a new database has them.
+        for (int type = 1; type <= 6; ++type) {
+            const QStringList faults = minorsPairFaults(type);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        }
+        QVERIFY2(registerFaults().isEmpty(), qPrintable(registerFaults().join('\n')));
         QCOMPARE(number("SELECT COUNT(*) FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME IN "
-                        "('ZMIEN_PYTANIE_LISTY', 'DODAJ_MIERNIK_CELU', 'ZMIEN_PYTANIE_ANKIETY')"),
+                        "('ZMIEN_PYTANIE_LISTY', 'DODAJ_MIERNIK_CELU', 'ZMIEN_PYTANIE_ANKIETY', "
+                        "'PYTANIE_LISTY_KATALOGU')"),
                  0);
     }
 };

@@ -114,9 +114,11 @@ bool concerns(const Tag& t, const Kind& k)
     return t.who == 'P' || t.who == k.cell;
 }
 
-// A later update that rewords a question of one kind and may add one right
-// after it, as it calls its procedure.
-const QString kRewordingFile = QStringLiteral("3.8/0300_listy_ankiety_maloletni.sql");
+// The later updates that reword a question of one kind and may add one
+// right after it, as they call their procedure, or reword it in several
+// kinds at once by a plain update, in the order they run.
+const QStringList kRewordingFiles = {QStringLiteral("3.8/0300_listy_ankiety_maloletni.sql"),
+                                     QStringLiteral("3.8/0382_ankiety_pytania_warunkowe.sql")};
 
 struct Rewording {
     int status;
@@ -127,16 +129,24 @@ struct Rewording {
 
 QList<Rewording> rewordings()
 {
-    QFile f(QStringLiteral(TV_SCRIPTS_DIR "/") + kRewordingFile);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
     static const QRegularExpression call(QStringLiteral(
-        "EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY\\((\\d+), '([^']*)', '([^']*)', (?:NULL|'([^']*)')\\);"));
+        "EXECUTE PROCEDURE ZMIEN_PYTANIE_ANKIETY\\((\\d+), '([^']*)', '([^']*)', (?:NULL|'([^']*)')\\);|"
+        "UPDATE ANKIETY_SZABLONY SET PYTANIE = '([^']*)'\\s+WHERE STATUS IN \\(([\\d, ]+)\\) AND PYTANIE = '([^']*)';"));
     QList<Rewording> out;
-    auto it = call.globalMatch(QString::fromUtf8(f.readAll()));
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out << Rewording{m.captured(1).toInt(), m.captured(2), m.captured(3), m.captured(4)};
+    for (const QString& file : kRewordingFiles) {
+        QFile f(QStringLiteral(TV_SCRIPTS_DIR "/") + file);
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        auto it = call.globalMatch(QString::fromUtf8(f.readAll()));
+        while (it.hasNext()) {
+            const auto m = it.next();
+            if (!m.captured(1).isEmpty()) {
+                out << Rewording{m.captured(1).toInt(), m.captured(2), m.captured(3), m.captured(4)};
+                continue;
+            }
+            for (const QString& status : m.captured(6).split(u',', Qt::SkipEmptyParts))
+                out << Rewording{status.trimmed().toInt(), m.captured(7), m.captured(5), QString()};
+        }
     }
     return out;
 }
@@ -336,6 +346,8 @@ private slots:
         QTest::newRow("informacje na czas") << QStringLiteral("na czas informacj|informacj[^?]*na czas");
         QTest::newRow("spisane procedury") << QStringLiteral("procedur[^?]*spisan");
         QTest::newRow("zasady ewakuacji") << QStringLiteral("zasad\\S* ewakuacji");
+        QTest::newRow("oświadczenie o stanie kontroli przekazywane")
+            << QStringLiteral("przekazuje[^?]*oświadczeni");
     }
     void noSurveyAsksTwice()
     {
@@ -375,6 +387,59 @@ private slots:
         const QSet<QString> employees = textsOf([](const Kind& k) { return k.role == 'P'; });
         QVERIFY(!QStringList(managers.begin(), managers.end()).filter(topic).isEmpty());
         QCOMPARE(QStringList(employees.begin(), employees.end()).filter(topic), QStringList());
+    }
+
+    // A person is asked about a task of his own only where it is his: the
+    // questions on tasks that not every employee has say so first. The
+    // employees of a culture institution are asked about grants, takings and
+    // the grant's settlement, those of a budgetary establishment about the
+    // services it charges for, those of a budgetary unit about revenues and
+    // the public finance act, those of a health-care unit about the Fund.
+    void tasksOfSomeEmployeesAreConditional_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("dotacje celowe i granty") << QStringLiteral("dotacji celowych");
+        QTest::newRow("wpływy ze sprzedaży biletów") << QStringLiteral("wpływ\\S* ze sprzedaży biletów");
+        QTest::newRow("rozliczenie dotacji") << QStringLiteral("rozliczeni\\S* dotacji");
+        QTest::newRow("usługi do faktury") << QStringLiteral("wystawienie faktury");
+        QTest::newRow("dochody") << QStringLiteral("dochodów jednostki");
+        QTest::newRow("ustawa o finansach publicznych") << QStringLiteral("ustawy o finansach publicznych");
+        QTest::newRow("Narodowy Fundusz Zdrowia") << QStringLiteral("Narodow\\S* Fundusz\\S* Zdrowia");
+    }
+    void tasksOfSomeEmployeesAreConditional()
+    {
+        QFETCH(QString, pattern);
+        const QRegularExpression task(pattern, QRegularExpression::CaseInsensitiveOption);
+        const QSet<QString> employees = textsOf([](const Kind& k) { return k.role == 'P'; });
+        const QStringList asked = QStringList(employees.begin(), employees.end()).filter(task);
+        QVERIFY(!asked.isEmpty());
+        for (const QString& text : asked)
+            QVERIFY2(QuestionWording::IsConditional(text), qPrintable(text));
+    }
+
+    // The managers of a local government's organisational units name its
+    // executive one way, as art. 69 of the public finance act does, wherever
+    // they pass something to it; the costs of an establishment's cell are not
+    // asked about as covered by its revenues, which the law makes so.
+    void localGovernmentExecutiveNamedOneWay()
+    {
+        const QString executive = QStringLiteral("wójtowi (burmistrzowi, prezydentowi miasta), staroście albo marszałkowi "
+                                                 "województwa");
+        static const QRegularExpression passed(QStringLiteral("(przekazuje|zgłasza) Pan/Pani"));
+        int named = 0;
+        for (int status : {14, 15}) {
+            for (const QString& text :
+                 JoinedRows(QStringLiteral("SELECT PYTANIE FROM ANKIETY_SZABLONY WHERE STATUS = %1").arg(status))) {
+                if (!passed.match(text).hasMatch())
+                    continue;
+                ++named;
+                QVERIFY2(text.contains(QStringLiteral("Pan/Pani ") + executive), qPrintable(text));
+            }
+        }
+        QVERIFY(named >= 6);
+        QCOMPARE(number(QStringLiteral("SELECT COUNT(*) FROM ANKIETY_SZABLONY WHERE PYTANIE CONTAINING "
+                                       "'pokrywane z przychodów zakładu'")),
+                 0);
     }
 
     // The internal audit is asked about only where it is carried out, so that

@@ -252,7 +252,7 @@ private slots:
         QVERIFY(!runUpdater());
         QCOMPARE(backups().size(), 1);
         QCOMPARE(rec->shown.size(), 2);
-        QVERIFY2(rec->shown[0].text.startsWith("Bład zapytania! \r\n Dla wersji: 0.1.0.2 \r\n ID zapytania: 3\r\n---"),
+        QVERIFY2(rec->shown[0].text.startsWith("Błąd zapytania! \r\n Dla wersji: 0.1.0.2 \r\n ID zapytania: 3\r\n---"),
                  qPrintable(rec->shown[0].text));
         QVERIFY(rec->shown[0].text.endsWith("Zapytanie: \r\n\r\n" + bad));
         QCOMPARE(rec->shown[1].text, "Aktualizacja bazy danych się nie powiodła...\nWygenerowana została kopia bazy "
@@ -514,6 +514,12 @@ private slots:
         QCOMPARE(rows("SELECT COUNT(*) FROM RYZYKA_PRZYKLADOWE WHERE CZYNNIK STARTING WITH 'A. ' OR "
                       "CZYNNIK STARTING WITH 'E. '"),
                  QStringList{"0"});
+        // A risk of every unit type, and the hospital measures where there are beds.
+        QCOMPARE(rows("SELECT NUMER, RYZYKO FROM RYZYKA_PRZYKLADOWE WHERE RYZYKO CONTAINING 'standardów ochrony małoletnich'"),
+                 QStringList{"127|Niewdrożenie standardów ochrony małoletnich"});
+        QCOMPARE(rows("SELECT S.NAZWA FROM CELE_SZABLONY C JOIN PODRODZAJE_JEDNOSTEK S ON S.ID = C.FK_PRJD_CSZ "
+                      "WHERE C.NAZWA = 'Liczba rozpoznanych zakażeń szpitalnych na 100 hospitalizacji'"),
+                 QStringList{"samodzielny publiczny zakład opieki zdrowotnej prowadzący szpital"});
         QCOMPARE(rows("SELECT OPIS FROM RYZYKA_KORUPCJI WHERE ZADANIE = 'Gospodarka odpadami i ochrona środowiska'"),
                  QStringList{"Wydanie pozwolenia lub odstąpienie od wymierzenia administracyjnej kary pieniężnej w "
                              "zamian za korzyść."});

@@ -259,7 +259,7 @@ private slots:
         std::unique_ptr<TfmPstCelLst> list(CreateListFrame<TfmPstCelLst>(
             {{"DBCOND#P", "FK_PST_CEL = :P"}, {"DBPAR#P", P}, {"WERSJA", 0}}, nullptr));
         list->btAdd->click();
-        QCOMPARE(rec->said(), QStringList{"Nieokreslony priorytet!"});
+        QCOMPARE(rec->said(), QStringList{"Nieokreślony priorytet!"});
         QCOMPARE(rec->shown.size(), 1);
         QCOMPARE(Var::ToInt(scalar("select count(*) from CELE")), 0);
     }

@@ -245,7 +245,7 @@ private slots:
 
         QCOMPARE(title, QStringLiteral("Wybór"));
         QCOMPARE(size, QSize(420, 250));
-        QCOMPARE(hint, QStringLiteral("Po otwarciu dokumentu, najeżdzając myszką na pola otrzymasz podpowiedzi"));
+        QCOMPARE(hint, QStringLiteral("Po otwarciu dokumentu, najeżdżając myszką na pola otrzymasz podpowiedzi"));
         QStringList expectShown{"btn1", "btn2", "btnBip", "btn3"};
         if (own)
             expectShown.prepend(QStringLiteral("btnEdit"));

@@ -4,6 +4,7 @@
 // of the chosen version.
 #include "DbFixture.h"
 #include "ListRows.h"
+#include "QuestionWording.h"
 #include "TestMain.h"
 
 #include "NullableDateEdit.h"
@@ -11,6 +12,9 @@
 #include "RadioGroup.h"
 #include "grid/GridView.h"
 #include "SelfAssessmentPages.h"
+#include "SelfAssessmentPrints.h"
+#include "SurveyKinds.h"
+#include "SurveyWording.h"
 #include "ufmAkrEdc.h"
 #include "ufmAnk2Lst.h"
 #include "ufmAnkLst.h"
@@ -144,8 +148,47 @@ class TstSurveys : public QObject, protected DbFixture {
         return editor;
     }
 
+    // A survey of the report with the template questions of a kind, of one
+    // version or of both (-1): the questions that say when they apply
+    // answered by conditional (with its comment), the others by plain.
+    int templateSurvey(int report, int role, int status, int version, int plain, int conditional = -1,
+                       const QString& comment = {})
+    {
+        MVar v{{"TYP", role}, {"VER", qMax(0, version)}, {"DATA_WYPELNIENIA", QDate(2025, 5, 1)}};
+        if (report > 0)
+            v["FK_ANK_RKN"] = report;
+        const int id = insert("ANKIETY", v);
+        exec(QStringLiteral("INSERT INTO ANKIETY_WYNIKI (FK_AWN_ANK, NUMER, PYTANIE, ODPOWIEDZ, STATUS_ANKIETY, VER) "
+                            "SELECT %1, NUMER, PYTANIE, %2, STATUS, VER FROM ANKIETY_SZABLONY "
+                            "WHERE STATUS = %3 AND (VER = %4 OR %4 < 0) ORDER BY ID")
+                 .arg(id)
+                 .arg(plain)
+                 .arg(status)
+                 .arg(version));
+        for (const QVariantList& r :
+             QueryRows(QStringLiteral("SELECT ID, PYTANIE FROM ANKIETY_WYNIKI WHERE FK_AWN_ANK = %1").arg(id)))
+            if (QuestionWording::IsConditional(r.value(1).toString()) && conditional != plain)
+                exec(QStringLiteral("UPDATE ANKIETY_WYNIKI SET ODPOWIEDZ = %1, UWAGI = '%2' WHERE ID = %3")
+                         .arg(conditional)
+                         .arg(comment)
+                         .arg(r.value(0).toInt()));
+        return id;
+    }
+    // The printed text of a survey.
+    static QString printed(const QString& form, const QVariantList& args)
+    {
+        QString html;
+        for (const Report::Section& s : ReportingPrintSections(form, args))
+            html += s.html;
+        return html;
+    }
+
 private slots:
-    void initTestCase() { RegisterSurveyPages(); }
+    void initTestCase()
+    {
+        RegisterSurveyPages();
+        RegisterReportingPrintForms();
+    }
     void init()
     {
         QVERIFY(setUp(ProgramFolder::FullDatabase));
@@ -473,6 +516,119 @@ private slots:
         QVERIFY(rec->said().isEmpty());
     }
 
+    // A survey with a question that says when it applies ("Jeżeli …, czy
+    // …?") says under its questions, on the page and on paper, how to answer
+    // it: a person whom the condition does not concern leaves it unanswered
+    // and writes "nie dotyczy". Left so, it lowers no share of the summary:
+    // with one survey answering every question "Tak" and one answering "Nie"
+    // where no condition stands, a conditional question shows 100 % "Tak"
+    // beside the 50 % of the others. Every kind of survey, in each version;
+    // a survey without such a question shows no note.
+    void conditionalQuestionsSayHowToAnswer()
+    {
+        int conditionalSurveys = 0, plainSurveys = 0;
+        for (int item = 0; item < SurveyKinds::Count(); ++item) {
+            const SurveyKinds::Kind& kind = *SurveyKinds::At(item);
+            if (kind.role.endsWith(QLatin1String("_zbiorcza")))
+                continue; // with its individual kind
+            const QString where = kind.caption;
+            int unitType = 0;
+            for (const QVariantList& t : QueryRows(QStringLiteral("SELECT ID, NAZWA FROM RODZAJE_JEDNOSTEK")))
+                if (t.value(1).toString().toLower() == kind.unitType.toLower())
+                    unitType = t.value(0).toInt();
+            QVERIFY2(unitType > 0, qPrintable(where));
+            const bool unit5 = kind.cell == SurveyKinds::Cell::None;
+            const bool employee = kind.role == QLatin1String("pracownik");
+            const int pst = addProceeding(unitType);
+            int cellId = 0;
+            if (!unit5)
+                cellId = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "K" + QString::number(item)},
+                                                          {"STATUS", kind.cell == SurveyKinds::Cell::SubjectMatter
+                                                                         ? "merytoryczny" : "administracja"}});
+            const int summaryKind = SurveyKinds::SummaryOf(kind.status);
+            for (int ver : {0, 1}) {
+                const QString at = where + QStringLiteral(", version %1").arg(ver);
+                const int report = addReport(pst, cellId);
+                const int role = employee ? 1 : 2;
+                const int yes = templateSurvey(report, role, kind.status, ver, 1, 1);
+                const int other = templateSurvey(report, role, kind.status, ver, 2, -1, "nie dotyczy");
+                QSet<int> conditional;
+                int plain = 0;
+                for (const QVariantList& r : QueryRows(QStringLiteral("SELECT NUMER, PYTANIE FROM ANKIETY_WYNIKI "
+                                                                      "WHERE FK_AWN_ANK = %1").arg(yes))) {
+                    if (QuestionWording::IsConditional(r.value(1).toString()))
+                        conditional << r.value(0).toInt();
+                    else
+                        plain = r.value(0).toInt();
+                }
+                QVERIFY2(plain > 0, qPrintable(at));
+                ++(conditional.isEmpty() ? plainSurveys : conditionalSurveys);
+
+                // The survey as its person answers it.
+                const QString pageClass = unit5 ? "TfmAzkEdc" : employee ? "TfmAprEdc" : "TfmAkrEdc";
+                const QString form = unit5 ? "TfrAkr2Prn" : employee ? "TfrAnkPrn" : "TfrAkrPrn";
+                {
+                    auto page = open<TxfmSurveyEdc>(pageClass, other);
+                    QVERIFY2(page && page->AnswerList, qPrintable(at));
+                    QCOMPARE(page->lbConditionalNote != nullptr, !conditional.isEmpty());
+                    if (page->lbConditionalNote) {
+                        QVERIFY2(page->lbConditionalNote->isVisible(), qPrintable(at));
+                        QCOMPARE(page->lbConditionalNote->text(), SurveyWording::ConditionalNote);
+                    }
+                }
+                QCOMPARE(printed(form, {other, QString()}).contains(SurveyWording::ConditionalNote),
+                         !conditional.isEmpty());
+
+                // Its summary: both versions, shown one at a time.
+                if (!summaryKind)
+                    continue;
+                const int summary = templateSurvey(report, unit5 ? 3 : 0, summaryKind, -1, -1);
+                bool summaryNote = false;
+                for (const QVariantList& r :
+                     QueryRows(QStringLiteral("SELECT PYTANIE FROM ANKIETY_WYNIKI WHERE FK_AWN_ANK = %1").arg(summary)))
+                    summaryNote = summaryNote || QuestionWording::IsConditional(r.value(0).toString());
+                MVar params;
+                if (unit5)
+                    params["ZBIORCZA"] = "1";
+                QStringList pageShares;
+                {
+                    auto page = open<TxfmSurveyEdc>(unit5 ? "TfmAzkEdc" : "TfmAzpEdc", summary, params);
+                    QVERIFY2(page, qPrintable(at));
+                    QCOMPARE(page->lbConditionalNote != nullptr, summaryNote);
+                    auto* shares = qobject_cast<TfmAnk2Lst*>(page->AnswerList);
+                    QVERIFY2(shares, qPrintable(at));
+                    if (ver == 1)
+                        page->findChild<RadioGroup*>()->findChild<QRadioButton*>("item1")->click();
+                    QCOMPARE(shares->Version(), ver);
+                    const QStringList numbers = column(shares, "NUMER");
+                    const QStringList yesShare = column(shares, "UDZIAL_TAK");
+                    const QStringList noShare = column(shares, "UDZIAL_NIE");
+                    for (int r = 0; r < numbers.size(); ++r) {
+                        const bool isConditional = conditional.contains(numbers[r].toInt());
+                        pageShares << numbers[r] + '|' + yesShare[r] + '|' + noShare[r];
+                        QCOMPARE(pageShares.last(),
+                                 numbers[r] + (isConditional ? QStringLiteral("|100|0") : QStringLiteral("|50|50")));
+                    }
+                }
+                const QString summaryForm = unit5 ? "TfrAzk2Prn" : "TfrAnk2Prn";
+                const auto sections = ReportingPrintSections(
+                    summaryForm, unit5 ? QVariantList{summary, ver} : QVariantList{summary, QVariant(), ver});
+                QCOMPARE(sections.size(), 1);
+                QCOMPARE(sections.first().html.contains(SurveyWording::ConditionalNote), summaryNote);
+                QStringList printedShares;
+                for (const Report::Block& b : sections.first().blocks)
+                    if (b.table)
+                        for (const auto& row : b.table->rows())
+                            if (row.kind == Report::Table::Kind::Data)
+                                printedShares << row.cells.value(0) + '|' + row.cells.value(2) + '|' + row.cells.value(3);
+                QCOMPARE(printedShares, pageShares);
+            }
+        }
+        // Both kinds of survey were met.
+        QVERIFY(conditionalSurveys >= 20);
+        QVERIFY(plainSurveys >= 3);
+    }
+
     // The summary opens on the basic version whatever the report's; the
     // selector refilters; the shares of "Tak", "Tak", "Nie" are 67, 33, 0.
     void versionsAndShares()
@@ -497,7 +653,7 @@ private slots:
         QCOMPARE(column(shares, "UDZIAL_NIE"), QStringList({"33", "0", "0"}));
         QCOMPARE(column(shares, "UDZIAL_NIE_WIEM"), QStringList({"0", "100", "0"}));
         QCOMPARE(shares->grMain->bandCaption(shares->grMain->columnByField("UDZIAL_TAK")->band()),
-                 QString("Razem udział %  odpowiedzi"));
+                 QString("Razem udział % odpowiedzi"));
 
         page->rgVer->findChild<QRadioButton*>("item1")->click();
         QCOMPARE(column(shares, "NUMER"), QStringList({"1", "2", "3", "4"}));

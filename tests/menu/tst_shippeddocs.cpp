@@ -347,18 +347,28 @@ private slots:
         // Shares of events counted against a source outside the register.
         const QString goals = QStringLiteral("^db/CELE_SZABLONY$");
         QTest::newRow("measure: pupils' safety, own register")
-            << goals << "bezpieczeństwo wychowanków, które odnotowano" << false;
+            << goals << "bezpieczeństwo wychowanków, które odnotowano, wyjaśniono" << false;
+        // The outside source describes the events the share is counted
+        // against, not the pupils, facilities or participants.
         QTest::newRow("measure: pupils' safety, outside source")
-            << goals << "wychowanków znanych ze zgłoszeń rodziców, z wezwań pogotowia ratunkowego lub policji albo z "
-                        "rejestru udzielonej pierwszej pomocy" << true;
+            << goals << "wychowanków, które odnotowano w rejestrze zdarzeń, wyjaśniono i o których poinformowano rodziców, "
+                        "wśród wszystkich takich zdarzeń znanych ze zgłoszeń rodziców, z wezwań zespołu ratownictwa "
+                        "medycznego lub policji albo z rejestru udzielonej pierwszej pomocy (%)" << true;
+        QTest::newRow("measure: pupils' safety, its register compared")
+            << goals << "Rejestr zdarzeń porównywany ze zgłoszeniami rodziców, z rejestrem udzielonej pierwszej pomocy i z "
+                        "wezwaniami zespołu ratownictwa medycznego i policji" << true;
+        QTest::newRow("measure: the emergency service") << goals << "pogotowia ratunkowego" << false;
+        QTest::newRow("measure: source read as the pupils'") << goals << "wychowanków znanych" << false;
+        QTest::newRow("measure: source read as the facilities'") << goals << "obiektach znanych" << false;
+        QTest::newRow("measure: source read as the events'") << goals << "wydarzeń znanych" << false;
         QTest::newRow("measure: facilities, own register")
             << goals << "Odsetek wypadków i zdarzeń niebezpiecznych na obiektach, które wpisano" << false;
         QTest::newRow("measure: facilities, outside source")
-            << goals << "na obiektach znanych z wezwań zespołu ratownictwa medycznego" << true;
+            << goals << "wśród wszystkich wypadków znanych z wezwań zespołu ratownictwa medycznego" << true;
         QTest::newRow("measure: events, own report")
             << goals << "bezpieczeństwu uczestników, które opisano w sprawozdaniu" << false;
         QTest::newRow("measure: events, outside source")
-            << goals << "znanych z dokumentacji zabezpieczenia medycznego" << true;
+            << goals << "wśród wszystkich takich zdarzeń znanych z dokumentacji zabezpieczenia medycznego" << true;
         QTest::newRow("measure: any medical help") << goals << "potrzebna była pomoc medyczna" << false;
         QTest::newRow("measure: emergency team")
             << goals << "Liczba wypadków uczestników wydarzeń, do których wezwano zespół ratownictwa medycznego" << true;
@@ -367,12 +377,19 @@ private slots:
             << goals << "Odsetek dzieci i uczniów z opinią lub orzeczeniem" << true;
         QTest::newRow("kindergartens: pupils only") << goals << "Odsetek uczniów z opinią" << false;
         // The protection of minors wherever children are served.
-        QTest::newRow("sample risk: minors everywhere")
-            << "^db/RYZYKA_PRZYKLADOWE$"
-            << "[Oświata, Kultura, Ochrona zdrowia, Usługi komunalne] Niewdrożenie standardów ochrony małoletnich" << true;
-        QTest::newRow("sample risk: both registers")
-            << "^db/RYZYKA_PRZYKLADOWE$" << "(w rejestrze z dostępem ograniczonym i w rejestrze publicznym) i "
-                                            "nieuzyskiwanie informacji z Krajowego Rejestru Karnego" << true;
+        QTest::newRow("sample risk: minors in every type")
+            << "^db/RYZYKA_PRZYKLADOWE$" << "] Niewdrożenie standardów ochrony małoletnich" << false;
+        QTest::newRow("sample risk: the act's registers")
+            << "^db/RYZYKA_PRZYKLADOWE$" << "czy ich dane nie są zamieszczone w Rejestrze z dostępem ograniczonym ani w "
+                                            "Rejestrze osób, w stosunku do których Państwowa Komisja do spraw "
+                                            "przeciwdziałania wykorzystaniu seksualnemu małoletnich poniżej lat 15 wydała "
+                                            "postanowienie o wpisie w Rejestrze, i bez informacji z Krajowego Rejestru "
+                                            "Karnego przedstawionej przez te osoby" << true;
+        QTest::newRow("the public register as a check of its own") << all << "rejestrze publicznym" << false;
+        QTest::newRow("manual: the act's registers")
+            << "^manual/" << "w Rejestrze osób, w stosunku do których Państwowa Komisja do spraw przeciwdziałania "
+                             "wykorzystaniu seksualnemu małoletnich poniżej lat 15 wydała postanowienie o wpisie w Rejestrze"
+            << true;
         // Survey questions the person asked can answer.
         const QString surveys = QStringLiteral("^db/ANKIETY_SZABLONY$");
         QTest::newRow("survey: assets in the inventory") << surveys << "uczestniczą w inwentaryzacji" << false;
@@ -388,8 +405,14 @@ private slots:
             << surveys << "Jeżeli wprowadza Pan/Pani dane do systemów sprawozdawczych Narodowego Funduszu Zdrowia, czy"
             << true;
         QTest::newRow("survey: the local government's executive")
-            << surveys << "Czy przekazuje Pan/Pani wójtowi (burmistrzowi, prezydentowi miasta) albo przewodniczącemu "
-                          "zarządu powiatu lub województwa" << true;
+            << surveys << "Pan/Pani wójtowi (burmistrzowi, prezydentowi miasta), staroście albo marszałkowi województwa"
+            << true;
+        QTest::newRow("survey: the executive named otherwise") << surveys << "przewodniczącemu zarządu" << false;
+        QTest::newRow("survey: the executive named otherwise, too") << surveys << "Pan/Pani organowi wykonawczemu" << false;
+        QTest::newRow("survey: costs covered by revenues as the law makes them")
+            << surveys << "pokrywane z przychodów zakładu" << false;
+        QTest::newRow("survey: grants where they are one's task")
+            << surveys << "Jeżeli na Pana/Pani zadania przeznaczono środki z dotacji celowych lub grantów, czy" << true;
         QTest::newRow("survey: costs and grants at once")
             << surveys << "a dotacje z budżetu jednostki samorządu terytorialnego wykorzystywane" << false;
         QTest::newRow("survey: grants on their own")
@@ -425,6 +448,36 @@ private slots:
             << "^htmldoc/ak_tab7.htm$" << "3.1. Wyniki według pytań" << true;
         QTest::newRow("manual: not applicable in the remarks")
             << "^manual/" << "W uwagach przy takim pytaniu wpisz „nie dotyczy”" << true;
+        QTest::newRow("manual: why surveys differ from checklists")
+            << "^manual/" << "Dlaczego w ankietach inaczej niż w listach kontrolnych." << true;
+        // The worrying answer of the anti-corruption report depends on the
+        // question.
+        QTest::newRow("anti-corruption report: the worrying answer")
+            << "^htmldoc/ak_tab7.htm$" << "Odpowiedź niepokojąca zależy od pytania" << true;
+        QTest::newRow("anti-corruption report: the unfavourable answer")
+            << "^htmldoc/ak_tab7.htm$" << "odpowiedzią niekorzystną jest „Tak” w pytaniach 1, 5 i 6, a „Nie” w pytaniach "
+                                          "2 i 3" << true;
+        QTest::newRow("anti-corruption: not the same in every question") << all << "nie w każdym pytaniu jest ta sama"
+                                                                         << false;
+        // The help says "obszar", as everything else does.
+        QTest::newRow("help: the area B") << "^data/formhelp/" << "z grupy B" << false;
+        QTest::newRow("help: the area B, mended") << "^data/formhelp/kws.help$" << "z obszaru B" << true;
+        // The program's own messages.
+        QTest::newRow("schedule: management control") << all << "ząrządczej" << false;
+        QTest::newRow("goals: undetermined priority") << all << "Nieokreslony" << false;
+        QTest::newRow("updater: error") << all << "Bład" << false;
+        QTest::newRow("updater: script") << all << "skrytpu" << false;
+        QTest::newRow("job documents: hovering") << all << "najeżdzając" << false;
+        QTest::newRow("surveys: number of surveys") << all << "ilość wypełnionych ankiet" << false;
+        QTest::newRow("surveys: number of surveys, on the page") << all << "Ilość łączna" << false;
+        QTest::newRow("surveys: number of surveys, mended")
+            << "^src/reporting/SelfAssessmentPrints.cpp$" << "Łączna liczba wypełnionych ankiet: " << true;
+        QTest::newRow("survey prints: double blanks") << "^src/reporting/SelfAssessmentPrints.cpp$" << "Ankieta  samooceny"
+                                                      << false;
+        QTest::newRow("survey prints: double blanks in the band")
+            << "^src/reporting/SelfAssessmentPrints.cpp$" << "%  odpowiedzi" << false;
+        QTest::newRow("education lists: children beside the pupils")
+            << "^db/LISTY_KONTROLNE_POZYCJE$" << "o rozwoju, postępach w nauce i zachowaniu dzieci i uczniów?" << true;
     }
     void spelling()
     {

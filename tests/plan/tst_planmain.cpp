@@ -102,7 +102,7 @@ class TstPlanMain : public QObject, protected DbFixture {
             "CEL2|1009000|Rzeczowa realizacja celu/zadania:|Cel A|2025-09-30|Nie",
             "CEL|9000|Właściciele celów/zadań: Priorytet: B, Lp 3|Cel A|2025-12-31|Nie",
             "LKP|9000|Lista kontrolna , Raport 3|1.2 Czy procedury są aktualne?|2025-03-31|Nie",
-            "O2P|9000|Sprawozdanie z kontroli ząrządczej: " + areaName + "|Szkolenia|2025-06-30|Nie",
+            "O2P|9000|Sprawozdanie z kontroli zarządczej: " + areaName + "|Szkolenia|2025-06-30|Nie",
             "OR|9000|Identyfikacja i analiza ryzyka - Kwestionariusz: 1|Ryzyko utraty danych|2025-05-15|Tak",
         };
     }

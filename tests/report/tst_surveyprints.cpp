@@ -223,7 +223,7 @@ private slots:
         const auto sections = ReportingPrintSections("TfrAnkPrn", {id.employeeSurvey, QString()});
         const Report::Section& s = sections.first();
         QVERIFY(s.html.contains("Ankieta samooceny kontroli zarządczej w Szkoła w Zielinie przeprowadzonej za rok 2025"));
-        QVERIFY(s.html.contains("Wypełnił pracownik Jan Kowalski komórki organizacyjnej Referat Oświaty  w dniu 06.05.2025"));
+        QVERIFY(s.html.contains("Wypełnił pracownik Jan Kowalski komórki organizacyjnej Referat Oświaty w dniu 06.05.2025"));
         const Report::Table* t = tableOf(s);
         QCOMPARE(captions(t), (QStringList{"L.p.", "Pytanie", "Tak", "Nie", "Trudno ocenić", "Komentarz"}));
         // Rows 1..4: hard to say, yes, no, unanswered.
@@ -241,9 +241,9 @@ private slots:
         QTest::addColumn<QString>("employee");
         QTest::addColumn<QString>("line");
         QTest::newRow("named") << "Jan Kowalski"
-                               << "Wypełnił pracownik Jan Kowalski komórki organizacyjnej Referat Oświaty  w dniu 06.05.2025";
+                               << "Wypełnił pracownik Jan Kowalski komórki organizacyjnej Referat Oświaty w dniu 06.05.2025";
         QTest::newRow("anonymous") << QString()
-                                   << "Wypełnił pracownik komórki organizacyjnej Referat Oświaty  w dniu 06.05.2025";
+                                   << "Wypełnił pracownik komórki organizacyjnej Referat Oświaty w dniu 06.05.2025";
     }
     void anonymousEmployeeSurvey()
     {
@@ -268,7 +268,7 @@ private slots:
         const auto sections = ReportingPrintSections("TfrAkr2Prn", {id.unitManagerSurvey});
         QCOMPARE(sections.size(), 1);
         const QString html = sections.first().html;
-        QVERIFY(html.contains("Ankieta  samooceny kontroli zarządczej w Przedszkole nr 1"));
+        QVERIFY(html.contains("Ankieta samooceny kontroli zarządczej w Przedszkole nr 1"));
         QVERIFY(html.contains("Przeprowadzonej w dniu 06.05.2025"));
         QVERIFY(html.contains("Sporządził: Ewa Sporządzająca</p>"));
         QVERIFY(html.contains("Zatwierdził: Jan Wójt</p>"));
@@ -312,11 +312,11 @@ private slots:
                 : s.html.contains("wersja podstawowa")                 ? "wersja podstawowa"
                                                                        : "";
             got << name + ":" + column(tableOf(s), 0).join(',');
-            QVERIFY(s.html.contains("Łączna ilość wypełnionych ankiet: " + counted + "</p>"));
+            QVERIFY(s.html.contains("Łączna liczba wypełnionych ankiet: " + counted + "</p>"));
             QVERIFY(!s.html.contains("99"));
-            QCOMPARE(captions(tableOf(s)).mid(2), (QStringList{"Razem udział %  odpowiedzi/Tak",
-                                                               "Razem udział %  odpowiedzi/Nie",
-                                                               "Razem udział %  odpowiedzi/Trudno ocenić"}));
+            QCOMPARE(captions(tableOf(s)).mid(2), (QStringList{"Razem udział % odpowiedzi/Tak",
+                                                               "Razem udział % odpowiedzi/Nie",
+                                                               "Razem udział % odpowiedzi/Trudno ocenić"}));
             QCOMPARE(s.html.contains("Zestawienie zbiorcze komórka organizacyjna Referat"), form == "TfrAnk2Prn");
             QCOMPARE(s.html.contains("Sporządził: Ola Zięba</p>"), form == "TfrAzk2Prn");
         }
@@ -339,10 +339,10 @@ private slots:
         QTest::addColumn<QStringList>("cells");
         QTest::addColumn<QStringList>("total");
         QTest::newRow("band set 1")
-            << false << QStringList{"Kierownik", "Pracownik", "Razem", "Razem udział %  odpowiedzi"}
+            << false << QStringList{"Kierownik", "Pracownik", "Razem", "Razem udział % odpowiedzi"}
             << QStringList{"1", "Referat Oświaty", "0", "2", "0", "3", "1", "1", "3", "3", "1", "42,86", "42,86", "14,29"}
             << QStringList{"", "Łącznie:", "1", "2", "0", "3", "1", "1", "4", "3", "1", "50,00", "37,50", "12,50", ""};
-        QTest::newRow("band set 2") << true << QStringList{"Kierownik", "Razem udział %  odpowiedzi"}
+        QTest::newRow("band set 2") << true << QStringList{"Kierownik", "Razem udział % odpowiedzi"}
                                     << QStringList{"1", "Przedszkole nr 1", "1", "0", "1", "50,00", "0,00", "50,00"}
                                     << QStringList{"", "Łącznie:", "1", "0", "1", "50,00", "0,00", "50,00", ""};
     }
@@ -391,9 +391,9 @@ private slots:
         QTest::addColumn<bool>("withYear");
         QTest::newRow("employee") << "TfrAnkPrn" << 1 << false << "Ankieta samooceny kontroli zarządczej w " << true;
         QTest::newRow("cell manager") << "TfrAkrPrn" << 2 << false << "Ankieta samooceny kontroli zarządczej w " << true;
-        QTest::newRow("employees' summary") << "TfrAnk2Prn" << 0 << false << "Ankieta  samooceny kontroli zarządczej w "
+        QTest::newRow("employees' summary") << "TfrAnk2Prn" << 0 << false << "Ankieta samooceny kontroli zarządczej w "
                                             << false;
-        QTest::newRow("managers' summary") << "TfrAzk2Prn" << 3 << true << "Ankieta  samooceny kontroli zarządczej w "
+        QTest::newRow("managers' summary") << "TfrAzk2Prn" << 3 << true << "Ankieta samooceny kontroli zarządczej w "
                                            << false;
     }
     void surveyNamesThePagesUnit()
@@ -452,7 +452,7 @@ private slots:
     {
         exec(QStringLiteral("update ANKIETY set NAZWA = NULL where ID = %1").arg(id.unitManagerSurvey));
         const QString html = ReportingPrintSections("TfrAkr2Prn", {id.unitManagerSurvey}).first().html;
-        QVERIFY(html.contains("Ankieta  samooceny kontroli zarządczej w " + PrintBlanks::Line()));
+        QVERIFY(html.contains("Ankieta samooceny kontroli zarządczej w " + PrintBlanks::Line()));
     }
 
     void emptyData()

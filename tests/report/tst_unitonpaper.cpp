@@ -187,7 +187,7 @@ private slots:
             const auto sections = ReportingPrintSections(d.Calls.first().Form, d.Calls.first().Args);
             QCOMPARE(sections.size(), 1);
             QVERIFY(!sections.first().html.contains(SelfAssessmentPrint::VersionName(1 - version)));
-            QVERIFY2(sections.first().html.contains(QStringLiteral("Łączna ilość wypełnionych ankiet: 1</p>")),
+            QVERIFY2(sections.first().html.contains(QStringLiteral("Łączna liczba wypełnionych ankiet: 1</p>")),
                      qPrintable(sections.first().html.left(800)));
         }
     }
