@@ -76,10 +76,13 @@ bool ProgramFolder::damage(const QString& path, const QString& how)
         }
         return true;
     }
+    // The middle third, not one spot in it: a database holds index and blob
+    // pages that a read of every table never touches, and where they fall
+    // shifts with every script that adds content.
     const bool firstPage = how == QLatin1String("first page");
     QRandomGenerator random(20240301);
-    QByteArray noise(firstPage ? 8192 : 65536, '\0');
+    QByteArray noise(firstPage ? 8192 : size / 3, '\0');
     for (char& c : noise)
         c = char(random.generate());
-    return f.seek(firstPage ? 0 : size / 2) && f.write(noise) == noise.size();
+    return f.seek(firstPage ? 0 : size / 3) && f.write(noise) == noise.size();
 }

@@ -22,8 +22,8 @@ public:
     static QString scriptsDir();
 
     // Spoils a database file the ways a disk or an interrupted copy does:
-    // "truncated" (cut to a third), "random middle" (64 KB of noise in the
-    // middle), "first page" (the header page overwritten), "encrypted" (every
+    // "truncated" (cut to a third), "random middle" (noise over the middle
+    // third), "first page" (the header page overwritten), "encrypted" (every
     // page but the header flagged as encrypted). The noise is the same at
     // every run. False when the file could not be changed.
     static bool damage(const QString& path, const QString& how);
