@@ -783,7 +783,8 @@ int main(int argc, char** argv)
         copyMs = copyIntoNew(source, copied);
 
         // What a delete question reads before it asks: the whole dossier
-        // under a proceeding, and an employee named in many risks.
+        // under a proceeding, and an employee named in many risks, with
+        // what the delete would change in the reports that stay.
         const auto question = [&](const QString& table, const QString& firstId) {
             Db::Query q(AppDM->icMain);
             q.setSql(firstId);
@@ -794,6 +795,7 @@ int main(int argc, char** argv)
             for (int r = 0; r < rounds; ++r) {
                 t.restart();
                 const DeletedWith::Consequences c = DeletedWith::Of(table, id);
+                DeletedWith::ReportChanges(table, id);
                 takes.push_back(c.taken.isEmpty() && c.changed.isEmpty() ? -1 : elapsed(t));
             }
             return median(takes);
