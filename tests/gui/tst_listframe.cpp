@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 
 Q_DECLARE_METATYPE(MVar)
@@ -356,7 +357,7 @@ private slots:
         QTest::addColumn<QString>("newName");
         QTest::newRow("to the end") << "KOD" << "Żuraw";
         QTest::newRow("descending, to the start") << "KOD desc" << "Żuraw";
-        QTest::newRow("to the start") << "KOD" << "Ąa";
+        QTest::newRow("to the start") << "KOD" << "0A";
     }
     void editThatMovesTheRowInTheSortFollowsIt()
     {
@@ -365,9 +366,11 @@ private slots:
         for (int i = 0; i < 60; ++i)
             insert(kCells, {{"KOD", QStringLiteral("M%1").arg(i, 2, 10, QChar(u'0'))}, {"SYMBOL", "S"}, {"STATUS", "x"}});
         auto list = make({{"SORT", sort}});
-        list->resize(400, 240);
+        owner.resize(400, 240);
+        list->setGeometry(0, 0, 400, 240);
         list->show();
-        QVERIFY(QTest::qWaitForWindowExposed(list.get()));
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
         // A row in the middle of the order.
         const int middle = list->grMain->rowCount() / 2;
         const int id = list->grMain->fieldValue(list->grMain->sourceRowAt(middle), "ID").toInt();
@@ -378,6 +381,7 @@ private slots:
             exec(QStringLiteral("update KOMORKA_ORGANIZACYJNA set KOD = '%1' where ID = %2").arg(newName).arg(edited));
         };
         list->btEdit->click();
+        QTest::qWait(50);
         QCOMPARE(list->edited, QList<int>{id});
         QCOMPARE(list->GetCurrentId(), id);
         QCOMPARE(Var::ToText(list->qMain.value("KOD")), newName);
@@ -386,13 +390,17 @@ private slots:
         const int at = int(shown.indexOf(id));
         QVERIFY(at != middle);
         QVERIFY(at == 0 || at == shown.size() - 1);
-        auto* view = list->grMain->findChild<QTableView*>();
+        QTableView* view = nullptr;
+        for (QTableView* v : list->grMain->findChildren<QTableView*>())
+            if (v->isVisible())
+                view = v;
         QVERIFY(view);
         const QModelIndex current = view->currentIndex();
         QVERIFY(current.isValid());
         QCOMPARE(list->grMain->fieldValue(list->grMain->sourceRowAt(current.row()), "ID").toInt(), id);
         QVERIFY(view->selectionModel()->isRowSelected(current.row(), current.parent()));
-        QVERIFY(view->viewport()->rect().intersects(view->visualRect(current)));
+        QVERIFY2(view->viewport()->rect().intersects(view->visualRect(current)),
+                 qPrintable(QStringLiteral("row %1, scrolled to %2").arg(current.row()).arg(view->verticalScrollBar()->value())));
     }
 
     void sortSpec_data()

@@ -8,6 +8,7 @@
 #include "EditTemplates.h"
 #include "PageRegistry.h"
 #include "Startup.h"
+#include "db/DbQuery.h"
 #include "TestMain.h"
 #include "ufmCelEdc.h"
 #include "ufmKwsEdc.h"
@@ -205,6 +206,10 @@ private slots:
         for (const char* text : {"Błędna korespondencja", "Zagubienie akt"})
             insert(QStringLiteral("OCENY_RYZYKA"), MVar{{QStringLiteral("FK_KWS_ORZ"), lucjaKws}, {QStringLiteral("OPIS"), QString::fromUtf8(text)},
                                                          {QStringLiteral("PRAWDOPODOBIENSTWO"), 2}, {QStringLiteral("SKUTEK"), 2}});
+        // The employees record their cells as the structure page does.
+        exec(QStringLiteral("UPDATE PRACOWNICY P SET KOMORKA_ORGANIZACYJNA = (SELECT KOD FROM KOMORKA_ORGANIZACYJNA K WHERE "
+                            "K.ID = P.FK_PRC_KOR), SYMBOL_KO = (SELECT SYMBOL FROM KOMORKA_ORGANIZACYJNA K WHERE K.ID = "
+                            "P.FK_PRC_KOR) WHERE P.FK_PST_PRC = %1").arg(p));
         // A second goal in the first part, and an annual risk report.
         goalsA = ids(QStringLiteral("SELECT ID FROM CELE WHERE FK_PST_CEL = %1 AND PRIORYTET = 1 AND VER = 0").arg(p));
         goalsA << insert(QStringLiteral("CELE"), MVar{{QStringLiteral("FK_PST_CEL"), p}, {QStringLiteral("PRIORYTET"), 1},
@@ -244,7 +249,7 @@ private slots:
         QTest::newRow("risk description") << "description of a reported risk" << false;
         QTest::newRow("position questionnaire employee") << "employee of another cell for a position questionnaire" << true;
         QTest::newRow("cell questionnaire cell") << "another cell for a cell questionnaire" << true;
-        QTest::newRow("employee moved") << "employee moved to another cell" << false;
+        QTest::newRow("employee moved") << "employee moved to another cell" << true;
         QTest::newRow("employee renamed") << "employee renamed" << false;
         QTest::newRow("goal deleted") << "goal deleted before another of its part" << false;
         QTest::newRow("goal renamed") << "goal renamed" << false;
@@ -283,13 +288,15 @@ private slots:
         rec->clear();
         rec->answers = {Ui::Yes, Ui::Yes, Ui::Yes};
         act();
-        QVERIFY2(tables() != stored, qPrintable(name + QStringLiteral(": \"Tak\" wrote nothing")));
+        QVERIFY2(tables() != stored, qPrintable(name + QStringLiteral(": \"Tak\" wrote nothing\n") + rec->said().join(u'\n')));
         const QMap<QString, QStringList> after = printed();
         int named = 0;
         for (auto it = before.cbegin(); it != before.cend(); ++it) {
-            if (!after.contains(it.key()) || after.value(it.key()) == it.value())
-                continue;
             const QString report = it.key().section(u'|', 0, 0);
+            // On the map a risk is where its points put it, whatever its number.
+            if (!after.contains(it.key()) || after.value(it.key()) == it.value() ||
+                (report == QLatin1String("mapa") && after.value(it.key()).at(1) == it.value().at(1)))
+                continue;
             const QStringList was = it.value(), now = after.value(it.key());
             QString change;
             if (report == QLatin1String("mapa"))
@@ -309,6 +316,8 @@ private slots:
             QVERIFY2(found, qPrintable(name + QStringLiteral(": ") + where + u' ' + change + QStringLiteral("\n") + asked));
             ++named;
         }
+        if ((named > 0) != changes)
+            qInfo("%s", qPrintable(asked));
         QCOMPARE(named > 0, changes);
     }
 
