@@ -375,7 +375,8 @@ QString Paragraph(const QStringList& changes)
 {
     if (changes.isEmpty())
         return {};
-    return QStringLiteral("Zmieni się to, co wydrukowały raporty postępowania (stare → nowe):\n") +
+    return QStringLiteral("Zmieni się to, co wydrukowały raporty postępowania i co pokazuje jego mapa ryzyka "
+                          "(dotychczasowe → nowe):\n") +
            changes.join(u'\n');
 }
 
