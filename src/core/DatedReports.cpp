@@ -14,6 +14,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <tuple>
+
 namespace DatedReports {
 
 namespace {
@@ -140,26 +142,35 @@ void readGoalReports(int proceeding, Printed& p)
 }
 
 // Where each assessed risk stands on the map: in the row and column of the
-// scales' levels that have its points, as the map draws it.
+// scales' levels that have its points, as the map draws it. The scales are
+// a few rows, read once; the risks once, without a lookup each.
 void readMap(int proceeding, Printed& p)
 {
-    Db::Query m = query(
-        QStringLiteral("SELECT J.ID, J.NUMER, "
-                       "(SELECT FIRST 1 L.PRAWDOPODOBIENSTWO_WYSTAPIENIA FROM PRAWDOPODOBIENSTWO L "
-                       "WHERE L.FK_PST_PRW = J.ID_PST AND L.PUNKTY = J.PRAWDOPODOBIENSTWO ORDER BY L.ID), "
-                       "(SELECT FIRST 1 L.SKUTEK_WYSTAPIENIA FROM SKUTKI L "
-                       "WHERE L.FK_PST_SKT = J.ID_PST AND L.PUNKTY = J.SKUTEK ORDER BY L.ID), "
-                       "(SELECT COUNT(*) FROM PRAWDOPODOBIENSTWO L WHERE L.FK_PST_PRW = J.ID_PST AND L.PUNKTY = J.PRAWDOPODOBIENSTWO), "
-                       "(SELECT COUNT(*) FROM SKUTKI L WHERE L.FK_PST_SKT = J.ID_PST AND L.PUNKTY = J.SKUTEK) "
-                       "FROM V_ORZ_JDM2 J WHERE J.ID_PST = :P"),
-        proceeding);
+    QHash<int, QString> likelihood, impact;
+    for (const auto& [table, column, levels] :
+         {std::tuple{"PRAWDOPODOBIENSTWO", "FK_PST_PRW", &likelihood}, std::tuple{"SKUTKI", "FK_PST_SKT", &impact}}) {
+        Db::Query l = query(QStringLiteral("SELECT PUNKTY, %1 FROM %2 WHERE %3 = :P ORDER BY ID")
+                                .arg(QString::fromLatin1(table) == QLatin1String("SKUTKI")
+                                         ? QStringLiteral("SKUTEK_WYSTAPIENIA")
+                                         : QStringLiteral("PRAWDOPODOBIENSTWO_WYSTAPIENIA"),
+                                     QString::fromLatin1(table), QString::fromLatin1(column)),
+                            proceeding);
+        l.open();
+        for (l.first(); !l.eof(); l.next())
+            if (!levels->contains(Var::ToInt(l.value(0))))
+                levels->insert(Var::ToInt(l.value(0)), Var::ToText(l.value(1)).trimmed());
+    }
+    Db::Query m = query(QStringLiteral("SELECT ID, NUMER, PRAWDOPODOBIENSTWO, SKUTEK FROM V_ORZ_JDM2 WHERE ID_PST = :P"),
+                        proceeding);
     m.open();
     for (m.first(); !m.eof(); m.next()) {
-        const bool placed = Var::ToInt(m.value(4)) > 0 && Var::ToInt(m.value(5)) > 0;
-        const QString place = placed ? QStringLiteral("„%1” × „%2”")
-                                           .arg(Var::ToText(m.value(2)).trimmed(), Var::ToText(m.value(3)).trimmed())
-                                     : QStringLiteral("poza mapą");
-        p.map.insert(Var::ToInt(m.value(0)), {place, Var::ToText(m.value(1)).trimmed()});
+        const auto row = likelihood.constFind(Var::ToInt(m.value(2)));
+        const auto column = impact.constFind(Var::ToInt(m.value(3)));
+        const bool placed = !Var::IsNull(m.value(2)) && !Var::IsNull(m.value(3)) && row != likelihood.cend() &&
+                            column != impact.cend();
+        p.map.insert(Var::ToInt(m.value(0)),
+                     {placed ? QStringLiteral("„%1” × „%2”").arg(*row, *column) : QStringLiteral("poza mapą"),
+                      Var::ToText(m.value(1)).trimmed()});
     }
 }
 
