@@ -665,8 +665,7 @@ void TxfmBaseLst::gridChoice(int sourceRow, int column, const QVariant& value)
     if (!c)
         return;
     if (c->radioSpec().write == Grid::RadioWrite::AtClick) {
-        if (WriteRowValues(sourceRow, RowValuesToWrite(sourceRow, {{c->field(), value}})))
-            followEditedRow(sourceRow);
+        WriteRowValues(sourceRow, RowValuesToWrite(sourceRow, {{c->field(), value}}));
         return;
     }
     PendingChoice& pending = m_pendingChoices[sourceRow];
@@ -688,21 +687,11 @@ void TxfmBaseLst::gridTextEdit(int sourceRow, int column, const QString& text)
     else
         written = WriteRowValues(sourceRow,
                                  RowValuesToWrite(sourceRow, {{c->field(), text.isEmpty() ? QVariant() : text}}));
-    if (written)
-        followEditedRow(sourceRow);
     // The text stays to be mended, not lost; a change the user declined
     // leaves the stored value.
     if (!written && isVisible() && !m_declined)
         grMain->editCell(sourceRow, column, text, true);
     m_declined = false;
-}
-
-void TxfmBaseLst::followEditedRow(int sourceRow)
-{
-    // A value the list is sorted by moves the row: it stays the current
-    // one, highlighted and in view, wherever the order puts it now.
-    if (grMain->visibleRowOf(sourceRow) >= 0)
-        grMain->setCurrentSourceRow(sourceRow);
 }
 
 bool TxfmBaseLst::PostPendingEdits()

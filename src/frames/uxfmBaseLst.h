@@ -272,8 +272,6 @@ private:
     bool m_read = false;
     // The record to make current after a read, in the order of preference.
     QList<qlonglong> recordsToKeep(int locateId) const;
-    // After an edit in the grid: the edited row is current and in view.
-    void followEditedRow(int sourceRow);
     // The last grid edit was declined by the user, not refused.
     bool m_declined = false;
     int sourceRowOfFirst(const QList<qlonglong>& ids) const;

@@ -403,43 +403,6 @@ private slots:
                  qPrintable(QStringLiteral("row %1, scrolled to %2").arg(current.row()).arg(view->verticalScrollBar()->value())));
     }
 
-    // The same when the sorted column is typed in the grid itself: the
-    // edited row stays current and in view.
-    void gridEditKeepsTheEditedRowCurrent()
-    {
-        for (int i = 0; i < 60; ++i)
-            insert(kCells, {{"KOD", QStringLiteral("M%1").arg(i, 2, 10, QChar(u'0'))}, {"SYMBOL", "S"}, {"STATUS", "x"}});
-        auto list = make({{"SORT", "KOD"}});
-        owner.resize(400, 240);
-        list->setGeometry(0, 0, 400, 240);
-        list->show();
-        owner.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&owner));
-        const int kod = 1;
-        list->grMain->column(kod)->setTextEditable(true, 100);
-        const int middle = list->grMain->rowCount() / 2;
-        const int source = list->grMain->sourceRowAt(middle);
-        const int id = list->grMain->fieldValue(source, "ID").toInt();
-        list->grMain->setCurrentSourceRow(source);
-        QVERIFY(list->grMain->editCell(source, kod, QStringLiteral("Żuraw"), true));
-        list->grMain->commitCellEdit();
-        QTest::qWait(50);
-        QCOMPARE(scalar(QStringLiteral("SELECT KOD FROM KOMORKA_ORGANIZACYJNA WHERE ID = %1").arg(id)).toString(),
-                 QStringLiteral("Żuraw"));
-        QCOMPARE(list->GetCurrentId(), id);
-        QTableView* view = nullptr;
-        for (QTableView* v : list->grMain->findChildren<QTableView*>())
-            if (v->isVisible())
-                view = v;
-        QVERIFY(view);
-        const QModelIndex current = view->currentIndex();
-        QVERIFY(current.isValid());
-        QCOMPARE(list->grMain->fieldValue(list->grMain->sourceRowAt(current.row()), "ID").toInt(), id);
-        QVERIFY(view->selectionModel()->isRowSelected(current.row(), current.parent()));
-        QVERIFY2(view->viewport()->rect().intersects(view->visualRect(current)),
-                 qPrintable(QStringLiteral("row %1, scrolled to %2").arg(current.row()).arg(view->verticalScrollBar()->value())));
-    }
-
     void sortSpec_data()
     {
         QTest::addColumn<QString>("sortText");
