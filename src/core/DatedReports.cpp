@@ -1,5 +1,6 @@
 #include "DatedReports.h"
 #include "DeletedWith.h"
+#include "QuestionnaireCell.h"
 #include "ProductInfo.h"
 #include "Uapphelper.h"
 #include "uHelper.h"
@@ -14,6 +15,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <algorithm>
 #include <tuple>
 
 namespace DatedReports {
@@ -48,9 +50,7 @@ QString dated(const QString& name, const QVariant& date)
 }
 
 
-// The risk-action reports and their lines, as their prints read them
-// (V_RPT_OKR gives every line of every kind of report with the risk's
-// number, cell, kind and level), in the order they are printed.
+// The risk-action reports, as the tree names them, in the order listed.
 void readRiskReports(int proceeding, Printed& p)
 {
     Db::Query r = query(QStringLiteral("SELECT ID, TYP_RAPORTU, NUMER, DATA_DODANIA FROM RAPORTY_REALIZACJI_DZIALAN "
@@ -67,110 +67,85 @@ void readRiskReports(int proceeding, Printed& p)
         p.order << key;
         p.reports[key].name = dated(name, r.value(3));
     }
-    if (p.order.isEmpty())
-        return;
-    // The questionnaires in the order the lines print: cell level first.
-    QHash<int, QPair<int, int>> questionnaireOrder;
-    Db::Query k = query(QStringLiteral("SELECT ID, TYP_KWS, NUMER FROM KWESTIONARIUSZE WHERE FK_PST_KWS = :P"), proceeding);
-    k.open();
-    for (k.first(); !k.eof(); k.next())
-        questionnaireOrder.insert(Var::ToInt(k.value(0)), {-Var::ToInt(k.value(1)), Var::ToInt(k.value(2))});
-    struct Row {
-        QString report;
-        int risk;
-        QPair<int, int> questionnaire;
-        int number;
-        Line line;
-    };
-    QList<Row> rows;
-    Db::Query l = query(QStringLiteral("SELECT ID_RRL, ID, NUMER, NUMER_VAL, KOMORKA_ORGANIZACYJNA, RODZAJ_RYZYKA, "
-                                       "POZIOM_RYZYKA, ID_KWS FROM V_RPT_OKR WHERE ID_PST = :P"),
-                        proceeding);
-    l.open();
-    for (l.first(); !l.eof(); l.next()) {
-        Line line;
-        line.number = Var::ToText(l.value(2)).trimmed();
-        line.fields = {{CellField, Var::ToText(l.value(4)).trimmed()},
-                       {QStringLiteral("rodzaj ryzyka"), Var::ToText(l.value(5)).trimmed()},
-                       {QStringLiteral("poziom ryzyka"), Var::ToText(l.value(6)).trimmed()}};
-        rows.append({QStringLiteral("R") + Var::ToText(l.value(0)), Var::ToInt(l.value(1)),
-                     questionnaireOrder.value(Var::ToInt(l.value(7))), Var::ToInt(l.value(3)), line});
-    }
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-        return a.questionnaire != b.questionnaire ? a.questionnaire < b.questionnaire : a.number < b.number;
-    });
-    for (const Row& row : rows) {
-        Report& report = p.reports[row.report];
-        const QString key = QString::number(row.risk);
-        report.order << key;
-        report.lines.insert(key, row.line);
-    }
 }
 
-// The goal reports and the goals' numbers they print.
+// The goal reports.
 void readGoalReports(int proceeding, Printed& p)
 {
     Db::Query r = query(QStringLiteral("SELECT ID, OKRES, DATA_SPORZADZENIA FROM RAPORTY_REALIZACJI WHERE FK_PST_RRL = :P "
                                        "ORDER BY OKRES, ID"),
                         proceeding);
     r.open();
-    QStringList keys;
     for (r.first(); !r.eof(); r.next()) {
         const QString key = QStringLiteral("G") + Var::ToText(r.value(0));
-        keys << key;
+        p.order << key;
         p.reports[key].name = dated(QStringLiteral("Raport ") + Var::ToText(r.value(1)), r.value(2));
-    }
-    if (keys.isEmpty())
-        return;
-    p.order << keys;
-    Db::Query l = query(QStringLiteral("SELECT V.FK_RRL_RRP, V.ID, V.PRIORYTET_TXT, V.LP, V.VER_TXT "
-                                       "FROM V_RAPORTY_REALIZACJI_POZYCJE V JOIN RAPORTY_REALIZACJI R "
-                                       "ON R.ID = V.FK_RRL_RRP WHERE R.FK_PST_RRL = :P "
-                                       "ORDER BY V.PRIORYTET, V.VER, V.LP, V.ID"),
-                        proceeding);
-    l.open();
-    for (l.first(); !l.eof(); l.next()) {
-        const QString part = Var::ToText(l.value(2)).trimmed();
-        Line line;
-        line.number = QStringLiteral("cel ") + (part.isEmpty() ? QString() : part + u'.') + Var::ToText(l.value(3));
-        line.fields = {{QStringLiteral("zestaw"), Var::ToText(l.value(4)).trimmed()}};
-        Report& report = p.reports[QStringLiteral("G") + Var::ToText(l.value(0))];
-        const QString key = Var::ToText(l.value(1));
-        report.order << key;
-        report.lines.insert(key, line);
+        p.goalReports = true;
     }
 }
 
-// Where each assessed risk stands on the map: in the row and column of the
-// scales' levels that have its points, as the map draws it. The scales are
-// a few rows, read once; the risks once, without a lookup each.
-void readMap(int proceeding, Printed& p)
+// What a report line prints of its risk: the report views take the risk's
+// number, cell, kind and level from the risk view, line by line; read here
+// once per risk, not once per line. The same read gives the risk's points
+// and so its place on the map: in the row and column of the scales' levels
+// that have its points, as the map draws it (the scales are a few rows).
+void readRisks(int proceeding, Printed& p)
 {
     QHash<int, QString> likelihood, impact;
-    for (const auto& [table, column, levels] :
-         {std::tuple{"PRAWDOPODOBIENSTWO", "FK_PST_PRW", &likelihood}, std::tuple{"SKUTKI", "FK_PST_SKT", &impact}}) {
+    for (const auto& [table, column, name, levels] :
+         {std::tuple{"PRAWDOPODOBIENSTWO", "FK_PST_PRW", "PRAWDOPODOBIENSTWO_WYSTAPIENIA", &likelihood},
+          std::tuple{"SKUTKI", "FK_PST_SKT", "SKUTEK_WYSTAPIENIA", &impact}}) {
         Db::Query l = query(QStringLiteral("SELECT PUNKTY, %1 FROM %2 WHERE %3 = :P ORDER BY ID")
-                                .arg(QString::fromLatin1(table) == QLatin1String("SKUTKI")
-                                         ? QStringLiteral("SKUTEK_WYSTAPIENIA")
-                                         : QStringLiteral("PRAWDOPODOBIENSTWO_WYSTAPIENIA"),
-                                     QString::fromLatin1(table), QString::fromLatin1(column)),
+                                .arg(QString::fromLatin1(name), QString::fromLatin1(table), QString::fromLatin1(column)),
                             proceeding);
         l.open();
         for (l.first(); !l.eof(); l.next())
             if (!levels->contains(Var::ToInt(l.value(0))))
                 levels->insert(Var::ToInt(l.value(0)), Var::ToText(l.value(1)).trimmed());
     }
-    Db::Query m = query(QStringLiteral("SELECT ID, NUMER, PRAWDOPODOBIENSTWO, SKUTEK FROM V_ORZ_JDM2 WHERE ID_PST = :P"),
+    QHash<int, QPair<int, int>> questionnaireOrder;
+    Db::Query k = query(QStringLiteral("SELECT ID, TYP_KWS, NUMER FROM KWESTIONARIUSZE WHERE FK_PST_KWS = :P"), proceeding);
+    k.open();
+    for (k.first(); !k.eof(); k.next())
+        questionnaireOrder.insert(Var::ToInt(k.value(0)), {-Var::ToInt(k.value(1)), Var::ToInt(k.value(2))});
+    Db::Query m = query(QStringLiteral("SELECT ID, NUMER, KOMORKA_ORGANIZACYJNA, RODZAJ_RYZYKA, POZIOM_RYZYKA, "
+                                       "PRAWDOPODOBIENSTWO, SKUTEK, ID_KWS, NUMER_VAL FROM V_ORZ_JDM2 WHERE ID_PST = :P"),
                         proceeding);
     m.open();
     for (m.first(); !m.eof(); m.next()) {
-        const auto row = likelihood.constFind(Var::ToInt(m.value(2)));
-        const auto column = impact.constFind(Var::ToInt(m.value(3)));
-        const bool placed = !Var::IsNull(m.value(2)) && !Var::IsNull(m.value(3)) && row != likelihood.cend() &&
+        const int id = Var::ToInt(m.value(0));
+        Line line;
+        line.number = Var::ToText(m.value(1)).trimmed();
+        line.fields = {{CellField, Var::ToText(m.value(2)).trimmed()},
+                       {QStringLiteral("rodzaj ryzyka"), Var::ToText(m.value(3)).trimmed()},
+                       {QStringLiteral("poziom ryzyka"), Var::ToText(m.value(4)).trimmed()}};
+        p.risks.insert(id, line);
+        const QPair<int, int> kws = questionnaireOrder.value(Var::ToInt(m.value(7)));
+        p.riskOrder.insert(id, {kws.first, kws.second, Var::ToInt(m.value(8))});
+        const auto row = likelihood.constFind(Var::ToInt(m.value(5)));
+        const auto column = impact.constFind(Var::ToInt(m.value(6)));
+        const bool placed = !Var::IsNull(m.value(5)) && !Var::IsNull(m.value(6)) && row != likelihood.cend() &&
                             column != impact.cend();
-        p.map.insert(Var::ToInt(m.value(0)),
-                     {placed ? QStringLiteral("„%1” × „%2”").arg(*row, *column) : QStringLiteral("poza mapą"),
-                      Var::ToText(m.value(1)).trimmed()});
+        p.map.insert(id, {placed ? QStringLiteral("„%1” × „%2”").arg(*row, *column) : QStringLiteral("poza mapą"),
+                          line.number});
+    }
+}
+
+// The goals' numbers as the goal reports print them, read once per goal.
+void readGoals(int proceeding, Printed& p)
+{
+    Db::Query g = query(QStringLiteral("SELECT ID, PRIORYTET_TXT, LP, VER_TXT, PRIORYTET, VER FROM V_CELE "
+                                       "WHERE FK_PST_CEL = :P"),
+                        proceeding);
+    g.open();
+    for (g.first(); !g.eof(); g.next()) {
+        const int id = Var::ToInt(g.value(0));
+        const QString part = Var::ToText(g.value(1)).trimmed();
+        Line line;
+        line.number = QStringLiteral("cel ") + (part.isEmpty() ? QString() : part + u'.') + Var::ToText(g.value(2));
+        line.fields = {{QStringLiteral("zestaw"), Var::ToText(g.value(3)).trimmed()}};
+        p.goals.insert(id, line);
+        p.goalOrder.insert(id, {Var::ToInt(g.value(4)), Var::ToInt(g.value(5)), Var::ToInt(g.value(2))});
     }
 }
 
@@ -251,7 +226,9 @@ Printed Read(int proceeding)
     Printed p;
     readRiskReports(proceeding, p);
     readGoalReports(proceeding, p);
-    readMap(proceeding, p);
+    readRisks(proceeding, p);
+    if (p.goalReports)
+        readGoals(proceeding, p);
     return p;
 }
 
@@ -279,19 +256,45 @@ void Undone(const std::function<void()>& change, const std::function<void()>& re
 QStringList Changes(const Printed& before, const Printed& after, int ownRisk)
 {
     QStringList out;
+    // The risks and goals that would print otherwise, then the report
+    // lines that print them.
+    const auto changedOf = [](const QMap<int, Line>& was, const QMap<int, Line>& now) {
+        QList<int> ids;
+        for (auto it = was.cbegin(); it != was.cend(); ++it)
+            if (const auto to = now.constFind(it.key()); to != now.cend() && *to != *it)
+                ids << it.key();
+        return ids;
+    };
+    QHash<QString, QList<int>> inReport;
+    const auto linesOf = [&](const QList<int>& ids, const QString& table, const QString& report, const QString& item,
+                             const QString& prefix) {
+        if (ids.isEmpty())
+            return;
+        Db::Query q = query(QStringLiteral("SELECT %1, %2 FROM %3 WHERE ").arg(report, item, table) +
+                            QuestionnaireCell::IdCondition(item, ids));
+        q.open();
+        for (q.first(); !q.eof(); q.next())
+            inReport[prefix + Var::ToText(q.value(0))] << Var::ToInt(q.value(1));
+    };
+    linesOf(changedOf(before.risks, after.risks), QStringLiteral("RAP_REALIZACJI_SZCZEGOLY"), QStringLiteral("FK_RRL_RLS"),
+            QStringLiteral("FK_ORZ_RLS"), QStringLiteral("R"));
+    linesOf(changedOf(before.goals, after.goals), QStringLiteral("RAPORTY_REALIZACJI_POZYCJE"),
+            QStringLiteral("FK_RRL_RRP"), QStringLiteral("FK_CEL_RRP"), QStringLiteral("G"));
     for (const QString& key : before.order) {
-        const auto now = after.reports.constFind(key);
-        if (now == after.reports.cend())
+        if (!after.reports.contains(key) || !inReport.contains(key))
             continue;
-        const Report& was = before.reports.value(key);
+        const bool goal = key.startsWith(u'G');
+        const auto& order = goal ? before.goalOrder : before.riskOrder;
+        QList<int> ids = inReport.value(key);
+        std::sort(ids.begin(), ids.end(), [&](int a, int b) {
+            return order.value(a) != order.value(b) ? order.value(a) < order.value(b) : a < b;
+        });
+        ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
         QStringList changed;
-        for (const QString& line : was.order) {
-            const auto to = now->lines.constFind(line);
-            if (to != now->lines.cend() && *to != was.lines.value(line))
-                changed << changeOf(was.lines.value(line), *to);
-        }
-        if (!changed.isEmpty())
-            out << QStringLiteral("– pozycje w raporcie %1: %2").arg(was.name, ShortList(changed));
+        for (int id : ids)
+            changed << (goal ? changeOf(before.goals.value(id), after.goals.value(id))
+                             : changeOf(before.risks.value(id), after.risks.value(id)));
+        out << QStringLiteral("– pozycje w raporcie %1: %2").arg(before.reports.value(key).name, ShortList(changed));
     }
     QStringList moved;
     for (auto it = before.map.cbegin(); it != before.map.cend(); ++it) {

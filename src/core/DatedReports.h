@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -6,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <tuple>
 
 // What the reports of a proceeding print of its risks and goals, and what a
 // write would change in it, found before the write happens: the write is
@@ -30,8 +32,6 @@ struct Line {
 
 struct Report {
     QString name; // „Raport okresowy 1” z dnia 02.04.2025
-    QList<QString> order; // line keys as printed
-    QMap<QString, Line> lines;
 };
 
 // What a proceeding's reports print, and where its assessed risks stand
@@ -39,6 +39,13 @@ struct Report {
 struct Printed {
     QList<QString> order; // report keys
     QMap<QString, Report> reports;
+    bool goalReports = false;
+    // What a report line prints of each risk and goal, and their order on
+    // paper.
+    QMap<int, Line> risks;
+    QMap<int, Line> goals;
+    QHash<int, std::tuple<int, int, int>> riskOrder;
+    QHash<int, std::tuple<int, int, int>> goalOrder;
     // risk → its place ("„Możliwe” × „Duży”", "poza mapą") and its number
     QMap<int, QPair<QString, QString>> map;
 };
@@ -53,7 +60,7 @@ void Undone(const std::function<void()>& change, const std::function<void()>& re
 
 // The changes from before to after, one line per report (old → new), and
 // one for the risk map; a line or report that is gone is not named (the
-// delete question names it). ownRisk: a risk whose place on the map is
+// delete question names it). Reads which report lines print what changed. ownRisk: a risk whose place on the map is
 // the user's own edit and not named.
 QStringList Changes(const Printed& before, const Printed& after, int ownRisk = 0);
 
