@@ -6,7 +6,6 @@
 #include "db/DbQuery.h"
 #include "uHelper.h"
 
-#include <QDate>
 #include <QHash>
 #include <QMap>
 
