@@ -69,7 +69,9 @@ const QList<Table>& Tables()
         {QStringLiteral("SKUTKI"), QStringLiteral("poziomy skali skutków"),
          QStringLiteral("TRIM(COALESCE(R.SKUTEK_WYSTAPIENIA, '')) || ' (' || R.PUNKTY || ' pkt)'")},
         {QStringLiteral("KWESTIONARIUSZE"), QStringLiteral("kwestionariusze")},
-        {QStringLiteral("OCENY_RYZYKA"), QStringLiteral("ocenione ryzyka"), QStringLiteral("R.OPIS")},
+        {QStringLiteral("OCENY_RYZYKA"), QStringLiteral("ocenione ryzyka"),
+         QStringLiteral("COALESCE((SELECT J.NUMER FROM V_ORZ_JDM2 J WHERE J.ID = R.ID) || ' ', '') || "
+                        "COALESCE(R.OPIS, '')")},
         {QStringLiteral("REJESTRY_RYZYKA"), QStringLiteral("rejestry ryzyka")},
         {QStringLiteral("RAPORTY_REALIZACJI_DZIALAN"), QStringLiteral("raporty z realizacji działań")},
         {QStringLiteral("RAP_REALIZACJI_SZCZEGOLY"), QStringLiteral("pozycje raportów z realizacji działań"), QString(),

@@ -1,4 +1,5 @@
 #include "DeletedWith.h"
+#include "DatedReports.h"
 #include "DeleteWords.h"
 #include "ProductInfo.h"
 #include "Uapphelper.h"
@@ -41,13 +42,6 @@ const QString ChecklistAnswerGiven =
 
 namespace {
 
-struct ForeignKey {
-    QString child;
-    QString column;
-    QString parent;
-    QString rule; // CASCADE, SET NULL, SET DEFAULT, RESTRICT, NO ACTION
-};
-
 // The keys read, and the database they were read from.
 struct KeyCache {
     QString database;
@@ -60,8 +54,9 @@ KeyCache& keyCache()
     return cache;
 }
 
-// Every single-column foreign key of the database, read once per database.
-const QList<ForeignKey>& foreignKeys()
+} // namespace
+
+const QList<ForeignKey>& ForeignKeys()
 {
     KeyCache& cache = keyCache();
     const Db::Connection* connection = Helper::Connection();
@@ -83,6 +78,8 @@ const QList<ForeignKey>& foreignKeys()
     cache = {database, keys};
     return *cache.keys;
 }
+
+namespace {
 
 int countOf(const QString& sql)
 {
@@ -166,7 +163,7 @@ Consequences Of(const QString& relation, int id)
     const QString table = BaseTable(relation);
     Consequences out;
     const QString key = QString::number(id);
-    const QList<ForeignKey>& keys = foreignKeys();
+    const QList<ForeignKey>& keys = ForeignKeys();
 
     // What refers to the row itself and stays, or forbids the delete.
     for (const ForeignKey& k : keys) {
@@ -274,17 +271,33 @@ QString QuestionText(const QString& question, const QString& name, const Consequ
     return text + question;
 }
 
+QString ReportChanges(const QString& relation, int id)
+{
+    const QString table = BaseTable(relation);
+    return DatedReports::Paragraph(DatedReports::Of(table, id, true, [&] {
+        Db::Query q(*Helper::Connection());
+        q.setSql(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE ID = :ID"));
+        q.setParam(QStringLiteral("ID"), id);
+        q.execute();
+    }));
+}
+
 int AskRecord(const QString& question, const QString& name, const QString& table, int id, const QStringList& notes,
               const QString& caption)
 {
     Consequences c;
     QString shownName = name;
+    QStringList allNotes = notes;
     try {
         // A proceeding's question counts tens of thousands of rows.
         const WaitCursor busy;
         c = Of(table, id);
         if (shownName.trimmed().isEmpty())
             shownName = NameOf(table, id);
+        // What the rows that stay would print otherwise in the reports
+        // (numbers that close up, levels, places on the map).
+        if (c.refusal.isEmpty())
+            allNotes << ReportChanges(table, id);
     } catch (const Db::Error& e) {
         AppHelper::ShowWarning(QStringLiteral("Nie udało się sprawdzić, co zostanie usunięte razem z wybranym "
                                               "wpisem. Nic nie usunięto.\n\n") +
@@ -295,7 +308,7 @@ int AskRecord(const QString& question, const QString& name, const QString& table
         AppHelper::ShowMessage(c.refusal);
         return Ui::No;
     }
-    return ui().askYesNoDefaultNo(caption.isEmpty() ? Product::Title : caption, QuestionText(question, shownName, c, notes),
+    return ui().askYesNoDefaultNo(caption.isEmpty() ? Product::Title : caption, QuestionText(question, shownName, c, allNotes),
                                   Ui::Question) == Ui::Yes
                ? Ui::Yes
                : Ui::No;

@@ -39,6 +39,16 @@ struct Consequences {
     QList<Count> changed;
     QString refusal;
 };
+// A single-column foreign key of the database.
+struct ForeignKey {
+    QString child;
+    QString column;
+    QString parent;
+    QString rule; // CASCADE, SET NULL, SET DEFAULT, RESTRICT, NO ACTION
+};
+// Every one of them, read once per database.
+const QList<ForeignKey>& ForeignKeys();
+
 // Throws Db::Error when the database cannot answer. table may name a view
 // over the table whose keys its rows carry.
 Consequences Of(const QString& table, int id);
@@ -48,6 +58,10 @@ Consequences Of(const QString& table, int id);
 QString BaseTable(const QString& relation);
 // How the words name the row ("" when they do not name rows of its table).
 QString NameOf(const QString& table, int id);
+// What the delete would change in what the reports of the row's proceeding
+// print, for the rows that stay (numbers that close up, levels, places on
+// the map), as the question says it; empty when nothing.
+QString ReportChanges(const QString& table, int id);
 // The question before a row goes, the same for every delete of the program:
 // the caller's question, the row named (name, else as the words name it),
 // the caller's notes, then the consequences. "Nie" is always the default.

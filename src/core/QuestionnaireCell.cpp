@@ -1,13 +1,12 @@
 #include "QuestionnaireCell.h"
+#include "DatedReports.h"
 
 #include "db/DbConnection.h"
 #include "db/DbError.h"
 #include "db/DbQuery.h"
-#include "db/DbTransaction.h"
 #include "uHelper.h"
 #include "ui/WaitCursor.h"
 
-#include <QDate>
 #include <QHash>
 #include <QMap>
 
@@ -146,38 +145,29 @@ Recorded recorded(int proceeding)
     return r;
 }
 
-// The record of a proceeding as it would be after a change, which is
-// undone: the database's own definitions decide what changes.
-template <class Change>
-Recorded recordedAfter(int proceeding, Change change)
+// The record of a proceeding and what its reports print, before a change
+// and as they would be after it; the change is undone at once, and the
+// database's own definitions decide what changes.
+struct Tried {
+    Recorded before;
+    Recorded after;
+    DatedReports::Printed printedBefore;
+    DatedReports::Printed printedAfter;
+};
+
+Tried tried(int proceeding, const std::function<void()>& change)
 {
-    Db::Connection* connection = Helper::Connection();
-    if (!connection)
-        throw Db::Error(QStringLiteral("Brak połączenia z bazą danych."));
-    if (connection->inTransaction()) {
-        query(QStringLiteral("SAVEPOINT KOMORKA_PROBA")).execute();
-        try {
-            change();
-            Recorded r = recorded(proceeding);
-            query(QStringLiteral("ROLLBACK TO SAVEPOINT KOMORKA_PROBA")).execute();
-            return r;
-        } catch (const Db::Error&) {
-            query(QStringLiteral("ROLLBACK TO SAVEPOINT KOMORKA_PROBA")).execute();
-            throw;
-        }
-    }
-    Db::Transaction trial(*connection);
-    change();
-    return recorded(proceeding);
+    Tried t;
+    t.before = recorded(proceeding);
+    t.printedBefore = DatedReports::Read(proceeding);
+    DatedReports::Undone(change, [&] {
+        t.after = recorded(proceeding);
+        t.printedAfter = DatedReports::Read(proceeding);
+    });
+    return t;
 }
 
-// At most `shown` items, then how many more.
-QString shortList(const QStringList& items, int shown = 12)
-{
-    if (items.size() <= shown)
-        return items.join(QStringLiteral(", "));
-    return items.mid(0, shown).join(QStringLiteral(", ")) + QStringLiteral(" i %1 innych").arg(items.size() - shown);
-}
+using DatedReports::ShortList;
 
 QString withSymbol(const QPair<QString, QString>& cell)
 {
@@ -186,11 +176,12 @@ QString withSymbol(const QPair<QString, QString>& cell)
 }
 
 // What a change of a proceeding's record would change in its questionnaires
-// (their cells and risk numbers) and in the lines of its risk-action
-// reports, old → new, one line each; `numbers` tells whether any risk
-// number changes.
-QStringList changedLines(int proceeding, const Recorded& before, const Recorded& after, bool& numbers)
+// (their cells and risk numbers) and in what its reports print, old → new,
+// one line each; `numbers` tells whether any risk number changes.
+QStringList changedLines(int proceeding, const Tried& t, bool& numbers)
 {
+    const Recorded& before = t.before;
+    const Recorded& after = t.after;
     QStringList lines;
     // The questionnaires, by their numbers, as the tree names them.
     Db::Query q = query(QStringLiteral("SELECT K.ID, K.TYP_KWS, K.NUMER, P.IMIE_NAZWISKO FROM KWESTIONARIUSZE K "
@@ -231,43 +222,11 @@ QStringList changedLines(int proceeding, const Recorded& before, const Recorded&
         if (renamed)
             line += QStringLiteral(": komórka %1 → %2")
                         .arg(withSymbol(before.questionnaires.value(id)), withSymbol(after.questionnaires.value(id)));
-        line += risks.isEmpty() ? QStringLiteral("; bez ryzyk") : QStringLiteral("; ryzyka ") + shortList(risks);
+        line += risks.isEmpty() ? QStringLiteral("; bez ryzyk") : QStringLiteral("; ryzyka ") + ShortList(risks);
         lines << QStringLiteral("– ") + line;
     }
-    // The lines of the risk-action reports, as the tree names the reports.
-    Db::Query l = query(QStringLiteral("SELECT R.ID, R.TYP_RAPORTU, R.NUMER, R.DATA_DODANIA, L.FK_ORZ_RLS "
-                             "FROM RAPORTY_REALIZACJI_DZIALAN R JOIN RAP_REALIZACJI_SZCZEGOLY L ON L.FK_RRL_RLS = R.ID "
-                             "JOIN OCENY_RYZYKA O ON O.ID = L.FK_ORZ_RLS "
-                             "JOIN KWESTIONARIUSZE K ON K.ID = O.FK_KWS_ORZ "
-                             "WHERE R.FK_PST_RRL = :P ORDER BY R.TYP_RAPORTU, R.NUMER, R.ID, K.TYP_KWS DESC, K.NUMER, "
-                             "O.NUMER_W_KWS"));
-    l.setParam(QStringLiteral("P"), proceeding);
-    l.open();
-    QList<int> reports;
-    QHash<int, QString> reportNames;
-    QHash<int, QStringList> reportLines;
-    for (l.first(); !l.eof(); l.next()) {
-        const int report = Var::ToInt(l.value(0));
-        const int risk = Var::ToInt(l.value(4));
-        if (!renumbered(risk))
-            continue;
-        if (!reportNames.contains(report)) {
-            const int type = Var::ToInt(l.value(1));
-            const QString number = Var::ToText(l.value(2));
-            QString name = type == 0   ? QStringLiteral("Raport okresowy ") + number
-                           : type == 1 ? QStringLiteral("Raport kwartalny ") + number
-                                       : QStringLiteral("Roczny raport oceny ryzyka");
-            name = QStringLiteral("„%1”").arg(name);
-            const QDate signedOn = l.value(3).toDate();
-            if (signedOn.isValid())
-                name += QStringLiteral(" z dnia ") + signedOn.toString(QStringLiteral("dd.MM.yyyy"));
-            reportNames.insert(report, name);
-            reports << report;
-        }
-        reportLines[report] << change(risk);
-    }
-    for (int report : reports)
-        lines << QStringLiteral("– pozycje w raporcie %1: %2").arg(reportNames.value(report), shortList(reportLines.value(report)));
+    // The lines of the reports, as every question names them.
+    lines << DatedReports::Changes(t.printedBefore, t.printedAfter);
     return lines;
 }
 
@@ -413,11 +372,12 @@ QString RechoiceQuestion(int employee, int cell)
         return {};
     // The whole proceeding is read twice.
     const WaitCursor busy;
-    const Recorded before = recorded(proceeding);
-    const Recorded after = recordedAfter(proceeding, [&] { TakeRegisterName(proceeding, cell); });
+    const Tried t = tried(proceeding, [&] { TakeRegisterName(proceeding, cell); });
+    const Recorded& before = t.before;
+    const Recorded& after = t.after;
 
     bool numbers = false;
-    QStringList lines = changedLines(proceeding, before, after, numbers);
+    QStringList lines = changedLines(proceeding, t, numbers);
     // The cell's other employees in the proceeding.
     QStringList colleagues;
     Db::Query c = query(QStringLiteral("SELECT ID, IMIE_NAZWISKO FROM PRACOWNICY WHERE FK_PST_PRC = :P AND ID <> :E "
@@ -429,7 +389,7 @@ QString RechoiceQuestion(int employee, int cell)
         if (before.employees.value(Var::ToInt(c.value(0))) != after.employees.value(Var::ToInt(c.value(0))))
             colleagues << Var::ToText(c.value(1)).trimmed();
     if (!colleagues.isEmpty())
-        lines << QStringLiteral("– pozostali pracownicy komórki w tym postępowaniu: ") + shortList(colleagues);
+        lines << QStringLiteral("– pozostali pracownicy komórki w tym postępowaniu: ") + ShortList(colleagues);
     if (lines.isEmpty())
         return {};
 
@@ -467,10 +427,9 @@ QString ChoiceQuestion(int questionnaire, int employee)
     if (proceeding <= 0)
         return {};
     const WaitCursor busy;
-    const Recorded before = recorded(proceeding);
-    Recorded after;
+    Tried t;
     try {
-        after = recordedAfter(proceeding, [&] {
+        t = tried(proceeding, [&] {
             Db::Query q = query(QStringLiteral("UPDATE KWESTIONARIUSZE SET FK_PRC_KWS = :E WHERE ID = :K"));
             q.setParam(QStringLiteral("E"), employee);
             q.setParam(QStringLiteral("K"), questionnaire);
@@ -481,7 +440,7 @@ QString ChoiceQuestion(int questionnaire, int employee)
         return {};
     }
     bool numbers = false;
-    const QStringList lines = changedLines(proceeding, before, after, numbers);
+    const QStringList lines = changedLines(proceeding, t, numbers);
     if (!numbers)
         return {};
     return QStringLiteral("Po zmianie komórki organizacyjnej zmienią się numery ryzyk, pod którymi trafiły one do "

@@ -3,6 +3,7 @@
 #include "RadioGroup.h"
 #include "uxfmBaseLst.h"
 
+#include "DatedReports.h"
 #include "Uapphelper.h"
 #include "db/DbError.h"
 #include "db/DbQuery.h"
@@ -182,7 +183,7 @@ int TxfmBaseEdit::InsertNewRecord(MVar values)
 int TxfmBaseEdit::Save()
 {
     SavedId = 0;
-    if (Validate() && ShowMessages())
+    if (Validate() && ShowMessages() && ConfirmPrintedChanges())
         SavedId = SaveRecord();
     if (SavedId > 0)
         emit RecordSaved(SavedId);
@@ -215,6 +216,29 @@ int TxfmBaseEdit::SaveRecord()
         AfterSave();
     }
     return SavedId;
+}
+
+bool TxfmBaseEdit::ConfirmPrintedChanges()
+{
+    // A new row takes the next number and moves none; an unchanged page
+    // writes what is stored.
+    if (RecordId < 1 || TableName.isEmpty() || !Helper::Connection() || !IsModified())
+        return true;
+    const MVar kept = Values;
+    ControlsToValues();
+    const MVar values = Values;
+    Values = kept;
+    return DatedReports::Confirm(TableName, RecordId, [&] { WriteForTrial(values); },
+                                 QStringLiteral("Czy zapisać zmiany? „Nie” zostawi zapisany wpis bez zmian."));
+}
+
+void TxfmBaseEdit::WriteForTrial(const MVar& values)
+{
+    Db::Query q(*Helper::Connection());
+    q.setSql(Helper::UpdateSql(values, TableName, RecordId));
+    for (const auto& [column, value] : values)
+        q.setParam(column, value);
+    q.execute();
 }
 
 int TxfmBaseEdit::Cancel()

@@ -122,6 +122,13 @@ protected:
     virtual int InsertNewRecord(MVar values);
     virtual void BeforeSave();
     virtual void AfterSave();
+    // What a save of the page writes, run only to find what it would
+    // change in what the proceeding's reports print (the change is undone
+    // at once): statements alone, no message and no file. By default the
+    // row's update with the values given; a page whose save writes more
+    // writes it here too, and one whose save asks its own question about
+    // the same change writes nothing here.
+    virtual void WriteForTrial(const MVar& values);
 
     void BindField(const QString& column, QWidget* editor, const QVariant& defaultValue, E_CONTROL_TYPE kind);
     // A labelled row of a form on the page: the editor is named "con<column>",
@@ -158,6 +165,9 @@ protected:
     bool Initialised = false;
 
 private:
+    // Before a stored row is saved: what the save would change in what the
+    // reports print is named and the user decides ("Nie" by default).
+    bool ConfirmPrintedChanges();
     void ApplyDefaults();
     void LoadHelpText();
     // What the database would refuse, caught before anything is written:

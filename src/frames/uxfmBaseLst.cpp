@@ -1,4 +1,5 @@
 #include "uxfmBaseLst.h"
+#include "DatedReports.h"
 #include "DeletedWith.h"
 #include "ProductInfo.h"
 #include "DeleteWords.h"
@@ -683,9 +684,11 @@ void TxfmBaseLst::gridTextEdit(int sourceRow, int column, const QString& text)
     else
         written = WriteRowValues(sourceRow,
                                  RowValuesToWrite(sourceRow, {{c->field(), text.isEmpty() ? QVariant() : text}}));
-    // The text stays to be mended, not lost.
-    if (!written && isVisible())
+    // The text stays to be mended, not lost; a change the user declined
+    // leaves the stored value.
+    if (!written && isVisible() && !m_declined)
         grMain->editCell(sourceRow, column, text, true);
+    m_declined = false;
 }
 
 bool TxfmBaseLst::PostPendingEdits()
@@ -725,7 +728,7 @@ bool TxfmBaseLst::WriteRowValues(int sourceRow, const MVar& values)
             return false;
         sets << field + QStringLiteral(" = :V") + QString::number(sets.size());
     }
-    try {
+    const auto write = [&] {
         Db::Query q(qMain.connection());
         q.setSql(QStringLiteral("UPDATE ") + TableName + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
                  QStringLiteral(" WHERE ID = :ID"));
@@ -734,6 +737,15 @@ bool TxfmBaseLst::WriteRowValues(int sourceRow, const MVar& values)
             q.setParam(QStringLiteral("V") + QString::number(i++), value);
         q.setParam(QStringLiteral("ID"), id);
         q.execute();
+    };
+    // What the reports print changes only when the user says so.
+    if (!DatedReports::Confirm(TableName, id, write,
+                               QStringLiteral("Czy zapisać zmianę? „Nie” zostawi zapisaną wartość bez zmian."))) {
+        m_declined = true;
+        return false;
+    }
+    try {
+        write();
     } catch (const Db::Error& e) {
         AppHelper::ShowWarning(QStringLiteral("Nie udało się zapisać wyboru w bazie danych.\n\n") + e.message());
         return false;

@@ -272,6 +272,8 @@ private:
     bool m_read = false;
     // The record to make current after a read, in the order of preference.
     QList<qlonglong> recordsToKeep(int locateId) const;
+    // The last grid edit was declined by the user, not refused.
+    bool m_declined = false;
     int sourceRowOfFirst(const QList<qlonglong>& ids) const;
 
 protected:

@@ -7,6 +7,7 @@
 #include "TextUtils.h"
 #include "Uapphelper.h"
 #include "db/DbError.h"
+#include "db/DbQuery.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -187,12 +188,27 @@ void TfmKwsEdc::CheckValues()
         AddMessage(QStringLiteral("AKCEPTOWANE_RYZYKO"), QStringLiteral("Niepoprawna wartość poziomu ryzyka!"), 0);
 }
 
+void TfmKwsEdc::WriteForTrial(const MVar& values)
+{
+    TKwsPage::WriteForTrial(values);
+    if (m_chosenAgain) {
+        Db::Query q(*Helper::Connection());
+        q.setSql(clearKeptCellSql());
+        q.execute();
+    }
+}
+
+QString TfmKwsEdc::clearKeptCellSql() const
+{
+    return QStringLiteral("UPDATE KWESTIONARIUSZE SET FK_KOR_KWS = NULL, KOMORKA_ORGANIZACYJNA = NULL, "
+                          "SYMBOL_KO = NULL WHERE ID = ") +
+           QString::number(GetRecordId());
+}
+
 void TfmKwsEdc::AfterSave()
 {
     if (m_chosenAgain) {
-        Helper::DoQuery(QStringLiteral("UPDATE KWESTIONARIUSZE SET FK_KOR_KWS = NULL, KOMORKA_ORGANIZACYJNA = NULL, "
-                                       "SYMBOL_KO = NULL WHERE ID = ") +
-                        QString::number(GetRecordId()));
+        Helper::DoQuery(clearKeptCellSql());
         m_chosenAgain = false;
         conFK_PRC_KWSChange();
     }

@@ -73,6 +73,9 @@ protected:
     void DefineFields() override;
     void CheckValues() override;
     void AfterSave() override;
+    void WriteForTrial(const MVar& values) override;
+    // The questionnaire follows its employee's cell again.
+    QString clearKeptCellSql() const;
     TxfmBaseLst* CreateRiskList() override;
 
 private:

@@ -155,6 +155,22 @@ void TfmPrcEdc::BeforeSave()
         Values[QStringLiteral("HD_NUM")] = HdNum;
 }
 
+void TfmPrcEdc::WriteForTrial(const MVar& values)
+{
+    // The same cell chosen again under the register's new name: the save
+    // asks its own question, which names what the reports would print.
+    const auto stored = [this](const char* column) {
+        return Var::ToText(Helper::FieldById(QStringLiteral("PRACOWNICY"), QStringLiteral("ID"), RecordId,
+                                             QString::fromLatin1(column)));
+    };
+    const QString cell = stored("FK_PRC_KOR").trimmed();
+    if (cell == conFK_PRC_KOR->text().trimmed() && cell.toInt() > 0 &&
+        (stored("KOMORKA_ORGANIZACYJNA") != conKOMORKA_ORGANIZACYJNA->text() ||
+         stored("SYMBOL_KO") != conSYMBOL_KO->text()))
+        return;
+    TxfmBaseEdit::WriteForTrial(values);
+}
+
 int TfmPrcEdc::SaveRecord()
 {
     int rechosen = 0;

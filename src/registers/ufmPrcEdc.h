@@ -51,6 +51,7 @@ protected:
     // risk numbers or other employees would change; No saves nothing and
     // puts the recorded name back.
     int SaveRecord() override;
+    void WriteForTrial(const MVar& values) override;
 
 private:
     int HdNum = 0;

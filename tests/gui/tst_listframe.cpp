@@ -15,6 +15,7 @@
 #include "grid/GridTexts.h"
 
 #include <QDir>
+#include <functional>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 
 Q_DECLARE_METATYPE(MVar)
@@ -62,12 +64,16 @@ public:
     int EditRecord(int id) override
     {
         edited << id;
+        if (edit)
+            edit(id);
         return editResult;
     }
     void BuildConditions(MVar&, MVar&) override { ++builds; }
 
     QList<int> edited;
     int editResult = 0;
+    // What the edit window writes before it closes.
+    std::function<void(int)> edit;
     int builds = 0;
 };
 
@@ -341,6 +347,60 @@ private slots:
         QCOMPARE(list->edited, QList<int>{ids[0]});
         QCOMPARE(list->GetCurrentId(), ids[2]);
         QCOMPARE(Var::ToText(list->qMain.value("KOD")), QStringLiteral("C"));
+    }
+
+    // The edit changes the value the list is sorted by: the record moves
+    // far down the order, out of the rows in view, and stays current there.
+    void editThatMovesTheRowInTheSortFollowsIt_data()
+    {
+        QTest::addColumn<QString>("sort");
+        QTest::addColumn<QString>("newName");
+        QTest::newRow("to the end") << "KOD" << "Żuraw";
+        QTest::newRow("descending, to the start") << "KOD desc" << "Żuraw";
+        QTest::newRow("to the start") << "KOD" << "0A";
+    }
+    void editThatMovesTheRowInTheSortFollowsIt()
+    {
+        QFETCH(QString, sort);
+        QFETCH(QString, newName);
+        for (int i = 0; i < 60; ++i)
+            insert(kCells, {{"KOD", QStringLiteral("M%1").arg(i, 2, 10, QChar(u'0'))}, {"SYMBOL", "S"}, {"STATUS", "x"}});
+        auto list = make({{"SORT", sort}});
+        owner.resize(400, 240);
+        list->setGeometry(0, 0, 400, 240);
+        list->show();
+        owner.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        // A row in the middle of the order.
+        const int middle = list->grMain->rowCount() / 2;
+        const int id = list->grMain->fieldValue(list->grMain->sourceRowAt(middle), "ID").toInt();
+        list->grMain->setCurrentSourceRow(list->grMain->sourceRowAt(middle));
+        QCOMPARE(list->GetCurrentId(), id);
+        list->editResult = id;
+        list->edit = [&](int edited) {
+            exec(QStringLiteral("update KOMORKA_ORGANIZACYJNA set KOD = '%1' where ID = %2").arg(newName).arg(edited));
+        };
+        list->btEdit->click();
+        QTest::qWait(50);
+        QCOMPARE(list->edited, QList<int>{id});
+        QCOMPARE(list->GetCurrentId(), id);
+        QCOMPARE(Var::ToText(list->qMain.value("KOD")), newName);
+        // Where the order now puts it, highlighted and in view.
+        const QList<int> shown = shownIds(*list);
+        const int at = int(shown.indexOf(id));
+        QVERIFY(at != middle);
+        QVERIFY(at == 0 || at == shown.size() - 1);
+        QTableView* view = nullptr;
+        for (QTableView* v : list->grMain->findChildren<QTableView*>())
+            if (v->isVisible())
+                view = v;
+        QVERIFY(view);
+        const QModelIndex current = view->currentIndex();
+        QVERIFY(current.isValid());
+        QCOMPARE(list->grMain->fieldValue(list->grMain->sourceRowAt(current.row()), "ID").toInt(), id);
+        QVERIFY(view->selectionModel()->isRowSelected(current.row(), current.parent()));
+        QVERIFY2(view->viewport()->rect().intersects(view->visualRect(current)),
+                 qPrintable(QStringLiteral("row %1, scrolled to %2").arg(current.row()).arg(view->verticalScrollBar()->value())));
     }
 
     void sortSpec_data()

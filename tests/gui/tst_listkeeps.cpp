@@ -7,10 +7,13 @@
 #include "ufmMainFrame.h"
 #include "ufrMain.h"
 #include "uxfmBaseLst.h"
+#include "DeletedWith.h"
 #include "uxfrBaseEdit.h"
 #include "db/DbError.h"
 
 #include <QDialog>
+#include <QLineEdit>
+#include <QTableView>
 #include <QPushButton>
 #include <QSet>
 #include <QTreeWidgetItemIterator>
@@ -165,6 +168,22 @@ class TstListKeeps : public QObject, protected SeededProceeding {
 
     QList<TTreeNode*> nodes() { return treeNodes(*main); }
 
+    // The record is the highlighted row of the view on show, within its
+    // visible part.
+    static bool currentInView(const TxfmBaseLst* list, qlonglong id)
+    {
+        for (QTableView* view : list->grMain->findChildren<QTableView*>()) {
+            if (!view->isVisible())
+                continue;
+            const QModelIndex current = view->currentIndex();
+            return current.isValid() && list->grMain->currentSourceRow() >= 0 &&
+                   list->grMain->fieldValue(list->grMain->currentSourceRow(), QStringLiteral("ID")).toLongLong() == id &&
+                   view->selectionModel()->isRowSelected(current.row(), current.parent()) &&
+                   view->viewport()->rect().intersects(view->visualRect(current));
+        }
+        return false;
+    }
+
 private slots:
     void initTestCase() { RegisterEveryPage(); }
     void init()
@@ -188,6 +207,7 @@ private slots:
     {
         QSet<QString> seen;
         QStringList edited;
+        QStringList movedIn;
         // The tree may be made anew while its pages are worked: a node is
         // taken by its place each time.
         for (int i = 0; i < nodes().size(); ++i) {
@@ -254,10 +274,77 @@ private slots:
                 QVERIFY2(list->grMain->sortOrder() == sort, qPrintable(where));
                 QVERIFY2(list->grMain->shownRows().ids == before, qPrintable(where));
                 QVERIFY2(list->GetCurrentId() == third, qPrintable(where));
+
+                // The edit changes the value sorted by: the record moves to
+                // the end of the order and stays current there, in view.
+                // The column sorted by is one the edit window lets the user
+                // type in, the rows named in it as above.
+                QString typed;
+                rec->dialogs << [&](QDialog& d) {
+                    for (int c = 0; c < list->grMain->columnCount() && typed.isEmpty(); ++c) {
+                        const GridColumn* column = list->grMain->column(c);
+                        auto* editor = d.findChild<QLineEdit*>(QStringLiteral("con") + column->field().toUpper());
+                        if (column->isVisible() && editor && editor->isEnabled() && !editor->isReadOnly())
+                            typed = column->field().toUpper();
+                    }
+                    return int(QDialog::Rejected);
+                };
+                list->btEditClick();
+                rec->dialogs.clear();
+                if (typed.isEmpty())
+                    continue;
+                if (typed != field) {
+                    try {
+                        for (int i = 0; i < ours.size() && i < names.size(); ++i) {
+                            Db::Query q(*Helper::Connection());
+                            q.setSql(QStringLiteral("UPDATE %1 SET %2 = :V WHERE ID = %3")
+                                         .arg(DeletedWith::BaseTable(list->TableName), typed)
+                                         .arg(ours[i]));
+                            q.setParam(QStringLiteral("V"), names[i]);
+                            q.execute();
+                        }
+                    } catch (const Db::Error&) {
+                        continue;
+                    }
+                    field = typed;
+                    list->Reload(0);
+                    QVERIFY2(SortAndFilter(*list->grMain, field, false), qPrintable(where));
+                    makeCurrent(list, shownOf(list, ours).value(2));
+                }
+                const qlonglong moving = list->GetCurrentId();
+                if (!ours.contains(moving) || shownOf(list, ours).last() == moving)
+                    continue;
+                const QString moved = QStringLiteral("Żżż przeniesiona pozycja");
+                rec->dialogs << [&](QDialog& d) {
+                    auto* ok = d.findChild<QPushButton*>(QStringLiteral("btOk"));
+                    auto* editor = d.findChild<QLineEdit*>(QStringLiteral("con") + field);
+                    if (!ok || !editor)
+                        return int(QDialog::Rejected);
+                    editor->setText(moved);
+                    ok->click();
+                    return d.result();
+                };
+                list->btEditClick();
+                rec->dialogs.clear();
+                bool stored = false;
+                for (int r = 0; r < list->grMain->sourceRowCount(); ++r)
+                    stored = stored || (list->grMain->fieldValue(r, QStringLiteral("ID")).toLongLong() == moving &&
+                                        list->grMain->fieldValue(r, field).toString() == moved);
+                if (!stored)
+                    continue;
+                movedIn << kind;
+                // What the window's closing left queued has run, as on screen.
+                QTest::qWait(50);
+                QVERIFY2(shownOf(list, ours).last() == moving, qPrintable(where));
+                QVERIFY2(list->GetCurrentId() == moving, qPrintable(where));
+                QVERIFY2(currentInView(list, moving), qPrintable(where));
             }
         }
-        qInfo("lists: %s; edited in their windows: %s", qPrintable(QStringList(seen.values()).join(u' ')),
-              qPrintable(edited.join(u' ')));
+        qInfo("lists: %s; edited in their windows: %s; moved by the edit: %s",
+              qPrintable(QStringList(seen.values()).join(u' ')), qPrintable(edited.join(u' ')),
+              qPrintable(movedIn.join(u' ')));
+        for (const char* kind : {"TfmPrcLst", "TfmPrwLst"})
+            QVERIFY2(movedIn.contains(QLatin1String(kind)), kind);
         // The lists the users reach most, through their edit windows.
         for (const char* kind : {"TfmPrcLst", "TfmOrzLst", "TfmPrwLst", "TfmPstCelLst", "TfmRpoKwrLst", "TfmRpoRokLst"})
             QVERIFY2(edited.contains(QLatin1String(kind)), kind);

@@ -510,9 +510,10 @@ private slots:
         selectRow(pg->RiskList, risk);
         rec->answers = {answer};
         pg->RiskList->btDelete->click();
-        // The risk named, each report's line with what was entered in it.
+        // The risk named by its number and description, each report's line
+        // with what was entered in it.
         QCOMPARE(rec->said(),
-                 QStringList{QStringLiteral("„Błąd w przelewie”\n\n") +
+                 QStringList{QStringLiteral("„S1.1 Błąd w przelewie”\n\n") +
                              (reported ? QStringLiteral("Razem z nim zostaną usunięte:\n"
                                                         "– pozycje w raporcie „Raport okresowy 1”: 1\n"
                                                         "   w tym z wpisanymi działaniami, przyczynami, uwagami, terminami lub poziomami: 1\n"

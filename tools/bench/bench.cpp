@@ -811,7 +811,8 @@ int main(int argc, char** argv)
         copyMs = copyIntoNew(source, copied);
 
         // What a delete question reads before it asks: the whole dossier
-        // under a proceeding, and an employee named in many risks.
+        // under a proceeding, and an employee named in many risks, with
+        // what the delete would change in the reports that stay.
         const auto question = [&](const QString& table, const QString& firstId) {
             Db::Query q(AppDM->icMain);
             q.setSql(firstId);
@@ -825,6 +826,7 @@ int main(int argc, char** argv)
                 // The documents that go with a proceeding or an employee.
                 const QStringList documents = table == QLatin1String("POSTEPOWANIA") ? RecordDocuments::OfProceeding(id)
                                                                                      : RecordDocuments::OfEmployee(id);
+                DeletedWith::ReportChanges(table, id);
                 takes.push_back(c.taken.isEmpty() && c.changed.isEmpty() ? -1 : elapsed(t));
                 Q_UNUSED(documents);
             }
