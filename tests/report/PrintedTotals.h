@@ -71,6 +71,11 @@ inline QString totalFault(const Report::Table& t)
                     return QStringLiteral("\"%1\" under a column without a total").arg(printed);
                 continue;
             case Grid::Total::Caption:
+                // A figure no rows give.
+                if (number(printed))
+                    return QStringLiteral("column %1 (%2): \"%3\" is a fixed text")
+                        .arg(c)
+                        .arg(t.columns().at(c).caption, printed);
                 continue;
             case Grid::Total::Sum:
             case Grid::Total::Mean:
@@ -138,6 +143,24 @@ inline QString resultText(const Report::Block& b)
     QTextDocument doc;
     doc.setHtml(b.html);
     return doc.toPlainText().trimmed();
+}
+
+// A line outside the tables that sums them up ("ŁĄCZNIE % REALIZACJI …",
+// "ŁĄCZNY ROCZNY …", "OGÓŁEM …") made otherwise than as a result line,
+// which keeps with its table; empty when there is none.
+inline QString looseSum(const Report::Section& s)
+{
+    static const QRegularExpression sums(QStringLiteral("^(ŁĄCZN|OGÓŁEM|RAZEM)"));
+    for (const Report::Block& b : s.blocks) {
+        if (b.table || !resultText(b).isEmpty())
+            continue;
+        QTextDocument doc;
+        doc.setHtml(b.html);
+        for (const QString& line : doc.toPlainText().split(u'\n'))
+            if (sums.match(line.trimmed()).hasMatch())
+                return line.trimmed();
+    }
+    return QString();
 }
 
 // Where a section's table rows and result lines stand on its pages, laid

@@ -143,6 +143,9 @@ private slots:
                 const int lines = sums ? (s.orientation == QPageLayout::Landscape ? 45 : 70) : 0;
                 const QString fault = faultAtAnyShift(s, lines);
                 QVERIFY2(fault.isEmpty(), qPrintable(fault));
+                const QString loose = PrintedTotals::looseSum(s);
+                QVERIFY2(loose.isEmpty(), qPrintable(s.title + QStringLiteral(": \"") + loose +
+                                                     QStringLiteral("\" does not keep with its table")));
                 if (sums)
                     totalled.insert(s.title);
             }
