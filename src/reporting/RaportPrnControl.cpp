@@ -92,18 +92,8 @@ QString figureText(const QVariant& value)
 {
     if (value.isNull())
         return QString();
-    bool ok = false;
-    const double v = value.toDouble(&ok);
-    if (!ok)
-        return value.toString().trimmed();
-    // Halves away from zero, as the program rounds everywhere; +0.0 drops "-0".
-    const double r = std::round(v * 100.0) / 100.0 + 0.0;
-    QString s = QString::number(r, 'f', 2);
-    while (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    if (s.endsWith(QLatin1Char('.')))
-        s.chop(1);
-    return s.replace(QLatin1Char('.'), QLatin1Char(','));
+    // As a mean of two decimals prints: "66,67", "12,5", "80".
+    return Grid::Total::mean(QString(), 2, true).text(value);
 }
 
 const QList<AnnualArea>& annualAreas()

@@ -94,7 +94,7 @@ Grid::TotalRow SummaryTotals(bool unitKind5)
     using Grid::Total;
     const QStringList answers{QStringLiteral("TAK"), QStringLiteral("NIE"), QStringLiteral("NIE_WIEM")};
     Grid::TotalRow row{{QStringLiteral("KOR_KOD"), Total::caption(QStringLiteral("Łącznie:"))}};
-    for (const QString owner : {QStringLiteral("_KIEROWNIK"), QStringLiteral("_PRACOWNIK"), QString()})
+    for (const QString& owner : {QStringLiteral("_KIEROWNIK"), QStringLiteral("_PRACOWNIK"), QString()})
         for (const QString& answer : answers)
             row.append({QStringLiteral("ILOSC_") + answer + owner, Total::sum(QStringLiteral("ILOSC_") + answer + owner, 0)});
     // The shares of the answers its lines count: a local government's lines
@@ -284,13 +284,14 @@ QList<Report::Section> surveySections(Survey s, const QVariant& idArg, const QVa
 
     QList<int> versions{-1};
     bool named = false;
-    const SurveyFacts facts = SurveyFacts::Read(id);
+    // The unit manager's survey names its unit as typed and counts nothing.
+    const SurveyFacts facts = s == Survey::UnitManager ? SurveyFacts{} : SurveyFacts::Read(id);
     if (isSummary(s)) {
         QMap<int, int> answers;
         for (int r = 0; r < wyn.count(); ++r)
             answers[wyn.value(r, QStringLiteral("VER")).toInt()] += wyn.value(r, QStringLiteral("ILOSC_TAK")).toInt() +
                 wyn.value(r, QStringLiteral("ILOSC_NIE")).toInt() + wyn.value(r, QStringLiteral("ILOSC_NIE_WIEM")).toInt();
-        versions = SummaryVersions(version, answers, SurveyFacts::ReportVersion(facts.Report));
+        versions = SummaryVersions(version, answers, version < 0 ? SurveyFacts::ReportVersion(facts.Report) : 0);
         named = version != 0 && version != 1;
     }
     const QString unit = surveyUnit(s, facts, ank);

@@ -11,6 +11,7 @@
 #include "PrintedTotals.h"
 #include "SeededPrints.h"
 #include "TestMain.h"
+#include "TreeNodes.h"
 
 #include "PrintDispatcher.h"
 #include "RadioGroup.h"
@@ -25,21 +26,11 @@
 #include <QMap>
 #include <QSet>
 #include <QTextDocument>
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 #include <optional>
 
 namespace {
 
 using PrintedTotals::number;
-
-QList<TTreeNode*> treeNodes(TfrMain& main)
-{
-    QList<TTreeNode*> all;
-    for (QTreeWidgetItemIterator it(main.trvMain); *it; ++it)
-        all << static_cast<TTreeNode*>(*it);
-    return all;
-}
 
 QStringList plainLines(const Report::Section& s)
 {

@@ -29,6 +29,16 @@ QString fixed(double v, int decimals, bool trimmed)
     return s;
 }
 
+Total made(Total::Kind kind, const QString& field, int decimals = -1, bool trimmed = false)
+{
+    Total t;
+    t.kind = kind;
+    t.field = field;
+    t.decimals = decimals;
+    t.trimmed = trimmed;
+    return t;
+}
+
 } // namespace
 
 bool NumberOf(const QVariant& value, double* number)
@@ -37,25 +47,14 @@ bool NumberOf(const QVariant& value, double* number)
         return false;
     bool ok = false;
     double v = 0;
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
+    if (isNumber(value)) {
         v = value.toDouble(&ok);
-        break;
-    default: {
+    } else {
         QString t = value.toString().trimmed();
         t.remove(QChar(0x00A0)).remove(QLatin1Char(' '));
         t.replace(QLatin1Char(','), QLatin1Char('.'));
         if (!t.isEmpty())
             v = t.toDouble(&ok);
-        break;
-    }
     }
     if (ok && number)
         *number = v;
@@ -70,66 +69,17 @@ Total Total::caption(const QString& text)
     return t;
 }
 
-Total Total::sum(const QString& field, int decimals)
-{
-    Total t;
-    t.kind = Sum;
-    t.field = field;
-    t.decimals = decimals;
-    return t;
-}
-
-Total Total::count(const QString& field)
-{
-    Total t;
-    t.kind = Count;
-    t.field = field;
-    t.decimals = 0;
-    return t;
-}
-
-Total Total::mean(const QString& field, int decimals, bool trimmed)
-{
-    Total t;
-    t.kind = Mean;
-    t.field = field;
-    t.decimals = decimals;
-    t.trimmed = trimmed;
-    return t;
-}
-
-Total Total::min(const QString& field)
-{
-    Total t;
-    t.kind = Min;
-    t.field = field;
-    return t;
-}
-
-Total Total::max(const QString& field)
-{
-    Total t;
-    t.kind = Max;
-    t.field = field;
-    return t;
-}
+Total Total::sum(const QString& field, int decimals) { return made(Sum, field, decimals); }
+Total Total::count(const QString& field) { return made(Count, field, 0); }
+Total Total::mean(const QString& field, int decimals, bool trimmed) { return made(Mean, field, decimals, trimmed); }
+Total Total::min(const QString& field) { return made(Min, field); }
+Total Total::max(const QString& field) { return made(Max, field); }
+Total Total::shareOfRows(const QString& field, int decimals) { return made(ShareOfRows, field, decimals); }
 
 Total Total::share(const QString& part, const QStringList& whole, int decimals)
 {
-    Total t;
-    t.kind = Share;
-    t.field = part;
+    Total t = made(Share, part, decimals);
     t.whole = whole;
-    t.decimals = decimals;
-    return t;
-}
-
-Total Total::shareOfRows(const QString& field, int decimals)
-{
-    Total t;
-    t.kind = ShareOfRows;
-    t.field = field;
-    t.decimals = decimals;
     return t;
 }
 

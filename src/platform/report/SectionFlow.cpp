@@ -306,10 +306,10 @@ void SectionFlow::flowTable(int index)
     if (!m_pages.last().isEmpty())
         m_y += TableLayout::Margin;
     // A header with no row under it starts the next page instead, and the
-    // headings just above it, or a short paragraph, go along; a first row
-    // taller than a page begins here when a few of its lines fit.
-    // The first row goes with the totals right below it; a table kept
-    // whole goes whole where it fits on a page.
+    // headings just above it, or a short paragraph, go along; the first row
+    // takes the totals right below it along, a table kept whole all its
+    // rows where they fit on a page; a first row taller than a page begins
+    // here when a few of its lines fit.
     int firstRows = qMin(1, rows);
     while (firstRows < rows && isTotal(m_pieces.at(index), firstRows))
         ++firstRows;
