@@ -139,7 +139,11 @@ const QList<Typed>& TypedFor()
          QStringLiteral("R.TERMIN_REALIZACJI IS NOT NULL")},
         {QStringLiteral("CELE"), QStringLiteral("kluczowe ryzyka (strona „Zarządzanie ryzykiem w celu działalności”)"),
          anyFilled({QStringLiteral("RYZYKA"), QStringLiteral("WLASCICIEL_RYZYKA"), QStringLiteral("REAKCJA_NA_RYZYKO")})},
-        {QStringLiteral("CELE"), QStringLiteral("wynik roczny (strona „Sprawozdanie z realizacji planu”)"),
+        // The value reached and the percentage are typed on either page; the
+        // rest of the year's report on the second.
+        {QStringLiteral("CELE"),
+         QStringLiteral("wynik roczny (strony „Weryfikacja roczna - raport” w raportach z realizacji celów "
+                        "i „Sprawozdanie z realizacji planu działalności”)"),
          GoalResult::GoalReported(QStringLiteral("R"))},
         {QStringLiteral("RAPORTY_KONTROLI"), QStringLiteral("uwagi w zestawieniu zbiorczym"), filled(QStringLiteral("UWAGI"))},
     };

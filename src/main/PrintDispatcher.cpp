@@ -259,11 +259,11 @@ void PrintSelectedNode(TfrMain& main)
         PrintNode(main, node->Object);
 }
 
-NodeResult PrintNodeInto(TfrMain& main, const TTreeObject& node, Report::PreparedReport& sink)
+NodeResult PrintNodeInto(TfrMain& main, const TTreeObject& node, Report::PreparedReport& sink, bool asShown)
 {
     // A print that fails half-way leaves none of its pages behind.
     Report::PreparedReport own;
-    const NodeResult r = Run(main, node, Decide(node, GatherFacts(main, node, true)), &own);
+    const NodeResult r = Run(main, node, Decide(node, GatherFacts(main, node, !asShown)), &own);
     sink.append(own);
     return r;
 }

@@ -83,8 +83,9 @@ struct NodeResult {
     QStringList Unavailable; // prints of the node this version lacks
     QString Skipped;         // why the batch left it out
 };
-// Prints the node into sink (the batch); database errors throw.
-NodeResult PrintNodeInto(TfrMain& main, const TTreeObject& node, Report::PreparedReport& sink);
+// Prints the node into sink (the batch); database errors throw. asShown:
+// as "Drukuj" prints it, from what its page on screen shows.
+NodeResult PrintNodeInto(TfrMain& main, const TTreeObject& node, Report::PreparedReport& sink, bool asShown = false);
 
 // "Generuj raport": the chapter picker, the progress notice while the main
 // window is disabled, every node of the ticked chapters, one preview. An

@@ -1,5 +1,6 @@
 #include "ChecklistImport.h"
 #include "ChecklistFill.h"
+#include "ChecklistWording.h"
 
 #include "Uapphelper.h"
 #include "ImportWorkbook.h"
@@ -124,9 +125,11 @@ private:
                 continue;
             const int sheetRow = r + 2;
             const Answer answer = ReadAnswer(v[AnswerField]);
+            const bool conditional = ChecklistWording::IsConditional(v[QuestionField]);
             if (answer == Answer::NotApplicable) {
+                // Kept in the remarks either way: what the unit said stays.
                 v[RemarksField] = NotApplicableRemarks(v[RemarksField]);
-                out->notApplicable << sheetRow;
+                (conditional ? out->notApplicable : out->notApplicableRefused) << sheetRow;
             } else if (answer == Answer::Unreadable) {
                 out->unread.append({sheetRow, v[AnswerField].simplified()});
             } else if (answer == Answer::Blank) {
@@ -148,7 +151,7 @@ private:
                     return false;
                 }
             }
-            rows->append({v[NumberField], v[QuestionField], AnswerValue(v[AnswerField]), v[RemarksField]});
+            rows->append({v[NumberField], v[QuestionField], AnswerValue(v[AnswerField], conditional), v[RemarksField]});
         }
         if (rows->isEmpty()) {
             m_reason = QStringLiteral("Arkusz %1 nie zawiera żadnego pytania pod wierszem nagłówków.")
@@ -260,12 +263,13 @@ Answer ReadAnswer(const QString& cell)
     return Answer::Unreadable;
 }
 
-int AnswerValue(const QString& cell)
+int AnswerValue(const QString& cell, bool conditionalQuestion)
 {
     switch (ReadAnswer(cell)) {
     case Answer::Yes:
-    case Answer::NotApplicable:
         return 1;
+    case Answer::NotApplicable:
+        return conditionalQuestion ? 1 : 0;
     case Answer::No:
         return 2;
     case Answer::Blank:
@@ -310,28 +314,38 @@ QString Summary(const Workbook& book, const QString& fileName)
         no += row.answer == 2;
     }
     const int without = int(book.rows.size()) - yes - no;
+    // A "nie dotyczy" taken as "Tak" is counted apart from a "Tak" given.
+    const int notApplicable = int(book.notApplicable.size());
+    const auto rowsOf = [](const QList<int>& rows) {
+        QStringList out;
+        for (int row : rows)
+            out << QString::number(row);
+        return out.join(QStringLiteral(", "));
+    };
     QString text = QStringLiteral("Zaimportowano listę kontrolną z pliku: %1\n").arg(fileName);
-    text += QStringLiteral("Pytania: %1. Wczytane odpowiedzi: %2 („Tak”: %3, „Nie”: %4).")
-                .arg(book.rows.size())
-                .arg(yes + no)
-                .arg(yes)
-                .arg(no);
+    text += QStringLiteral("Pytania: %1. Wczytane odpowiedzi: %2 („Tak”: %3, ").arg(book.rows.size()).arg(yes + no).arg(yes - notApplicable);
+    if (notApplicable > 0)
+        text += QStringLiteral("„nie dotyczy” przy pytaniu z warunkiem, zapisane jako „Tak”: %1, ").arg(notApplicable);
+    text += QStringLiteral("„Nie”: %1).").arg(no);
     if (without > 0) {
         QStringList why;
         if (book.blank > 0)
             why << QStringLiteral("puste pole: %1").arg(book.blank);
+        if (!book.notApplicableRefused.isEmpty())
+            why << QStringLiteral("„nie dotyczy” przy pytaniu bez warunku: %1").arg(book.notApplicableRefused.size());
         if (!book.unread.isEmpty())
             why << QStringLiteral("odpowiedź nieodczytana: %1").arg(book.unread.size());
         text += QStringLiteral(" Bez odpowiedzi: %1 (%2).").arg(without).arg(why.join(QStringLiteral(", ")));
     }
-    if (!book.notApplicable.isEmpty()) {
-        QStringList rows;
-        for (int row : book.notApplicable)
-            rows << QString::number(row);
-        text += QStringLiteral("\n\nLista kontrolna nie ma odpowiedzi „nie dotyczy”: zapisano ją jako „Tak” z uwagą "
-                               "„nie dotyczy”, tak jak przy pytaniach z warunkiem. Wiersze arkusza: %1.")
-                    .arg(rows.join(QStringLiteral(", ")));
-    }
+    if (notApplicable > 0)
+        text += QStringLiteral("\n\nLista kontrolna nie ma odpowiedzi „nie dotyczy”: przy pytaniu z warunkiem "
+                               "(„Jeżeli …, czy …?”) zapisano ją jako „Tak” z uwagą „nie dotyczy”. Wiersze arkusza: %1.")
+                    .arg(rowsOf(book.notApplicable));
+    if (!book.notApplicableRefused.isEmpty())
+        text += QStringLiteral("\n\nNie przyjęto odpowiedzi „nie dotyczy” przy pytaniu bez warunku: takie pytanie "
+                               "dotyczy każdej jednostki. Zapisano je bez odpowiedzi, z uwagą „nie dotyczy”; odpowiedz "
+                               "na nie na stronie listy kontrolnej. Wiersze arkusza: %1.")
+                    .arg(rowsOf(book.notApplicableRefused));
     if (!book.unread.isEmpty()) {
         text += QStringLiteral("\n\nNie odczytano odpowiedzi (dozwolone są „Tak”, „Nie” i „nie dotyczy”); "
                                "te pytania zapisano bez odpowiedzi:");

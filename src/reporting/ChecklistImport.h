@@ -18,10 +18,11 @@ enum class Answer { Blank, Yes, No, NotApplicable, Unreadable };
 Answer ReadAnswer(const QString& cell);
 
 // The code stored for an answer cell: "Tak" 1, "Nie" 2, none 0. A checklist
-// knows no answer "nie dotyczy": as the conditional questions ask, it is
-// stored as "Tak" with "nie dotyczy" in the remarks. A text that is no
-// answer is stored as none.
-int AnswerValue(const QString& cell);
+// knows no answer "nie dotyczy": to a conditional question ("Jeżeli …, czy
+// …?"), as such a question asks, it is stored as "Tak" with "nie dotyczy"
+// in the remarks; to any other question it is no answer, stored as none.
+// A text that is no answer is stored as none.
+int AnswerValue(const QString& cell, bool conditionalQuestion);
 
 // The remarks of a row answered "nie dotyczy": the words stand first, once.
 QString NotApplicableRemarks(const QString& remarks);
@@ -47,8 +48,12 @@ struct Workbook {
     // The catalogue list the checklist is filled from.
     int list = 0;
     QVector<AnswerRow> rows;
-    // Rows of the sheet whose "nie dotyczy" became "Tak" with the remark.
+    // Rows of the sheet whose "nie dotyczy" to a conditional question
+    // became "Tak" with the remark.
     QList<int> notApplicable;
+    // Rows whose "nie dotyczy" to a question without a condition was not
+    // taken: stored without an answer, the words kept in the remarks.
+    QList<int> notApplicableRefused;
     QList<Unread> unread;
     // Questions with an empty answer cell.
     int blank = 0;
@@ -77,7 +82,8 @@ Result Write(const ChecklistPosition& position, const Workbook& book, const QStr
 Result Run(const ChecklistPosition& position, const QString& fileName);
 
 // What an import took: the questions and answers, the "nie dotyczy" taken
-// as "Tak" and the answers not read, with their rows.
+// as "Tak" counted apart from the plain "Tak", the "nie dotyczy" not taken
+// and the answers not read, with their rows.
 QString Summary(const Workbook& book, const QString& fileName);
 
 // The command "Importuj listę kontrolną" of a verification list: shows the

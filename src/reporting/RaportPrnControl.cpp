@@ -30,9 +30,10 @@ void addChecklist(Builder& b, const Rows& master, int row, const Listed& answers
                  f("DATA") + QStringLiteral(" sporządził ") + author);
     b.line(QStringLiteral("Obszar kontroli: ") + f("NAZWA_OBSZARU"));
     b.line((f("KOD") + QLatin1Char(' ') + f("NAZWA")).trimmed());
+    const QString question = QStringLiteral("PYTANIE"), yes = QStringLiteral("TAK");
     Table t({{QStringLiteral("L.p."), 1, Qt::AlignLeft, {}},
-             {f("NAZWA_OBSZARU"), 9, Qt::AlignLeft, {}},
-             {QStringLiteral("Tak"), 1, Qt::AlignHCenter, {}},
+             {f("NAZWA_OBSZARU"), 9, Qt::AlignLeft, {}, question},
+             {QStringLiteral("Tak"), 1, Qt::AlignHCenter, {}, yes},
              {QStringLiteral("Nie"), 1, Qt::AlignHCenter, {}},
              {QStringLiteral("Uwagi"), 5, Qt::AlignLeft, {}}});
     QStringList questions;
@@ -42,8 +43,10 @@ void addChecklist(Builder& b, const Rows& master, int row, const Listed& answers
         t.addRow({answers.at(i, QStringLiteral("NUMER")), questions.last(), m.yes, m.no,
                   answers.at(i, QStringLiteral("UWAGI"))});
     }
-    t.addTotal({QString(), QStringLiteral("ŁĄCZNIE"), figureText(master.value(row, QStringLiteral("WYNIK_PROCENT"))),
-                QString(), QString()});
+    // The share of "Tak" among the questions printed, in whole percent as
+    // the checklist's result is.
+    t.addTotal(Grid::TotalRow{{question, Grid::Total::caption(QStringLiteral("ŁĄCZNIE"))},
+                              {yes, Grid::Total::shareOfRows(yes, 0)}});
     b.table(t);
     // As on the page: a "Tak" against a question that does not apply is read
     // with its remark.
@@ -80,33 +83,17 @@ AnswerMarks answerMarks(const QVariant& answer)
 
 QVariant average(const QList<QVariant>& values)
 {
-    double sum = 0;
-    int count = 0;
-    for (const QVariant& v : values) {
-        if (v.isNull())
-            continue;
-        sum += v.toDouble();
-        ++count;
-    }
-    return count == 0 ? QVariant() : QVariant(sum / count);
+    return Grid::Total::mean(QStringLiteral("V"), -1).over(int(values.size()), [&](int row, const QString&) {
+        return values.at(row);
+    });
 }
 
 QString figureText(const QVariant& value)
 {
     if (value.isNull())
         return QString();
-    bool ok = false;
-    const double v = value.toDouble(&ok);
-    if (!ok)
-        return value.toString().trimmed();
-    // Halves away from zero, as the program rounds everywhere; +0.0 drops "-0".
-    const double r = std::round(v * 100.0) / 100.0 + 0.0;
-    QString s = QString::number(r, 'f', 2);
-    while (s.endsWith(QLatin1Char('0')))
-        s.chop(1);
-    if (s.endsWith(QLatin1Char('.')))
-        s.chop(1);
-    return s.replace(QLatin1Char('.'), QLatin1Char(','));
+    // As a mean of two decimals prints: "66,67", "12,5", "80".
+    return Grid::Total::mean(QString(), 2, true).text(value);
 }
 
 const QList<AnnualArea>& annualAreas()
@@ -160,12 +147,6 @@ Report::Section periodicVerificationPage(int p, int verificationId, const PagePr
     const Listed rows(QStringLiteral("SELECT * FROM V_WERYFIKACJA_OKRESOWA_POZYCJE WHERE WOK_ID = :W"),
                       param(QStringLiteral("W"), verificationId),
                       {shown, QStringLiteral("OKN_NAZWA_LITERA, LP, ID")});
-    // The mean of the area results that exist, as the areas below.
-    Rows summary(QStringLiteral("SELECT SUM(PODSUMOWANIE) / IIF(SUM(IIF(LICZNIK > 0, 1, 0)) = 0, 1, "
-                                "SUM(IIF(LICZNIK > 0, 1, 0))) AS WYNIK FROM V_SKN_OKN_PODSUMOWANIE "
-                                "WHERE WOK_ID = :W AND ID_PST = :P"),
-                 {{QStringLiteral("W"), verificationId}, {QStringLiteral("P"), p}});
-
     Builder b(QStringLiteral("Weryfikacja okresowa"));
     b.setKeepTablesWhole(true);
     b.title(QStringLiteral("Funkcjonowanie kontroli zarządczej – weryfikacja okresowa"));
@@ -174,27 +155,28 @@ Report::Section periodicVerificationPage(int p, int verificationId, const PagePr
                                                             head.value(0, QStringLiteral("DATA_DO")));
     if (!period.isEmpty())
         b.line(QStringLiteral("Za okres ") + period, Qt::AlignHCenter);
+    // A standard without a checklist, "(BRAK)", has no result: the area's
+    // is the mean of those that have one, the overall one the mean of the
+    // areas' that exist, all over the standards printed.
+    const QString standard = QStringLiteral("SKN_NAZWA"), percent = QStringLiteral("PROCENT");
+    const Grid::Total areaResult = Grid::Total::mean(percent, 2, true);
+    QList<QVariant> areaResults;
     for (int i = 0; i < rows.count();) {
         const QString area = rows.at(i, QStringLiteral("OKN_ID"));
         Table t({{rows.at(i, QStringLiteral("OKN_LITERA")), 1, Qt::AlignLeft, {}},
-                 {rows.at(i, QStringLiteral("OKN_NAZWA")), 8, Qt::AlignLeft, {}},
+                 {rows.at(i, QStringLiteral("OKN_NAZWA")), 8, Qt::AlignLeft, {}, standard},
                  {QStringLiteral("dostępne listy kontrolne"), 6, Qt::AlignLeft, {}},
-                 {QStringLiteral("% realizacji"), 2, Qt::AlignRight, {}}});
-        // A standard without a checklist, "(BRAK)", has no result.
-        QList<QVariant> results;
-        for (; i < rows.count() && rows.at(i, QStringLiteral("OKN_ID")) == area; ++i) {
-            t.addRow(cells(rows, i,
-                           {QStringLiteral("LP"), QStringLiteral("SKN_NAZWA"), QStringLiteral("LISTA"),
-                            QStringLiteral("PROCENT")}));
-            results << rows.value(i, QStringLiteral("PROCENT"));
-        }
-        t.addTotal({QString(), QStringLiteral("OGÓŁEM"), QString(), figureText(average(results))});
+                 {QStringLiteral("% realizacji"), 2, Qt::AlignRight, {}, percent}});
+        for (; i < rows.count() && rows.at(i, QStringLiteral("OKN_ID")) == area; ++i)
+            t.addRow(cells(rows, i, {QStringLiteral("LP"), standard, QStringLiteral("LISTA"), percent}));
+        t.addTotal(Grid::TotalRow{{standard, Grid::Total::caption(QStringLiteral("OGÓŁEM"))}, {percent, areaResult}});
+        areaResults << t.figure(areaResult);
         b.table(t);
     }
+    // The overall result closes the last area, never stands apart from it.
+    b.result(QStringLiteral("ŁĄCZNIE % REALIZACJI ") + areaResult.text(average(areaResults)));
     if (const QString note = filterNote(shown); !note.isEmpty())
         b.line(note);
-    b.space();
-    b.subheading(QStringLiteral("ŁĄCZNIE % REALIZACJI ") + figureText(summary.value(0, QStringLiteral("WYNIK"))));
     return b.section();
 }
 
@@ -203,21 +185,18 @@ Report::Section annualVerificationPage(int p)
     Proceeding pst(p);
     Rows periods(QStringLiteral("SELECT * FROM V_WOP_RAPORT_KOLUMNY WHERE FK_PST_WOK = :P ORDER BY NUMER, ID"),
                  param(QStringLiteral("P"), p));
-    // The annual page's standards: the result of the annual checklist
-    // (WYNIK) and of the whole year (WYNIK_ROK), by the standard's number.
-    Rows standards(QStringLiteral("SELECT LP, WYNIK, WYNIK_ROK FROM V_WERYFIKACJA_ROCZNA WHERE FK_PST = :P"),
+    // The result of each standard's annual checklist, by the standard's number.
+    Rows standards(QStringLiteral("SELECT LP, WYNIK FROM V_WERYFIKACJA_ROCZNA WHERE FK_PST = :P"),
                    param(QStringLiteral("P"), p));
-    QMap<int, QVariant> annual, yearly;
-    for (int r = 0; r < standards.count(); ++r) {
-        const int lp = standards.value(r, QStringLiteral("LP")).toInt();
-        annual[lp] = standards.value(r, QStringLiteral("WYNIK"));
-        yearly[lp] = standards.value(r, QStringLiteral("WYNIK_ROK"));
-    }
+    QMap<int, QVariant> annual;
+    for (int r = 0; r < standards.count(); ++r)
+        annual[standards.value(r, QStringLiteral("LP")).toInt()] = standards.value(r, QStringLiteral("WYNIK"));
     // A row for the annual checklists once the proceeding has one.
     const bool annualRow = std::any_of(annual.cbegin(), annual.cend(), [](const QVariant& v) { return !v.isNull(); });
 
     Builder b(QStringLiteral("Weryfikacja roczna"), QPageLayout::Landscape);
     b.setKeepTablesWhole(true);
+    const QString period = QStringLiteral("OKRES");
     b.title(QStringLiteral("Funkcjonowanie kontroli zarządczej – weryfikacja roczna"));
     b.heading(QStringLiteral("weryfikacja za rok ") + pst[QStringLiteral("ROK")]);
     int lp = 1;
@@ -225,9 +204,10 @@ Report::Section annualVerificationPage(int p)
     for (const AnnualArea& area : annualAreas()) {
         // The same share of the width for "okres" in every area.
         const int n = int(area.standards.size());
-        QList<Column> cols{{QStringLiteral("okres"), n, Qt::AlignHCenter, {}}};
-        for (const QString& standard : area.standards)
-            cols << Column{standard, 11, Qt::AlignRight, area.header};
+        const auto field = [&](int c) { return QStringLiteral("WYN") + QString::number(lp + c); };
+        QList<Column> cols{{QStringLiteral("okres"), n, Qt::AlignHCenter, {}, period}};
+        for (int c = 0; c < n; ++c)
+            cols << Column{area.standards.at(c), 11, Qt::AlignRight, area.header, field(c)};
         Table t(cols);
         for (int r = 0; r < periods.count(); ++r) {
             QStringList row{periods.at(r, QStringLiteral("NUMER"))};
@@ -241,26 +221,25 @@ Report::Section annualVerificationPage(int p)
                 row << figureText(annual.value(lp + c));
             t.addRow(row);
         }
-        // Each standard's result of the year as its page shows it; the
-        // area's is their mean, as the overall result below takes it.
-        QStringList total{QStringLiteral("Łącznie %")};
-        QList<QVariant> results;
-        for (int c = 0; c < n; ++c) {
-            total << figureText(yearly.value(lp + c));
-            results << yearly.value(lp + c);
-        }
+        // Each standard's result of the year, as its page shows it: the mean
+        // of its results above in whole percent; the area's is their mean,
+        // as the overall result below takes it.
+        Grid::TotalRow total{{period, Grid::Total::caption(QStringLiteral("Łącznie %"))}};
+        for (int c = 0; c < n; ++c)
+            total.append({field(c), Grid::Total::mean(field(c), 0)});
         t.addTotal(total);
+        QList<QVariant> results;
+        for (int c = 0; c < n; ++c)
+            results << t.rows().last().cells.value(c + 1);
         lp += n;
         b.table(t);
         const QVariant areaResult = average(results);
         areaResults << areaResult;
-        b.subheading(QStringLiteral("ŁĄCZNY ROCZNY % REALIZACJI ") + figureText(areaResult));
-        b.space();
+        b.result(QStringLiteral("ŁĄCZNY ROCZNY % REALIZACJI ") + figureText(areaResult));
     }
-    b.space();
     // Nothing verified in the year: no overall result either.
     const QVariant result = average(areaResults).isNull() ? QVariant() : annualSummary(p);
-    b.subheading(QStringLiteral("ŁĄCZNIE % REALIZACJI ") + figureText(result));
+    b.result(QStringLiteral("ŁĄCZNIE % REALIZACJI ") + figureText(result));
     return b.section();
 }
 
@@ -277,8 +256,8 @@ Report::Section controlReportPage(int p, const PagePrint* page)
               pst[QStringLiteral("ROK")]);
     // The captions of the page's list where the printout names none of its own.
     Table t({{QStringLiteral("lp"), 1, Qt::AlignRight, {}},
-             {QStringLiteral("Obszar kontroli"), 3, Qt::AlignLeft, {}},
-             {QStringLiteral("% odpowiedzi „Tak”"), 2, Qt::AlignRight, {}},
+             {QStringLiteral("Obszar kontroli"), 3, Qt::AlignLeft, {}, QStringLiteral("OKN_NAZWA")},
+             {QStringLiteral("% odpowiedzi „Tak”"), 2, Qt::AlignRight, {}, QStringLiteral("PROCENT_NEW")},
              {QStringLiteral("Ujawnione obszary wymagające zmian"), 4, Qt::AlignLeft, {}},
              {QStringLiteral("Planowane działania w celu aktualizacji i dostosowania kontroli zarządczej do "
                              "obowiązujących przepisów i potrzeb organizacji w roku następującym po roku którego "
@@ -289,17 +268,14 @@ Report::Section controlReportPage(int p, const PagePrint* page)
               3, Qt::AlignLeft, {}},
              {QStringLiteral("Termin wykonania działań naprawczych"), 3, Qt::AlignHCenter, {}},
              {QStringLiteral("Uwagi"), 3, Qt::AlignLeft, {}}});
-    // The areas' shares that exist; an area with no answer stays out.
-    QList<QVariant> percents;
-    for (int i = 0; i < r.count(); ++i) {
+    for (int i = 0; i < r.count(); ++i)
         t.addRow(cells(r, i,
                        {QStringLiteral("FK_OKN_O2P"), QStringLiteral("OKN_NAZWA"), QStringLiteral("PROCENT_NEW"),
                         QStringLiteral("OBSZARY_DO_ZMIAN_NEW"), QStringLiteral("PLANOWANE_DZIALANIA"),
                         QStringLiteral("ODPOWIEDZIALNY"), QStringLiteral("TERMIN"), QStringLiteral("UWAGI")}));
-        percents << r.value(i, QStringLiteral("PROCENT_NEW"));
-    }
-    t.addTotal({QString(), QStringLiteral("OGÓŁEM"), figureText(average(percents)), QString(), QString(),
-                QString(), QString(), QString()});
+    // The mean of the areas' shares that exist; an area with no answer stays out.
+    t.addTotal(Grid::TotalRow{{QStringLiteral("OKN_NAZWA"), Grid::Total::caption(QStringLiteral("OGÓŁEM"))},
+                              {QStringLiteral("PROCENT_NEW"), Grid::Total::mean(QStringLiteral("PROCENT_NEW"), 2, true)}});
     b.table(t);
     // The notes under the table stay with its last row, as the signature does.
     b.signatureBlock([&] {

@@ -77,7 +77,7 @@ QString AnswersSql(const QVariant& surveyType)
                        "FROM ANKIETY_WYNIKI WHERE FK_AWN_ANK = :ID) C WHERE A.FK_AWN_ANK = :ID");
 }
 
-QList<int> SummaryVersions(int requested, const QMap<int, int>& answersByVersion)
+QList<int> SummaryVersions(int requested, const QMap<int, int>& answersByVersion, int reportVersion)
 {
     if (requested == 0 || requested == 1)
         return {requested};
@@ -85,10 +85,29 @@ QList<int> SummaryVersions(int requested, const QMap<int, int>& answersByVersion
     for (int version : {0, 1})
         if (answersByVersion.value(version) > 0)
             out << version;
-    return out.isEmpty() ? QList<int>{0} : out;
+    return out.isEmpty() ? QList<int>{reportVersion == 1 ? 1 : 0} : out;
 }
 
 QString SummaryLinesOrder() { return QStringLiteral("ID_RKN, ID_ANK, ID"); }
+
+Grid::TotalRow SummaryTotals(bool unitKind5)
+{
+    using Grid::Total;
+    const QStringList answers{QStringLiteral("TAK"), QStringLiteral("NIE"), QStringLiteral("NIE_WIEM")};
+    Grid::TotalRow row{{QStringLiteral("KOR_KOD"), Total::caption(QStringLiteral("Łącznie:"))}};
+    for (const QString& owner : {QStringLiteral("_KIEROWNIK"), QStringLiteral("_PRACOWNIK"), QString()})
+        for (const QString& answer : answers)
+            row.append({QStringLiteral("ILOSC_") + answer + owner, Total::sum(QStringLiteral("ILOSC_") + answer + owner, 0)});
+    // The shares of the answers its lines count: a local government's lines
+    // are the unit managers' surveys, printed without the other groups.
+    const QString counted = unitKind5 ? QStringLiteral("_KIEROWNIK") : QString();
+    QStringList whole;
+    for (const QString& answer : answers)
+        whole << QStringLiteral("ILOSC_") + answer + counted;
+    for (const QString& answer : answers)
+        row.append({QStringLiteral("UDZIAL_") + answer, Total::share(QStringLiteral("ILOSC_") + answer + counted, whole, 2)});
+    return row;
+}
 
 QString VersionName(int version)
 {
@@ -115,9 +134,10 @@ using Params = QList<QPair<QString, QVariant>>;
 
 constexpr Qt::Alignment Centre = Qt::AlignHCenter;
 
-Report::Column col(const QString& caption, int width, Qt::Alignment align = Qt::AlignLeft, const QString& band = {})
+Report::Column col(const QString& caption, int width, Qt::Alignment align = Qt::AlignLeft, const QString& band = {},
+                   const QString& field = {})
 {
-    return {caption, width, align, band};
+    return {caption, width, align, band, field};
 }
 
 // The dispatcher's version argument; absent means every version.
@@ -154,29 +174,15 @@ QString surveyTitle(Survey s)
     return {};
 }
 
-// The surveys a summary sums up, counted now (the stored number goes stale
-// as surveys are added and deleted): for one version those with answers of
-// that version, whose shares it prints; -1 every one.
-int countedSurveys(Survey s, int survey, int version)
-{
-    const Rows n(QStringLiteral("SELECT COUNT(K.ID) AS ILOSC FROM ANKIETY A JOIN ANKIETY K ON K.FK_ANK_RKN = A.FK_ANK_RKN "
-                                "WHERE A.ID = :ID AND K.TYP = :TYP AND (CAST(:VER AS INTEGER) < 0 OR EXISTS ("
-                                "SELECT 1 FROM ANKIETY_WYNIKI W WHERE W.FK_AWN_ANK = K.ID AND W.VER = CAST(:VER AS INTEGER)))"),
-                 {{QStringLiteral("ID"), survey},
-                  {QStringLiteral("TYP"), s == Survey::EmployeesSummary ? 1 : 2},
-                  {QStringLiteral("VER"), version}});
-    return n.value(0, QStringLiteral("ILOSC")).toInt();
-}
-
 // The unit a survey's header names, as its page shows it: the unit of the
 // survey's proceeding, read now (a survey is created without a name and its
 // answers are stored at the click, so the header is seldom saved); the unit
 // manager's survey of a local government names the unit as typed.
-QString surveyUnit(Survey s, int survey, const Rows& ank)
+QString surveyUnit(Survey s, const SurveyFacts& facts, const Rows& ank)
 {
     if (s == Survey::UnitManager)
         return PrintBlanks::Or(ank.at(0, QStringLiteral("NAZWA")));
-    return PrintBlanks::Or(SurveyFacts::Read(survey).UnitName);
+    return PrintBlanks::Or(facts.UnitName);
 }
 
 void surveyHeader(Report::Builder& b, Survey s, const Rows& ank, const QString& unit, int surveys)
@@ -251,18 +257,18 @@ Report::Table answerTable(Survey s, const Rows& wyn, const QList<int>& rows)
                       wyn.at(r, QStringLiteral("UDZIAL_NIE")), wyn.at(r, QStringLiteral("UDZIAL_NIE_WIEM"))});
         return t;
     }
-    Report::Table t({col(QStringLiteral("L.p."), 6, Centre), col(QStringLiteral("Pytanie"), 45),
-                     col(QStringLiteral("Tak"), 6, Centre), col(QStringLiteral("Nie"), 6, Centre),
-                     col(QStringLiteral("Trudno ocenić"), 10, Centre), col(QStringLiteral("Komentarz"), 27)});
+    const QString tak = QStringLiteral("TAK"), nie = QStringLiteral("NIE"), hard = QStringLiteral("NIE_WIEM");
+    Report::Table t({col(QStringLiteral("L.p."), 6, Centre), col(QStringLiteral("Pytanie"), 45, Qt::AlignLeft, {}, field),
+                     col(QStringLiteral("Tak"), 6, Centre, {}, tak), col(QStringLiteral("Nie"), 6, Centre, {}, nie),
+                     col(QStringLiteral("Trudno ocenić"), 10, Centre, {}, hard), col(QStringLiteral("Komentarz"), 27)});
     for (int r : rows)
         t.addRow(QStringList{wyn.at(r, QStringLiteral("NUMER")), wyn.at(r, field)} +
                  AnswerMarks(wyn.value(r, QStringLiteral("ODPOWIEDZ"))) + QStringList{wyn.at(r, QStringLiteral("UWAGI"))});
-    // The survey's own totals: every row of the view carries them.
-    auto count = [&](const char* f) {
-        return rows.isEmpty() ? QStringLiteral("0") : wyn.at(rows.first(), QString::fromLatin1(f));
-    };
-    t.addTotal({QString(), QStringLiteral("Razem:"), count("ILOSC_TAK"), count("ILOSC_NIE"), count("ILOSC_NIE_WIEM"),
-                QString()});
+    // The marks of the questions printed, as many as the page shows.
+    t.addTotal(Grid::TotalRow{{field, Grid::Total::caption(QStringLiteral("Razem:"))},
+                              {tak, Grid::Total::count(tak)},
+                              {nie, Grid::Total::count(nie)},
+                              {hard, Grid::Total::count(hard)}});
     return t;
 }
 
@@ -279,15 +285,17 @@ QList<Report::Section> surveySections(Survey s, const QVariant& idArg, const QVa
 
     QList<int> versions{-1};
     bool named = false;
+    // The unit manager's survey names its unit as typed and counts nothing.
+    const SurveyFacts facts = s == Survey::UnitManager ? SurveyFacts{} : SurveyFacts::Read(id);
     if (isSummary(s)) {
         QMap<int, int> answers;
         for (int r = 0; r < wyn.count(); ++r)
             answers[wyn.value(r, QStringLiteral("VER")).toInt()] += wyn.value(r, QStringLiteral("ILOSC_TAK")).toInt() +
                 wyn.value(r, QStringLiteral("ILOSC_NIE")).toInt() + wyn.value(r, QStringLiteral("ILOSC_NIE_WIEM")).toInt();
-        versions = SummaryVersions(version, answers);
+        versions = SummaryVersions(version, answers, version < 0 ? SurveyFacts::ReportVersion(facts.Report) : 0);
         named = version != 0 && version != 1;
     }
-    const QString unit = surveyUnit(s, id, ank);
+    const QString unit = surveyUnit(s, facts, ank);
     // Decided over every question of the survey, as its page decides it.
     QStringList questions;
     for (int r = 0; r < wyn.count(); ++r)
@@ -300,7 +308,9 @@ QList<Report::Section> surveySections(Survey s, const QVariant& idArg, const QVa
         if (named)
             title += QStringLiteral(" – ") + VersionName(v);
         Report::Builder b(title, QPageLayout::Portrait);
-        surveyHeader(b, s, ank, unit, isSummary(s) ? countedSurveys(s, id, v) : 0);
+        // Counted as its page counts them.
+        surveyHeader(b, s, ank, unit,
+                     isSummary(s) ? SurveyFacts::CountFilled(facts.Report, s == Survey::EmployeesSummary ? 1 : 2, v) : 0);
         if (named)
             b.heading(VersionName(v));
         b.space();
@@ -335,12 +345,13 @@ Report::Section summaryStatement(const QVariant& proceeding, bool unitKind5, con
 
     const QStringList answers{QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("Trudno ocenić")};
     const QStringList suffixes{QStringLiteral("TAK"), QStringLiteral("NIE"), QStringLiteral("NIE_WIEM")};
-    QList<Report::Column> columns{col(QStringLiteral("L.p."), 5, Centre), col(QStringLiteral("Komórka organizacyjna"), 24)};
+    QList<Report::Column> columns{col(QStringLiteral("L.p."), 5, Centre),
+                                  col(QStringLiteral("Komórka organizacyjna"), 24, Qt::AlignLeft, {}, QStringLiteral("KOR_KOD"))};
     QStringList countFields;
     auto group = [&](const QString& band, const QString& owner) {
         for (int i = 0; i < 3; ++i) {
-            columns.append(col(answers.at(i), i == 2 ? 9 : 6, Centre, band));
             countFields << QStringLiteral("ILOSC_") + suffixes.at(i) + owner;
+            columns.append(col(answers.at(i), i == 2 ? 9 : 6, Centre, band, countFields.last()));
         }
     };
     group(QStringLiteral("Kierownik"), QStringLiteral("_KIEROWNIK"));
@@ -350,7 +361,7 @@ Report::Section summaryStatement(const QVariant& proceeding, bool unitKind5, con
     }
     const QString shareBand = QStringLiteral("Razem udział % odpowiedzi");
     for (int i = 0; i < 3; ++i)
-        columns.append(col(answers.at(i), i == 2 ? 9 : 7, Centre, shareBand));
+        columns.append(col(answers.at(i), i == 2 ? 9 : 7, Centre, shareBand, QStringLiteral("UDZIAL_") + suffixes.at(i)));
     columns.append(col(QStringLiteral("Komentarz"), 24));
     Report::Table t(columns);
 
@@ -372,18 +383,23 @@ Report::Section summaryStatement(const QVariant& proceeding, bool unitKind5, con
             t.addRow(cells);
         }
     }
-    QStringList total{QString(), QStringLiteral("Łącznie:")};
-    for (int c = 0; c < countFields.size(); ++c)
-        total << t.columnSum(2 + c);
-    for (const QString& suffix : suffixes)
-        total << (lines && lines->count() > 0 ? Share(lines->value(0, QStringLiteral("OGOLNY_UDZIAL_") + suffix))
-                                              : QString());
-    total << QString();
-    t.addTotal(total);
+    // As the page's footer works it out over the lines it shows.
+    t.addTotal(SummaryTotals(unitKind5));
     t.setFontPt(8);
     b.table(t);
-    if (const QString note = RaportPrn::filterNote(shown ? &*shown : nullptr); !note.isEmpty())
+    if (const QString note = RaportPrn::filterNote(shown ? &*shown : nullptr); !note.isEmpty()) {
         b.line(note);
+        // The shares over the whole unit stay on the paper, said to be so.
+        if (lines && lines->rows.count() > 0) {
+            QStringList overall;
+            for (int i = 0; i < 3; ++i)
+                overall << QStringLiteral("„%1” %2%").arg(answers.at(i),
+                                                          Share(lines->rows.value(0, QStringLiteral("OGOLNY_UDZIAL_") +
+                                                                                          suffixes.at(i))));
+            b.line(QStringLiteral("Udział odpowiedzi we wszystkich wierszach zestawienia (bez filtru): ") +
+                   overall.join(QStringLiteral(", ")) + u'.');
+        }
+    }
 
     b.closing(QStringLiteral("Sporządzono na podstawie Ankiet samooceny kontroli zarządczej"));
     b.closing(QStringLiteral("Sporządził: ") + PrintBlanks::Or(f("SPORZADZIL")) + QStringLiteral(" dnia: ") +

@@ -45,9 +45,9 @@ QString AnswerOrder(const QString& sort);
 QString AnswersSql(const QVariant& surveyType);
 
 // The versions a summary prints: the one asked for (0 or 1); for -1 each
-// version with some answer counted (answers per version), the basic one
-// when none has any.
-QList<int> SummaryVersions(int requested, const QMap<int, int>& answersByVersion);
+// version with some answer counted (answers per version), the report's own
+// (reportVersion) when none has any.
+QList<int> SummaryVersions(int requested, const QMap<int, int>& answersByVersion, int reportVersion = 0);
 
 // "wersja podstawowa" (0) or "wersja rozszerzona" (1).
 QString VersionName(int version);
@@ -58,5 +58,11 @@ QString SummaryLinesOrder();
 // A share of the summary statement with two decimals and a decimal comma;
 // nothing for null.
 QString Share(const QVariant& value);
+
+// The total row of the summary statement's lines, by field, for its page's
+// footer and its print alike: "Łącznie:" under the cell, the answers
+// counted, and their shares of all answers counted on the lines shown (in
+// local government the unit managers' answers, the only ones it counts).
+Grid::TotalRow SummaryTotals(bool unitKind5);
 
 } // namespace SelfAssessmentPrint

@@ -6,6 +6,7 @@
 #include "SurveyWording.h"
 #include "TextUtils.h"
 #include "UnitName.h"
+#include "db/DbError.h"
 #include "db/DbQuery.h"
 #include "uxfmBaseLst.h"
 
@@ -85,24 +86,42 @@ QStringList SurveyFacts::Questions(int surveyId)
     return out;
 }
 
-int SurveyFacts::CountSurveys(int report, int role)
+int SurveyFacts::ReportVersion(int report)
 {
     Db::Connection* connection = Helper::Connection();
     if (report < 1 || !connection)
         return 0;
     try {
         Db::Query q(*connection);
-        q.setSql(QStringLiteral("SELECT COUNT( ANK.ID ) AS ILOSC FROM ANKIETY ANK "
-                                "WHERE ANK.FK_ANK_RKN = :RAPORT AND ANK.TYP = :TYP"));
+        q.setSql(QStringLiteral("SELECT COALESCE((SELECT FIRST 1 A.VER FROM ANKIETY A WHERE A.FK_ANK_RKN = R.ID "
+                                "AND A.TYP IN (1, 2) AND A.VER IS NOT NULL ORDER BY A.ID), R.VER, 0) "
+                                "FROM RAPORTY_KONTROLI R WHERE R.ID = :RAPORT"));
         q.setParam(QStringLiteral("RAPORT"), report);
-        q.setParam(QStringLiteral("TYP"), role);
         q.open();
         q.first();
-        return q.eof() ? 0 : Var::ToInt(q.value(0));
+        return q.eof() || Var::ToInt(q.value(0)) != 1 ? 0 : 1;
     } catch (const Db::Error& e) {
-        AppHelper::ShowWarning(QStringLiteral("Nie udało się policzyć ankiet.\n\n") + e.message());
+        AppHelper::ShowWarning(QStringLiteral("Nie udało się odczytać wersji ankiet.\n\n") + e.message());
         return 0;
     }
+}
+
+int SurveyFacts::CountFilled(int report, int role, int version)
+{
+    Db::Connection* connection = Helper::Connection();
+    if (report < 1 || !connection)
+        return 0;
+    Db::Query q(*connection);
+    q.setSql(QStringLiteral("SELECT COUNT(ANK.ID) AS ILOSC FROM ANKIETY ANK "
+                            "WHERE ANK.FK_ANK_RKN = :RAPORT AND ANK.TYP = :TYP AND (CAST(:VER AS INTEGER) < 0 "
+                            "OR EXISTS (SELECT 1 FROM ANKIETY_WYNIKI W WHERE W.FK_AWN_ANK = ANK.ID "
+                            "AND W.VER = CAST(:VER AS INTEGER)))"));
+    q.setParam(QStringLiteral("RAPORT"), report);
+    q.setParam(QStringLiteral("TYP"), role);
+    q.setParam(QStringLiteral("VER"), version);
+    q.open();
+    q.first();
+    return q.eof() ? 0 : Var::ToInt(q.value(0));
 }
 
 TxfmSurveyEdc::TxfmSurveyEdc(QWidget* owner, int recordId, MVar params)
@@ -212,6 +231,29 @@ void TxfmSurveyEdc::PlaceAnswers(TxfmBaseLst* list)
     lbConditionalNote->setWordWrap(true);
     lbConditionalNote->setContentsMargins(4, 4, 4, 4);
     static_cast<QVBoxLayout*>(paBottom->layout())->addWidget(lbConditionalNote);
+}
+
+void TxfmSurveyEdc::ShowFilledSurveys(RadioGroup* version, QLineEdit* count, int role)
+{
+    const QString column = QStringLiteral("ILOSC_WYPELNIONYCH");
+    // A report holds one version of the questions: its summary opens on it.
+    version->setItemIndex(SurveyFacts::ReportVersion(Facts.Report));
+    const auto show = [this, version, count, role, column] {
+        int n = 0;
+        try {
+            n = SurveyFacts::CountFilled(Facts.Report, role, qMax(0, version->itemIndex()));
+        } catch (const Db::Error& e) {
+            AppHelper::ShowWarning(QStringLiteral("Nie udało się policzyć ankiet.\n\n") + e.message());
+        }
+        const bool unchanged = OrigValues.count(column) > 0 &&
+                               Var::ToText(GetValueFromControl(column)) == Var::ToText(OrigValues[column]);
+        SetValueToControl(column, QString::number(n));
+        // Counted, not typed: the page is no more edited than it was.
+        if (unchanged)
+            OrigValues[column] = GetValueFromControl(column);
+    };
+    show();
+    connect(version, &RadioGroup::itemIndexChanged, this, show);
 }
 
 bool TxfmSurveyEdc::LoadSurveyHeader(QLineEdit* cellCode, QLabel* unitKind, bool replaceName)

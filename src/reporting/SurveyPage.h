@@ -29,8 +29,15 @@ struct SurveyFacts {
     // its name (the same names choose the survey's questions); "" for a
     // type it does not know.
     static QString UnitKindLabel(const QString& unitTypeName);
-    // How many surveys of one role (ANKIETY.TYP) a report holds.
-    static int CountSurveys(int report, int role);
+    // The version of the questions a report holds (0 basic, 1 extended):
+    // that of its individual surveys, else the one chosen when it was
+    // added, else the basic one.
+    static int ReportVersion(int report);
+    // The filled surveys a summary counts, on its page and on its print
+    // alike: the surveys of one role (ANKIETY.TYP) in the report that hold
+    // the questions of the version (-1: of any version). Database errors
+    // throw.
+    static int CountFilled(int report, int role, int version);
     // The questions of a survey, of every version.
     static QStringList Questions(int surveyId);
 };
@@ -94,6 +101,11 @@ protected:
         return list;
     }
     void PlaceAnswers(TxfmBaseLst* list);
+    // A summary page: opens its version selector on the report's version
+    // and shows the filled surveys of the role for the version chosen,
+    // counted again as the version changes, without that counting as an
+    // edit of the page.
+    void ShowFilledSurveys(RadioGroup* version, QLineEdit* count, int role);
     // Read by AfterLoad.
     SurveyFacts Facts;
 };

@@ -95,8 +95,7 @@ void TfmAzkEdc::AfterLoad()
     }
     // A manager's survey keeps the name of the unit as typed.
     if (LoadSurveyHeader(nullptr, summary ? lbRodzaj : nullptr, summary)) {
-        SetValueToControl(QStringLiteral("ILOSC_WYPELNIONYCH"),
-                          QString::number(SurveyFacts::CountSurveys(Facts.Report, 2)));
+        ShowFilledSurveys(rgVer, conILOSC_WYPELNIONYCH, 2);
         if (summary)
             Shares = CreateAnswers<TfmAnk2Lst>();
         else

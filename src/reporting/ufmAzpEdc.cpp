@@ -46,7 +46,7 @@ void TfmAzpEdc::AfterLoad()
 {
     if (!LoadSurveyHeader(edKomorka, lbRodzaj, true))
         return;
-    SetValueToControl(QStringLiteral("ILOSC_WYPELNIONYCH"), QString::number(SurveyFacts::CountSurveys(Facts.Report, 1)));
+    ShowFilledSurveys(rgVer, conILOSC_WYPELNIONYCH, 1);
     Shares = CreateAnswers<TfmAnk2Lst>();
     rgVerClick();
 }

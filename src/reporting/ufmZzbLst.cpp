@@ -6,14 +6,9 @@
 #include "EditTemplates.h"
 #include "ufrMain.h"
 
-#include <QLocale>
 #include <QPushButton>
 
-TfmZzbLst::TfmZzbLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
-{
-    EditOnly = true;
-    connect(this, &TxfmBaseLst::CurrentRecordChanged, this, [this] { updateShareFooter(); });
-}
+TfmZzbLst::TfmZzbLst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) { EditOnly = true; }
 
 void TfmZzbLst::InitTable()
 {
@@ -36,12 +31,11 @@ void TfmZzbLst::InitTable()
             QString field = QStringLiteral("ILOSC_") + QString::fromLatin1(a.suffix);
             if (!owner.isEmpty())
                 field += QStringLiteral("_") + owner;
-            grMain->addBandedColumn(band, field, QString::fromUtf8(a.caption), a.width)->setSummary(GridColumn::Sum);
+            grMain->addBandedColumn(band, field, QString::fromUtf8(a.caption), a.width);
         }
     };
     const int cell = grMain->addBand(QString());
-    grMain->addBandedColumn(cell, QStringLiteral("KOR_KOD"), QStringLiteral("Komórka organizacyjna"), 170)
-        ->setFooterText(QStringLiteral("Łącznie:"));
+    grMain->addBandedColumn(cell, QStringLiteral("KOR_KOD"), QStringLiteral("Komórka organizacyjna"), 170);
     // One band row: the answer groups name their owner and what they count.
     bandKierownik = grMain->addBand(QStringLiteral("Kierownik – Ilość odpowiedzi "));
     counts(bandKierownik, QStringLiteral("KIEROWNIK"));
@@ -54,7 +48,12 @@ void TfmZzbLst::InitTable()
         grMain->addBandedColumn(bandUdzial, QStringLiteral("UDZIAL_") + QString::fromLatin1(a.suffix),
                                 QString::fromUtf8(a.caption), a.width);
     const int comment = grMain->addBand(QString());
-    grMain->addBandedColumn(comment, QStringLiteral("UWAGI"), QStringLiteral("Komentarz"), 205)->setMemo(true);    AddSortColumns();
+    grMain->addBandedColumn(comment, QStringLiteral("UWAGI"), QStringLiteral("Komentarz"), 205)->setMemo(true);
+    // The footer over the lines shown, as the print's total row.
+    for (const auto& [field, total] : SelfAssessmentPrint::SummaryTotals(m_unitKind5))
+        if (GridColumn* c = grMain->columnByField(field))
+            c->setTotal(total);
+    AddSortColumns();
 }
 
 void TfmZzbLst::AfterInit()
@@ -67,28 +66,6 @@ void TfmZzbLst::AfterInit()
         for (GridColumn* c : grMain->bandColumns(band))
             c->setVisible(false);
     grMain->columnByField(QStringLiteral("KOR_KOD"))->setCaption(QStringLiteral("Jednostka organizacyjna"));
-}
-
-void TfmZzbLst::updateShareFooter()
-{
-    const QLocale polish(QLocale::Polish, QLocale::Poland);
-    for (const char* share : {"TAK", "NIE", "NIE_WIEM"}) {
-        const QString suffix = QString::fromLatin1(share);
-        GridColumn* c = grMain->columnByField(QStringLiteral("UDZIAL_") + suffix);
-        if (!c)
-            continue;
-        bool any = false;
-        double best = 0;
-        for (int r = 0; r < grMain->rowCount(); ++r) {
-            const QVariant v = grMain->fieldValue(grMain->sourceRowAt(r), QStringLiteral("OGOLNY_UDZIAL_") + suffix);
-            if (v.isNull() || !v.isValid())
-                continue;
-            best = any ? qMax(best, v.toDouble()) : v.toDouble();
-            any = true;
-        }
-        // A footer needs some text to show; an empty list shows no share.
-        c->setFooterText(any ? polish.toString(best, 'f', 2) : QStringLiteral(" "));
-    }
 }
 
 int TfmZzbLst::EditRecord(int)

@@ -24,7 +24,5 @@ public:
     int bandUdzial = -1;
 
 private:
-    // The shares' footer: the largest overall share of the lines shown.
-    void updateShareFooter();
     bool m_unitKind5 = false;
 };

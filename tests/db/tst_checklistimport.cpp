@@ -43,8 +43,9 @@ const QStringList kAnswers = {
     "Brak rejestru;\ndo uzupełnienia w II kw.;\nodpowiedzialny: kierownik kadr",
     "2|Czy zażółć gęślą jaźń — ŻÓŁĆ GĘŚLĄ JAŹŃ — mieści się w kodowaniu?|1|",
     "3a|Czy procedury zgłaszania naruszeń prawa są dostępne dla sygnalistów?|0|Uwagi O'Briena",
-    // "nie dotyczy": a checklist has no such answer.
-    "4|Czy inwentaryzację przeprowadzono w terminie?|1|nie dotyczy",
+    // "nie dotyczy" to a question without a condition: not taken, kept in
+    // the remarks.
+    "4|Czy inwentaryzację przeprowadzono w terminie?|0|nie dotyczy",
 };
 
 // Answers as units type them (answers_mixed.xlsx): any case, "nie
@@ -63,10 +64,10 @@ const QStringList kMixedAnswers = {
 // What the import of answers_mixed.xlsx says it took; %1: the file.
 const QString kMixedSummary = QStringLiteral(
     "Zaimportowano listę kontrolną z pliku: %1\n"
-    "Pytania: 7. Wczytane odpowiedzi: 5 („Tak”: 4, „Nie”: 1). Bez odpowiedzi: 2 (puste pole: 1, odpowiedź "
-    "nieodczytana: 1).\n\n"
-    "Lista kontrolna nie ma odpowiedzi „nie dotyczy”: zapisano ją jako „Tak” z uwagą „nie dotyczy”, tak jak przy "
-    "pytaniach z warunkiem. Wiersze arkusza: 4, 8.\n\n"
+    "Pytania: 7. Wczytane odpowiedzi: 5 („Tak”: 2, „nie dotyczy” przy pytaniu z warunkiem, zapisane jako „Tak”: 2, "
+    "„Nie”: 1). Bez odpowiedzi: 2 (puste pole: 1, odpowiedź nieodczytana: 1).\n\n"
+    "Lista kontrolna nie ma odpowiedzi „nie dotyczy”: przy pytaniu z warunkiem („Jeżeli …, czy …?”) zapisano ją "
+    "jako „Tak” z uwagą „nie dotyczy”. Wiersze arkusza: 4, 8.\n\n"
     "Nie odczytano odpowiedzi (dozwolone są „Tak”, „Nie” i „nie dotyczy”); te pytania zapisano bez odpowiedzi:\n"
     "– wiersz 5: „częściowo”");
 
@@ -214,33 +215,37 @@ private slots:
     }
     void cleanup() { tearDown(); }
 
-    // "nie dotyczy" is stored as "Tak" (with the remark); what is no
-    // answer is stored as none, but told apart from a blank.
+    // "nie dotyczy" to a conditional question is stored as "Tak" (with the
+    // remark), to any other as none; what is no answer is stored as none,
+    // but told apart from a blank. Only "nie dotyczy" hangs on the question.
     void answerValue_data()
     {
         QTest::addColumn<QString>("cell");
         QTest::addColumn<int>("code");
+        QTest::addColumn<int>("codeUnconditional");
         QTest::addColumn<int>("read");
         using A = ChecklistImport::Answer;
-        QTest::newRow("Tak") << "Tak" << 1 << int(A::Yes);
-        QTest::newRow("NIE") << "NIE" << 2 << int(A::No);
-        QTest::newRow("' tak '") << " tak " << 1 << int(A::Yes);
-        QTest::newRow("empty") << "" << 0 << int(A::Blank);
-        QTest::newRow("blanks") << "  " << 0 << int(A::Blank);
-        QTest::newRow("nie dotyczy") << "nie dotyczy" << 1 << int(A::NotApplicable);
-        QTest::newRow("' Nie  Dotyczy '") << " Nie  Dotyczy " << 1 << int(A::NotApplicable);
-        QTest::newRow("N/D") << "N/D" << 1 << int(A::NotApplicable);
-        QTest::newRow("t") << "t" << 0 << int(A::Unreadable);
-        QTest::newRow("Tak.") << "Tak." << 0 << int(A::Unreadable);
-        QTest::newRow("nie wiem") << "nie wiem" << 0 << int(A::Unreadable);
-        QTest::newRow("Nie with a line break") << "Nie\n" << 2 << int(A::No);
+        QTest::newRow("Tak") << "Tak" << 1 << 1 << int(A::Yes);
+        QTest::newRow("NIE") << "NIE" << 2 << 2 << int(A::No);
+        QTest::newRow("' tak '") << " tak " << 1 << 1 << int(A::Yes);
+        QTest::newRow("empty") << "" << 0 << 0 << int(A::Blank);
+        QTest::newRow("blanks") << "  " << 0 << 0 << int(A::Blank);
+        QTest::newRow("nie dotyczy") << "nie dotyczy" << 1 << 0 << int(A::NotApplicable);
+        QTest::newRow("' Nie  Dotyczy '") << " Nie  Dotyczy " << 1 << 0 << int(A::NotApplicable);
+        QTest::newRow("N/D") << "N/D" << 1 << 0 << int(A::NotApplicable);
+        QTest::newRow("t") << "t" << 0 << 0 << int(A::Unreadable);
+        QTest::newRow("Tak.") << "Tak." << 0 << 0 << int(A::Unreadable);
+        QTest::newRow("nie wiem") << "nie wiem" << 0 << 0 << int(A::Unreadable);
+        QTest::newRow("Nie with a line break") << "Nie\n" << 2 << 2 << int(A::No);
     }
     void answerValue()
     {
         QFETCH(QString, cell);
         QFETCH(int, code);
+        QFETCH(int, codeUnconditional);
         QFETCH(int, read);
-        QCOMPARE(ChecklistImport::AnswerValue(cell), code);
+        QCOMPARE(ChecklistImport::AnswerValue(cell, true), code);
+        QCOMPARE(ChecklistImport::AnswerValue(cell, false), codeUnconditional);
         QCOMPARE(int(ChecklistImport::ReadAnswer(cell)), read);
     }
 
@@ -415,10 +420,11 @@ private slots:
             kinds << s.kind;
         QCOMPARE(kinds, withOld ? (QStringList{"dialog", "question", "message"}) : (QStringList{"dialog", "message"}));
         const QString summary = QStringLiteral(
-            "Zaimportowano listę kontrolną z pliku: %1\nPytania: 5. Wczytane odpowiedzi: 4 („Tak”: 3, „Nie”: 1). "
-            "Bez odpowiedzi: 1 (puste pole: 1).\n\nLista kontrolna nie ma odpowiedzi "
-            "„nie dotyczy”: zapisano ją jako „Tak” z uwagą „nie dotyczy”, tak jak przy pytaniach z warunkiem. "
-            "Wiersze arkusza: 7.").arg(kFixtures + QStringLiteral("answers.xlsx"));
+            "Zaimportowano listę kontrolną z pliku: %1\nPytania: 5. Wczytane odpowiedzi: 3 („Tak”: 2, „Nie”: 1). "
+            "Bez odpowiedzi: 2 (puste pole: 1, „nie dotyczy” przy pytaniu bez warunku: 1).\n\nNie przyjęto "
+            "odpowiedzi „nie dotyczy” przy pytaniu bez warunku: takie pytanie dotyczy każdej jednostki. Zapisano je "
+            "bez odpowiedzi, z uwagą „nie dotyczy”; odpowiedz na nie na stronie listy kontrolnej. Wiersze arkusza: 7.")
+                                    .arg(kFixtures + QStringLiteral("answers.xlsx"));
         QCOMPARE(rec->said(), withOld ? (QStringList{kReplaceQuestion, summary}) : QStringList{summary});
         if (withOld)
             QVERIFY(rec->shown[1].defaultNo);
@@ -490,6 +496,7 @@ private slots:
         const ChecklistImport::Workbook book = ChecklistImport::Read(ReadChecklistPosition(kind, target(kind)), file);
         QVERIFY(book.ok);
         QCOMPARE(book.notApplicable, (QList<int>{4, 8}));
+        QVERIFY(book.notApplicableRefused.isEmpty());
         QCOMPARE(book.unread.size(), 1);
         QCOMPARE(book.unread.first().row, 5);
         QCOMPARE(book.unread.first().text, QStringLiteral("częściowo"));
@@ -516,6 +523,42 @@ private slots:
         QVERIFY(summary.contains(QStringLiteral("\n– wiersz 2: „") + QString(59, u'ż') + QStringLiteral("…”\n")));
         QVERIFY(summary.contains(QStringLiteral("\n– wiersz 21: „x”\n– dalsze wiersze: 22, 23")));
         QVERIFY(summary.endsWith(QStringLiteral("dalsze wiersze: 22, 23")));
+    }
+
+    // "nie dotyczy" is taken only where the question says when it applies,
+    // whatever its case and blanks; to any other question it is no answer,
+    // and the summary tells the two apart, by their rows.
+    void notApplicableOnlyToConditionalQuestions()
+    {
+        const QList<QStringList> rows{
+            {"Numer", "Pytanie", "Odpowiedź", "Uwagi"},
+            {"1", "Jeżeli jednostka prowadzi audyt wewnętrzny, czy jego zalecenia są wdrażane?", "nie dotyczy", ""},
+            {"2", "Czy regulamin organizacyjny jest aktualny?", "Nie dotyczy", "brak regulaminu"},
+            {"3", "JEŻELI jednostka zatrudnia co najmniej 50 osób, czy przyjęła procedurę zgłoszeń?", "N/D", ""},
+            {"4", "Czy zakresy obowiązków są aktualne?", "Tak", ""},
+            {"5", "Czy jeżeli trzeba, kontrole są powtarzane?", "nie dotyczy", ""}};
+        const QString path = folder->file(QStringLiteral("nie_dotyczy.xlsx"));
+        QVERIFY(WriteWorkbook(path, rows));
+        const ChecklistPosition position = ReadChecklistPosition(Kind::Periodic, wop);
+        const ChecklistImport::Workbook book = ChecklistImport::Read(position, path);
+        QVERIFY2(book.ok, qPrintable(book.error));
+        QCOMPARE(book.notApplicable, (QList<int>{2, 4}));
+        QCOMPARE(book.notApplicableRefused, (QList<int>{3, 6}));
+        const ChecklistImport::Result result = ChecklistImport::Write(position, book, path);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(answers(result.checklistId),
+                 (QStringList{"1|Jeżeli jednostka prowadzi audyt wewnętrzny, czy jego zalecenia są wdrażane?|1|nie dotyczy",
+                              "2|Czy regulamin organizacyjny jest aktualny?|0|nie dotyczy – brak regulaminu",
+                              "3|JEŻELI jednostka zatrudnia co najmniej 50 osób, czy przyjęła procedurę zgłoszeń?|1|"
+                              "nie dotyczy",
+                              "4|Czy zakresy obowiązków są aktualne?|1|",
+                              "5|Czy jeżeli trzeba, kontrole są powtarzane?|0|nie dotyczy"}));
+        QVERIFY2(result.summary.contains(QStringLiteral(
+                     "Wczytane odpowiedzi: 3 („Tak”: 1, „nie dotyczy” przy pytaniu z warunkiem, zapisane jako „Tak”: 2, "
+                     "„Nie”: 0). Bez odpowiedzi: 2 („nie dotyczy” przy pytaniu bez warunku: 2).")),
+                 qPrintable(result.summary));
+        QVERIFY(result.summary.contains(QStringLiteral("zapisano ją jako „Tak” z uwagą „nie dotyczy”. Wiersze arkusza: 2, 4.")));
+        QVERIFY(result.summary.endsWith(QStringLiteral("odpowiedz na nie na stronie listy kontrolnej. Wiersze arkusza: 3, 6.")));
     }
 
     // Timing of a 300-row import; only when asked for (TV_BENCH_CHECKLISTS=1),

@@ -3,6 +3,7 @@
 #include "DeletedWith.h"
 #include "Startup.h"
 #include "ListRows.h"
+#include "NodeKinds.h"
 #include "TestMain.h"
 #include "TreeNodes.h"
 #include "ufmMainFrame.h"
@@ -249,6 +250,10 @@ private slots:
         for (const char* part : {"osoba odpowiedzialna", "termin realizacji", "kluczowe ryzyka", "wynik roczny",
                                  "pozycje w raporcie „Raport 1”: 1", "w tym z wpisanymi wynikami: 1"})
             QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(text));
+        // The year's result is typed on the annual report's page and on the
+        // plan implementation report's: both are named, as the tree names them.
+        for (int kind : {49, 50})
+            QVERIFY2(text.contains(QStringLiteral("„") + NodeKinds::Caption(kind) + QStringLiteral("”")), qPrintable(text));
         QVERIFY(text.endsWith(DeletedWith::RecordQuestion));
 
         exec(QStringLiteral("UPDATE RAPORTY_REALIZACJI_POZYCJE SET PROCENT = NULL WHERE FK_CEL_RRP = %1").arg(goal));

@@ -25,6 +25,10 @@ inline QStringList linesOf(const QString& html)
     return out;
 }
 
+// A table's result line (Builder::result) keeps with the table as a
+// signature does, but is no signature: tst_keepwith checks where it lands.
+inline bool isResult(const Report::Block& b) { return !b.table && b.html.contains(QStringLiteral("class=\"result\"")); }
+
 inline bool dotted(const QString& line)
 {
     return !line.isEmpty() && line.count(QLatin1Char('.')) == line.size();
@@ -57,14 +61,14 @@ inline QList<Run> runsOf(const Report::Section& s)
         if (s.blocks.at(i).table)
             lastTable = i;
     const bool signedList = lastTable >= 0 && std::any_of(s.blocks.cbegin() + lastTable, s.blocks.cend(), [](const Report::Block& b) {
-        return b.keep == Report::Keep::WithPrevious;
+        return b.keep == Report::Keep::WithPrevious && !isResult(b);
     });
     if (signedList) {
         Run run{{}, lastRowText(*s.blocks.at(lastTable).table), true};
         // A note of several lines under the table (wrapped on the page, so
         // never one line of it) goes with the block, but is not looked for.
         for (int j = lastTable + 1; j < s.blocks.size(); ++j)
-            for (const QString& line : linesOf(s.blocks.at(j).html))
+            for (const QString& line : isResult(s.blocks.at(j)) ? QStringList() : linesOf(s.blocks.at(j).html))
                 if (line.size() <= 100)
                     run.lines << line;
         if (!run.lines.isEmpty())
@@ -73,7 +77,7 @@ inline QList<Run> runsOf(const Report::Section& s)
     const int marked = lastTable >= 0 ? lastTable : int(s.blocks.size());
     for (int i = 1; i < marked; ++i) {
         const Report::Block& b = s.blocks.at(i);
-        if (b.table || b.keep != Report::Keep::WithPrevious ||
+        if (b.table || b.keep != Report::Keep::WithPrevious || isResult(b) ||
             s.blocks.at(i - 1).keep == Report::Keep::WithPrevious)
             continue;
         Run run;

@@ -38,12 +38,13 @@ Report::Section registerSection(int rows, QPageLayout::Orientation o, const QStr
              {QStringLiteral("Opis ryzyka"), 6, Qt::AlignLeft, {}},
              {QStringLiteral("Prawdopodobieństwo"), 3, Qt::AlignRight, QStringLiteral("Miara ryzyka")},
              {QStringLiteral("Skutek"), 2, Qt::AlignRight, QStringLiteral("Miara ryzyka")},
-             {QStringLiteral("Kwota"), 2, Qt::AlignRight, {}}});
+             {QStringLiteral("Kwota"), 2, Qt::AlignRight, {}, QStringLiteral("KWOTA")}});
     t.setNumbered(true);
     for (int i = 1; i <= rows; ++i)
         t.addRow({QString::number(i), QStringLiteral("Ryzyko numer %1").arg(i), QString::number(i % 5 + 1),
                   QString::number(i % 3 + 1), QStringLiteral("10,50")});
-    t.addTotal({QString(), QStringLiteral("RAZEM"), QString(), QString(), t.columnSum(4, 2)});
+    t.addTotal(QList<Grid::Total>{{}, Grid::Total::caption(QStringLiteral("RAZEM")), {}, {},
+                                  Grid::Total::sum(QStringLiteral("KWOTA"), 2)});
     b.table(t);
     b.closing(QStringLiteral("Sporządził: Jan Kowalski"));
     b.signature(QStringLiteral("(Kierownik jednostki)"));
@@ -801,7 +802,7 @@ private slots:
         for (const QString& c : cells)
             t.addRow({c});
         t.addGroup(QStringLiteral("999")); // groups and totals never count
-        t.addTotal({QStringLiteral("999")});
+        t.addTotal(QList<Grid::Total>{Grid::Total::caption(QStringLiteral("999"))});
         QCOMPARE(t.columnSum(0, decimals), sum);
         QCOMPARE(t.columnAverage(0, decimals), average);
         QCOMPARE(t.rowCount(), cells.size());

@@ -11,8 +11,6 @@
 
 namespace Grid {
 
-namespace {
-
 bool isNumber(const QVariant& v)
 {
     switch (v.typeId()) {
@@ -29,6 +27,8 @@ bool isNumber(const QVariant& v)
         return false;
     }
 }
+
+namespace {
 
 bool wholeNumber(const QVariant& v, qlonglong* out)
 {

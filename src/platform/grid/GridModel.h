@@ -16,6 +16,8 @@ namespace Grid {
 // with the Polish decimal comma.
 QString displayText(const QVariant& value);
 bool isBlank(const QVariant& value);
+// A value of a number type (not a text that reads as one).
+bool isNumber(const QVariant& value);
 // Order of two cell values: blanks first, numbers by value, dates by date,
 // texts alphabetically in Polish without regard to case.
 int compareValues(const QVariant& a, const QVariant& b);

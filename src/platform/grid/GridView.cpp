@@ -48,7 +48,7 @@ protected:
         p.drawLine(0, 0, width(), 0);
         for (int c = 0; c < m_grid->columnCount(); ++c) {
             const GridColumn* col = m_grid->column(c);
-            if (!col->isVisible() || (col->summary() == GridColumn::NoSummary && col->footerText().isEmpty()))
+            if (!col->isVisible() || !col->hasFooter())
                 continue;
             const QRect cell(offset + m_grid->header()->sectionViewportPosition(c), 1,
                              m_grid->header()->sectionSize(c), height() - 1);
@@ -206,6 +206,22 @@ void GridColumn::setSummary(Summary summary, const QString& format)
 {
     m_summary = summary;
     m_summaryFormat = format;
+    switch (summary) {
+    case NoSummary: m_total = {}; break;
+    case Sum: m_total = Grid::Total::sum(m_field); break;
+    case Count: m_total = Grid::Total::count(m_field); break;
+    case Avg: m_total = Grid::Total::mean(m_field, -1); break;
+    case Min: m_total = Grid::Total::min(m_field); break;
+    case Max: m_total = Grid::Total::max(m_field); break;
+    }
+    m_view->updateFooter();
+}
+
+void GridColumn::setTotal(const Grid::Total& total)
+{
+    m_total = total;
+    m_summary = NoSummary;
+    m_summaryFormat = QStringLiteral("%1");
     m_view->updateFooter();
 }
 
@@ -919,37 +935,26 @@ bool GridView::editCustomFilter(int column)
 
 // --- footer
 
+QVariant GridView::totalOver(const Grid::Total& total) const
+{
+    if (!total.isFigure())
+        return total.over(0, {});
+    // A partly read list completes the fields it sums first.
+    QList<int> columns;
+    for (const QString& field : total.fields())
+        if (const GridColumn* c = columnByField(field))
+            columns << c->index();
+    m_model->completeForColumns(columns);
+    return total.over(m_proxy->rowCount(),
+                      [this](int row, const QString& field) { return fieldValue(sourceRowAt(row), field); });
+}
+
 QVariant GridView::summaryValue(int column) const
 {
     const GridColumn* c = this->column(column);
-    if (!c || c->summary() == GridColumn::NoSummary)
+    if (!c || !c->total().isFigure())
         return {};
-    QVariant best;
-    double sum = 0;
-    bool integral = true;
-    int count = 0;
-    m_model->completeForColumns({column});
-    for (int r = 0; r < m_proxy->rowCount(); ++r) {
-        const QVariant v = m_model->value(sourceRowAt(r), column);
-        if (!v.isValid() || v.isNull())
-            continue;
-        ++count;
-        if (c->summary() == GridColumn::Sum || c->summary() == GridColumn::Avg) {
-            sum += v.toDouble();
-            if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float || v.typeId() == QMetaType::QString)
-                integral = false;
-        } else if (c->summary() == GridColumn::Min || c->summary() == GridColumn::Max) {
-            const int cmp = best.isValid() ? Grid::compareValues(v, best) : 0;
-            if (!best.isValid() || (c->summary() == GridColumn::Min ? cmp < 0 : cmp > 0))
-                best = v;
-        }
-    }
-    switch (c->summary()) {
-    case GridColumn::Sum: return integral ? QVariant(qlonglong(sum)) : QVariant(sum);
-    case GridColumn::Count: return count;
-    case GridColumn::Avg: return count ? QVariant(sum / count) : QVariant();
-    default: return best;
-    }
+    return totalOver(c->total());
 }
 
 QString GridView::footerText(int column) const
@@ -957,18 +962,29 @@ QString GridView::footerText(int column) const
     const GridColumn* c = this->column(column);
     if (!c)
         return {};
-    if (c->summary() == GridColumn::NoSummary)
+    if (c->total().kind == Grid::Total::None)
         return c->footerText();
-    return c->summaryFormat().arg(Grid::displayText(summaryValue(column)));
+    return c->summaryFormat().arg(c->total().text(totalOver(c->total())));
+}
+
+QList<QPair<QString, QString>> GridView::footerTexts() const
+{
+    QList<QPair<QString, QString>> out;
+    for (int visual = 0; visual < columnCount(); ++visual) {
+        const int c = m_header->logicalIndex(visual);
+        const GridColumn* col = column(c);
+        if (col && col->isVisible() && col->hasFooter())
+            out.append({col->field(), footerText(c)});
+    }
+    return out;
 }
 
 bool GridView::isFooterVisible() const { return !m_footer->isHidden(); }
 
 void GridView::updateFooter()
 {
-    const bool any = std::any_of(m_columns.begin(), m_columns.end(), [](const auto& c) {
-        return c->isVisible() && (c->summary() != GridColumn::NoSummary || !c->footerText().isEmpty());
-    });
+    const bool any = std::any_of(m_columns.begin(), m_columns.end(),
+                                 [](const auto& c) { return c->isVisible() && c->hasFooter(); });
     m_footer->setVisible(any);
     m_footer->update();
 }

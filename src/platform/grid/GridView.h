@@ -1,6 +1,7 @@
 #pragma once
 #include "GridModel.h"
 #include "GridRadio.h"
+#include "TotalRow.h"
 
 #include <QList>
 #include <QString>
@@ -57,6 +58,13 @@ public:
     Summary summary() const { return m_summary; }
     void setSummary(Summary summary, const QString& format = QStringLiteral("%1"));
     QString summaryFormat() const { return m_summaryFormat; }
+    // What the footer works out under the column, over the rows that pass
+    // the filters (a summary above is one such total of its own field).
+    // A print's total row works its cells out the same way (Grid::Total).
+    void setTotal(const Grid::Total& total);
+    const Grid::Total& total() const { return m_total; }
+    // Whether the footer shows anything under the column.
+    bool hasFooter() const { return m_total.kind != Grid::Total::None || !m_footerText.isEmpty(); }
     // A fixed text in the footer under a column without a summary (a
     // caption such as "Łącznie:", or a figure the page works out itself).
     QString footerText() const { return m_footerText; }
@@ -98,6 +106,7 @@ private:
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     Summary m_summary = NoSummary;
     QString m_summaryFormat = QStringLiteral("%1");
+    Grid::Total m_total;
     QString m_footerText;
     Grid::RadioSpec m_radio;
     bool m_textEditable = false;
@@ -229,6 +238,12 @@ public:
     QVariant summaryValue(int column) const;
     QString footerText(int column) const;
     bool isFooterVisible() const;
+    // A figure over the rows that pass the filters, as the footer works
+    // it out.
+    QVariant totalOver(const Grid::Total& total) const;
+    // The footer's texts by field, of the visible columns that show one,
+    // left to right as shown.
+    QList<QPair<QString, QString>> footerTexts() const;
 
     // --- radio columns
     // The item a cell shows checked, -1 when none.

@@ -270,14 +270,15 @@ QSizeF PreparedReport::contentSize(QPageLayout::Orientation orientation)
 void PreparedReport::addSection(const Section& section)
 {
     // Tables made by the builder are laid out by rows, which long lists
-    // need: a text document takes seconds over thousands of rows. Tables
-    // kept whole are the risk map's own HTML, left to the document.
+    // need: a text document takes seconds over thousands of rows; their
+    // totals and results keep to their rows there. A section without one
+    // (the risk map's own HTML) is left to the document.
     const bool tables = std::any_of(section.blocks.cbegin(), section.blocks.cend(),
                                     [](const Block& b) { return b.table != nullptr; });
-    if (tables && !section.keepTablesWhole) {
+    if (tables) {
         auto flow = std::make_shared<SectionFlow>(
-            section.blocks,
-            SectionFlow::Setup{contentSize(section.orientation), reportFont(9), QString::fromLatin1(kStyle), layoutDevice()});
+            section.blocks, SectionFlow::Setup{contentSize(section.orientation), reportFont(9), QString::fromLatin1(kStyle),
+                                               layoutDevice(), section.keepTablesWhole});
         const int pages = flow->pageCount();
         m_sections.append({section, nullptr, flow, pages});
         for (int i = 0; i < pages; ++i)

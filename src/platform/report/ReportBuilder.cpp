@@ -37,28 +37,6 @@ QString alignAttr(Qt::Alignment a)
     return QString();
 }
 
-// Cells hold what the database gave, in either notation.
-std::optional<double> number(const QString& cell)
-{
-    QString t = cell.trimmed();
-    if (t.isEmpty())
-        return std::nullopt;
-    t.remove(QChar(0x00A0));
-    t.remove(QLatin1Char(' '));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = t.toDouble(&ok);
-    return ok ? std::optional<double>(v) : std::nullopt;
-}
-
-QString formatNumber(double v, int decimals)
-{
-    // Halves away from zero, as the program rounds everywhere.
-    const double f = std::pow(10.0, decimals);
-    const double r = std::round(v * f) / f;
-    return QLocale().toString(r, 'f', decimals).remove(QLocale().groupSeparator());
-}
-
 } // namespace
 
 Table::Table(QList<Column> columns) : m_columns(std::move(columns)) {}
@@ -71,7 +49,44 @@ void Table::addRow(const QStringList& cells)
 
 void Table::addGroup(const QString& caption) { m_rows.append({Kind::Group, {caption}}); }
 
-void Table::addTotal(const QStringList& cells) { m_rows.append({Kind::Total, cells}); }
+QVariant Table::figure(const Grid::Total& total) const
+{
+    QList<int> data;
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (m_rows.at(i).kind == Kind::Data)
+            data << i;
+    return total.over(int(data.size()), [&](int row, const QString& field) -> QVariant {
+        for (int c = 0; c < m_columns.size(); ++c)
+            if (!field.isEmpty() && m_columns.at(c).field.compare(field, Qt::CaseInsensitive) == 0)
+                return m_rows.at(data.at(row)).cells.value(c);
+        return {};
+    });
+}
+
+void Table::addTotal(const QList<Grid::Total>& totals)
+{
+    QStringList cells;
+    QList<Grid::Total> kept;
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const Grid::Total total = totals.value(c);
+        cells << total.text(figure(total));
+        kept << total;
+    }
+    m_rows.append({Kind::Total, cells, kept});
+}
+
+void Table::addTotal(const Grid::TotalRow& totals)
+{
+    QList<Grid::Total> byColumn;
+    for (const Column& column : m_columns) {
+        Grid::Total total;
+        for (const auto& [field, t] : totals)
+            if (!column.field.isEmpty() && field.compare(column.field, Qt::CaseInsensitive) == 0)
+                total = t;
+        byColumn << total;
+    }
+    addTotal(byColumn);
+}
 
 bool Table::isBanded() const
 {
@@ -85,25 +100,25 @@ int Table::headerRowCount() const { return (isBanded() ? 2 : 1) + (m_numbered ? 
 
 QString Table::columnSum(int column, int decimals) const
 {
-    double sum = 0;
+    // The columns' own fields aside: the column by its place.
+    Table t({Column{QString(), 1, Qt::AlignLeft, QString(), QStringLiteral("C")}});
     for (const Row& r : m_rows)
-        if (r.kind == Kind::Data && column < r.cells.size())
-            if (const auto v = number(r.cells.at(column)))
-                sum += *v;
-    return formatNumber(sum, decimals);
+        if (r.kind == Kind::Data)
+            t.addRow({r.cells.value(column)});
+    const Grid::Total sum = Grid::Total::sum(QStringLiteral("C"), decimals);
+    return sum.text(t.figure(sum));
 }
 
 QString Table::columnAverage(int column, int decimals) const
 {
-    double sum = 0;
-    int count = 0;
+    Table t({Column{QString(), 1, Qt::AlignLeft, QString(), QStringLiteral("C")}});
     for (const Row& r : m_rows)
-        if (r.kind == Kind::Data && column < r.cells.size())
-            if (const auto v = number(r.cells.at(column))) {
-                sum += *v;
-                ++count;
-            }
-    return formatNumber(sum / (count == 0 ? 1 : count), decimals);
+        if (r.kind == Kind::Data)
+            t.addRow({r.cells.value(column)});
+    const Grid::Total mean = Grid::Total::mean(QStringLiteral("C"), decimals);
+    const QVariant v = t.figure(mean);
+    // No number: 0, as a sum of none.
+    return mean.text(v.isNull() ? QVariant(0.0) : v);
 }
 
 QString Table::html(const QList<double>& widths) const
@@ -310,6 +325,12 @@ void Builder::signatures(const QStringList& captions)
 void Builder::closing(const QString& text)
 {
     add(QStringLiteral("<p style=\"margin-top:12px\">%1</p>").arg(Escape(text)), Keep::WithPrevious);
+}
+
+void Builder::result(const QString& text)
+{
+    add(QStringLiteral("<p class=\"result\" style=\"margin-top:6px\"><b>%1</b></p>").arg(Escape(text)),
+        Keep::WithPrevious);
 }
 
 void Builder::space() { add(QStringLiteral("<p>&nbsp;</p>")); }

@@ -1,4 +1,6 @@
 #pragma once
+#include "grid/TotalRow.h"
+
 #include <QList>
 #include <QPageLayout>
 #include <QString>
@@ -19,12 +21,14 @@ QString BlankLine();
 QString OrBlank(const QString& value, bool shortBlank = false);
 
 // One column of a report table. Adjacent columns with the same band share one
-// caption above their own; a caption's "\n" breaks it into lines.
+// caption above their own; a caption's "\n" breaks it into lines. The field
+// names the column for the totals under the table.
 struct Column {
     QString caption;
     int width = 1; // relative to the other columns
     Qt::Alignment align = Qt::AlignLeft;
     QString band;
+    QString field = {};
 };
 
 // A table whose header rows (band captions, column captions and, when asked,
@@ -36,6 +40,8 @@ public:
     struct Row {
         Kind kind;
         QStringList cells;
+        // A total row: what each cell works out, by column.
+        QList<Grid::Total> totals = {};
     };
 
     explicit Table(QList<Column> columns);
@@ -47,7 +53,15 @@ public:
     int fontPt() const { return m_fontPt; }
     void addRow(const QStringList& cells);
     void addGroup(const QString& caption);
-    void addTotal(const QStringList& cells);
+    // A total row over the data rows above it, one total per column (those
+    // without one stay empty): each worked out over the columns' cells,
+    // read by the columns' fields, as a grid's footer works it out over
+    // the rows it shows.
+    void addTotal(const QList<Grid::Total>& totals);
+    // The same by field: a cell under each column whose field has a total.
+    void addTotal(const Grid::TotalRow& totals);
+    // A figure over the data rows, unrounded (Grid::Total::over).
+    QVariant figure(const Grid::Total& total) const;
 
     int columnCount() const { return int(m_columns.size()); }
     int rowCount() const { return m_dataRows; }
@@ -178,6 +192,10 @@ public:
     // A line with space above, e.g. "Sporządził: ...", kept with the line
     // above it as a signature is.
     void closing(const QString& text);
+    // A result that sums up the table above it ("ŁĄCZNIE % REALIZACJI 75"):
+    // bold, kept on the page of the table's last row, never with what
+    // follows; results one after another keep together.
+    void result(const QString& text);
     void space();
     void rawHtml(const QString& html, Keep keep = Keep::None);
 

@@ -25,7 +25,8 @@ QRectF LinesWithin(const QRectF& band)
     return band.height() > 2 * Inset ? band.adjusted(0, Inset, 0, -Inset) : band;
 }
 
-SectionFlow::SectionFlow(const QList<Block>& blocks, const Setup& setup) : m_content(setup.content)
+SectionFlow::SectionFlow(const QList<Block>& blocks, const Setup& setup)
+    : m_content(setup.content), m_keepTablesWhole(setup.keepTablesWhole)
 {
     m_pages.append(QList<Item>());
     QStringList html;
@@ -122,6 +123,31 @@ double SectionFlow::lowestCut(const Piece& piece, double from, double limit, boo
     return cut;
 }
 
+bool SectionFlow::isTotal(const Piece& piece, int row)
+{
+    const QList<Table::Row>& rows = piece.table->table().rows();
+    return row >= 0 && row < rows.size() && rows.at(row).kind == Table::Kind::Total;
+}
+
+double SectionFlow::nextInk(const Piece& piece, double y)
+{
+    for (const Line& line : piece.lines)
+        if (line.top >= y - Slack && !line.blank())
+            return line.top;
+    return piece.height;
+}
+
+int SectionFlow::carriedFrom(const Piece& piece, int from, int to, bool whole) const
+{
+    const TableLayout& table = *piece.table;
+    if (whole && m_keepTablesWhole && table.fragmentHeight(0, table.rowCount()) <= m_content.height() + Slack)
+        return 0;
+    int row = to - 1;
+    while (row > from && isTotal(piece, row))
+        --row;
+    return row;
+}
+
 bool SectionFlow::carryLastRow()
 {
     QList<Item>& last = m_pages.last();
@@ -131,17 +157,23 @@ bool SectionFlow::carryLastRow()
     const Piece& piece = m_pieces.at(item.piece);
     if (!piece.table)
         return false;
-    if (item.to - item.from >= 2) {
-        const int row = int(item.to) - 1;
-        last.last().to = row;
+    // A table that begins on the page below something else goes whole; one
+    // that fills its page gives up its last rows rather than stand apart
+    // from what keeps to it.
+    const bool wholeMovable = item.from == 0 && item.textFrom == 0 && last.size() >= 2;
+    int first = carriedFrom(piece, int(item.from), int(item.to));
+    if (first <= int(item.from) && !wholeMovable)
+        first = carriedFrom(piece, int(item.from), int(item.to), false);
+    if (first > int(item.from) && first < int(item.to)) {
+        last.last().to = first;
+        last.last().textTo = -1;
         m_pages.append(QList<Item>());
         m_y = 0;
-        place(item.piece, row, row + 1);
-        m_y = piece.table->fragmentHeight(row, row + 1) + TableLayout::Margin;
+        place(item.piece, first, item.to);
+        m_y = piece.table->fragmentHeight(first, int(item.to)) + TableLayout::Margin;
         return true;
     }
-    // A header over one row: the table begins the next page instead.
-    if (item.from > 0 || item.textFrom > 0 || last.size() < 2)
+    if (!wholeMovable)
         return false;
     last.removeLast();
     const std::optional<Item> leadIn = takeLeadIn(item.piece);
@@ -169,7 +201,14 @@ std::optional<SectionFlow::Item> SectionFlow::takeLeadIn(int index)
         band.to = headings;
         return leadIn;
     }
-    if (last.size() > 1 && (band.to - band.from <= page * 0.15 || (headings >= 0 && band.to - band.from <= page / 2))) {
+    // A line kept with what stands above it (a table's result, a
+    // signature) stays with that, never leads into what follows.
+    const Piece& before = m_pieces.at(index - 1);
+    const bool keptAbove = std::any_of(before.lines.cbegin(), before.lines.cend(), [&](const Line& l) {
+        return l.top >= band.from - Slack && l.top < band.to - Slack && l.keep == Keep::WithPrevious;
+    });
+    if (last.size() > 1 && !keptAbove &&
+        (band.to - band.from <= page * 0.15 || (headings >= 0 && band.to - band.from <= page / 2))) {
         const Item leadIn = band;
         last.removeLast();
         return leadIn;
@@ -209,13 +248,21 @@ void SectionFlow::flowHtml(int index)
 {
     const Piece& piece = m_pieces.at(index);
     const double page = m_content.height();
+    // Blank lines take room only where text stands around them: they never
+    // begin a page, nor make one of their own.
     double inked = 0;
     for (const Line& line : piece.lines)
-        inked = qMax(inked, line.bottom);
+        if (!line.blank())
+            inked = qMax(inked, line.bottom);
     if (!m_pages.last().isEmpty())
         m_y += piece.lead;
     bool carried = false;
     for (double from = 0;;) {
+        if (m_pages.last().isEmpty()) {
+            from = nextInk(piece, from);
+            if (from >= inked - Slack)
+                return;
+        }
         const double room = page - m_y;
         if (inked - from <= room + Slack) {
             const double height = qMin(piece.height - from, room);
@@ -259,10 +306,17 @@ void SectionFlow::flowTable(int index)
     if (!m_pages.last().isEmpty())
         m_y += TableLayout::Margin;
     // A header with no row under it starts the next page instead, and the
-    // headings just above it, or a short paragraph, go along; a first row
-    // taller than a page begins here when a few of its lines fit.
-    double first = table.fragmentHeight(0, qMin(1, rows));
-    if (first > page + Slack)
+    // headings just above it, or a short paragraph, go along; the first row
+    // takes the totals right below it along, a table kept whole all its
+    // rows where they fit on a page; a first row taller than a page begins
+    // here when a few of its lines fit.
+    int firstRows = qMin(1, rows);
+    while (firstRows < rows && isTotal(m_pieces.at(index), firstRows))
+        ++firstRows;
+    double first = table.fragmentHeight(0, firstRows);
+    if (m_keepTablesWhole && table.fragmentHeight(0, rows) <= page + Slack)
+        first = table.fragmentHeight(0, rows);
+    else if (first > page + Slack)
         first = table.fragmentHeight(0, 0) + table.partHeight(0, 0, 3 * table.rowLineHeight(0));
     if (!m_pages.last().isEmpty() && m_y + first > page + Slack) {
         const std::optional<Item> heading = takeLeadIn(index);
@@ -280,6 +334,16 @@ void SectionFlow::flowTable(int index)
         const auto rest = [&](int row) { return row == from ? table.partHeight(row, textFrom) : table.rowHeight(row); };
         while (to < rows && m_y + height + rest(to) <= page + Slack)
             height += rest(to++);
+        // A total row never opens a page: the last data row above it goes
+        // over with it.
+        if (to < rows && isTotal(m_pieces.at(index), to)) {
+            const int back = carriedFrom(m_pieces.at(index), from, to);
+            if (back > from && back < to) {
+                for (int r = back; r < to; ++r)
+                    height -= rest(r);
+                to = back;
+            }
+        }
         // A row taller than a page: the lines of it that fit here, the
         // rest on the next page.
         if (to < rows && table.fragmentHeight(to, to) + rest(to) > page + Slack) {

@@ -35,7 +35,9 @@ struct PageItem {
 // A section's blocks laid out down its pages: the HTML between tables as
 // text documents broken between their lines, the tables by rows, each row
 // whole on one page and the header rows again at the top of every page a
-// table runs onto.
+// table runs onto. A table's total rows stand on the page of its last data
+// row, and what keeps to a table (a result line, a signature) on the page
+// of its last rows; no page is left without a line of text.
 class SectionFlow {
 public:
     struct Setup {
@@ -43,6 +45,9 @@ public:
         QFont font;
         QString styleSheet;
         QPaintDevice* device = nullptr;
+        // A table that fits on a page never runs over a page's foot: it
+        // starts the next page instead.
+        bool keepTablesWhole = false;
     };
     SectionFlow(const QList<Block>& blocks, const Setup& setup);
     ~SectionFlow();
@@ -58,6 +63,7 @@ private:
         double bottom;
         QString text;
         Keep keep = Keep::None;
+        bool blank() const { return text.trimmed().isEmpty(); }
     };
     // A place where the document may break between pages: below it nothing
     // above reaches; kept when no heading ends the page there and no
@@ -91,11 +97,20 @@ private:
     void flowTable(int piece);
     // The lowest break in (from, limit]; kept ones only when asked; -1 when none.
     double lowestCut(const Piece& piece, double from, double limit, bool keptOnly) const;
-    // The last row of a table ending the last page moves to a new page, so
-    // that what follows does not begin that page alone; a table with one
-    // row there moves whole, with the headings leading into it. False when
-    // nothing can move.
+    // The last data row of a table ending the last page moves to a new
+    // page with the totals below it, so that what follows does not begin
+    // that page alone; a table with one row there, or one kept whole, moves
+    // whole, with the headings leading into it. False when nothing can move.
     bool carryLastRow();
+    // Where the rows that must go together at the end of a table's rows
+    // [from, to) begin: its last data row with the totals below it; with
+    // whole, the whole table when it is kept whole and fits on a page.
+    int carriedFrom(const Piece& piece, int from, int to, bool whole = true) const;
+    // Whether a table's row sums up the rows above it (a total row).
+    static bool isTotal(const Piece& piece, int row);
+    // The top of the first line at or below y that shows text; the
+    // document's height when none does.
+    static double nextInk(const Piece& piece, double y);
     // Takes from the last page what leads into the piece about to follow:
     // the headings that end it, or a short paragraph; nothing when that
     // would leave the page empty.
@@ -107,6 +122,7 @@ private:
     double trailingHeadings(const Piece& piece, double from, double to) const;
 
     QSizeF m_content;
+    bool m_keepTablesWhole = false;
     QList<Piece> m_pieces;
     QList<QList<Item>> m_pages;
     double m_y = 0; // the foot of what is placed on the last page

@@ -25,6 +25,7 @@ public:
     TableLayout(std::shared_ptr<const Table> table, double width, const QFont& font, QPaintDevice* device);
 
     int rowCount() const { return int(m_heights.size()); }
+    const Table& table() const { return *m_table; }
     // A column's width, from border to border.
     double columnWidth(int column) const { return m_x.at(column + 1) - m_x.at(column); }
     QList<double> columnWidths() const;
