@@ -391,7 +391,7 @@ private slots:
             for (int v : {version, 1 - version, version}) {
                 selector->setItemIndex(v);
                 QVERIFY(!page->IsModified());
-                const QString line = QStringLiteral("Łączna ilość wypełnionych ankiet: ") + count->text();
+                const QString line = QStringLiteral("Łączna liczba wypełnionych ankiet: ") + count->text();
                 const QList<Report::Section> sections = printed(item->Object, true);
                 QVERIFY(!sections.isEmpty());
                 QVERIFY2(plainLines(sections.first()).contains(line),
