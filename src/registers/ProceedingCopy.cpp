@@ -9,6 +9,7 @@
 #include "ufmPstLst.h"
 #include "ufrMain.h"
 #include "ui/Ui.h"
+#include "ui/WaitNotice.h"
 
 #include <QPointer>
 
@@ -157,6 +158,11 @@ QString Summary(const Parts& parts, const Result& r)
     return text;
 }
 
+QString Notice()
+{
+    return QStringLiteral("Trwa kopiowanie danych z innego postępowania. Proszę czekać ...");
+}
+
 } // namespace ProceedingCopy
 
 namespace {
@@ -184,7 +190,11 @@ void copyFromAnotherProceeding(QWidget* page)
     parts.risks = AppHelper::AskYesNo(ProceedingCopy::RisksQuestion()) == Ui::Yes;
 
     EmployeeNumbers numbers;
-    const ProceedingCopy::Result result = ProceedingCopy::Run(source, target, parts, numbers);
+    ProceedingCopy::Result result;
+    {
+        WaitNotice notice(ProceedingCopy::Notice());
+        result = ProceedingCopy::Run(source, target, parts, numbers);
+    }
     if (!result.ok)
         AppHelper::ShowWarning(result.message);
     if (frMain)
