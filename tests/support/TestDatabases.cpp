@@ -151,15 +151,7 @@ bool CopyDatabase(const QString& source, const QString& target, QString* error)
 
 bool WriteAsync(const QString& path, QString* error)
 {
-    const QByteArray user = Product::DbUser.toUtf8(), password = Product::DbPassword.toUtf8();
-    QByteArray dpb;
-    dpb += char(isc_dpb_version1);
-    dpb += char(isc_dpb_user_name);
-    dpb += char(user.size());
-    dpb += user;
-    dpb += char(isc_dpb_password);
-    dpb += char(password.size());
-    dpb += password;
+    QByteArray dpb = Db::attachParameters(Product::DbUser, Product::DbPassword);
     dpb += char(isc_dpb_force_write);
     dpb += char(1);
     dpb += char(0);
