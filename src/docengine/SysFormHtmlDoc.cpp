@@ -14,6 +14,7 @@
 #include "ValueList.h"
 #include "text/TextFile.h"
 #include "ui/Ui.h"
+#include "ui/WaitNotice.h"
 #include "uHelper.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWebEnginePage>
+#include <memory>
 
 namespace {
 
@@ -97,28 +99,6 @@ QString shellFile()
 void prepareNextPage()
 {
     QTimer::singleShot(0, qApp, &TSysFormHtmlDoc::PrepareNextPage);
-}
-
-// The borderless notice shown while an export runs; a child of the
-// document window, so it never outlives it.
-QWidget* showWaitWindow(QWidget* owner, const QString& text)
-{
-    auto* w = new QWidget(owner, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    w->setObjectName(QStringLiteral("WaitWindow"));
-    w->setAttribute(Qt::WA_ShowWithoutActivating);
-    w->setStyleSheet(QStringLiteral("QWidget#WaitWindow { background: #ffffe1; border: 1px solid #404040; }"));
-    auto* label = new QLabel(text, w);
-    label->move(5, 5);
-    label->adjustSize();
-    w->resize(label->width() + 12, label->height() + 12);
-    if (QScreen* s = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
-        const QRect a = s->availableGeometry();
-        w->move(a.center() - QPoint(w->width() / 2, w->height() / 2));
-    }
-    w->show();
-    w->repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return w;
 }
 
 // Opens an exported file with the desktop's program for it; where none
@@ -649,10 +629,11 @@ void TSysFormHtmlDoc::ExportDocument(const QString& kind)
     if (target.isEmpty())
         return;
     QPointer<TSysFormHtmlDoc> self(this);
-    QPointer<QWidget> wait = showWaitWindow(this, QStringLiteral("Trwa generowanie dokumentu. Proszę czekać ..."));
+    // Up until the file is written; it goes with the window if that closes first.
+    auto wait = std::make_shared<WaitNotice>(ExportNotice(), this);
     if (kind == QLatin1String("htm")) {
         SaveDocument(target, kind, true, [target, kind, wait](bool ok) {
-            delete wait.data();
+            wait->end();
             if (ok)
                 showExported(target, kind);
         });
@@ -661,19 +642,17 @@ void TSysFormHtmlDoc::ExportDocument(const QString& kind)
     const QString source = PrivateTemp::newFile(QStringLiteral("export"), QStringLiteral("htm"));
     SaveDocument(source, kind, true, [self, source, target, kind, wait](bool ok) {
         if (!ok || !self) {
-            delete wait.data();
+            wait->end();
             return;
         }
         self->setBusy(true);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         QString error;
         const bool converted = kind == QLatin1String("pdf")
             ? Converters::htmlToPdf(source, target, ProgramFolder(), &error,
                                     self->m_landscape ? Converters::Orientation::Landscape
                                                       : Converters::Orientation::Portrait)
             : Converters::htmlToDoc(source, target, ProgramFolder(), &error);
-        QApplication::restoreOverrideCursor();
-        delete wait.data();
+        wait->end();
         QFile::remove(source);
         if (!self)
             return;
@@ -686,6 +665,11 @@ void TSysFormHtmlDoc::ExportDocument(const QString& kind)
                          Ui::Critical);
         emit self->saveFinished(target, converted);
     });
+}
+
+QString TSysFormHtmlDoc::ExportNotice()
+{
+    return QStringLiteral("Trwa generowanie dokumentu. Proszę czekać ...");
 }
 
 void TSysFormHtmlDoc::PrintDocument()

@@ -120,7 +120,9 @@ public:
     static bool SetDamagedCopyAside(const QString& path, const QString& damage);
 
     // The export commands of the button bar ("pdf", "doc", "htm") and print.
+    // An export shows the notice below until its file is written.
     void ExportDocument(const QString& kind);
+    static QString ExportNotice();
     void PrintDocument();
 
 signals:

@@ -14,6 +14,7 @@
 #include "uHelper.h"
 #include "text/FileWriter.h"
 #include "ui/Ui.h"
+#include "ui/WaitNotice.h"
 
 #include <QAction>
 #include <QDialog>
@@ -444,6 +445,16 @@ RestoreOutcome RestoreFrom(const QString& file, const QDateTime& when)
     return out;
 }
 
+QString BackupNotice()
+{
+    return QStringLiteral("Trwa wykonywanie kopii bezpieczeństwa bazy danych. Proszę czekać ...");
+}
+
+QString RestoreNotice()
+{
+    return QStringLiteral("Trwa przywracanie bazy danych z kopii bezpieczeństwa. Proszę czekać ...");
+}
+
 } // namespace Backups
 
 void Backup(TfrMain& main)
@@ -456,7 +467,12 @@ void Backup(TfrMain& main)
     if (target.isEmpty())
         return;
     QString error;
-    if (Backups::MakeBackup(target, &error)) {
+    bool made;
+    {
+        WaitNotice notice(Backups::BackupNotice());
+        made = Backups::MakeBackup(target, &error);
+    }
+    if (made) {
         QString text = QStringLiteral("Kopia bezpieczeństwa została zapisana w pliku:\n") + QDir::toNativeSeparators(target);
         // The saved documents live as files beside the database, not in it:
         // a user who keeps only this copy would lose them.
@@ -482,7 +498,11 @@ void Restore(TfrMain& main)
                                          QStringLiteral("Baza danych (*.fdb *.FDB);;Wszystkie pliki (*)"));
     if (file.isEmpty())
         return;
-    const Backups::RestoreOutcome outcome = Backups::RestoreFrom(file);
+    Backups::RestoreOutcome outcome;
+    {
+        WaitNotice notice(Backups::RestoreNotice());
+        outcome = Backups::RestoreFrom(file);
+    }
     if (outcome.result != Backups::RestoreResult::Restored) {
         AppHelper::ShowWarning(outcome.message);
         return;

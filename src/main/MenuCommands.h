@@ -60,4 +60,8 @@ struct RestoreOutcome {
 // the database could be reached before.
 RestoreOutcome RestoreFrom(const QString& file, const QDateTime& when = QDateTime::currentDateTime());
 
+// The notices shown while a backup is made and while one is put in place.
+QString BackupNotice();
+QString RestoreNotice();
+
 } // namespace Backups

@@ -11,6 +11,7 @@
 #include "ufrMain.h"
 #include "db/DbError.h"
 #include "ui/Ui.h"
+#include "ui/WaitNotice.h"
 
 #include <QPointer>
 
@@ -184,6 +185,11 @@ QString Summary(const Parts& parts, const Result& r)
     return text;
 }
 
+QString Notice()
+{
+    return QStringLiteral("Trwa kopiowanie danych z innego postępowania. Proszę czekać ...");
+}
+
 } // namespace ProceedingCopy
 
 namespace {
@@ -211,7 +217,11 @@ void copyFromAnotherProceeding(QWidget* page)
     parts.risks = AppHelper::AskYesNo(ProceedingCopy::RisksQuestion()) == Ui::Yes;
 
     EmployeeNumbers numbers;
-    const ProceedingCopy::Result result = ProceedingCopy::Run(source, target, parts, numbers);
+    ProceedingCopy::Result result;
+    {
+        WaitNotice notice(ProceedingCopy::Notice());
+        result = ProceedingCopy::Run(source, target, parts, numbers);
+    }
     if (!result.ok)
         AppHelper::ShowWarning(result.message);
     if (frMain)

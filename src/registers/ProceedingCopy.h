@@ -23,6 +23,9 @@ QString RisksQuestion();
 // what was not, and why.
 QString Summary(const Parts& parts, const Result& result);
 
+// The notice shown while the copy runs.
+QString Notice();
+
 } // namespace ProceedingCopy
 
 // Copying a proceeding's data from another proceeding registers its command on the structure page.

@@ -14,6 +14,7 @@
 #include "ufmImportExcel.h"
 #include "ufmPrcLst.h"
 #include "ui/Ui.h"
+#include "ui/WaitNotice.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -311,7 +312,11 @@ void ImportStructure(QWidget* pageWidget)
     if (ui().exec(form) != QDialog::Accepted || form.FileName.isEmpty())
         return;
     const int proceeding = page ? Var::ToInt(page->GetParam(QStringLiteral("ID_PST"))) : 0;
-    const StructureImportReport report = StructureImporter().run(form.FileName, proceeding);
+    StructureImportReport report;
+    {
+        WaitNotice notice(StructureImporter::Notice());
+        report = StructureImporter().run(form.FileName, proceeding);
+    }
     if (!report.ok) {
         if (!report.message.isEmpty())
             AppHelper::ShowWarning(report.message);
@@ -332,6 +337,11 @@ const QStringList StructureImporter::Columns = {
     QStringLiteral("Typ komórki"),           QStringLiteral("Stanowisko pracy"),
     QStringLiteral("Symbol stanowiska pracy"), QStringLiteral("Imię i nazwisko"),
 };
+
+QString StructureImporter::Notice()
+{
+    return QStringLiteral("Trwa import struktury organizacyjnej z pliku Excela. Proszę czekać ...");
+}
 
 StructureImportReport StructureImporter::run(const QString& fileName, int proceedingId)
 {

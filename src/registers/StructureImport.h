@@ -32,6 +32,9 @@ public:
     static const QStringList Columns;
 
     StructureImportReport run(const QString& fileName, int proceedingId);
+
+    // The notice shown while the command imports.
+    static QString Notice();
 };
 
 // The import of the organisation structure from a workbook registers its command on the structure page.

@@ -12,6 +12,7 @@
 #include "uHelper.h"
 #include "ufmImportExcel.h"
 #include "ui/Ui.h"
+#include "ui/WaitNotice.h"
 
 #include <QDate>
 #include <QDialog>
@@ -369,6 +370,16 @@ QString Summary(const Workbook& book, const QString& fileName)
     return text;
 }
 
+QString ReadingNotice()
+{
+    return QStringLiteral("Trwa odczyt listy kontrolnej z pliku Excela. Proszę czekać ...");
+}
+
+QString WritingNotice()
+{
+    return QStringLiteral("Trwa zapis zaimportowanej listy kontrolnej. Proszę czekać ...");
+}
+
 bool Command(ChecklistPositionKind kind, int positionId, QWidget* owner)
 {
     ChecklistPosition position;
@@ -387,7 +398,11 @@ bool Command(ChecklistPositionKind kind, int positionId, QWidget* owner)
         return false;
     // The file is read and checked before the old checklist is put in
     // question: a file that cannot be taken asks nothing.
-    const Workbook book = Read(position, form.FileName);
+    Workbook book;
+    {
+        WaitNotice notice(ReadingNotice());
+        book = Read(position, form.FileName);
+    }
     if (!book.ok) {
         AppHelper::ShowWarning(book.error);
         return false;
@@ -400,7 +415,11 @@ bool Command(ChecklistPositionKind kind, int positionId, QWidget* owner)
         AppHelper::ShowWarning(e.message());
         return false;
     }
-    const Result result = Write(position, book, form.FileName);
+    Result result;
+    {
+        WaitNotice notice(WritingNotice());
+        result = Write(position, book, form.FileName);
+    }
     if (!result.ok) {
         AppHelper::ShowWarning(result.error);
         return false;

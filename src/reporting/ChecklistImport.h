@@ -86,11 +86,17 @@ Result Run(const ChecklistPosition& position, const QString& fileName);
 // and the answers not read, with their rows.
 QString Summary(const Workbook& book, const QString& fileName);
 
+// The notices shown while the workbook is read and while its checklist is
+// written.
+QString ReadingNotice();
+QString WritingNotice();
+
 // The command "Importuj listę kontrolną" of a verification list: shows the
 // import dialog, reads the file, then asks before replacing a checklist,
-// imports, and says what it took (or warns on failure). True when a
-// checklist was imported (the caller then reloads its list and rebuilds
-// the tree's checklist nodes).
+// imports, and says what it took (or warns on failure). The reading and the
+// writing each show their notice; no question comes while one is up. True
+// when a checklist was imported (the caller then reloads its list and
+// rebuilds the tree's checklist nodes).
 bool Command(ChecklistPositionKind kind, int positionId, QWidget* owner);
 
 } // namespace ChecklistImport

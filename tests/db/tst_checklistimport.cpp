@@ -428,6 +428,11 @@ private slots:
         QCOMPARE(rec->said(), withOld ? (QStringList{kReplaceQuestion, summary}) : QStringList{summary});
         if (withOld)
             QVERIFY(rec->shown[1].defaultNo);
+        // The reading and the writing say so from the closed dialog on; the
+        // question and the summary come with no notice up.
+        QCOMPARE(rec->waitLog(), (QStringList{ChecklistImport::ReadingNotice() + QStringLiteral(" @1-1"),
+                                              ChecklistImport::WritingNotice() +
+                                                  (withOld ? QStringLiteral(" @2-2") : QStringLiteral(" @1-1"))}));
         const QString key = ChecklistPosition::KeyColumn(kind);
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM LK_WYNIKI WHERE %1 = %2").arg(key).arg(target(kind))), 1);
         const int id = count(QStringLiteral("SELECT ID FROM LK_WYNIKI WHERE %1 = %2").arg(key).arg(target(kind)));
@@ -455,6 +460,8 @@ private slots:
         QCOMPARE(snapshot(), before);
         QCOMPARE(shownTemplate, QStringLiteral("import/imp_wo.xlsx"));
         QCOMPARE(rec->said(), fileChosen ? QStringList{kReplaceQuestion} : QStringList());
+        QCOMPARE(rec->waitLog(), fileChosen ? QStringList{ChecklistImport::ReadingNotice() + QStringLiteral(" @1-1")}
+                                            : QStringList());
         QCOMPARE(rec->shown.first().kind, QStringLiteral("dialog"));
         if (fileChosen)
             QVERIFY(rec->shown.last().defaultNo);

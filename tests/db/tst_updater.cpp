@@ -442,21 +442,11 @@ private slots:
     // risks and goal templates when the program that brings them starts.
     void olderDatabaseGetsTheCatalogues()
     {
-        QString error;
-        const QList<Version> all = UpdateDatabase::FromFolder(QStringLiteral(TV_SCRIPTS_DIR), &error);
-        QVERIFY2(!all.isEmpty(), qPrintable(error));
-        QList<Version> first;
-        for (const Version& v : all)
-            if (v.Major < 3 || (v.Major == 3 && v.Minor <= 6))
-                first << v;
-        QVERIFY(first.size() < all.size());
-        writeUpdates(first);
-        QVERIFY(runUpdater());
+        QVERIFY(setUpDatabaseOfVersion(6));
         QCOMPARE(rows("SELECT WERSJA_PELNA FROM WERSJA"), QStringList{"3.6"});
         QCOMPARE(rows("SELECT COUNT(*) FROM RYZYKA_PRZYKLADOWE"), QStringList{"12"});
 
-        writeUpdates(all);
-        QVERIFY(runUpdater());
+        QVERIFY(updateToCurrentScripts());
         QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
         QCOMPARE(rows("SELECT WERSJA_PELNA FROM WERSJA"), QStringList{Product::Version});
         QVERIFY(rows("SELECT COUNT(*) FROM RYZYKA_PRZYKLADOWE").value(0).toInt() >= 150);

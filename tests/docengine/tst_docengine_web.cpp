@@ -439,11 +439,12 @@ void TestDocengineWeb::exportShowsWaitNotice()
     rui.fileNames << target;
     QSignalSpy finished(&doc, &TSysFormHtmlDoc::saveFinished);
     doc.btnConverSavehtm->click();
-    auto* wait = doc.findChild<QWidget*>(QStringLiteral("WaitWindow"));
-    QVERIFY(wait);
-    QVERIFY(wait->findChild<QLabel*>()->text() == QString::fromUtf8("Trwa generowanie dokumentu. Proszę czekać ..."));
+    // Up from the closed file dialog while the page is written.
+    QCOMPARE(rui.openWaits(), QStringList{QString::fromUtf8("Trwa generowanie dokumentu. Proszę czekać ...")});
+    QCOMPARE(rui.waits.first().shownAtStart, 1);
     QVERIFY(finished.wait(10000));
-    QTRY_VERIFY(!doc.findChild<QWidget*>(QStringLiteral("WaitWindow")));
+    // Down before the file is opened.
+    QTRY_COMPARE(rui.waitLog(), QStringList{TSysFormHtmlDoc::ExportNotice() + QStringLiteral(" @1-1")});
     QVERIFY(QFile::exists(target));
     QCOMPARE(rui.shown.first().kind, QStringLiteral("saveFile"));
     QVERIFY(rui.shown.first().text.endsWith(QStringLiteral(".htm")));

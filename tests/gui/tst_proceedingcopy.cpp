@@ -130,6 +130,14 @@ private slots:
                 said[5 * i + 4] = said[5 * i + 4].left(kSummaryStart.size());
         }
         QCOMPARE(said, asked);
+        // Each copy said it was working from the last answer to its summary.
+        QCOMPARE(rec->waits.size(), runs);
+        for (const RecordingUi::Wait& w : rec->waits) {
+            QCOMPARE(w.text, ProceedingCopy::Notice());
+            QCOMPARE(w.shownAtEnd, w.shownAtStart);
+            QCOMPARE(rec->shown.value(w.shownAtStart - 1).text, kRisks);
+            QVERIFY(rec->shown.value(w.shownAtStart).text.startsWith(kSummaryStart));
+        }
         if (structurePart)
             QVERIFY(rec->said().last().contains(
                 QStringLiteral("strukturę organizacyjną (liczba pracowników: 3, liczba ich dokumentów: 3)")));

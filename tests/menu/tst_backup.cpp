@@ -144,9 +144,12 @@ private slots:
         QVERIFY(QFileInfo(folder->file(QStringLiteral("backup"))).isDir());
         if (kind.isEmpty()) {
             QCOMPARE(rec->shown.size(), 1);
+            QCOMPARE(rec->waitLog(), QStringList());
             return;
         }
         QCOMPARE(rec->shown.size(), 2);
+        // The copy said it was working between the file dialog and the message.
+        QCOMPARE(rec->waitLog(), QStringList{Backups::BackupNotice() + QStringLiteral(" @1-1")});
         QVERIFY2(rec->shown.last().text.startsWith(text), qPrintable(rec->shown.last().text));
         if (target.startsWith(QLatin1String("backup")))
             QVERIFY(Backups::IsFirebirdDatabaseFile(folder->file(target + QStringLiteral(".fdb"))));
@@ -258,6 +261,7 @@ private slots:
         QCOMPARE(rec->shown.first().kind, QStringLiteral("question"));
         QVERIFY(rec->shown.first().text.startsWith(QStringLiteral("UWAGA !\nPrzywrócenie kopii")));
         QVERIFY(rec->shown.last().text.startsWith(QStringLiteral("Baza danych została przywrócona")));
+        QCOMPARE(rec->waitLog(), QStringList{Backups::RestoreNotice() + QStringLiteral(" @2-2")});
         QVERIFY(m.ClosingNoAsk);
         QVERIFY(!m.isVisible());
         // No exit question was asked.

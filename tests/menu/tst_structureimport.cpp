@@ -7,6 +7,7 @@
 
 #include "Converters.h"
 #include "EmployeeNumbers.h"
+#include "ImportWorkbook.h"
 #include "ListTemplates.h"
 #include "StructureImport.h"
 #include "WorkbookReader.h"
@@ -380,6 +381,12 @@ private slots:
         const QStringList said = rec->said();
         QCOMPARE(said.size(), 1);
         QCOMPARE(rec->shown.last().icon, Ui::Warning);
+        // The import said it was working until it failed, the attempt to
+        // convert with LibreOffice too; the warning came after.
+        QStringList waits{StructureImporter::Notice() + QStringLiteral(" @1-1")};
+        if (make == QLatin1String("no soffice"))
+            waits << Excel::ConversionNotice() + QStringLiteral(" @1-1");
+        QCOMPARE(rec->waitLog(), waits);
         QVERIFY2(said[0].startsWith(QStringLiteral("Wystąpił błąd podczas importu z pliku: ") + path + QLatin1Char('\n')),
                  qPrintable(said[0]));
         QVERIFY2(said[0].contains(fault), qPrintable(said[0]));
@@ -459,6 +466,7 @@ private slots:
         const StructureImportReport report =
             StructureImporter().run(kXlsFixtures + QStringLiteral("calc_pusty_tekst.xls"), pst);
         QVERIFY2(report.ok, qPrintable(report.message));
+        QCOMPARE(rec->waitLog(), QStringList{Excel::ConversionNotice() + QStringLiteral(" @0-0")});
         QCOMPARE(employees(pst),
                  (QStringList{Line("Wydział „Finansowy”", "WF", "merytoryczny", "Główna księgowa", "GK", "Anna O’Brien"),
                               Line("Referat „Oświaty” i Sportu", "RO", "merytoryczny", "Inspektor ds. „szkół”", "",
@@ -492,6 +500,7 @@ private slots:
     {
         auto page = runCommand(kFixtures + QStringLiteral("libreoffice97.xls"));
         QCOMPARE(rec->said().size(), 1);
+        QCOMPARE(rec->waitLog(), QStringList{StructureImporter::Notice() + QStringLiteral(" @1-1")});
         QCOMPARE(rec->shown.last().icon, Ui::Warning); // rows were skipped
         QVERIFY(rec->said()[0].startsWith(QStringLiteral("Import struktury organizacyjnej zakończony.\n"
                                                          "Zaimportowani pracownicy: 7\n")));
@@ -501,6 +510,7 @@ private slots:
         rec->clear();
         page->btImport->click(); // no dialog scripted: rejected
         QCOMPARE(rec->said(), QStringList());
+        QCOMPARE(rec->waitLog(), QStringList());
         QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM PRACOWNICY WHERE FK_PST_PRC = %1").arg(pst)),
                  kImported.size());
 

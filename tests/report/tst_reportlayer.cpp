@@ -974,6 +974,9 @@ private slots:
         QVERIFY(rangeOffered);
         QVERIFY(currentOffered);
         QCOMPARE(printedNumbers(pdf), QList<int>{4});
+        // The print says so while it runs, after the print dialog closed.
+        QCOMPARE(rec.waitLog(), QStringList{Report::Notice(QStringLiteral("print")) + QStringLiteral(" @2-2")});
+        QCOMPARE(rec.waits.first().steps, QStringList{QStringLiteral("Strona 1 z 1|1|1")});
     }
 
     // Without a sink the pages go to the preview, shown through ui(); its
@@ -1004,6 +1007,12 @@ private slots:
         QCOMPARE(pdfPages(pdf).size(), r.pageCount());
         QCOMPARE(rec.shown.first().kind, QStringLiteral("dialog"));
         QCOMPARE(rec.shown.first().caption, QStringLiteral("Podgląd wydruku"));
+        // The export's notice came after the file dialog, counting the pages.
+        QCOMPARE(rec.waitLog(), QStringList{Report::Notice(QStringLiteral("pdf")) + QStringLiteral(" @2-2")});
+        const QStringList steps = rec.waits.first().steps;
+        QCOMPARE(steps.size(), r.pageCount());
+        QCOMPARE(steps.first(), QStringLiteral("Strona 1 z %1|1|%1").arg(r.pageCount()));
+        QCOMPARE(steps.last(), QStringLiteral("Strona %1 z %1|%1|%1").arg(r.pageCount()));
     }
 
     // With a sink nothing is shown; the pages are added.

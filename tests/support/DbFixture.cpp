@@ -6,6 +6,7 @@
 #include "uAppDM.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QTest>
 #include <algorithm>
 
@@ -120,27 +121,76 @@ bool writeUpdateDatabase(ProgramFolder& folder, int lastMinor, const QString& be
     TAppDM dm;
     return dm.Connected() && TAktualizator().Run();
 }
+
+// The files of a cache entry: a working database that the updater brought up
+// to a version (lastMinor, every script when negative, or those before a
+// script file), beside the update database that took it there.
+QString olderDatabase(const QString& entry, int lastMinor, const QString& beforeFile, QString* error)
+{
+    return TestDatabases::Entry(entry, [&](const QString& out, QString* why) {
+        // What the updater says while the database is made is no test's business.
+        RecordingUi quiet;
+        ProgramFolder made(ProgramFolder::NewDatabase);
+        if (!made.isValid()) {
+            *why = made.error();
+            return false;
+        }
+        if (!writeUpdateDatabase(made, lastMinor, beforeFile)) {
+            *why = QStringLiteral("the updater did not make %1: %2").arg(entry, quiet.texts().join(u'\n'));
+            return false;
+        }
+        return TestDatabases::CopyDatabase(made.databasePath(), QDir(out).filePath(QStringLiteral("db.fdb")), why) &&
+               TestDatabases::CopyDatabase(made.file(QStringLiteral("db/dbuss2.zym")),
+                                           QDir(out).filePath(QStringLiteral("dbuss2.zym")), why);
+    }, error);
+}
 } // namespace
+
+bool DbFixture::setUpOlderDatabase(const QString& entry, int lastMinor, const QString& beforeFile)
+{
+    tearDown();
+    QString error;
+    const QString cached = olderDatabase(entry, lastMinor, beforeFile, &error);
+    if (!setUp(ProgramFolder::NoDatabase, NotConnected))
+        return false;
+    if (cached.isEmpty() ||
+        !TestDatabases::CopyDatabase(QDir(cached).filePath(QStringLiteral("db.fdb")), folder->databasePath(), &error) ||
+        !TestDatabases::CopyDatabase(QDir(cached).filePath(QStringLiteral("dbuss2.zym")),
+                                     folder->file(QStringLiteral("db/dbuss2.zym")), &error)) {
+        qWarning() << error;
+        return false;
+    }
+    return true;
+}
 
 bool DbFixture::setUpReleasedDatabase()
 {
-    tearDown();
-    if (!setUp(ProgramFolder::NewDatabase, NotConnected))
-        return false;
-    return writeUpdateDatabase(*folder, 7);
+    return setUpDatabaseOfVersion(7);
+}
+
+bool DbFixture::setUpDatabaseOfVersion(int minor)
+{
+    return setUpOlderDatabase(QStringLiteral("version-3.%1").arg(minor), minor, QString());
 }
 
 bool DbFixture::updateToCurrentScripts()
 {
-    return writeUpdateDatabase(*folder, -1);
+    // The update database of the build holds every script there is.
+    QString error;
+    if (!TestDatabases::CopyDatabase(QStringLiteral(TV_UPDATE_DB), folder->file(QStringLiteral("db/dbuss2.zym")),
+                                     &error)) {
+        qWarning() << error;
+        return false;
+    }
+    TAppDM dm;
+    return dm.Connected() && TAktualizator().Run();
 }
 
 bool DbFixture::setUpDatabaseBefore(const QString& scriptFile)
 {
-    tearDown();
-    if (!setUp(ProgramFolder::NewDatabase, NotConnected))
-        return false;
-    return writeUpdateDatabase(*folder, -1, scriptFile);
+    QString entry = QStringLiteral("before-") + scriptFile;
+    entry.replace(u'/', u'-');
+    return setUpOlderDatabase(entry, -1, scriptFile);
 }
 
 QList<QVariantList> QueryRows(const QString& sql)

@@ -44,6 +44,8 @@ protected:
     // false, with the failure recorded, when it could not be done.
     bool setUpReleasedDatabase();
     bool updateToCurrentScripts();
+    // The same for any version 3.<minor> that is older than the scripts.
+    bool setUpDatabaseOfVersion(int minor);
     // The database that a script file of the version under way meets: a new
     // program folder whose database the updater has brought up to, but not
     // including, that file ("3.8/0100_name.sql", as the scripts folder names
@@ -56,6 +58,9 @@ protected:
 
 private:
     void make(ProgramFolder::DatabaseKind kind, DataModule dataModule);
+    // A new program folder with copies of a cached older database and its
+    // update database (made once per cache, see TestDatabases.h).
+    bool setUpOlderDatabase(const QString& entry, int lastMinor, const QString& beforeFile);
 
     std::unique_ptr<TAppDM> dm;
 };

@@ -26,16 +26,25 @@ ProgramFolder::ProgramFolder(DatabaseKind kind)
         m_valid = true;
         break;
     case NewDatabase:
-        m_valid = DatabaseFiles::CreateWorkingDatabase(databasePath(), scriptsDir() + QStringLiteral("/base/wersja.sql"),
-                                                       &m_error);
+        m_valid = copyCachedDatabase(QStringLiteral("new"), [](const QString& folder, QString* error) {
+            return DatabaseFiles::CreateWorkingDatabase(QDir(folder).filePath(QStringLiteral("db.fdb")),
+                                                        scriptsDir() + QStringLiteral("/base/wersja.sql"), error);
+        });
         break;
     case FullDatabase:
-        m_valid = QFile::copy(QStringLiteral(TV_FULL_DB), databasePath()) &&
-                  QFile::setPermissions(databasePath(), QFile::ReadOwner | QFile::WriteOwner);
-        if (!m_valid)
-            m_error = QStringLiteral("cannot copy the test database");
+        m_valid = copyCachedDatabase(QStringLiteral("full"), [](const QString& folder, QString* error) {
+            return TestDatabases::CopyDatabase(QStringLiteral(TV_FULL_DB), QDir(folder).filePath(QStringLiteral("db.fdb")),
+                                               error);
+        });
         break;
     }
+}
+
+bool ProgramFolder::copyCachedDatabase(const QString& entry, const TestDatabases::Maker& make)
+{
+    const QString cached = TestDatabases::Entry(entry, make, &m_error);
+    return !cached.isEmpty() &&
+           TestDatabases::CopyDatabase(QDir(cached).filePath(QStringLiteral("db.fdb")), databasePath(), &m_error);
 }
 
 ProgramFolder::~ProgramFolder()

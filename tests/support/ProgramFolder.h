@@ -1,4 +1,6 @@
 #pragma once
+#include "TestDatabases.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -6,6 +8,7 @@
 // at it while it lives. It holds the update database db/dbuss2.zym and, as
 // asked, a working database db/db.fdb: a new one as a fresh installation has
 // it (only the version table), or one that the updater has brought up to date.
+// Both are copies of files made once (tests/support/TestDatabases.h).
 class ProgramFolder {
 public:
     enum DatabaseKind { NoDatabase, NewDatabase, FullDatabase };
@@ -29,6 +32,8 @@ public:
     static bool damage(const QString& path, const QString& how);
 
 private:
+    bool copyCachedDatabase(const QString& entry, const TestDatabases::Maker& make);
+
     QTemporaryDir m_dir;
     QString m_previousAppDir;
     bool m_valid = false;

@@ -78,3 +78,50 @@ QStringList RecordingUi::said() const
             out << s.text;
     return out;
 }
+
+void RecordingUi::waitStarted(int id, const QString& text)
+{
+    waits.append({text, {}, int(shown.size()), -1, id});
+}
+
+void RecordingUi::waitStep(int id, const QString& text, int done, int total)
+{
+    for (Wait& w : waits)
+        if (w.id == id && w.shownAtEnd < 0)
+            w.steps << QStringLiteral("%1|%2|%3").arg(text).arg(done).arg(total);
+}
+
+void RecordingUi::waitEnded(int id)
+{
+    for (Wait& w : waits)
+        if (w.id == id && w.shownAtEnd < 0)
+            w.shownAtEnd = int(shown.size());
+}
+
+QStringList RecordingUi::openWaits() const
+{
+    QStringList out;
+    for (const Wait& w : waits)
+        if (w.shownAtEnd < 0)
+            out << w.text;
+    return out;
+}
+
+void RecordingUi::clear()
+{
+    shown.clear();
+    waits.removeIf([](const Wait& w) { return w.shownAtEnd >= 0; });
+    for (Wait& w : waits)
+        w.shownAtStart = 0;
+}
+
+QStringList RecordingUi::waitLog() const
+{
+    QStringList out;
+    for (const Wait& w : waits)
+        out << QStringLiteral("%1 @%2-%3")
+                   .arg(w.text)
+                   .arg(w.shownAtStart)
+                   .arg(w.shownAtEnd < 0 ? QStringLiteral("open") : QString::number(w.shownAtEnd));
+    return out;
+}

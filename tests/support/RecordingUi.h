@@ -43,12 +43,34 @@ public:
     // What shellOpen answers: false as on a desktop without a program for the file.
     bool shellOpens = true;
 
+    // The notices of long work (WaitNotice), in the order they began.
+    struct Wait {
+        QString text;
+        // The steps reported, "text|done|total" each.
+        QStringList steps;
+        // How many boxes and dialogs had been shown when it began and when
+        // it ended (-1 while it is open): equal when none came up meanwhile.
+        int shownAtStart = 0;
+        int shownAtEnd = -1;
+        int id = 0;
+    };
+    QList<Wait> waits;
+    // The texts of the notices still open.
+    QStringList openWaits() const;
+    // Each notice as "text @start-end": how many boxes and dialogs had been
+    // shown when it began and when it ended ("open" while it is).
+    QStringList waitLog() const;
+    void waitStarted(int id, const QString& text) override;
+    void waitStep(int id, const QString& text, int done, int total) override;
+    void waitEnded(int id) override;
+
     QList<Shown> shown;
     // The texts of everything shown, in order.
     QStringList texts() const;
     // The same without the modal windows: what the user was told or asked.
     QStringList said() const;
-    void clear() { shown.clear(); }
+    // Forgets what was shown and the notices that ended.
+    void clear();
 
 private:
     Ui* m_previous;

@@ -59,6 +59,16 @@ Status readStatus(const ISC_STATUS* status)
     return out;
 }
 
+// Reads every table, the system's own included; EXECUTE STATEMENT keeps the
+// list of tables in the database, where it is always current.
+const char* const kReadEverything =
+    "EXECUTE BLOCK AS DECLARE n BIGINT; DECLARE r VARCHAR(63); BEGIN "
+    "FOR SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
+    "WHERE RDB$VIEW_BLR IS NULL AND COALESCE(RDB$RELATION_TYPE, 0) = 0 INTO :r DO "
+    "EXECUTE STATEMENT 'SELECT COUNT(*) FROM \"' || REPLACE(r, '\"', '\"\"') || '\"' INTO :n; END";
+
+} // namespace
+
 QByteArray attachParameters(const QString& user, const QString& password)
 {
     const QByteArray u = user.toUtf8(), pw = password.toUtf8();
@@ -72,16 +82,6 @@ QByteArray attachParameters(const QString& user, const QString& password)
     dpb += pw;
     return dpb;
 }
-
-// Reads every table, the system's own included; EXECUTE STATEMENT keeps the
-// list of tables in the database, where it is always current.
-const char* const kReadEverything =
-    "EXECUTE BLOCK AS DECLARE n BIGINT; DECLARE r VARCHAR(63); BEGIN "
-    "FOR SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS "
-    "WHERE RDB$VIEW_BLR IS NULL AND COALESCE(RDB$RELATION_TYPE, 0) = 0 INTO :r DO "
-    "EXECUTE STATEMENT 'SELECT COUNT(*) FROM \"' || REPLACE(r, '\"', '\"\"') || '\"' INTO :n; END";
-
-} // namespace
 
 Problem classifyStatus(const QList<long>& codes, const QStringList& strings)
 {

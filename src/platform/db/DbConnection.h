@@ -101,6 +101,10 @@ private:
     Saved* m_saved;
 };
 
+// The attachment parameters (DPB) that name the user and password; others
+// may be appended.
+QByteArray attachParameters(const QString& user, const QString& password);
+
 // Attaches to the file once, only to learn why it cannot be opened: the
 // problem named by the engine's status codes (Other when it opens after
 // all) and the engine's text.

@@ -4,6 +4,7 @@
 
 #include "Converters.h"
 #include "PrivateTemp.h"
+#include "ui/WaitNotice.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,6 +38,8 @@ QString Quoted(const QString& text)
 // fails too.
 std::unique_ptr<WorkbookReader> OpenConverted(const QString& fileName, QString* reason)
 {
+    // LibreOffice takes seconds to start, and tens of them on a busy machine.
+    WaitNotice notice(ConversionNotice());
     QString why = QStringLiteral("Nie można utworzyć folderu tymczasowego.");
     const QString folder = PrivateTemp::dir().isEmpty() ? QString() : PrivateTemp::newDir(QStringLiteral("xls"));
     QString xlsx;
@@ -59,6 +62,11 @@ std::unique_ptr<WorkbookReader> OpenConverted(const QString& fileName, QString* 
 }
 
 } // namespace
+
+QString ConversionNotice()
+{
+    return QStringLiteral("Przekształcanie skoroszytu Excela 97-2003 (.xls) programem LibreOffice ...");
+}
 
 QString NameKey(const QString& name)
 {

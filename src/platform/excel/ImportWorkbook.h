@@ -19,6 +19,9 @@ QString NameKey(const QString& name);
 // limit) and read from the result; the reader still names the user's file.
 std::unique_ptr<WorkbookReader> OpenForImport(const QString& fileName, QString* reason);
 
+// The notice shown while LibreOffice converts a workbook.
+QString ConversionNotice();
+
 // Whether the cell of a data row holds a formula whose stored result does
 // not stand for what the user sees: a workbook saved without recalculating
 // keeps 0 (or nothing) for a formula that makes a text. In a column of

@@ -1,7 +1,9 @@
 #include "Converters.h"
 
 #include "PrivateTemp.h"
+#include "ui/WaitNotice.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -94,10 +96,17 @@ RunResult run(const QString& program, const QStringList& args, int timeoutMs)
     if (!p.waitForStarted(10000))
         return r;
     r.started = true;
-    if (!p.waitForFinished(timeoutMs)) {
-        r.timedOut = true;
-        p.kill();
-        p.waitForFinished(5000);
+    // Waited for in short steps, so that a notice of the work and the
+    // windows under it keep being painted meanwhile.
+    const QDeadlineTimer deadline(timeoutMs);
+    while (p.state() != QProcess::NotRunning && !p.waitForFinished(100)) {
+        if (deadline.hasExpired()) {
+            r.timedOut = true;
+            p.kill();
+            p.waitForFinished(5000);
+            break;
+        }
+        WaitNotice::KeepPainted();
     }
     r.output = QString::fromLocal8Bit(p.readAll());
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;

@@ -475,7 +475,7 @@ QString PreparedReport::html() const
         .arg(QString::fromLatin1(kStyle), body, pages);
 }
 
-bool PreparedReport::printTo(QPagedPaintDevice& device, const QList<int>& pages) const
+bool PreparedReport::printTo(QPagedPaintDevice& device, const QList<int>& pages, const Progress& progress) const
 {
     QList<int> chosen;
     for (int i : pages)
@@ -499,11 +499,13 @@ bool PreparedReport::printTo(QPagedPaintDevice& device, const QList<int>& pages)
         }
         const QRect full = layout.fullRectPixels(device.logicalDpiX());
         paintPage(painter, i, QRectF(QPointF(0, 0), QSizeF(full.size())));
+        if (progress)
+            progress(n + 1, int(chosen.size()));
     }
     return painter.end();
 }
 
-bool PreparedReport::exportPdf(const QString& path, QString* error) const
+bool PreparedReport::exportPdf(const QString& path, QString* error, const Progress& progress) const
 {
     // Rendered in memory and written in one piece, so a failure keeps the old file.
     QBuffer buffer;
@@ -514,7 +516,7 @@ bool PreparedReport::exportPdf(const QString& path, QString* error) const
         writer.setResolution(300);
         writer.setCreator(QCoreApplication::applicationName());
         writer.setTitle(sectionTitle(0));
-        ok = m_pages.isEmpty() ? true : printTo(writer);
+        ok = m_pages.isEmpty() ? true : printTo(writer, {}, progress);
     }
     if (!ok) {
         if (error)

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPageLayout>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -62,14 +63,17 @@ public:
     // own orientation.
     QString html() const;
 
+    // Told of each page as it is painted: how many of how many are done.
+    using Progress = std::function<void(int done, int total)>;
+
     // Writes the pages; false with a Polish reason in error.
-    bool exportPdf(const QString& path, QString* error) const;
+    bool exportPdf(const QString& path, QString* error, const Progress& progress = {}) const;
     bool exportHtml(const QString& path, QString* error) const;
     // RTF through LibreOffice headless from the HTML.
     bool exportRtf(const QString& path, QString* error, int timeoutMs = 120000) const;
     // Prints the given pages (from 0, in that order; none given: all) on a
     // paged device (a printer or a PDF writer). False when none is a page.
-    bool printTo(QPagedPaintDevice& device, const QList<int>& pages = {}) const;
+    bool printTo(QPagedPaintDevice& device, const QList<int>& pages = {}, const Progress& progress = {}) const;
 
     // Sheet size in layout pixels (96 per inch) and the margins.
     static QSizeF sheetSize(QPageLayout::Orientation orientation);

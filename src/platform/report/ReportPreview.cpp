@@ -1,6 +1,7 @@
 #include "ReportPreview.h"
 
 #include "ui/Ui.h"
+#include "ui/WaitNotice.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -214,11 +215,33 @@ QList<int> PagesToPrint(const QPrinter& printer, int pageCount, int currentPage)
     return pages;
 }
 
-bool Print(const PreparedReport& pages, QPrinter& printer, int currentPage)
+bool Print(const PreparedReport& pages, QPrinter& printer, int currentPage, const PreparedReport::Progress& progress)
 {
     const QList<int> chosen = PagesToPrint(printer, pages.pageCount(), currentPage);
-    return !chosen.isEmpty() && pages.printTo(printer, chosen);
+    return !chosen.isEmpty() && pages.printTo(printer, chosen, progress);
 }
+
+QString Notice(const QString& command)
+{
+    if (command == QLatin1String("print"))
+        return QStringLiteral("Trwa drukowanie raportu. Proszę czekać ...");
+    return QStringLiteral("Trwa eksport raportu do pliku %1. Proszę czekać ...").arg(command.toUpper());
+}
+
+QString PageStep(int done, int total)
+{
+    return QStringLiteral("Strona %1 z %2").arg(done).arg(total);
+}
+
+namespace {
+
+// Countable pages move the notice's bar.
+PreparedReport::Progress stepsOf(WaitNotice& notice)
+{
+    return [&notice](int done, int total) { notice.step(PageStep(done, total), done, total); };
+}
+
+} // namespace
 
 void ReportPreview::printPages()
 {
@@ -237,12 +260,19 @@ void ReportPreview::printPages()
         ui().message(caption(), QStringLiteral("Wybrany zakres nie obejmuje żadnej strony raportu (liczba stron: %1).")
                                     .arg(count),
                      Ui::Warning);
-    else if (!Print(m_pages, printer, m_current))
-        ui().message(caption(), QStringLiteral("Nie udało się wydrukować raportu."), Ui::Warning);
+    else {
+        bool printed;
+        {
+            WaitNotice notice(Notice(QStringLiteral("print")));
+            printed = Print(m_pages, printer, m_current, stepsOf(notice));
+        }
+        if (!printed)
+            ui().message(caption(), QStringLiteral("Nie udało się wydrukować raportu."), Ui::Warning);
+    }
 }
 
-void ReportPreview::exportTo(const QString& title, const QString& suffix, const QString& filter,
-                             const std::function<bool(const QString&, QString*)>& write)
+void ReportPreview::exportTo(const QString& title, const QString& suffix, const QString& filter, const QString& notice,
+                             const std::function<bool(const QString&, QString*, const PreparedReport::Progress&)>& write)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QString path = ui().saveFileName(title, QDir(folder).filePath(QStringLiteral("raport.") + suffix), filter, suffix);
@@ -251,26 +281,36 @@ void ReportPreview::exportTo(const QString& title, const QString& suffix, const 
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1Char('.') + suffix;
     QString error;
-    if (!write(path, &error))
+    bool written;
+    {
+        WaitNotice wait(notice);
+        written = write(path, &error, stepsOf(wait));
+    }
+    if (!written)
         ui().message(caption(), error, Ui::Warning);
 }
 
 void ReportPreview::exportPdf()
 {
     exportTo(QStringLiteral("Eksport do PDF"), QStringLiteral("pdf"), QStringLiteral("Dokument PDF (*.pdf)"),
-             [this](const QString& p, QString* e) { return m_pages.exportPdf(p, e); });
+             Notice(QStringLiteral("pdf")),
+             [this](const QString& p, QString* e, const PreparedReport::Progress& steps) {
+                 return m_pages.exportPdf(p, e, steps);
+             });
 }
 
 void ReportPreview::exportHtml()
 {
     exportTo(QStringLiteral("Eksport do HTML"), QStringLiteral("html"), QStringLiteral("Strona HTML (*.html *.htm)"),
-             [this](const QString& p, QString* e) { return m_pages.exportHtml(p, e); });
+             Notice(QStringLiteral("html")),
+             [this](const QString& p, QString* e, const PreparedReport::Progress&) { return m_pages.exportHtml(p, e); });
 }
 
 void ReportPreview::exportRtf()
 {
     exportTo(QStringLiteral("Eksport do RTF"), QStringLiteral("rtf"), QStringLiteral("Dokument RTF (*.rtf)"),
-             [this](const QString& p, QString* e) { return m_pages.exportRtf(p, e); });
+             Notice(QStringLiteral("rtf")),
+             [this](const QString& p, QString* e, const PreparedReport::Progress&) { return m_pages.exportRtf(p, e); });
 }
 
 void Deliver(const PreparedReport& pages, PreparedReport* sink, QWidget* parent)

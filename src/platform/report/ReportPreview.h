@@ -42,8 +42,9 @@ protected:
 
 private:
     void followScroll();
-    void exportTo(const QString& caption, const QString& suffix, const QString& filter,
-                  const std::function<bool(const QString&, QString*)>& write);
+    // Asks for the file, then writes it under the notice.
+    void exportTo(const QString& caption, const QString& suffix, const QString& filter, const QString& notice,
+                  const std::function<bool(const QString&, QString*, const PreparedReport::Progress&)>& write);
 
     PreparedReport m_pages;
     double m_zoom = 1.0;
@@ -59,7 +60,13 @@ private:
 QList<int> PagesToPrint(const QPrinter& printer, int pageCount, int currentPage);
 // Prints the pages that the printer's range takes; false when the range
 // holds no page or the printer failed.
-bool Print(const PreparedReport& pages, QPrinter& printer, int currentPage);
+bool Print(const PreparedReport& pages, QPrinter& printer, int currentPage,
+           const PreparedReport::Progress& progress = {});
+
+// The notices of the preview's commands ("pdf", "html", "rtf", "print") and
+// the step of a page: "Strona 3 z 120".
+QString Notice(const QString& command);
+QString PageStep(int done, int total);
 
 // What a print does with its pages: shows them in the preview (no sink) or
 // adds them to the collected pages of the report over all pages.

@@ -1,12 +1,16 @@
 #pragma once
 #include "Ui.h"
 
+#include <QElapsedTimer>
+#include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 
 class QAbstractButton;
 class QDialog;
 class QScreen;
+class QWidget;
 
 // The real dialogs: Qt message boxes with Polish buttons.
 class QtUi : public Ui {
@@ -42,4 +46,34 @@ public:
                        int defaultButton, int escapeButton, QScreen* screen = nullptr);
     // More lines than this between the record and the question scroll.
     static constexpr int FewLines = 12;
+
+    // The notice: a borderless box centred on the screen, above the other
+    // windows, with a wait cursor while any notice is open.
+    void waitStarted(int id, const QString& text) override;
+    void waitStep(int id, const QString& text, int done, int total) override;
+    void waitEnded(int id) override;
+    void waitGoesOn() override;
+
+    // The notice's window while one is shown (tests look at it).
+    QWidget* waitWindow() const;
+
+private:
+    struct Wait {
+        int id = 0;
+        QString text;
+        QString step;
+        int done = 0;
+        int total = 0;
+    };
+    // Fills the window from the open notices and, unless told otherwise,
+    // shows and paints it.
+    void showWaits(bool paint = true);
+    void paintNow();
+    // A box or dialog is not hidden behind the notice: it steps aside
+    // while the user answers.
+    class Aside;
+
+    QList<Wait> m_waits;
+    QPointer<QWidget> m_window;
+    QElapsedTimer m_lastPaint;
 };

@@ -43,6 +43,29 @@ public:
     // that the overwrite question is asked about the file really written.
     virtual QString saveFileName(const QString& caption, const QString& path, const QString& filter,
                                  const QString& defaultSuffix = QString()) = 0;
+
+    // The notice of work the user waits for (see WaitNotice, which is how
+    // the program calls these): shown from waitStarted until waitEnded with
+    // the same number, every notice still open listed, the oldest first. A
+    // number not started is passed over. Where nothing can be shown (a tool
+    // without a display) they do nothing.
+    virtual void waitStarted(int id, const QString& text)
+    {
+        Q_UNUSED(id);
+        Q_UNUSED(text);
+    }
+    // The step of countable work: a bar at done of total (no bar when total is 0).
+    virtual void waitStep(int id, const QString& text, int done, int total)
+    {
+        Q_UNUSED(id);
+        Q_UNUSED(text);
+        Q_UNUSED(done);
+        Q_UNUSED(total);
+    }
+    virtual void waitEnded(int id) { Q_UNUSED(id); }
+    // Work that runs in one piece goes on: the notice and the windows under
+    // it are painted, nothing else happens.
+    virtual void waitGoesOn() {}
 };
 
 // The interface in force. The program installs the real one at start;
