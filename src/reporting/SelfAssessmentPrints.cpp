@@ -89,6 +89,11 @@ QList<int> SummaryVersions(int requested, const QMap<int, int>& answersByVersion
 
 QString SummaryLinesOrder() { return QStringLiteral("ID_RKN, ID_ANK, ID"); }
 
+QString SummaryLineCaption(bool unitKind5)
+{
+    return unitKind5 ? QStringLiteral("Jednostka organizacyjna") : QStringLiteral("Komórka organizacyjna");
+}
+
 QString VersionName(int version)
 {
     return version == 1 ? QStringLiteral("wersja rozszerzona") : QStringLiteral("wersja podstawowa");
@@ -327,7 +332,8 @@ Report::Section summaryStatement(const QVariant& proceeding, bool unitKind5, con
 
     const QStringList answers{QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("Trudno ocenić")};
     const QStringList suffixes{QStringLiteral("TAK"), QStringLiteral("NIE"), QStringLiteral("NIE_WIEM")};
-    QList<Report::Column> columns{col(QStringLiteral("L.p."), 5, Centre), col(QStringLiteral("Komórka organizacyjna"), 24)};
+    QList<Report::Column> columns{col(QStringLiteral("L.p."), 5, Centre),
+                                  col(SelfAssessmentPrint::SummaryLineCaption(unitKind5), 24)};
     QStringList countFields;
     auto group = [&](const QString& band, const QString& owner) {
         for (int i = 0; i < 3; ++i) {

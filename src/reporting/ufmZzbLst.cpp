@@ -40,7 +40,7 @@ void TfmZzbLst::InitTable()
         }
     };
     const int cell = grMain->addBand(QString());
-    grMain->addBandedColumn(cell, QStringLiteral("KOR_KOD"), QStringLiteral("Komórka organizacyjna"), 170)
+    grMain->addBandedColumn(cell, QStringLiteral("KOR_KOD"), SelfAssessmentPrint::SummaryLineCaption(false), 170)
         ->setFooterText(QStringLiteral("Łącznie:"));
     // One band row: the answer groups name their owner and what they count.
     bandKierownik = grMain->addBand(QStringLiteral("Kierownik – Ilość odpowiedzi "));
@@ -66,7 +66,7 @@ void TfmZzbLst::AfterInit()
     for (int band : {bandPracownik, bandRazem})
         for (GridColumn* c : grMain->bandColumns(band))
             c->setVisible(false);
-    grMain->columnByField(QStringLiteral("KOR_KOD"))->setCaption(QStringLiteral("Jednostka organizacyjna"));
+    grMain->columnByField(QStringLiteral("KOR_KOD"))->setCaption(SelfAssessmentPrint::SummaryLineCaption(true));
 }
 
 void TfmZzbLst::updateShareFooter()
