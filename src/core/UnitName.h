@@ -10,6 +10,11 @@
 // a screen and its paper never name two units.
 namespace UnitName {
 
+// The characters a unit's name may have: what the proceeding holds. Every
+// field that shows or stores it takes the whole name (a field that stopped
+// short cut a long name when it was filled in).
+constexpr int Room = 500;
+
 // The rule on the two stored texts; the result is trimmed.
 QString Choose(const QString& proceedings, const QString& users);
 

@@ -276,6 +276,7 @@ QString CHtmlDocBase::GetTabFileName()
         return {};
     if (Code != kLkit)
         GetTabFileSuffix(); // tells when the document has no number
+    CopyTemplatePath = DocumentFiles::TemplatePath(ProgramFolder(), Code, TabNo);
     if (!f->fillOnLoad) {
         const QString damage = DocumentFiles::StoredCopyDamage(f->path);
         if (!damage.isEmpty()) {
@@ -310,5 +311,5 @@ void CHtmlDocBase::FillDocumentValues()
 {
     TSysFormHtmlDoc::FillDocumentValues();
     SetDocumentTitle(FamilyTitle(Code));
-    QueueUnitName(IdPst);
+    QueueProceeding(IdPst);
 }

@@ -201,5 +201,5 @@ void CHtmlDocRealizacjaPlanu::FillDocumentValues()
 {
     TSysFormHtmlDoc::FillDocumentValues();
     paTitle->setText(Title());
-    QueueUnitName(IdPst);
+    QueueProceeding(IdPst);
 }

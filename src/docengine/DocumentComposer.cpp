@@ -1,17 +1,32 @@
 #include "DocumentComposer.h"
 
+#include "ReportBuilder.h"
 #include "TemplateEngine.h"
 #include "text/TextFile.h"
 
 #include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 namespace DocumentComposer {
 
+QString NotPrinted()
+{
+    return QStringLiteral(".no_print, .hide_on_print, .hint, .instruction, input.cal, .add_row");
+}
+
 QString PrintStyle()
 {
-    return QStringLiteral("<style><!-- cpp_css -->\n.no_print { display: none; }\n"
-                          ".hide_on_print { display: none; }\n</style>\n");
+    return QStringLiteral("<style><!-- cpp_css -->\n%1 { display: none; }\n</style>\n").arg(NotPrinted());
+}
+
+QString PaperRules()
+{
+    const QJsonObject rules{{QStringLiteral("notPrinted"), NotPrinted()},
+                            {QStringLiteral("blank"), Report::OrBlank(QString())},
+                            {QStringLiteral("dateBlank"), Report::OrBlank(QString(), true)}};
+    return QString::fromUtf8(QJsonDocument(rules).toJson(QJsonDocument::Compact));
 }
 
 QString InlineStylesheets(const QString& head, const QString& programFolder)
@@ -36,17 +51,15 @@ QString InlineStylesheets(const QString& head, const QString& programFolder)
 
 bool IsLandscape(const QString& templateText, const QString& programFolder)
 {
-    const qsizetype at = templateText.indexOf(QStringLiteral("<body"), 0, Qt::CaseInsensitive);
-    const qsizetype bodyTagEnd = at < 0 ? -1 : templateText.indexOf(u'>', at);
-    const QString head = at < 0 ? templateText : templateText.left(bodyTagEnd < 0 ? at : bodyTagEnd + 1);
+    const HtmlTemplate::BodyAt body = HtmlTemplate::FindBody(templateText);
+    const QString head = body.found() ? templateText.left(body.tagEnd) : templateText;
     return HtmlTemplate::DeclaresLandscape(InlineStylesheets(head, programFolder));
 }
 
 QString Compose(const QString& templateText, const QString& body, bool freeze,
                 const QString& programFolder)
 {
-    const qsizetype at = templateText.indexOf(QStringLiteral("<body"));
-    QString head = at < 0 ? QString() : templateText.left(at);
+    QString head = HtmlTemplate::FindBody(templateText).before(templateText);
     // A frozen copy is printed, converted or handed to someone else: the
     // program's stylesheets go into it, and other links of the program
     // folder point at the folder itself.

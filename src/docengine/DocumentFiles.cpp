@@ -75,8 +75,8 @@ QString StoredCopyDamage(const QString& path)
     if (bytes.trimmed().isEmpty())
         return QStringLiteral("plik jest pusty");
     const QString text = TextFile::decode(bytes);
-    static const QRegularExpression html(QStringLiteral("<(html|body)\\b"), QRegularExpression::CaseInsensitiveOption);
-    if (bytes.contains('\0') || !html.match(text).hasMatch())
+    // Its body found as the window finds it when opening and saving it.
+    if (bytes.contains('\0') || !HtmlTemplate::FindBody(text).found())
         return QStringLiteral("plik nie zawiera dokumentu HTML");
     static const QRegularExpression form(QStringLiteral("<form\\b"), QRegularExpression::CaseInsensitiveOption);
     if (!form.match(text).hasMatch())

@@ -72,7 +72,8 @@ QString fillCall(const QJsonArray& ops, bool notify)
 QString snapshotCall(bool freeze)
 {
     return pageCall({"state.js", "freeze.js"},
-                    QStringLiteral("tvSnapshot(%1)").arg(freeze ? QStringLiteral("true") : QStringLiteral("false")));
+                    QStringLiteral("tvSnapshot(%1, %2)")
+                        .arg(freeze ? QStringLiteral("true") : QStringLiteral("false"), DocumentComposer::PaperRules()));
 }
 
 // The empty page a ready page shows: the program's stylesheet loaded.
@@ -263,12 +264,17 @@ void TSysFormHtmlDoc::FillDocumentValues()
     SetFieldValue(QStringLiteral("curr_year"), today.toString(QStringLiteral("yyyy")));
 }
 
-void TSysFormHtmlDoc::QueueUnitName(int idPst)
+void TSysFormHtmlDoc::QueueProceeding(int idPst)
 {
     // Only a new page is filled: a saved page keeps the name it was saved
     // with, whatever the proceeding says now.
-    if (idPst > 0 && AppDM && AppDM->Connected())
-        SetFieldValue(QStringLiteral("jednostka"), UnitName::Of(idPst));
+    if (idPst <= 0 || !AppDM || !AppDM->Connected())
+        return;
+    SetFieldValue(QStringLiteral("jednostka"), UnitName::Of(idPst));
+    const int year = Var::ToInt(Helper::FieldById(QStringLiteral("POSTEPOWANIA"), QStringLiteral("ID"), idPst,
+                                                  QStringLiteral("ROK")));
+    if (year > 0)
+        SetFieldValue(QStringLiteral("curr_year"), QString::number(year));
 }
 
 void TSysFormHtmlDoc::LoadTemplate(const QString& path)
@@ -278,6 +284,9 @@ void TSysFormHtmlDoc::LoadTemplate(const QString& path)
         // The user's own document: what was typed in it is no template
         // syntax, whatever it looks like.
         TextFile::read(path, m_templateText);
+        if (!CopyTemplatePath.isEmpty() && !HtmlTemplate::FindBody(m_templateText).hasHead)
+            m_templateText = HtmlTemplate::WithHeadOf(m_templateText,
+                                                      HtmlTemplate::ExpandIncludes(CopyTemplatePath, ProgramFolder()));
         HtmlText = HtmlTemplate::ForceUtf8Charset(HtmlTemplate::ExpandStoredCopy(m_templateText, ProgramFolder()));
     } else {
         m_templateText = HtmlTemplate::ExpandIncludes(path, ProgramFolder());

@@ -26,6 +26,10 @@ public:
     ~TSysFormHtmlDoc() override;
 
     QString TemplatePath;
+    // The template a stored copy about to be loaded was made from: a copy
+    // that has lost its head (doctype, styles, scripts) is shown and saved
+    // with the template's. Set by the classes that load stored copies.
+    QString CopyTemplatePath;
     QString HtmlText;
     HtmlTemplate::MarkList Marks;
     QString FieldValues;     // ValueList
@@ -63,9 +67,11 @@ public:
     // Queues the values of the page's "def" fields; the base queues
     // "curr_date" and "curr_year".
     virtual void FillDocumentValues();
-    // Queues the unit's name of proceeding idPst for the page's
-    // "def=jednostka" fields, as every page of the proceeding names it.
-    void QueueUnitName(int idPst);
+    // Queues what a new page of proceeding idPst starts from, as every page
+    // of the proceeding shows it: the unit's name for its "def=jednostka"
+    // fields, and the proceeding's year for its "def=curr_year" fields (a
+    // document of the 2027 dossier is about 2027, whenever it is begun).
+    void QueueProceeding(int idPst);
 
     // The window's title, shown whether the page was filled or not.
     void SetDocumentTitle(const QString& title);

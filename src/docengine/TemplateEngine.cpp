@@ -551,11 +551,37 @@ PageSplit SplitPage(const QString& html)
     return split;
 }
 
+BodyAt FindBody(const QString& html)
+{
+    BodyAt b;
+    ForEachTagWhile(html, [&](qsizetype start, qsizetype end, const QString& name, bool closing) {
+        if (closing)
+            return true;
+        if (name == QLatin1String("head"))
+            b.hasHead = true;
+        if (name != QLatin1String("body"))
+            return true;
+        b.start = start;
+        b.tagEnd = end;
+        return false;
+    });
+    return b;
+}
+
+QString WithHeadOf(const QString& copy, const QString& templateText)
+{
+    const BodyAt own = FindBody(copy);
+    if (own.hasHead || !own.found())
+        return copy;
+    const BodyAt theirs = FindBody(templateText);
+    if (!theirs.found() || !theirs.hasHead)
+        return copy;
+    return theirs.before(templateText) + copy.mid(own.start);
+}
+
 QString ExpandStoredCopy(const QString& text, const QString& programFolder)
 {
-    static const QRegularExpression bodyTag(QStringLiteral("<body(?![a-z0-9-])"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const qsizetype at = text.indexOf(bodyTag);
+    const qsizetype at = FindBody(text).start;
     const QString dirUrl = ProgramDirUrl(programFolder);
     QString head = at < 0 ? QString() : text.left(at);
     head.replace(QStringLiteral("program_dir://"), dirUrl, CI);
@@ -601,7 +627,7 @@ QString ForceUtf8Charset(const QString& html)
         QRegularExpression::CaseInsensitiveOption);
     // Only the head declares it: a "charset=windows-1250" typed into a
     // field of the body stays as typed.
-    const qsizetype bodyAt = html.indexOf(QStringLiteral("<body"), 0, CI);
+    const qsizetype bodyAt = FindBody(html).start;
     QString out = bodyAt < 0 ? html : html.left(bodyAt);
     out.replace(decl, QStringLiteral("charset=\\1utf-8\\1"));
     const qsizetype body = bodyAt < 0 ? -1 : out.size();

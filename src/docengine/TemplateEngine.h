@@ -100,6 +100,25 @@ QString EscapeTypedMarkup(const QString& html);
 // starting with to instead; nothing else changes, so a user's text that
 // names such an address stays as typed.
 QString RewriteLinks(const QString& html, const QString& from, const QString& to);
+// Where a page's body begins: before its <body> tag stand the declaration,
+// the <html> tag and the head; from it on, the body. The tag is found as a
+// tag, in any case, never inside a comment, a script or a field's text, so
+// a copy written with "<BODY>" reads as one written with "<body>". Every
+// reader of templates and stored copies (opening, saving, exporting, the
+// damage check) finds the parts of a page here.
+struct BodyAt {
+    qsizetype start = -1;  // the body tag's "<"; -1 when the page has none
+    qsizetype tagEnd = -1; // just after the body tag's ">"
+    bool hasHead = false;  // a <head> element stands before the body
+    bool found() const { return start >= 0; }
+    // What stands before the body (empty without a body).
+    QString before(const QString& html) const { return found() ? html.left(start) : QString(); }
+};
+BodyAt FindBody(const QString& html);
+// A stored copy that has lost its head (a copy once written without it)
+// takes the template's: the template's text before its body and the copy's
+// from its body on. A copy with a head of its own comes back as it is.
+QString WithHeadOf(const QString& copy, const QString& templateText);
 // A stored copy as the window shows it. A stored copy is never a template:
 // what the user typed in it ("#TEMPLATE#", "[MARK=...]", "[include_file=...]",
 // "program_dir://" ...) comes back as typed. Only the program's own links

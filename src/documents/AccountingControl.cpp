@@ -61,7 +61,7 @@ QString reportRow(const WorkList& list, const QString& p, const QString& q, int 
 
 } // namespace
 
-DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int)
+DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int, const QString&)
 {
     DocKit::Prepared result;
     if (isSpacerTab(tab)) {

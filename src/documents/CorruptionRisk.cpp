@@ -92,7 +92,7 @@ QString periodicRow(const WorkList& list, int r)
 
 } // namespace
 
-DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int)
+DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int, const QString&)
 {
     DocKit::Prepared result;
     const bool risks = tab == QLatin1String("2");

@@ -401,7 +401,7 @@ int FillCorruptionSurveyQuestions(DocKit::WorkList& out)
     return n;
 }
 
-DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig)
+DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig, const QString&)
 {
     DocKit::Sources sources(folder, idPst);
     if (tab == QLatin1String("1"))

@@ -6,7 +6,8 @@
 // tabs 6 and 7 the summary per organisational cell.
 namespace CorruptionSurveys {
 
-DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig);
+DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig,
+                            const QString& unit = {});
 // The marks PrepareTab may set on a tab.
 QStringList Marks(int tab);
 // Describes the class to the shell (DocumentClasses.h); called at start.

@@ -122,7 +122,7 @@ bool isSpacersOnly(const QString& tab)
 
 } // namespace
 
-DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig)
+DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig, const QString&)
 {
     DocKit::Prepared result;
     if (isSpacersOnly(tab)) {

@@ -6,7 +6,8 @@
 // risk report (7) and the implementation reports (12, several, numbered).
 namespace DataProtection {
 
-DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig);
+DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig,
+                            const QString& unit = {});
 // The marks PrepareTab may set on a tab.
 QStringList Marks(int tab);
 // Describes the class to the shell (DocumentClasses.h); called at start.

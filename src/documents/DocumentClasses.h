@@ -12,7 +12,11 @@
 // gives. The shell knows no generator, and no generator knows the shell.
 namespace DocumentShell {
 
-using Prepare = std::function<DocKit::Prepared(const QString& folder, const QString& tab, int idPst, int fileSig)>;
+// The marks of a tab from the saved copies in folder; unit: the unit's name
+// as the proceeding's pages show it, for a tab that names its unit while no
+// saved page does.
+using Prepare = std::function<DocKit::Prepared(const QString& folder, const QString& tab, int idPst, int fileSig,
+                                               const QString& unit)>;
 
 struct DocumentClass {
     QString name;    // "CHtmlDocZarzadzanieRyzykiemKorupcji", as the tree names it

@@ -2,6 +2,8 @@
 
 #include "DocumentKit.h"
 #include "Uapphelper.h"
+#include "UnitName.h"
+#include "uAppDM.h"
 #include "ui/Ui.h"
 
 #include <QDir>
@@ -99,7 +101,8 @@ bool CHtmlDocShell::PrepareTab()
 {
     if (!m_class.prepare)
         return true;
-    DocKit::Prepared p = m_class.prepare(DocKit::SavedFolder(ProgramFolder()), TabNo, IdPst, FileSig);
+    DocKit::Prepared p = m_class.prepare(DocKit::SavedFolder(ProgramFolder()), TabNo, IdPst, FileSig,
+                                         IdPst > 0 && AppDM && AppDM->Connected() ? UnitName::Of(IdPst) : QString());
     if (!p.unreadable.isEmpty()) {
         QFile f(p.unreadable);
         const bool opens = QFileInfo(p.unreadable).isFile() && f.open(QIODevice::ReadOnly);
@@ -152,6 +155,7 @@ QString CHtmlDocShell::GetTabFileName()
         }
     }
     const QString templatePath = DocumentShell::TemplatePath(folder, m_class, TabNo);
+    CopyTemplatePath = templatePath;
     auto templateMissing = [&] {
         if (QFileInfo(templatePath).isFile())
             return false;
@@ -205,7 +209,7 @@ void CHtmlDocShell::FillDocumentValues()
 {
     TSysFormHtmlDoc::FillDocumentValues();
     SetDocumentTitle(m_class.caption);
-    QueueUnitName(IdPst);
+    QueueProceeding(IdPst);
 }
 
 // --- opening ----------------------------------------------------------------------------

@@ -89,7 +89,7 @@ QString totalsRow(bool fifth, const Amount::Total& costs, const Amount::Total& s
 
 } // namespace
 
-DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int)
+DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int, const QString&)
 {
     DocKit::Prepared result;
     if (tab == QLatin1String("1") || tab == QLatin1String("2") || tab == QLatin1String("4")) {

@@ -84,7 +84,7 @@ QString RestoreStatement(const QString& id, const QString& value)
         + QStringLiteral("\"); if (e) e.value = ") + ScriptString(value) + QStringLiteral("; }\n");
 }
 
-DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int)
+DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int, const QString&)
 {
     DocKit::Prepared result;
     if (tab == QLatin1String("4") || tab == QLatin1String("5")) {

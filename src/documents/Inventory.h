@@ -4,7 +4,8 @@
 // Inventory ("inw"): the schedule and the procedure of the stocktaking (tabs 1-3, linked cells), its documents (4) and the assets with their methods (5).
 namespace Inventory {
 
-DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig);
+DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int fileSig,
+                            const QString& unit = {});
 // The marks PrepareTab may set on a tab.
 QStringList Marks(int tab);
 // Describes the class to the shell (DocumentClasses.h); called at start.

@@ -1,6 +1,7 @@
 #include "SharedServices.h"
 
 #include "DocumentClasses.h"
+#include "HtmlReaders.h"
 
 namespace SharedServices {
 
@@ -214,7 +215,7 @@ QStringList Categories(int tab)
     return {};
 }
 
-DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int)
+DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int, const QString& proceedingUnit)
 {
     DocKit::Prepared result;
     static const QStringList tabs = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
@@ -235,11 +236,12 @@ DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst
     sources.rows(copy(2), kRows, list);
     if (t >= 3)
         sources.rows(copy(3), kRows, list);
+    if (t != 3)
+        sources.form(copy(3), page3); // the unit's name of every tab
     if (t >= 4 && t != 7) {
         // Of tab 3's own fields the others start only from the unit's name
         // and the period: its notes and dates are the questionnaire's, and a
         // register or report that showed them would sign them as its own.
-        sources.form(copy(3), page3);
         for (const QString& field : {QStringLiteral("jed_name"), QStringLiteral("okres")})
             if (const QString v = page3.value(field); !v.isEmpty())
                 list.append(field, v);
@@ -256,7 +258,12 @@ DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst
     }
 
     list.restore(result.marks);
-    const QString unit = pageValue(own, page3, QStringLiteral("jed_name"));
+    // The unit's name: the tab's own, else the one saved on tab 3, else the
+    // proceeding's, so that no paper of the centre goes out without it.
+    QString unit = pageValue(own, page3, QStringLiteral("jed_name"));
+    if (unit.isEmpty())
+        unit = proceedingUnit.trimmed();
+    result.marks.SetMark(QStringLiteral("jed_name"), HtmlEscape(unit));
 
     QString items;
     const QList<Piece> pieces = t >= 7 ? reportPieces(t) : QList<Piece>();
@@ -274,8 +281,8 @@ DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst
     }
 
     if (t >= 7) {
-        // Tab 7 reads no page of tab 3: only its own period counts.
-        const QString period = pageValue(own, page3, QStringLiteral("okres"));
+        // Tab 7 takes no period of tab 3: only its own counts.
+        const QString period = t == 7 ? own.value(QStringLiteral("okres")) : pageValue(own, page3, QStringLiteral("okres"));
         if (period == QStringLiteral("Miesięczny"))
             result.marks.SetMark(QStringLiteral("okres_miesieczny"), QStringLiteral("SELECTED"));
         if (period == QLatin1String("Kwartalny"))
@@ -294,7 +301,7 @@ QStringList Marks(int tab)
     if (tab >= 7)
         marks << QStringLiteral("okres_miesieczny") << QStringLiteral("okres_kwartalny");
     if (tab >= 2)
-        marks << QStringLiteral("items");
+        marks << QStringLiteral("items") << QStringLiteral("jed_name");
     marks << QStringLiteral("spacer") << QStringLiteral("spacer_small");
     return marks;
 }

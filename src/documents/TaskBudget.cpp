@@ -116,7 +116,7 @@ QString cellOf(const CellSpec& s, int position, int r, const WorkList& list)
 
 } // namespace
 
-DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int)
+DocKit::Prepared PrepareTab(const QString& folder, const QString& tab, int idPst, int, const QString&)
 {
     DocKit::Prepared result;
     int t = 0;

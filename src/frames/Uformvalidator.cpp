@@ -27,6 +27,25 @@ QString TFormValidator::GetText() const
     return text;
 }
 
+QString TFormValidator::PeriodEnd(const QString& column)
+{
+    const QString c = column.toUpper();
+    if (c.endsWith(QLatin1String("_OD")))
+        return c.chopped(2) + QStringLiteral("DO");
+    if (c.startsWith(QLatin1String("OD_")))
+        return QStringLiteral("DO") + c.mid(2);
+    return {};
+}
+
+QString TFormValidator::PeriodMessage(const QDate& from, const QDate& to)
+{
+    if (!from.isValid() || !to.isValid() || to >= from)
+        return {};
+    const QString f = QStringLiteral("dd.MM.yyyy");
+    return QStringLiteral("Koniec okresu (%1) jest wcześniejszy niż jego początek (%2). Popraw daty okresu.")
+        .arg(to.toString(f), from.toString(f));
+}
+
 QString TFormValidator::DisplayText(const QString& text)
 {
     // The stored separator is a Windows line feed + carriage return; a Qt box

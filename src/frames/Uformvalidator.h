@@ -1,4 +1,5 @@
 #pragma once
+#include <QDate>
 #include <QString>
 #include <vector>
 
@@ -25,6 +26,16 @@ public:
 
     // The text as the box shows it: one message per line, no leading break.
     static QString DisplayText(const QString& text);
+
+    // Periods: every page that takes a period ("od" ... "do") refuses one
+    // that ends before it starts. A period's columns are named alike: the
+    // start ends in "_OD" or begins with "OD_", its end is the same name
+    // with "DO" (DATA_OD / DATA_DO, OD_DNIA / DO_DNIA). The end column of
+    // a start column; empty for a column that starts no period.
+    static QString PeriodEnd(const QString& column);
+    // Why the period cannot be saved, in Polish; empty when it ends on or
+    // after its start or a date is not given.
+    static QString PeriodMessage(const QDate& from, const QDate& to);
 
 private:
     VMessages m_messages;

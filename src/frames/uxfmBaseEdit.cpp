@@ -292,6 +292,8 @@ bool TxfmBaseEdit::Validate()
     return ShowMessages();
 }
 
+void TxfmBaseEdit::DeclarePeriod(const QString& from, const QString& to) { Periods.emplace_back(from, to); }
+
 void TxfmBaseEdit::AddMessage(const QString& column, const QString& message, int kind)
 {
     Validator.Add(column, message, kind);
@@ -343,6 +345,23 @@ void TxfmBaseEdit::CheckStoredValues()
     }
     for (const QString& column : refused)
         toSave.erase(column);
+
+    // A period never ends before it starts, whichever page takes it.
+    std::vector<std::pair<QString, QString>> periods = Periods;
+    for (const auto& [column, editor] : Controls)
+        if (const QString end = TFormValidator::PeriodEnd(column); !end.isEmpty() && Controls.count(end))
+            periods.emplace_back(column, end);
+    for (const auto& [start, end] : periods) {
+        if (!Controls.count(start) || !Controls.count(end) || refused.contains(start) || refused.contains(end))
+            continue;
+        auto* from = qobject_cast<NullableDateEdit*>(Controls.at(start));
+        auto* to = qobject_cast<NullableDateEdit*>(Controls.at(end));
+        if (!from || !to)
+            continue;
+        const QString why = TFormValidator::PeriodMessage(from->dateValue(), to->dateValue());
+        if (!why.isEmpty())
+            AddMessage(end, why, 0);
+    }
 
     const std::map<QString, ColumnKind>& columns = TableColumns();
     for (const auto& [column, value] : toSave) {

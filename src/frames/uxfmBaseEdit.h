@@ -9,6 +9,8 @@
 #include <QVariant>
 #include <QWidget>
 #include <map>
+#include <utility>
+#include <vector>
 
 class QFormLayout;
 class QLabel;
@@ -83,6 +85,10 @@ public:
     bool IsControlEmpty(const QString& column);
 
     void AddMessage(const QString& column, const QString& message, int kind = 0);
+    // Two date columns that make a period whose names do not say so
+    // (TFormValidator::PeriodEnd): the save refuses it ending before it
+    // starts, as every period.
+    void DeclarePeriod(const QString& from, const QString& to);
     bool ShowMessages();
     void SetTitle(const QString& title);
     void SetHelpName(const QString& name);
@@ -152,6 +158,7 @@ protected:
     MVar Values;
     MVar OrigValues;
     MCon Controls;
+    std::vector<std::pair<QString, QString>> Periods; // declared beside those named so
     MConTypes ControlTypes;
     MVar LookupTables;
     MVar LookupFields;

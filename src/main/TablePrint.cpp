@@ -25,9 +25,9 @@ QHash<QString, QString> firstRow(const Query& master)
 
 void addLine(Report::Builder& b, const Line& line, const QHash<QString, QString>& row)
 {
-    // A closing line's value not entered ("Sporządził:", "dnia:") prints
-    // as the line one signs or dates on.
-    const QString text = Expand(line.text, row, line.style == Line::Closing);
+    // A value not entered, in any line ("Sporządził:", "dnia:", "za okres
+    // od ... do ...", the unit's name), prints as the line one writes on.
+    const QString text = Expand(line.text, row, true);
     switch (line.style) {
     case Line::Title: b.title(text); break;
     case Line::Heading: b.heading(text); break;
@@ -86,7 +86,9 @@ QString Expand(const QString& text, const QHash<QString, QString>& row, bool bla
         const QRegularExpressionMatch m = it.next();
         out += text.mid(from, m.capturedStart() - from);
         const QString value = row.value(m.captured(1).toUpper());
-        out += blanks ? Report::OrBlank(value, m.captured(1).contains(QLatin1String("DATA"), Qt::CaseInsensitive))
+        // A date's blank is short, a name's long.
+        const QString field = m.captured(1).toUpper();
+        out += blanks ? Report::OrBlank(value, field.contains(QLatin1String("DATA")) || field.contains(QLatin1String("DNIA")))
                       : value;
         from = m.capturedEnd();
     }

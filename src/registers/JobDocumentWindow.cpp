@@ -29,6 +29,7 @@ QString TJobDocument::GetTabFileName()
         return {};
     }
     FillOnLoad = f.fillOnLoad;
+    CopyTemplatePath = JobDocs::TemplatePath(ProgramFolder(), m_kind, variant());
     return f.path;
 }
 
@@ -48,6 +49,13 @@ void TJobDocument::FillDocumentValues()
 {
     TSysFormHtmlDoc::FillDocumentValues();
     SetDocumentTitle(JobDocs::Caption(m_kind, variant()));
+    // A new document names the unit and the employee as the employee page
+    // shows them; the stamp's caption stays under the unit's name.
+    QueueProceeding(About.proceeding);
+    for (const auto& [field, value] : {std::pair{"pracownik", &About.name}, {"stanowisko", &About.position},
+                                       {"symbol", &About.positionSymbol}, {"komorka", &About.cell}})
+        if (!value->isEmpty())
+            SetFieldValue(QString::fromLatin1(field), *value);
     for (const auto& [name, text] : defaults(variant()))
         SetFieldValue(name, text);
 }

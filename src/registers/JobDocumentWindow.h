@@ -19,6 +19,8 @@ public:
     // A new document over a stored one: the template is shown, and the
     // stored copy stays until "Zapisz" writes the new one in its place.
     bool ReplaceStored = false;
+    // Whom a new document is about: its unit, name, position and cell.
+    JobDocs::Employee About;
 
     // The stored copy, else the variant's template; sets FillOnLoad. Empty
     // (after telling the user) when the template is missing.

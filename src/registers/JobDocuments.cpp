@@ -164,6 +164,7 @@ void showDocument(const Request& r, QWidget* owner)
     doc.ChiefAccountant = r.chiefAccountant;
     doc.BipAdministrator = r.bipAdministrator;
     doc.ReplaceStored = r.replaceStored;
+    doc.About = r.employee;
     const QString file = doc.GetTabFileName();
     if (file.isEmpty())
         return;
@@ -335,6 +336,14 @@ void RunChooser(QWidget* widget, Kind kind)
     r.kind = kind;
     r.hdNum = hdNum;
     r.employeeId = page->GetRecordId();
+    const auto shown = [page](const char* column) {
+        return Var::ToText(page->GetValueFromControl(QString::fromLatin1(column))).trimmed();
+    };
+    int proceeding = Var::ToInt(page->GetParam(QStringLiteral("FK_PST_PRC")));
+    if (proceeding <= 0)
+        proceeding = Var::ToInt(page->GetValue(QStringLiteral("FK_PST_PRC")));
+    r.employee = {proceeding, shown("IMIE_NAZWISKO"), shown("STANOWISKO_PRACY"), shown("SYMBOL_SP"),
+                  shown("KOMORKA_ORGANIZACYJNA")};
     if (clicked == QLatin1String("btn3")) {
         if (!copyFromAnother(page, kind, hdNum, own))
             return;

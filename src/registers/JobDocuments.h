@@ -63,6 +63,14 @@ void Save(TSysFormHtmlDoc& doc, Kind kind, int hdNum, std::function<void(bool ok
 // nothing is marked; a refusal is told.
 void MarkStored(Kind kind, int hdNum, int employeeId);
 
+// The employee a new document is about, as the employee page shows it
+// (unsaved edits too): the new document starts from these and from the
+// unit's name of its proceeding.
+struct Employee {
+    int proceeding = 0;
+    QString name, position, positionSymbol, cell;
+};
+
 // What the chooser asks the document window to show.
 struct Request {
     Kind kind = Kind::Description;
@@ -72,6 +80,7 @@ struct Request {
     bool chiefAccountant = false;
     bool bipAdministrator = false;
     bool replaceStored = false;
+    Employee employee;
 };
 // Shows the document window for a request (modal). Tests put a stand-in
 // here; an empty function restores the real window.

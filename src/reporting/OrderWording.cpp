@@ -1,5 +1,7 @@
 #include "OrderWording.h"
 
+#include <utility>
+
 namespace OrderWording {
 
 namespace {
@@ -205,6 +207,23 @@ std::vector<Blank> Blanks(const Order& order)
         for (const Piece& piece : paragraph.pieces)
             if (piece.kind == Piece::Field)
                 out.push_back(piece.blank);
+    return out;
+}
+
+std::vector<std::pair<QString, QString>> Periods(const Order& order)
+{
+    std::vector<std::pair<QString, QString>> out;
+    for (const Paragraph& paragraph : order.paragraphs) {
+        QString start;
+        for (const Piece& piece : paragraph.pieces) {
+            if (piece.kind != Piece::Field || piece.blank.kind != BlankKind::Date)
+                continue;
+            if (piece.blank.caption.endsWith(u"początek terminu"))
+                start = piece.blank.column;
+            else if (!start.isEmpty() && piece.blank.caption.endsWith(u"koniec terminu"))
+                out.emplace_back(std::exchange(start, QString()), piece.blank.column);
+        }
+    }
     return out;
 }
 

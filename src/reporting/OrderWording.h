@@ -57,6 +57,9 @@ const Order& ForUnit(bool unitKind5);
 
 // The order's blanks from top to bottom.
 std::vector<Blank> Blanks(const Order& order);
+// The periods the order sets ("w terminie od ... do ..."): the columns of
+// their start and end dates, as the blanks' captions name them.
+std::vector<std::pair<QString, QString>> Periods(const Order& order);
 
 // A paragraph's text with each blank filled by valueOf (an empty value
 // leaves nothing between its neighbours) and "\n" for a line break; a

@@ -16,6 +16,11 @@ QString Or(const QString& value)
     return Report::OrBlank(value);
 }
 
+QString Period(const QString& from, const QString& to)
+{
+    return QStringLiteral("od ") + Report::OrBlank(from, true) + QStringLiteral(" do ") + Report::OrBlank(to, true);
+}
+
 QString Year(const QVariant& year)
 {
     const QString text = year.isNull() ? QString() : year.toString().trimmed();

@@ -1,6 +1,6 @@
 #include "RaportPrnControl.h"
 #include "ChecklistWording.h"
-#include "PeriodicVerification.h"
+#include "PrintBlanks.h"
 #include "RaportPrnShared.h"
 
 #include "db/DbError.h"
@@ -151,10 +151,9 @@ Report::Section periodicVerificationPage(int p, int verificationId, const PagePr
     b.setKeepTablesWhole(true);
     b.title(QStringLiteral("Funkcjonowanie kontroli zarządczej – weryfikacja okresowa"));
     b.heading(QStringLiteral("weryfikacja okresowa nr ") + head.at(0, QStringLiteral("NUMER")));
-    const QString period = PeriodicVerification::PeriodText(head.value(0, QStringLiteral("DATA_OD")),
-                                                            head.value(0, QStringLiteral("DATA_DO")));
-    if (!period.isEmpty())
-        b.line(QStringLiteral("Za okres ") + period, Qt::AlignHCenter);
+    b.line(QStringLiteral("Za okres ") + PrintBlanks::Period(head.at(0, QStringLiteral("DATA_OD")),
+                                                            head.at(0, QStringLiteral("DATA_DO"))),
+           Qt::AlignHCenter);
     // A standard without a checklist, "(BRAK)", has no result: the area's
     // is the mean of those that have one, the overall one the mean of the
     // areas' that exist, all over the standards printed.

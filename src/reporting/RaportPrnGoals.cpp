@@ -1,5 +1,6 @@
 #include "RaportPrnGoals.h"
 #include "GoalOrder.h"
+#include "PrintBlanks.h"
 #include "RaportPrnShared.h"
 
 #include <QHash>
@@ -223,9 +224,9 @@ Report::Section periodicGoalReportPage(int p, int reportId, const PagePrint* pag
     Rows rrl(QStringLiteral("SELECT OKRES, DATA_OD, DATA_DO FROM RAPORTY_REALIZACJI WHERE ID = :R"),
              {{QStringLiteral("R"), reportId}});
     Builder b(QStringLiteral("Raport okresowy z realizacji celu/zadania"), QPageLayout::Landscape);
-    b.heading(QStringLiteral("RAPORT OKRESOWY Z REALIZACJI CELU/ZADANIA za okres ") + rrl.at(0, QStringLiteral("OKRES")) +
-              QStringLiteral(" od ") + rrl.at(0, QStringLiteral("DATA_OD")) + QStringLiteral(" do ") +
-              rrl.at(0, QStringLiteral("DATA_DO")));
+    b.heading(QStringLiteral("RAPORT OKRESOWY Z REALIZACJI CELU/ZADANIA za okres ") +
+              Report::OrBlank(rrl.at(0, QStringLiteral("OKRES")), true) + u' ' +
+              PrintBlanks::Period(rrl.at(0, QStringLiteral("DATA_OD")), rrl.at(0, QStringLiteral("DATA_DO"))));
     const Grid::ShownRows* shown = shownAt(page, 0);
     const QString degree = QStringLiteral("Stopień realizacji celu / zadania zgodnie z przyjętym miernikiem");
     QList<Column> cols{{QStringLiteral("Lp."), 1, Qt::AlignRight, {}},
@@ -448,6 +449,8 @@ Report::Section simplifiedPlanReport(int p, const PagePrint* page)
     const Listed r = goalsOf(p, 0, -1, shown, fields);
     b.table(goalTable(cols, fields, r, false, true));
     noteFilter(b, shown);
+    // A report the head of the unit signs, as the full one.
+    headSignature(b);
     return b.section();
 }
 

@@ -109,6 +109,11 @@ Grid::TotalRow SummaryTotals(bool unitKind5)
     return row;
 }
 
+QString SummaryLineCaption(bool unitKind5)
+{
+    return unitKind5 ? QStringLiteral("Jednostka organizacyjna") : QStringLiteral("Komórka organizacyjna");
+}
+
 QString VersionName(int version)
 {
     return version == 1 ? QStringLiteral("wersja rozszerzona") : QStringLiteral("wersja podstawowa");
@@ -346,7 +351,7 @@ Report::Section summaryStatement(const QVariant& proceeding, bool unitKind5, con
     const QStringList answers{QStringLiteral("Tak"), QStringLiteral("Nie"), QStringLiteral("Trudno ocenić")};
     const QStringList suffixes{QStringLiteral("TAK"), QStringLiteral("NIE"), QStringLiteral("NIE_WIEM")};
     QList<Report::Column> columns{col(QStringLiteral("L.p."), 5, Centre),
-                                  col(QStringLiteral("Komórka organizacyjna"), 24, Qt::AlignLeft, {}, QStringLiteral("KOR_KOD"))};
+                                  col(SelfAssessmentPrint::SummaryLineCaption(unitKind5), 24, Qt::AlignLeft, {}, QStringLiteral("KOR_KOD"))};
     QStringList countFields;
     auto group = [&](const QString& band, const QString& owner) {
         for (int i = 0; i < 3; ++i) {

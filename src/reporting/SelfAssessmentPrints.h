@@ -54,6 +54,9 @@ QString VersionName(int version);
 // The summary statement's lines in the order its page lists them at start
 // (a sort text): by control report, then survey.
 QString SummaryLinesOrder();
+// The caption of the statement's line column, as its page and its print
+// show it: the cell, or in a unit of type 5 the organisational unit.
+QString SummaryLineCaption(bool unitKind5);
 
 // A share of the summary statement with two decimals and a decimal comma;
 // nothing for null.

@@ -185,7 +185,7 @@ QLineEdit* TxfmSurveyEdc::AddLineEdit(const QString& name, int maxLength, int ro
 void TxfmSurveyEdc::AddNameAndYear(int row, int nameSpan, const QString& unitKindLabel)
 {
     QLabel* heading = AddLabel(QStringLiteral("Ankieta samooceny kontroli zarządczej w "), row, 0);
-    conNAZWA = AddLineEdit(QStringLiteral("conNAZWA"), 100, row, 1, nameSpan);
+    conNAZWA = AddLineEdit(QStringLiteral("conNAZWA"), UnitName::Room, row, 1, nameSpan);
     heading->setBuddy(conNAZWA);
     QLabel* year = AddLabel(QStringLiteral("przeprowadzonej za rok"), row, nameSpan + 1);
     conROK = AddLineEdit(QStringLiteral("conROK"), 4, row, nameSpan + 2);

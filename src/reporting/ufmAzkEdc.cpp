@@ -4,6 +4,7 @@
 
 #include "NullableDateEdit.h"
 #include "RadioGroup.h"
+#include "UnitName.h"
 
 #include <QDate>
 #include <QGridLayout>
@@ -17,7 +18,7 @@ TfmAzkEdc::TfmAzkEdc(QWidget* owner, int recordId, MVar params) : TxfmSurveyEdc(
         QStringLiteral("Zbiorcze zestawienie ankiet samooceny kontroli zarządczej w jednostkach organizacyjnych"), 0,
         0);
     lbNaglowek->setObjectName(QStringLiteral("lbNaglowek"));
-    conNAZWA = AddLineEdit(QStringLiteral("conNAZWA"), 100, 0, 1, 2);
+    conNAZWA = AddLineEdit(QStringLiteral("conNAZWA"), UnitName::Room, 0, 1, 2);
     lbNaglowek->setBuddy(conNAZWA);
     lbRodzaj = AddHint(QStringLiteral("(nazwa jst)"), 1, 1, 2);
     lbRodzaj->setObjectName(QStringLiteral("lbRodzaj"));

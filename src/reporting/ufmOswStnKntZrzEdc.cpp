@@ -1,5 +1,6 @@
 #include "ufmOswStnKntZrzEdc.h"
 #include "StatementTexts.h"
+#include "UnitName.h"
 
 #include <QCheckBox>
 #include <QDate>
@@ -110,7 +111,7 @@ TfmOswStnKntZrzEdc::TfmOswStnKntZrzEdc(QWidget* owner, int recordId, MVar params
         text(QStringLiteral("– ") + aim, false, 16);
     text(T::DeclarationTail());
     conOSKZ_NAZWA = new QLineEdit(page);
-    conOSKZ_NAZWA->setMaxLength(kLineRoom);
+    conOSKZ_NAZWA->setMaxLength(UnitName::Room);
     fieldName(conOSKZ_NAZWA, QStringLiteral("OSKZ_NAZWA"), QStringLiteral("Nazwa działu / jednostki"));
     v->addWidget(conOSKZ_NAZWA);
     text(T::UnitNameCaption());

@@ -327,4 +327,6 @@ void TfmSamoocenaEdc::DefineFields()
         if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && length != lengths.end() && length->second > 0)
             edit->setMaxLength(length->second);
     }
+    for (const auto& [from, to] : OrderWording::Periods(m_order))
+        DeclarePeriod(from, to);
 }

@@ -35,7 +35,7 @@ void TfmZzbLst::InitTable()
         }
     };
     const int cell = grMain->addBand(QString());
-    grMain->addBandedColumn(cell, QStringLiteral("KOR_KOD"), QStringLiteral("Komórka organizacyjna"), 170);
+    grMain->addBandedColumn(cell, QStringLiteral("KOR_KOD"), SelfAssessmentPrint::SummaryLineCaption(false), 170);
     // One band row: the answer groups name their owner and what they count.
     bandKierownik = grMain->addBand(QStringLiteral("Kierownik – Ilość odpowiedzi "));
     counts(bandKierownik, QStringLiteral("KIEROWNIK"));
@@ -65,7 +65,7 @@ void TfmZzbLst::AfterInit()
     for (int band : {bandPracownik, bandRazem})
         for (GridColumn* c : grMain->bandColumns(band))
             c->setVisible(false);
-    grMain->columnByField(QStringLiteral("KOR_KOD"))->setCaption(QStringLiteral("Jednostka organizacyjna"));
+    grMain->columnByField(QStringLiteral("KOR_KOD"))->setCaption(SelfAssessmentPrint::SummaryLineCaption(true));
 }
 
 int TfmZzbLst::EditRecord(int)

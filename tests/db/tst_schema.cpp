@@ -3,6 +3,7 @@
 // everything that belongs to a deleted proceeding.
 #include "DbFixture.h"
 #include "TestMain.h"
+#include "UnitName.h"
 
 #include "db/DbQuery.h"
 #include "uAppDM.h"
@@ -27,6 +28,7 @@ struct Manifest {
     QMap<QString, QList<Column>> views;
     QStringList generators;
     QMap<QString, QPair<QStringList, QStringList>> procedures; // inputs, outputs
+    QStringList unitColumns; // "RELATION.COLUMN": where the unit's name is kept or shown
     QStringList errors;
 };
 
@@ -98,6 +100,7 @@ Manifest readManifest(const QString& path)
     static const QRegularExpression generator(QStringLiteral("^GENERATOR\\s+(\\w+)$"));
     static const QRegularExpression procedure(
         QStringLiteral("^PROCEDURE\\s+(\\w+)\\s*:\\s*IN\\b(.*);\\s*OUT\\b(.*)$"));
+    static const QRegularExpression unit(QStringLiteral("^UNIT\\s+(.*)$"));
     for (const auto& [no, line] : lines) {
         if (const auto r = relation.match(line); r.hasMatch()) {
             auto& target = r.captured(1) == QLatin1String("TABLE") ? m.tables : m.views;
@@ -108,6 +111,8 @@ Manifest readManifest(const QString& path)
             m.generators << g.captured(1);
         } else if (const auto p = procedure.match(line); p.hasMatch()) {
             m.procedures[p.captured(1)] = {names(p.captured(2)), names(p.captured(3))};
+        } else if (const auto u = unit.match(line); u.hasMatch()) {
+            m.unitColumns << names(u.captured(1));
         } else {
             m.errors << QStringLiteral("line %1 not understood: %2").arg(no).arg(line);
         }
@@ -515,6 +520,92 @@ private slots:
         QTest::newRow("two faults together")
             << QStringList{"ALTER TABLE SKUTKI DROP OPIS", "DROP TRIGGER SKUTKI_BI", "DROP SEQUENCE G_SKUTKI_ID"}
             << QStringList{"TABLE SKUTKI: missing column OPIS", "GENERATOR G_SKUTKI_ID: missing"};
+    }
+
+    // The unit's name is held whole wherever the database keeps or shows
+    // it: the columns named after it and every view column read from one
+    // are those the manifest lists, each as wide as the proceeding's own;
+    // a long name with Polish letters, in the proceeding or (while that has
+    // none) in its keeper's profile, comes back whole from each of them.
+    void unitNameHeldWhole()
+    {
+        const Manifest m = readManifest(manifestPath());
+        QVERIFY2(m.errors.isEmpty(), qPrintable(m.errors.join('\n')));
+        // Named after it, and read from one in a view (transitively).
+        QSet<QString> found;
+        for (const auto& r : rowsOf(QStringLiteral(
+                 "SELECT TRIM(RF.RDB$RELATION_NAME) || '.' || TRIM(RF.RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS RF "
+                 "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME "
+                 "WHERE COALESCE(R.RDB$SYSTEM_FLAG, 0) = 0 AND RF.RDB$FIELD_NAME LIKE '%NAZWA_JEDNOSTKI%'")))
+            found.insert(r[0].toString());
+        for (const QString& c : m.unitColumns)
+            found.insert(c); // the copies named otherwise, as the manifest says
+        const auto viewSources = rowsOf(QStringLiteral(
+            "SELECT TRIM(RF.RDB$RELATION_NAME) || '.' || TRIM(RF.RDB$FIELD_NAME), "
+            "TRIM(VR.RDB$RELATION_NAME) || '.' || TRIM(RF.RDB$BASE_FIELD) FROM RDB$RELATION_FIELDS RF "
+            "JOIN RDB$VIEW_RELATIONS VR ON VR.RDB$VIEW_NAME = RF.RDB$RELATION_NAME "
+            "AND VR.RDB$VIEW_CONTEXT = RF.RDB$VIEW_CONTEXT WHERE RF.RDB$BASE_FIELD IS NOT NULL"));
+        for (bool grown = true; grown;) {
+            grown = false;
+            for (const auto& r : viewSources)
+                if (found.contains(r[1].toString()) && !found.contains(r[0].toString())) {
+                    found.insert(r[0].toString());
+                    grown = true;
+                }
+        }
+        QStringList unlisted, narrow;
+        for (const QString& c : found)
+            if (!m.unitColumns.contains(c))
+                unlisted << c;
+        QVERIFY2(unlisted.isEmpty(), qPrintable("unit name columns not in the manifest: " + unlisted.join(", ")));
+        const auto length = [this](const QString& column) {
+            return scalar(QStringLiteral(
+                              "SELECT COALESCE(F.RDB$CHARACTER_LENGTH, 0) FROM RDB$RELATION_FIELDS RF "
+                              "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE "
+                              "WHERE RF.RDB$RELATION_NAME = '%1' AND RF.RDB$FIELD_NAME = '%2'")
+                              .arg(column.section(u'.', 0, 0), column.section(u'.', 1)))
+                .toInt();
+        };
+        const int whole = length(QStringLiteral("POSTEPOWANIA.NAZWA_JEDNOSTKI"));
+        QCOMPARE(whole, UnitName::Room); // what the pages' fields take
+        for (const QString& c : m.unitColumns)
+            if (length(c) < whole)
+                narrow << QStringLiteral("%1 (%2)").arg(c).arg(length(c));
+        QVERIFY2(narrow.isEmpty(), qPrintable("narrower than the proceeding's name: " + narrow.join(", ")));
+
+        // A row behind every view, in a proceeding named by itself and in
+        // one named only by its keeper.
+        const int cell = insert("KOMORKA_ORGANIZACYJNA", {{"KOD", "Księgowość"}, {"STATUS", "merytoryczny"}});
+        const auto longName = [&](QChar tail) {
+            QString n = QStringLiteral("Zespół Szkół Ogólnokształcących i Zawodowych im. Żołnierzy Armii Krajowej ");
+            while (n.size() < whole - 1)
+                n += QStringLiteral("ąćęłńóśźż ĄĆĘŁŃÓŚŹŻ ");
+            return n.left(whole - 1) + tail;
+        };
+        const QString own = longName(u'Ż'), keepers = longName(u'Ś');
+        const int a = buildProceeding(QStringLiteral("A"), cell);
+        const int b = buildProceeding(QStringLiteral("B"), cell);
+        exec(QStringLiteral("UPDATE POSTEPOWANIA SET NAZWA_JEDNOSTKI = '%1', OSKZ_NAZWA = '%1' WHERE ID = %2").arg(own).arg(a));
+        exec(QStringLiteral("UPDATE UZYTKOWNICY SET NAZWA_JEDNOSTKI = '%1' WHERE ID = "
+                            "(SELECT FK_UZT_PST FROM POSTEPOWANIA WHERE ID = %2)").arg(keepers).arg(b));
+        exec(QStringLiteral("UPDATE ANKIETY SET NAZWA = '%1'").arg(own));
+        exec(QStringLiteral("UPDATE ZESTAWIENIE_ZBIORCZE SET NAZWA = '%1'").arg(own));
+        QStringList cut;
+        for (const QString& c : m.unitColumns) {
+            const QString relation = c.section(u'.', 0, 0), column = c.section(u'.', 1);
+            // The views that name the unit fall back to the keeper's name.
+            QStringList names{relation == QLatin1String("UZYTKOWNICY") ? keepers : own};
+            if (relation.startsWith(QLatin1String("V_")) && column == QLatin1String("NAZWA_JEDNOSTKI")
+                && relation != QLatin1String("V_POSTEPOWANIA"))
+                names << keepers;
+            for (const QString& name : names) {
+                const int rows = scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '%3'").arg(relation, column, name)).toInt();
+                if (rows == 0)
+                    cut << QStringLiteral("%1 (%2)").arg(c, name == own ? "own" : "keeper's");
+            }
+        }
+        QVERIFY2(cut.isEmpty(), qPrintable("the whole name is not shown by " + cut.join(", ")));
+        QVERIFY2(rec->shown.isEmpty(), qPrintable(rec->texts().join('\n')));
     }
 
     void differencesAreAllReported()

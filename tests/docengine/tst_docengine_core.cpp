@@ -64,6 +64,8 @@ private slots:
     void storedCopyDamage();
     void storedCopyExpansion_data();
     void storedCopyExpansion();
+    void copyWithoutHead_data();
+    void copyWithoutHead();
     void storedCopyPlace();
     void compose_data();
     void compose();
@@ -487,6 +489,10 @@ void TestDocengineCore::storedCopyDamage_data()
     QTest::newRow("older upper-case copy") << "<HTML><BODY><FORM><TABLE><TR><TD><INPUT name=x1_1 value=a>"
                                               "</TD></TR></TABLE></FORM></BODY></HTML>"
                                            << false;
+    QTest::newRow("tags differing only in case") << "<!DOCTYPE html><Html><HEAD><title>t</title></HEAD><Body><Form>"
+                                                    "<input name=a></FORM></BODY></html>"
+                                                 << false;
+    QTest::newRow("no body") << "<html><head></head><form><input name=a></form></html>" << true;
 }
 
 void TestDocengineCore::storedCopyDamage()
@@ -539,6 +545,34 @@ void TestDocengineCore::storedCopyExpansion()
     QString expected = stored.mid(stored.indexOf("<body>") + 6);
     expected.replace("\r\n", "\n").replace('\r', '\n');
     QVERIFY2(body.compare(expected, Qt::CaseInsensitive) == 0, qPrintable(body));
+}
+
+// A copy that lost its head (written so once) takes the template's; one
+// with a head of its own, in whatever case, keeps it.
+void TestDocengineCore::copyWithoutHead_data()
+{
+    QTest::addColumn<QString>("copy");
+    QTest::addColumn<QString>("expected");
+    const QString tmpl = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>Wzór</title>\n"
+                         "<script src=\"program_dir://htmldoc/htmldoc.js\"></script>\n</head>\n<body>\n<form>[MARK=x]</form>\n</body>";
+    const QString head = tmpl.left(tmpl.indexOf("<body>"));
+    QTest::newRow("written without its head") << "<body><form><input name=a value=\"1\"></form>\n\n</body>\n</html>\n"
+                                              << head + "<body><form><input name=a value=\"1\"></form>\n\n</body>\n</html>\n";
+    QTest::newRow("upper-case BODY, no head") << "<BODY><form></form></BODY>" << head + "<BODY><form></form></BODY>";
+    QTest::newRow("its own head") << "<html><head><title>Mój</title></head><body><form></form></body></html>"
+                                  << "<html><head><title>Mój</title></head><body><form></form></body></html>";
+    QTest::newRow("its own head in capitals") << "<HTML><HEAD><TITLE>Mój</TITLE></HEAD><BODY><FORM></FORM></BODY></HTML>"
+                                              << "<HTML><HEAD><TITLE>Mój</TITLE></HEAD><BODY><FORM></FORM></BODY></HTML>";
+    QTest::newRow("no body at all") << "<form></form>" << "<form></form>";
+}
+
+void TestDocengineCore::copyWithoutHead()
+{
+    QFETCH(QString, copy);
+    QFETCH(QString, expected);
+    const QString tmpl = "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>Wzór</title>\n"
+                         "<script src=\"program_dir://htmldoc/htmldoc.js\"></script>\n</head>\n<body>\n<form>[MARK=x]</form>\n</body>";
+    QCOMPARE(HtmlTemplate::WithHeadOf(copy, tmpl), expected);
 }
 
 // The window tells the user's copies from templates by their folder.
@@ -597,15 +631,23 @@ void TestDocengineCore::compose_data()
     QTest::addColumn<bool>("freeze");
     QTest::addColumn<QString>("expected");
     const QString head = "<html><head><meta charset=\"utf-8\"></head>\n";
-    const QString style = "<style><!-- cpp_css -->\n.no_print { display: none; }\n.hide_on_print { display: none; }\n</style>\n";
+    const QString style = "<style><!-- cpp_css -->\n.no_print, .hide_on_print, .hint, .instruction, input.cal, .add_row "
+                          "{ display: none; }\n</style>\n";
     QTest::newRow("saved copy") << head + "<body>\n[MARK=x]" << "<INPUT name=a>\r\n\r\nb" << false
                                 << head + "<body><input name=a>\n\nb\n\n</body>\n</html>\n";
     QTest::newRow("frozen gets print style") << head + "<body>" << "v" << true
                                              << head + style + "<body>v\n\n</body>\n</html>\n";
     QTest::newRow("style not twice") << "<head><meta charset=\"utf-8\"><style><!-- cpp_css --></style><body>" << "v" << true
                                      << "<head><meta charset=\"utf-8\"><style><!-- cpp_css --></style><body>v\n\n</body>\n</html>\n";
-    QTest::newRow("upper-case BODY: no head") << head + "<BODY>" << "v" << false
-                                              << "<meta charset=\"utf-8\">\n<body>v\n\n</body>\n</html>\n";
+    // The body is found as the tag it is, in any case: the head stays.
+    QTest::newRow("upper-case BODY keeps the head") << head + "<BODY>" << "v" << false
+                                                    << head + "<body>v\n\n</body>\n</html>\n";
+    QTest::newRow("mixed-case tags keep the head")
+        << "<!DOCTYPE html>\n<HTML><Head><META charset=\"utf-8\"><TITLE>Wykaz</TITLE></Head>\n<Body class=\"a\">" << "v" << true
+        << "<!DOCTYPE html>\n<HTML><Head><META charset=\"utf-8\"><TITLE>Wykaz</TITLE></Head>\n" + style + "<body>v\n\n</body>\n</html>\n";
+    QTest::newRow("a body tag in a comment or script of the head is none")
+        << "<head><meta charset=\"utf-8\"><!-- <body> --><script>var s = '<body>';</script></head><body>" << "v" << false
+        << "<head><meta charset=\"utf-8\"><!-- <body> --><script>var s = '<body>';</script></head><body>v\n\n</body>\n</html>\n";
     QTest::newRow("program folder back to program_dir") << head + "<body>" << "<img src=\"file:///opt/t/img.png\">" << false
                                                         << head + "<body><img src=\"program_dir://img.png\">\n\n</body>\n</html>\n";
     QTest::newRow("frozen head links the program folder")

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
 #include <memory>
 
@@ -262,6 +263,71 @@ private slots:
                             QString::number(id)),
                  QStringList{QStringLiteral("Tak|")});
         QVERIFY2(rec->said().isEmpty(), qPrintable(rec->said().join(u'|')));
+    }
+
+    // A new document names the unit of the employee's proceeding and the
+    // employee as the employee page shows them, edits not yet saved too;
+    // the stamp's caption stays under the unit.
+    void newDocumentNamesUnitAndEmployee_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("Opis stanowiska pracy") << Kind::Description;
+        QTest::newRow("Zakres czynności") << Kind::Duties;
+    }
+    void newDocumentNamesUnitAndEmployee()
+    {
+        QFETCH(Kind, kind);
+        QVERIFY(setUp(ProgramFolder::FullDatabase));
+        QVERIFY(ship(*folder));
+        RegisterJobDocuments();
+        const QString unit = QStringLiteral("Miejski Ośrodek Pomocy Społecznej w Łęcznej");
+        const int user = insert(QStringLiteral("UZYTKOWNICY"), {{QStringLiteral("NAZWISKO"), QStringLiteral("Nowak")}});
+        const int pst = insert(QStringLiteral("POSTEPOWANIA"), {{QStringLiteral("ROK"), 2027},
+                                                                {QStringLiteral("FK_UZT_PST"), user},
+                                                                {QStringLiteral("FK_RJD_PST"), 1},
+                                                                {QStringLiteral("FK_PRJD_PST"), 1},
+                                                                {QStringLiteral("NAZWA_JEDNOSTKI"), unit}});
+        const int cell = insert(QStringLiteral("KOMORKA_ORGANIZACYJNA"), {{QStringLiteral("KOD"), QStringLiteral("Dział Świadczeń")},
+                                                                           {QStringLiteral("SYMBOL"), QStringLiteral("DŚ")},
+                                                                           {QStringLiteral("STATUS"), QStringLiteral("merytoryczny")}});
+        const int id = insert(QStringLiteral("PRACOWNICY"), {{QStringLiteral("FK_PST_PRC"), pst},
+                                                             {QStringLiteral("FK_PRC_KOR"), cell},
+                                                             {QStringLiteral("KOMORKA_ORGANIZACYJNA"), QStringLiteral("Dział Świadczeń")},
+                                                             {QStringLiteral("STANOWISKO_PRACY"), QStringLiteral("Referent")},
+                                                             {QStringLiteral("SYMBOL_SP"), QStringLiteral("DŚ-3")},
+                                                             {QStringLiteral("IMIE_NAZWISKO"), QStringLiteral("Łucja Żak")},
+                                                             {QStringLiteral("HD_NUM"), 56}});
+        std::unique_ptr<TfmPrcEdc> page(CreateEditFrame<TfmPrcEdc>(id, {{QStringLiteral("FK_PST_PRC"), pst}}, nullptr));
+        QVERIFY(page);
+        page->conSTANOWISKO_PRACY->setText(QStringLiteral("Starszy referent")); // not saved yet
+        rec->dialogs << [](QDialog& d) {
+            d.findChild<QPushButton*>(QStringLiteral("btn1"))->click();
+            return d.result();
+        };
+        QMap<QString, QString> shown;
+        QString caption;
+        rec->dialogs << [&](QDialog& d) {
+            auto* doc = qobject_cast<TSysFormHtmlDoc*>(&d);
+            if (!doc)
+                return int(QDialog::Rejected);
+            QSignalSpy ready(doc, &TSysFormHtmlDoc::documentReady);
+            doc->show();
+            if (!waitReady(ready))
+                return int(QDialog::Rejected);
+            for (const char* f : {"jednostka", "pracownik", "stanowisko", "komorka"})
+                shown[QLatin1String(f)] = field(*doc, QLatin1String(f));
+            caption = eval(*doc, QStringLiteral("document.querySelector('.caption').textContent")).toString();
+            return int(QDialog::Rejected);
+        };
+        (kind == Kind::Description ? page->btnZdef : page->btnZdefCzynnosc)->click();
+        QVERIFY(rec->dialogs.isEmpty());
+        QCOMPARE(shown.value("jednostka"), unit);
+        QCOMPARE(shown.value("pracownik"), QStringLiteral("Łucja Żak"));
+        QCOMPARE(shown.value("stanowisko"), QStringLiteral("Starszy referent"));
+        QCOMPARE(shown.value("komorka"), QStringLiteral("Dział Świadczeń"));
+        QCOMPARE(caption, QStringLiteral("(pieczęć / nazwa jednostki)"));
+        QVERIFY2(rec->said().isEmpty(), qPrintable(rec->said().join(u'|')));
+        page.reset();
     }
 };
 

@@ -1,12 +1,15 @@
 // Generated documents on paper: exported to Word (LibreOffice) and PDF
 // (wkhtmltopdf), printed, and saved as HTML, each read back as text, holds
 // every text its page shows and none that the page hides or leaves out of
-// print (hidden rows, instructions, row buttons, the prototype row).
+// print (hidden rows, instructions, prompts to the clerk, row buttons, the
+// prototype row); an empty name or date of a form line prints as the line
+// to write on.
 #include "../docengine/DocumentTestHelpers.h"
 #include "AccountingControl.h"
 #include "Converters.h"
 #include "DocumentShell.h"
 #include "PrivateTemp.h"
+#include "ReportBuilder.h"
 #include "TestMain.h"
 #include "text/TextFile.h"
 
@@ -169,6 +172,18 @@ void TestDocumentExports::paperHoldsWhatThePageShows_data()
                        QStringLiteral("Ustalenie kontrolera")}
         << QStringList{QString::fromUtf8("Usuń"), QStringLiteral("Dodaj zagadnienie"),
                        QStringLiteral("W kolumnie 5 wpisz")};
+    // The report on removing the findings: the prompt under its summary
+    // is addressed to the clerk, not part of the paper; its form lines left
+    // empty (the unit, who prepared it) print as the line to write on.
+    QTest::newRow("kk tab 2, a prompt and empty form lines")
+        << "kk2" << QStringList{QString::fromUtf8("Sporządził (imię, nazwisko, stanowisko):"), Report::BlankLine()}
+        << QStringList{QString::fromUtf8("Czy wszystkie niezgodności usunięto w terminie"),
+                       QString::fromUtf8("kiedy nastąpi ponowne sprawdzenie")};
+    // The data-protection checklist: the legal basis beside each question
+    // is the paper's; the prompt under its plan of actions is not.
+    QTest::newRow("odo tab 1, legal basis and a prompt")
+        << "odo1" << QStringList{QStringLiteral("(art. 6 ust. 1 RODO)"), QStringLiteral("(art. 30 ust. 1 RODO)")}
+        << QStringList{QString::fromUtf8("Wymień zagadnienia z odpowiedzią"), QString::fromUtf8("terminy i osoby odpowiedzialne")};
     // The operational register: the strategic risk is a hidden row.
     QTest::newRow("cuw tab 5, operational and strategic risks")
         << "cuw5"
@@ -199,6 +214,13 @@ void TestDocumentExports::paperHoldsWhatThePageShows()
                 setField(doc, QStringLiteral("x7_1"), QString::fromUtf8("Opis działań Alfa"));
                 work(doc);
             });
+    } else if (document == QLatin1String("kk2")) {
+        opened = workInDocument(rui, [] { ShowKontrolaKsiegowa(nullptr, QStringLiteral("2"), kPst); }, work);
+    } else if (document == QLatin1String("odo1")) {
+        opened = workInTab(rui, QStringLiteral("CHtmlOchronaDanychOsobowych"), kPst,
+                           {{QStringLiteral("TabNo"), QStringLiteral("1")}, {QStringLiteral("IdPst"), kPst},
+                            {QStringLiteral("FileSig"), 0}},
+                           work);
     } else if (document == QLatin1String("kk4")) {
         opened = workInDocument(
             rui, [] { ShowKontrolaKsiegowa(nullptr, QStringLiteral("4"), kPst); },

@@ -420,7 +420,7 @@ private slots:
             writeFile(saved(f, list), kPage.arg(rows));
         }
         const auto& c = cls(prefix);
-        const DocKit::Prepared p = c.prepare(DocKit::SavedFolder(f.path()), tab, 17, fileSig);
+        const DocKit::Prepared p = c.prepare(DocKit::SavedFolder(f.path()), tab, 17, fileSig, QString());
         QVERIFY(p.unreadable.isEmpty());
         static const QRegularExpression number(QStringLiteral("<td class='textcenter' style='width:30px'>(\\d+)</td>"));
         QStringList shown;

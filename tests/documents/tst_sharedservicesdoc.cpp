@@ -111,7 +111,10 @@ class TstSharedServicesDoc : public QObject {
         }
         save(1, body);
     }
-    DocKit::Prepared prepare(const QString& tab) { return SharedServices::PrepareTab(m_dir.path(), tab, kPst, 0); }
+    DocKit::Prepared prepare(const QString& tab, const QString& proceedingUnit = {})
+    {
+        return SharedServices::PrepareTab(m_dir.path(), tab, kPst, 0, proceedingUnit);
+    }
     QString items(const QString& tab) { return prepare(tab).marks.Value(QStringLiteral("items")); }
 
 private slots:
@@ -163,19 +166,31 @@ private slots:
         QCOMPARE(chosen, method == QLatin1String("iloczyn") ? QStringLiteral("iloczyn") : QString());
     }
 
-    // The unit's name: the page's own non-empty value, else tab 3's.
+    // The unit's name: the page's own non-empty value, else tab 3's, else
+    // the proceeding's (no saved page names it yet), in the rows and in the
+    // page's own field.
     void unitName_data()
     {
         QTest::addColumn<QString>("tab");
         QTest::addColumn<int>("at");
         QTest::addColumn<QString>("own");
         QTest::addColumn<QString>("tab3");
+        QTest::addColumn<QString>("proceeding");
         QTest::addColumn<QString>("unit");
         for (const auto& [tab, at] : QList<QPair<QString, int>>{{"4", 3}, {"5", 4}, {"6", 4}, {"8", 10}, {"9", 8}}) {
-            QTest::addRow("tab %s own", qPrintable(tab)) << tab << at << "CUW Gminy" << "SP 1" << "CUW Gminy";
-            QTest::addRow("tab %s empty own", qPrintable(tab)) << tab << at << "" << "SP 1" << "SP 1";
-            QTest::addRow("tab %s none", qPrintable(tab)) << tab << at << "" << "" << "";
+            QTest::addRow("tab %s own", qPrintable(tab)) << tab << at << "CUW Gminy" << "SP 1" << "Gmina" << "CUW Gminy";
+            QTest::addRow("tab %s empty own", qPrintable(tab)) << tab << at << "" << "SP 1" << "Gmina" << "SP 1";
+            QTest::addRow("tab %s none saved", qPrintable(tab)) << tab << at << "" << "" << "Centrum Usług Wspólnych w Żninie"
+                                                                << "Centrum Usług Wspólnych w Żninie";
+            QTest::addRow("tab %s nowhere", qPrintable(tab)) << tab << at << "" << "" << "" << "";
         }
+        // The pages without a unit's column name it in their field alone.
+        for (const char* tab : {"2", "3", "7"}) {
+            QTest::addRow("tab %s none saved", tab) << tab << -1 << "" << "" << "Centrum Usług Wspólnych w Żninie"
+                                                    << "Centrum Usług Wspólnych w Żninie";
+            QTest::addRow("tab %s own", tab) << tab << -1 << "CUW Gminy" << "SP 1" << "Gmina" << "CUW Gminy";
+        }
+        QTest::addRow("tab 2 empty own") << "2" << -1 << "" << "SP 1" << "Gmina" << "SP 1";
     }
     void unitName()
     {
@@ -183,11 +198,19 @@ private slots:
         QFETCH(int, at);
         QFETCH(QString, own);
         QFETCH(QString, tab3);
+        QFETCH(QString, proceeding);
         QFETCH(QString, unit);
         saveRisks(1);
-        save(3, input(QStringLiteral("jed_name"), tab3) + input(cell(10, 1), QStringLiteral("operacyjne")));
-        save(tab.toInt(), input(QStringLiteral("jed_name"), own));
-        const QList<Row> rows = rowsOf(items(tab));
+        if (tab != QLatin1String("3"))
+            save(3, input(QStringLiteral("jed_name"), tab3) + input(cell(10, 1), QStringLiteral("operacyjne")));
+        save(tab.toInt(), input(QStringLiteral("jed_name"), own) + (tab == QLatin1String("3")
+                                                                         ? input(cell(10, 1), QStringLiteral("operacyjne"))
+                                                                         : QString()));
+        const DocKit::Prepared p = prepare(tab, proceeding);
+        QCOMPARE(p.marks.Value(QStringLiteral("jed_name")), unit);
+        if (at < 0)
+            return;
+        const QList<Row> rows = rowsOf(p.marks.Value(QStringLiteral("items")));
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.at(0).cells.at(at), unit);
     }

@@ -8,8 +8,10 @@
 #include "DocumentShell.h"
 #include "HtmlReaders.h"
 #include "TestMain.h"
+#include "UnitFields.h"
 #include "text/TextFile.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 namespace {
@@ -71,6 +73,7 @@ private slots:
     void multiLineSourceReadsInOneLine();
     void newPageNamesTheUnit_data();
     void newPageNamesTheUnit();
+    void everyTemplatesUnitField();
 };
 
 void TestStartingValues::multiLineSourceReadsInOneLine_data()
@@ -144,15 +147,16 @@ namespace {
 struct UnitDatabase : DbFixture {
     using DbFixture::exec;
     using DbFixture::rec;
+    using DbFixture::folder;
     int pst = 0;
-    bool make()
+    bool make(int year = 2026)
     {
         if (!setUp(ProgramFolder::FullDatabase))
             return false;
         const int user = insert(QStringLiteral("UZYTKOWNICY"),
                                 {{QStringLiteral("NAZWISKO"), QStringLiteral("Nowak")},
                                  {QStringLiteral("NAZWA_JEDNOSTKI"), QStringLiteral("Urząd Gminy Żółkiewka")}});
-        pst = insert(QStringLiteral("POSTEPOWANIA"), {{QStringLiteral("ROK"), 2026},
+        pst = insert(QStringLiteral("POSTEPOWANIA"), {{QStringLiteral("ROK"), year},
                                                       {QStringLiteral("FK_UZT_PST"), user},
                                                       {QStringLiteral("FK_RJD_PST"), 1},
                                                       {QStringLiteral("FK_PRJD_PST"), 1},
@@ -210,6 +214,63 @@ void TestStartingValues::newPageNamesTheUnit()
     db.exec(QStringLiteral("UPDATE POSTEPOWANIA SET NAZWA_JEDNOSTKI = 'Centrum Kultury' WHERE ID = %1").arg(db.pst));
     QVERIFY(workInTab(*db.rec, className, db.pst, params, [&](TSysFormHtmlDoc& doc) { again = field(doc, control); }));
     QCOMPARE(again, saved ? unit : QStringLiteral("Centrum Kultury"));
+    QVERIFY2(db.rec->said().isEmpty(), qPrintable(db.rec->said().join(u'\n')));
+}
+
+// Every template's fields that hold the unit's name, whatever they are
+// called (UnitFields), in a new proceeding: a new page of every tab of
+// every document starts with the unit's name there, and with the
+// proceeding's year (not the current one) in its year fields.
+void TestStartingValues::everyTemplatesUnitField()
+{
+    UnitDatabase db;
+    QVERIFY(db.make(2031));
+    const QString unit = QStringLiteral("Gminny Ośrodek Kultury w Żółkiewce");
+    struct Tab {
+        QString className, code, tab;
+    };
+    QList<Tab> tabs;
+    for (const DocumentShell::DocumentClass& c : DocumentShell::Classes())
+        for (int t = 1; c.prepare && t <= c.tabs; ++t)
+            tabs << Tab{c.name, c.prefix, QString::number(t)};
+    for (const auto& [code, count] : {std::pair{"lkit", 6}, {"pku", 4}, {"dot", 4}})
+        for (int t = 1; t <= count; ++t)
+            tabs << Tab{QStringLiteral("CHtmlDocBase"), QString::fromLatin1(code), QString::number(t)};
+    for (int t = 1; t <= 5; ++t)
+        tabs << Tab{QStringLiteral("CHtmlDocRealizacjaPlanu"), QStringLiteral("rpd"), QString::number(t)};
+    QStringList failed, opened;
+    for (const Tab& t : std::as_const(tabs)) {
+        const DocumentShell::DocumentClass* c = DocumentShell::Find(t.className);
+        const QString tmpl = HtmlTemplate::ExpandIncludes(c ? DocumentShell::TemplatePath(db.folder->path(), *c, t.tab)
+                                                            : DocumentFiles::TemplatePath(db.folder->path(), t.code, t.tab),
+                                                          db.folder->path());
+        const QList<UnitFields::Field> fields = UnitFields::Of(tmpl);
+        static const QRegularExpression yearDef(QStringLiteral("<input\\b[^>]*\\bdef=\"curr_year\"[^>]*>"));
+        QStringList years;
+        for (auto it = yearDef.globalMatch(tmpl); it.hasNext();)
+            years << HtmlTemplate::GetTagAttribute(it.next().captured(), QStringLiteral("name"));
+        if (fields.isEmpty() && years.isEmpty())
+            continue;
+        const QString where = t.code + QStringLiteral("_tab") + t.tab;
+        const MVar params{{QStringLiteral("TabNo"), t.tab}, {QStringLiteral("IdPst"), db.pst}, {QStringLiteral("FileSig"), 1},
+                          {QStringLiteral("IdKmo"), 0}, {QStringLiteral("Code"), t.code}};
+        const bool ran = workInTab(*db.rec, t.className, db.pst, params, [&](TSysFormHtmlDoc& doc) {
+            for (const UnitFields::Field& f : fields)
+                if (const QString v = field(doc, f.name); v != unit)
+                    failed << QStringLiteral("%1 %2: \"%3\"").arg(where, f.name, v);
+            for (const QString& y : years)
+                if (const QString v = field(doc, y); v != QLatin1String("2031"))
+                    failed << QStringLiteral("%1 %2: \"%3\"").arg(where, y, v);
+        });
+        if (!ran)
+            failed << where + QStringLiteral(": not opened");
+        opened << where;
+    }
+    QVERIFY2(failed.isEmpty(), qPrintable(failed.join(u'\n')));
+    // The centre's tabs, the corruption risks' year and the employees'
+    // surveys among them.
+    for (const char* must : {"cuw_tab1", "cuw_tab2", "cuw_tab7", "zrk_tab2", "odo_tab11", "dot_tab1"})
+        QVERIFY2(opened.contains(QLatin1String(must)), must);
     QVERIFY2(db.rec->said().isEmpty(), qPrintable(db.rec->said().join(u'\n')));
 }
 

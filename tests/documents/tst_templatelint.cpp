@@ -8,6 +8,7 @@
 #include "ProgramFolder.h"
 #include "TemplateEngine.h"
 #include "TestMain.h"
+#include "UnitFields.h"
 #include "text/TextFile.h"
 
 #include <QDir>
@@ -25,6 +26,8 @@ constexpr auto RxCI = QRegularExpression::CaseInsensitiveOption;
 constexpr auto RxDotAll = QRegularExpression::DotMatchesEverythingOption;
 constexpr int kPst = 17;      // the proceeding whose tabs are all saved
 constexpr int kEmptyPst = 18; // a proceeding without a saved tab
+// The unit's name of both proceedings, as their pages show it.
+const QString kUnit = QStringLiteral("Zespół Szkół nr 1 im. Żołnierzy AK w Łomży & <Filia>");
 
 // The staged program folder's templates, else the sources'.
 QString templateFolder()
@@ -197,7 +200,7 @@ class TstTemplateLint : public QObject {
 
     QString htmldoc(const QString& name) const { return m_folder->file(QStringLiteral("htmldoc/") + name); }
     Page pageOf(const QString& file) const;
-    HtmlTemplate::MarkList prepare(const Page& p, int tab, int pst) const;
+    HtmlTemplate::MarkList prepare(const Page& p, int tab, int pst, const QString& unit = {}) const;
     void saveFilledCopies();
 
 private slots:
@@ -233,14 +236,14 @@ Page TstTemplateLint::pageOf(const QString& file) const
     return p;
 }
 
-HtmlTemplate::MarkList TstTemplateLint::prepare(const Page& p, int tab, int pst) const
+HtmlTemplate::MarkList TstTemplateLint::prepare(const Page& p, int tab, int pst, const QString& unit) const
 {
     const QString t = QString::number(tab);
     if (p.cls) {
         if (!p.cls->prepare)
             return {};
         const int sig = p.cls->fileSigTabs.contains(tab) ? 1 : 0;
-        return p.cls->prepare(DocKit::SavedFolder(m_folder->path()), t, pst, sig).marks;
+        return p.cls->prepare(DocKit::SavedFolder(m_folder->path()), t, pst, sig, unit).marks;
     }
     HtmlTemplate::MarkList marks;
     if (CHtmlDocBase::IsFamily(p.family))
@@ -393,14 +396,27 @@ void TstTemplateLint::shippedPages()
                      qPrintable(QStringLiteral("not closed before the next control: ") + c.tag));
         }
         QVERIFY2(c.type != QLatin1String("checkbox"), qPrintable(QStringLiteral("check box (not read back): ") + c.name));
-        // A field for the unit's name starts from the name every page of the
-        // proceeding shows (the shared services' "jed_name" is read from
-        // their tab 3 instead).
-        if (c.name.compare(QLatin1String("jednostka"), CI) == 0 || c.name.compare(QLatin1String("jednostka_zest"), CI) == 0)
-            QVERIFY2(HtmlTemplate::GetTagAttribute(c.tag, QStringLiteral("def")) == QLatin1String("jednostka"),
-                     qPrintable(QStringLiteral("unit field without its starting value: ") + c.name));
         if (generatedRows)
             QVERIFY2(!shapedLikeTableControl(c.name), qPrintable(QStringLiteral("fixed field named like a row: ") + c.name));
+    }
+
+    // Every field that holds the unit's name, whatever it is called, starts
+    // from the name every page of the proceeding shows: a new page fills
+    // it (def "jednostka"), or the tab's generator gives it the unit's name
+    // while no saved page of the proceeding names one. A signed page names
+    // its unit.
+    const QList<UnitFields::Field> unitFields = UnitFields::Of(text);
+    if (UnitFields::IsSigned(text))
+        QVERIFY2(!unitFields.isEmpty(), "a signed page without a field for the unit's name");
+    for (const UnitFields::Field& f : unitFields) {
+        if (HtmlTemplate::GetTagAttribute(f.tag, QStringLiteral("def")) == QLatin1String("jednostka"))
+            continue;
+        static const QRegularExpression markValue(QStringLiteral("^\\[MARK=([^\\]]+)\\]$"), RxCI);
+        const auto m = markValue.match(HtmlTemplate::GetTagAttribute(f.tag, QStringLiteral("value")));
+        QVERIFY2(m.hasMatch() && !p.tabs.isEmpty(), qPrintable(QStringLiteral("unit field without its starting value: ") + f.name));
+        for (int tab : p.tabs)
+            QVERIFY2(prepare(p, tab, kEmptyPst, kUnit).Value(m.captured(1)) == HtmlEscape(kUnit),
+                     qPrintable(QStringLiteral("tab %1: unit field %2 not given the unit's name").arg(tab).arg(f.name)));
     }
 
     // Marks: each one set by the page's class for the tab, or a field of a

@@ -181,7 +181,14 @@ private slots:
     {
         QFETCH(QString, className);
         QFETCH(QString, column);
-        const QString value = isDateColumn(column) ? QStringLiteral("2026-03-14") : longPolish();
+        // A term's start set before its end, as a period must be.
+        bool start = false;
+        for (const bool kind5 : {false, true})
+            for (const auto& [from, to] : OrderWording::Periods(OrderWording::ForUnit(kind5)))
+                start = start || from == column;
+        const QString value = !isDateColumn(column) ? longPolish()
+                              : start               ? QStringLiteral("2019-03-14")
+                                                    : QStringLiteral("2026-03-14");
         {
             auto pg = page(className, P);
             QVERIFY(pg);

@@ -3,6 +3,7 @@
 #include "DbFixture.h"
 #include "ListRows.h"
 #include "TestMain.h"
+#include "UnitName.h"
 
 #include "CZYMGridTerminarz.h"
 #include "ListTemplates.h"
@@ -431,15 +432,19 @@ private slots:
         QVERIFY(Var::IsNull(column("OSKZ_ZASTRZEZENIA_KONTROLI")));
     }
 
-    // A line's typing stops at its column's room.
+    // A line's typing stops at its column's room: the unit's name at the
+    // whole name a unit may have, the heading's line at its own.
     void lineStops()
     {
         auto full = open<TfmOswStnKntZrzEdc>("TfmOswStnKntZrzEdc", P);
         QVERIFY(full);
         full->conOSKZ_NAZWA->setFocus();
-        QTest::keyClicks(full->conOSKZ_NAZWA, QString(120, u'a'));
+        QTest::keyClicks(full->conOSKZ_NAZWA, QString(UnitName::Room + 20, u'a'));
+        full->conOSKZ_STAN_KONTROLI->setFocus();
+        QTest::keyClicks(full->conOSKZ_STAN_KONTROLI, QString(120, u'a'));
         QCOMPARE(full->Save(), P);
-        QCOMPARE(Var::ToText(column("OSKZ_NAZWA")).size(), 100);
+        QCOMPARE(Var::ToText(column("OSKZ_NAZWA")).size(), UnitName::Room);
+        QCOMPARE(Var::ToText(column("OSKZ_STAN_KONTROLI")).size(), 100);
     }
 
     // The database gives each new proceeding one report row per area.

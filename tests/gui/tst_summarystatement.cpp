@@ -277,6 +277,10 @@ private slots:
             if (b.table)
                 t = b.table.get();
         QVERIFY(t);
+        // The line column is captioned as the page captions it ("Jednostka
+        // organizacyjna" in local government).
+        QCOMPARE(t->columns().at(1).caption, list->grMain->columnByField("KOR_KOD")->caption());
+        QCOMPARE(t->columns().at(1).caption, QString(kind5 ? "Jednostka organizacyjna" : "Komórka organizacyjna"));
         QStringList printed, numbers, total;
         for (const auto& r : t->rows()) {
             if (r.kind == Report::Table::Kind::Data) {

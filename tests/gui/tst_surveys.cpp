@@ -6,6 +6,7 @@
 #include "ListRows.h"
 #include "QuestionWording.h"
 #include "TestMain.h"
+#include "UnitName.h"
 
 #include "NullableDateEdit.h"
 #include "PageRegistry.h"
@@ -351,8 +352,9 @@ private slots:
         QCOMPARE(stored(first, "UWAGI").toString(), QString("Uwaga sprawdzone"));
         QCOMPARE(rec->said().size(), 1);
 
-        // The header the same way: stopped at its room, refused by name.
-        QCOMPARE(page->conNAZWA->maxLength(), 100);
+        // The header the same way: stopped at its room (a unit's whole
+        // name), refused by name.
+        QCOMPARE(page->conNAZWA->maxLength(), UnitName::Room);
         page->conNAZWA->setText(QStringLiteral("Szkoła ✓"));
         QCOMPARE(page->Save(), 0);
         QCOMPARE(rec->said().size(), 2);

@@ -98,6 +98,39 @@ private slots:
         QCOMPARE(v.Messages().size(), size_t(1));
         QCOMPARE(v.Messages().front().Field, QStringLiteral("B"));
     }
+
+    // The columns of a period, as every page names them.
+    void periodEnd_data()
+    {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("DATA_OD") << "DATA_OD" << "DATA_DO";
+        QTest::newRow("WOP_DATA_OD") << "WOP_DATA_OD" << "WOP_DATA_DO";
+        QTest::newRow("OD_DNIA") << "OD_DNIA" << "DO_DNIA";
+        QTest::newRow("lower case") << "data_od" << "DATA_DO";
+        QTest::newRow("an end") << "DATA_DO" << "";
+        QTest::newRow("a word holding OD") << "KOD" << "";
+        QTest::newRow("a date of no period") << "DATA_DODANIA" << "";
+    }
+    void periodEnd()
+    {
+        QFETCH(QString, column);
+        QFETCH(QString, end);
+        QCOMPARE(TFormValidator::PeriodEnd(column), end);
+    }
+
+    // Refused only when it ends before it starts; a day is a period.
+    void periodMessage()
+    {
+        const QDate start(2026, 7, 1);
+        QCOMPARE(TFormValidator::PeriodMessage(start, QDate(2026, 6, 30)),
+                 QString::fromUtf8("Koniec okresu (30.06.2026) jest wcześniejszy niż jego początek (01.07.2026). "
+                                   "Popraw daty okresu."));
+        QVERIFY(TFormValidator::PeriodMessage(start, start).isEmpty());
+        QVERIFY(TFormValidator::PeriodMessage(start, QDate(2026, 9, 30)).isEmpty());
+        QVERIFY(TFormValidator::PeriodMessage(start, QDate()).isEmpty());
+        QVERIFY(TFormValidator::PeriodMessage(QDate(), start).isEmpty());
+    }
 };
 
 TV_TEST_MAIN(TstValidator)

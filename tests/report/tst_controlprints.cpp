@@ -352,16 +352,18 @@ private slots:
         QCOMPARE(figuresAfter(none.html, "ŁĄCZNIE % REALIZACJI "), QStringList{""});
     }
 
-    // The period as the header reads it: the dates that are set.
+    // The period as the header reads it: the dates that are set, and the
+    // line to write a date on where one is not.
     void periodicHeader_data()
     {
         QTest::addColumn<QDate>("from");
         QTest::addColumn<QDate>("to");
-        QTest::addColumn<QString>("line"); // empty: no period line
+        QTest::addColumn<QString>("line");
+        const QString blank = Report::OrBlank(QString(), true);
         QTest::newRow("both") << QDate(2025, 7, 1) << QDate(2025, 9, 30) << "Za okres od 01.07.2025 do 30.09.2025";
-        QTest::newRow("from only") << QDate(2025, 7, 1) << QDate() << "Za okres od 01.07.2025";
-        QTest::newRow("to only") << QDate() << QDate(2025, 9, 30) << "Za okres do 30.09.2025";
-        QTest::newRow("none") << QDate() << QDate() << "";
+        QTest::newRow("from only") << QDate(2025, 7, 1) << QDate() << "Za okres od 01.07.2025 do " + blank;
+        QTest::newRow("to only") << QDate() << QDate(2025, 9, 30) << "Za okres od " + blank + " do 30.09.2025";
+        QTest::newRow("none") << QDate() << QDate() << "Za okres od " + blank + " do " + blank;
     }
     void periodicHeader()
     {
@@ -369,9 +371,7 @@ private slots:
         QFETCH(QDate, to);
         QFETCH(QString, line);
         const Report::Section s = RaportPrn::periodicVerificationPage(P, verification(P, 3, from, to));
-        QCOMPARE(s.html.contains("Za okres"), !line.isEmpty());
-        if (!line.isEmpty())
-            QVERIFY2(s.html.contains(line + "<"), qPrintable(s.html));
+        QVERIFY2(s.html.contains(line + "<"), qPrintable(s.html));
     }
 
     // Kind 54 against its page: each area group's standards, their lists

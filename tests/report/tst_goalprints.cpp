@@ -474,8 +474,10 @@ private slots:
 
         const Report::Section simple = RaportPrn::planReportPage(pst, true);
         QCOMPARE(simple.orientation, QPageLayout::Landscape);
+        // Signed by the head of the unit as the full one is.
         for (const char* text : {"SPRAWOZDANIE Z REALIZACJI PLANU DZIAŁALNOŚCI", "NA ROK  2024", "Urząd Gminy Łęczyca",
-                                 "STOPIEŃ WYKONANIA CELÓW PRZYJĘTYCH DO REALIZACJI W ROKU 2024"})
+                                 "STOPIEŃ WYKONANIA CELÓW PRZYJĘTYCH DO REALIZACJI W ROKU 2024",
+                                 "(podpis ministra/kierownika jednostki)", "(data)"})
             QVERIFY2(simple.html.contains(QString::fromUtf8(text)), text);
         const auto one = tables(simple);
         QCOMPARE(one.size(), 1);
@@ -491,6 +493,22 @@ private slots:
         const auto none = tables(RaportPrn::planReportPage(empty, false));
         QCOMPARE(none.size(), 3);
         QCOMPARE(none[0]->rowCount() + none[1]->rowCount() + none[2]->rowCount(), 0);
+    }
+
+    // A report whose period was never given prints the blanks to fill in,
+    // as every form line: "za okres ... od ... do ...", never "od  do".
+    void periodNeverGivenPrintsBlanks()
+    {
+        const int report = insert("RAPORTY_REALIZACJI", {{"FK_PST_RRL", empty}});
+        const QString dates = Report::OrBlank(QString(), true);
+        const Report::Section s = RaportPrn::periodicGoalReportPage(empty, report, nullptr);
+        QVERIFY2(s.html.contains(QStringLiteral("RAPORT OKRESOWY Z REALIZACJI CELU/ZADANIA za okres 1 od %1 do %1").arg(dates)),
+                 qPrintable(s.html.left(800)));
+        // Half given: the other half is the blank.
+        exec(QStringLiteral("UPDATE RAPORTY_REALIZACJI SET OKRES = 3, DATA_OD = '2023-07-01' WHERE ID = %1").arg(report));
+        QVERIFY(RaportPrn::periodicGoalReportPage(empty, report, nullptr)
+                    .html.contains(QStringLiteral("za okres 3 od 01.07.2023 do %1").arg(dates)));
+        exec(QStringLiteral("DELETE FROM RAPORTY_REALIZACJI WHERE ID = %1").arg(report));
     }
 
     // A goal nobody reported on prints blank, never 0 %: in the periodic

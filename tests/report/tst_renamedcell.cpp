@@ -279,12 +279,12 @@ private slots:
             compare(after, before);
         } else {
             // The structure print lists the employees as they now are, and a
-            // deleted employee's questionnaire names nobody; everything else
-            // prints as it did.
+            // deleted employee's questionnaire names nobody (the line to
+            // write the name on); everything else prints as it did.
             QVERIFY(after.first() != before.first());
             QStringList expected = before.mid(1);
             if (then == QLatin1String("deleted"))
-                expected.replaceInStrings(QStringLiteral("Łukasz Żak"), QString());
+                expected.replaceInStrings(QStringLiteral("Łukasz Żak"), Report::BlankLine());
             compare(after.mid(1), expected);
         }
         QVERIFY(!after.mid(1).join(u'\n').contains(QStringLiteral("WF/")));

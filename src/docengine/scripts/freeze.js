@@ -9,15 +9,12 @@
    (a row's number among the shown rows, sums) are its text, and come out
    as shown. */
 
-/* The engine's own print rule: every document marks with these classes
-   what is not printed, whatever stylesheets it links (the program's
-   stylesheet says the same and more in its own print rule). */
-var tvEnginePrintRule = '@media print { .no_print, .hide_on_print { display: none; } }';
-
-/* The elements of the body that a print rule hides: rules inside
-   "@media print", in sheets linked or imported for print, and the engine's
-   own, that set "display: none" or "visibility: hidden". */
-function tvNotPrinted() {
+/* The elements of the body that are not printed: those the program leaves
+   out of every paper (notPrinted, a selector of PaperRules:
+   DocumentComposer::NotPrinted decides it, in one place), and those a print rule of the page's own
+   hides ("display: none" or "visibility: hidden" inside "@media print", in
+   sheets linked or imported for print). */
+function tvNotPrinted(notPrinted) {
   var selectors = [];
   function forPrint(media) {
     if (!media) return false;
@@ -53,11 +50,7 @@ function tvNotPrinted() {
   }
   Array.prototype.forEach.call(document.styleSheets, function (s) { sheet(s, false); });
   (document.adoptedStyleSheets || []).forEach(function (s) { sheet(s, false); });
-  try {
-    var engine = new CSSStyleSheet();
-    engine.replaceSync(tvEnginePrintRule);
-    sheet(engine, false);
-  } catch (e) {}
+  if (notPrinted) selectors.push(notPrinted);
   var out = new Set();
   selectors.forEach(function (sel) {
     try {
@@ -87,10 +80,38 @@ function tvLeftOut(el, notPrinted) {
   return '';
 }
 
+/* The width of one dot of the page's text. */
+var tvDot = 0;
+function tvDotWidth() {
+  if (!tvDot) {
+    var probe = document.createElement('span');
+    probe.style.position = 'absolute';
+    probe.style.visibility = 'hidden';
+    probe.textContent = '..........';
+    document.body.appendChild(probe);
+    tvDot = probe.getBoundingClientRect().width / 10 || 4;
+    probe.remove();
+  }
+  return tvDot;
+}
+
+/* Whether an empty field is a blank of the paper that is filled in by hand
+   (a name, a date, a place of a form line): one in the running text, in a
+   table that lays out a form ("doc"), or beside its label; not a cell of a
+   table's rows. */
+function tvFormBlank(src) {
+  var td = src.closest('td');
+  if (!td) return true;
+  var table = td.closest('table');
+  if (table && table.classList.contains('doc')) return true;
+  return Array.prototype.some.call(td.parentNode.children, function (c) { return c.classList.contains('label'); });
+}
+
 /* The frozen form of one field, as the page shows it: a check box or radio
    button as "[X]" or "[ ]", a list as the text of its chosen entry, a text
-   as its lines; buttons are not on paper (null). */
-function tvFrozenField(src) {
+   as its lines, an empty one-line field of a form line as the dotted line
+   one writes on (rules: PaperRules); buttons are not on paper (null). */
+function tvFrozenField(src, rules) {
   var skip = {submit: 1, button: 1, image: 1, reset: 1, file: 1, hidden: 1};
   var type = src.tagName === 'INPUT' ? (src.type || '').toLowerCase() : '';
   if (src.tagName === 'BUTTON' || skip[type]) return null;
@@ -104,6 +125,14 @@ function tvFrozenField(src) {
     ? Array.prototype.map.call(src.selectedOptions, function (o) { return o.text; }).join(', ')
     : String(src.value || '');
   var text = document.createDocumentFragment();
+  if (!v && src.tagName === 'INPUT' && rules && tvFormBlank(src)) {
+    /* As long as the field is on the page, between a date's blank and a
+       name's. */
+    var dots = Math.round(src.getBoundingClientRect().width / tvDotWidth());
+    dots = Math.max(rules.dateBlank.length, Math.min(rules.blank.length, dots || rules.blank.length));
+    text.appendChild(document.createTextNode(rules.blank.charAt(0).repeat(dots)));
+    return text;
+  }
   if (!v) text.appendChild(document.createTextNode('\u00a0'));
   v.split('\n').forEach(function (line, n) {
     if (n) text.appendChild(document.createElement('br'));
@@ -118,7 +147,7 @@ function tvFrozenField(src) {
    freeze true: the body as the paper shows it (above), its fields replaced
    by their values, its scripts and forms removed.
    Answers JSON: {ok, body, state, changes} or {ok: false, error}. */
-function tvSnapshot(freeze) {
+function tvSnapshot(freeze, rules) {
   try {
     if (!document.body) return JSON.stringify({ok: false, error: 'Strona nie ma treści.'});
     var skip = {submit: 1, button: 1, image: 1, reset: 1, file: 1};
@@ -150,10 +179,10 @@ function tvSnapshot(freeze) {
     var liveAll = Array.prototype.slice.call(document.body.getElementsByTagName('*'));
     var cloneAll = Array.prototype.slice.call(clone.getElementsByTagName('*'));
     var frozen = clone.querySelectorAll(fields);
-    var notPrinted = tvNotPrinted();
+    var leftOut = tvNotPrinted(rules && rules.notPrinted);
     var dropped = new Set(), textless = [];
     for (var i = 0; i < liveAll.length && i < cloneAll.length; ++i) {
-      var out = tvLeftOut(liveAll[i], notPrinted);
+      var out = tvLeftOut(liveAll[i], leftOut);
       if (out === 'out') {
         dropped.add(cloneAll[i]);
         i += liveAll[i].getElementsByTagName('*').length; // what is inside goes with it
@@ -164,7 +193,7 @@ function tvSnapshot(freeze) {
     for (var f = 0; f < frozen.length && f < live.length; ++f) {
       var dst = frozen[f];
       if (dropped.has(dst)) continue;
-      var rep = tvFrozenField(live[f]);
+      var rep = tvFrozenField(live[f], rules);
       if (rep) dst.parentNode.replaceChild(rep, dst); else dst.parentNode.removeChild(dst);
     }
     dropped.forEach(function (el) { el.remove(); });

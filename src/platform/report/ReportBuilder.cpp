@@ -281,7 +281,7 @@ void Builder::line(const QString& text, Qt::Alignment align)
 
 void Builder::field(const QString& label, const QString& value)
 {
-    add(QStringLiteral("<p class=\"field\"><b>%1</b>&nbsp;&nbsp;%2</p>").arg(Escape(label), Escape(value)));
+    add(QStringLiteral("<p class=\"field\"><b>%1</b>&nbsp;&nbsp;%2</p>").arg(Escape(label), Escape(OrBlank(value))));
 }
 
 QString TableHtml(const Table& table, const QList<double>& widths)

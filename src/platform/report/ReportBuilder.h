@@ -175,7 +175,8 @@ public:
     void heading(const QString& text); // bold, centred
     void subheading(const QString& text); // bold, left
     void line(const QString& text, Qt::Alignment align = Qt::AlignLeft);
-    // A caption and its value on one line: "Rok:  2024".
+    // A caption and its value on one line: "Rok:  2024"; a value never
+    // given prints as the line one writes on (OrBlank).
     void field(const QString& label, const QString& value);
     void table(const Table& table);
     // The place, date and signatures that close a print are one unit: each
