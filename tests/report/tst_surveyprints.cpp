@@ -362,7 +362,9 @@ private slots:
             if (!c.band.isEmpty() && !gotBands.contains(c.band))
                 gotBands << c.band;
         QCOMPARE(gotBands, bands);
-        QCOMPARE(t->columns().at(1).caption, QStringLiteral("Komórka organizacyjna"));
+        // A local government's lines are its organisational units, as its page names them.
+        QCOMPARE(t->columns().at(1).caption,
+                 unit5 ? QStringLiteral("Jednostka organizacyjna") : QStringLiteral("Komórka organizacyjna"));
         QVERIFY(!s.html.contains("ogranizacyjna"));
         QCOMPARE(t->rows().first().cells.mid(0, cells.size()), cells);
         QCOMPARE(totalRow(t), total);
