@@ -84,17 +84,19 @@ void readGoalReports(int proceeding, Printed& p)
     }
 }
 
-// What a report line prints of its risk: the report views take the risk's
-// number, cell, kind and level from the risk view, line by line; read here
-// once per risk, not once per line. The same read gives the risk's points
-// and so its place on the map: in the row and column of the scales' levels
-// that have its points, as the map draws it (the scales are a few rows).
-void readRisks(int proceeding, Printed& p)
-{
+// The levels of the likelihood and impact scales by their points: where
+// a risk stands on the map, as the map draws it (the scales are a few rows).
+struct Scales {
     QHash<int, QString> likelihood, impact;
+    bool operator==(const Scales& o) const { return likelihood == o.likelihood && impact == o.impact; }
+};
+
+Scales readScales(int proceeding)
+{
+    Scales s;
     for (const auto& [table, column, name, levels] :
-         {std::tuple{"PRAWDOPODOBIENSTWO", "FK_PST_PRW", "PRAWDOPODOBIENSTWO_WYSTAPIENIA", &likelihood},
-          std::tuple{"SKUTKI", "FK_PST_SKT", "SKUTEK_WYSTAPIENIA", &impact}}) {
+         {std::tuple{"PRAWDOPODOBIENSTWO", "FK_PST_PRW", "PRAWDOPODOBIENSTWO_WYSTAPIENIA", &s.likelihood},
+          std::tuple{"SKUTKI", "FK_PST_SKT", "SKUTEK_WYSTAPIENIA", &s.impact}}) {
         Db::Query l = query(QStringLiteral("SELECT PUNKTY, %1 FROM %2 WHERE %3 = :P ORDER BY ID")
                                 .arg(QString::fromLatin1(name), QString::fromLatin1(table), QString::fromLatin1(column)),
                             proceeding);
@@ -103,13 +105,27 @@ void readRisks(int proceeding, Printed& p)
             if (!levels->contains(Var::ToInt(l.value(0))))
                 levels->insert(Var::ToInt(l.value(0)), Var::ToText(l.value(1)).trimmed());
     }
+    return s;
+}
+
+// What a report line prints of its risk: the report views take the risk's
+// number, cell, kind and level from the risk view, line by line; read here
+// once per risk, not once per line, for every risk of the proceeding or
+// for those listed. The same read gives the risk's points and so its place
+// on the map.
+void readRisks(int proceeding, const Scales& scales, const QList<int>* only, Printed& p)
+{
+    if (only && only->isEmpty())
+        return;
     QHash<int, QPair<int, int>> questionnaireOrder;
     Db::Query k = query(QStringLiteral("SELECT ID, TYP_KWS, NUMER FROM KWESTIONARIUSZE WHERE FK_PST_KWS = :P"), proceeding);
     k.open();
     for (k.first(); !k.eof(); k.next())
         questionnaireOrder.insert(Var::ToInt(k.value(0)), {-Var::ToInt(k.value(1)), Var::ToInt(k.value(2))});
     Db::Query m = query(QStringLiteral("SELECT ID, NUMER, KOMORKA_ORGANIZACYJNA, RODZAJ_RYZYKA, POZIOM_RYZYKA, "
-                                       "PRAWDOPODOBIENSTWO, SKUTEK, ID_KWS, NUMER_VAL FROM V_ORZ_JDM2 WHERE ID_PST = :P"),
+                                       "PRAWDOPODOBIENSTWO, SKUTEK, ID_KWS, NUMER_VAL FROM V_ORZ_JDM2 WHERE ID_PST = :P") +
+                            (only ? QStringLiteral(" AND ") + QuestionnaireCell::IdCondition(QStringLiteral("ID"), *only)
+                                  : QString()),
                         proceeding);
     m.open();
     for (m.first(); !m.eof(); m.next()) {
@@ -122,13 +138,63 @@ void readRisks(int proceeding, Printed& p)
         p.risks.insert(id, line);
         const QPair<int, int> kws = questionnaireOrder.value(Var::ToInt(m.value(7)));
         p.riskOrder.insert(id, {kws.first, kws.second, Var::ToInt(m.value(8))});
-        const auto row = likelihood.constFind(Var::ToInt(m.value(5)));
-        const auto column = impact.constFind(Var::ToInt(m.value(6)));
-        const bool placed = !Var::IsNull(m.value(5)) && !Var::IsNull(m.value(6)) && row != likelihood.cend() &&
-                            column != impact.cend();
+        const auto row = scales.likelihood.constFind(Var::ToInt(m.value(5)));
+        const auto column = scales.impact.constFind(Var::ToInt(m.value(6)));
+        const bool placed = !Var::IsNull(m.value(5)) && !Var::IsNull(m.value(6)) && row != scales.likelihood.cend() &&
+                            column != scales.impact.cend();
         p.map.insert(id, {placed ? QStringLiteral("„%1” × „%2”").arg(*row, *column) : QStringLiteral("poza mapą"),
                           line.number});
     }
+}
+
+// The tables a view reads, down through the views it reads.
+QStringList baseTables(const QString& view)
+{
+    QStringList tables, views{view}, seen{view};
+    while (!views.isEmpty()) {
+        Db::Query d = query(QStringLiteral("SELECT DISTINCT TRIM(D.RDB$DEPENDED_ON_NAME), IIF(R.RDB$VIEW_BLR IS NULL, 0, 1) "
+                                           "FROM RDB$DEPENDENCIES D "
+                                           "JOIN RDB$RELATIONS R ON R.RDB$RELATION_NAME = D.RDB$DEPENDED_ON_NAME "
+                                           "WHERE D.RDB$DEPENDENT_NAME = :V AND D.RDB$DEPENDED_ON_TYPE = 0"));
+        d.setParam(QStringLiteral("V"), views.takeFirst());
+        d.open();
+        for (d.first(); !d.eof(); d.next()) {
+            const QString name = Var::ToText(d.value(0));
+            if (seen.contains(name))
+                continue;
+            seen << name;
+            (Var::ToInt(d.value(1)) ? views : tables) << name;
+        }
+    }
+    return tables;
+}
+
+// Whether the open transaction has written any row of the tables.
+bool anyWritten(const QStringList& tables)
+{
+    for (const QString& table : tables) {
+        Db::Query w = query(QStringLiteral("SELECT FIRST 1 1 FROM %1 WHERE RDB$RECORD_VERSION = CURRENT_TRANSACTION")
+                                .arg(table));
+        w.open();
+        if (!w.eof())
+            return true;
+    }
+    return false;
+}
+
+// The risks of a proceeding whose row or questionnaire the open
+// transaction has written.
+QList<int> writtenRisks(int proceeding)
+{
+    Db::Query w = query(QStringLiteral("SELECT O.ID FROM OCENY_RYZYKA O JOIN KWESTIONARIUSZE K ON K.ID = O.FK_KWS_ORZ "
+                                       "WHERE K.FK_PST_KWS = :P AND (O.RDB$RECORD_VERSION = CURRENT_TRANSACTION "
+                                       "OR K.RDB$RECORD_VERSION = CURRENT_TRANSACTION)"),
+                        proceeding);
+    w.open();
+    QList<int> ids;
+    for (w.first(); !w.eof(); w.next())
+        ids << Var::ToInt(w.value(0));
+    return ids;
 }
 
 // The goals' numbers as the goal reports print them, read once per goal.
@@ -221,15 +287,40 @@ QString ShortList(const QStringList& items, int shown)
     return items.mid(0, shown).join(QStringLiteral(", ")) + QStringLiteral(" i %1 innych").arg(items.size() - shown);
 }
 
-Printed Read(int proceeding)
+Trial Tried(int proceeding, const std::function<void()>& change, const std::function<void()>& alsoRead)
 {
-    Printed p;
-    readRiskReports(proceeding, p);
-    readGoalReports(proceeding, p);
-    readRisks(proceeding, p);
-    if (p.goalReports)
-        readGoals(proceeding, p);
-    return p;
+    Trial t;
+    readRiskReports(proceeding, t.before);
+    readGoalReports(proceeding, t.before);
+    const Scales scalesBefore = readScales(proceeding);
+    // A risk prints otherwise only when its row or its questionnaire is
+    // written; anything else the risk view reads, or the scales, may move
+    // them all. A goal prints otherwise only when something the goal view
+    // reads is written.
+    QStringList others = baseTables(QStringLiteral("V_ORZ_JDM2"));
+    others.removeAll(QStringLiteral("OCENY_RYZYKA"));
+    others.removeAll(QStringLiteral("KWESTIONARIUSZE"));
+    bool allRisks = false;
+    bool goals = false;
+    QList<int> risks;
+    Undone(change, [&] {
+        readRiskReports(proceeding, t.after);
+        readGoalReports(proceeding, t.after);
+        const Scales scalesAfter = readScales(proceeding);
+        allRisks = !(scalesAfter == scalesBefore) || anyWritten(others);
+        if (!allRisks)
+            risks = writtenRisks(proceeding);
+        readRisks(proceeding, scalesAfter, allRisks ? nullptr : &risks, t.after);
+        goals = t.before.goalReports && anyWritten(baseTables(QStringLiteral("V_CELE")));
+        if (goals)
+            readGoals(proceeding, t.after);
+        if (alsoRead)
+            alsoRead();
+    });
+    readRisks(proceeding, scalesBefore, allRisks ? nullptr : &risks, t.before);
+    if (goals)
+        readGoals(proceeding, t.before);
+    return t;
 }
 
 void Undone(const std::function<void()>& change, const std::function<void()>& read)
@@ -356,22 +447,17 @@ QStringList Of(const QString& table, int id, bool deleting, const std::function<
     if (proceedings.isEmpty())
         return {};
     const int ownRisk = DeletedWith::BaseTable(table).compare(QLatin1String("OCENY_RYZYKA"), Qt::CaseInsensitive) == 0 ? id : 0;
-    QList<Printed> before;
-    for (int p : proceedings)
-        before << Read(p);
-    QList<Printed> after;
+    QList<Trial> trials;
     try {
-        Undone(write, [&] {
-            for (int p : proceedings)
-                after << Read(p);
-        });
+        for (int p : proceedings)
+            trials << Tried(p, write);
     } catch (const Db::Error&) {
         // The write fails for real too, and says why then.
         return {};
     }
     QStringList out;
-    for (int i = 0; i < proceedings.size() && i < after.size(); ++i) {
-        const QStringList changes = Changes(before.at(i), after.at(i), ownRisk);
+    for (int i = 0; i < proceedings.size() && i < trials.size(); ++i) {
+        const QStringList changes = Changes(trials.at(i).before, trials.at(i).after, ownRisk);
         if (changes.isEmpty())
             continue;
         if (proceedings.size() > 1) {

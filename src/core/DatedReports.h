@@ -50,13 +50,22 @@ struct Printed {
     QMap<int, QPair<QString, QString>> map;
 };
 
-// Throws Db::Error when the database cannot answer.
-Printed Read(int proceeding);
-
 // Runs change, then read, and undoes the change: inside a savepoint when a
 // transaction is open, else in a transaction rolled back. Throws what
 // change or read throw, with the change undone.
 void Undone(const std::function<void()>& change, const std::function<void()>& read);
+
+// What a proceeding's reports print before a change and as they would
+// after it, the change undone (alsoRead reads more while it stands). Both
+// hold every report, and the risks and goals the change may reach: those
+// whose rows the change writes (the database's triggers included), or all
+// when it writes something else their views read or the scales. Throws
+// Db::Error when the database cannot answer, with the change undone.
+struct Trial {
+    Printed before;
+    Printed after;
+};
+Trial Tried(int proceeding, const std::function<void()>& change, const std::function<void()>& alsoRead = {});
 
 // The changes from before to after, one line per report (old → new), and
 // one for the risk map; a line or report that is gone is not named (the

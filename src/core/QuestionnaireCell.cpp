@@ -159,11 +159,9 @@ Tried tried(int proceeding, const std::function<void()>& change)
 {
     Tried t;
     t.before = recorded(proceeding);
-    t.printedBefore = DatedReports::Read(proceeding);
-    DatedReports::Undone(change, [&] {
-        t.after = recorded(proceeding);
-        t.printedAfter = DatedReports::Read(proceeding);
-    });
+    DatedReports::Trial printed = DatedReports::Tried(proceeding, change, [&] { t.after = recorded(proceeding); });
+    t.printedBefore = std::move(printed.before);
+    t.printedAfter = std::move(printed.after);
     return t;
 }
 

@@ -15,6 +15,7 @@
 #include "ufmKwsKmnEdc.h"
 #include "ufmOrzJdnEdc.h"
 #include "ufmPrcEdc.h"
+#include "ufmPstEdc.h"
 #include "ufmPrwEdc.h"
 #include "ufmSktEdc.h"
 
@@ -100,7 +101,7 @@ class TstReportedChanges : public QObject, protected SeededProceeding {
     {
         QStringList out;
         Db::Query q(*Helper::Connection());
-        for (const char* table : {"OCENY_RYZYKA", "KWESTIONARIUSZE", "PRACOWNICY", "PRAWDOPODOBIENSTWO", "SKUTKI", "CELE",
+        for (const char* table : {"POSTEPOWANIA", "OCENY_RYZYKA", "KWESTIONARIUSZE", "PRACOWNICY", "PRAWDOPODOBIENSTWO", "SKUTKI", "CELE",
                                   "RAP_REALIZACJI_SZCZEGOLY", "RAPORTY_REALIZACJI_POZYCJE", "RAPORTY_REALIZACJI_DZIALAN"}) {
             q.setSql(QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(QString::fromLatin1(table)));
             q.open();
@@ -177,6 +178,9 @@ class TstReportedChanges : public QObject, protected SeededProceeding {
             {"employee renamed",
              [=, this] { save<TfmPrcEdc>(ewa, {{QStringLiteral("FK_PST_PRC"), p}}, QStringLiteral("IMIE_NAZWISKO"), QStringLiteral("Ewa Zając")); }},
             {"goal deleted before another of its part", [=, this] { remove(QStringLiteral("CELE"), goalsA.first()); }},
+            // Written to the proceeding, not to a risk: every level follows.
+            {"estimation method of the proceeding",
+             [=, this] { save<TfmPstEdc>(p, {}, QStringLiteral("METODA_SZACOWANIA"), 1); }},
             {"goal renamed",
              [=, this] { save<TfmCelEdc>(goalsA.first(), pst, QStringLiteral("CEL"), QStringLiteral("Cel nazwany inaczej")); }},
         };
@@ -253,6 +257,7 @@ private slots:
         QTest::newRow("employee renamed") << "employee renamed" << false;
         QTest::newRow("goal deleted") << "goal deleted before another of its part" << false;
         QTest::newRow("goal renamed") << "goal renamed" << false;
+        QTest::newRow("estimation method") << "estimation method of the proceeding" << true;
     }
     void everyChangeOfWhatReportsPrintedIsNamedFirst()
     {

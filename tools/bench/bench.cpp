@@ -419,6 +419,8 @@ int main(int argc, char** argv)
     //   tarvisto-bench 1 profile copy [times]           the copy of all parts from
     //                          a second large dossier, each time into a new
     //                          empty proceeding
+    //   tarvisto-bench 1 profile question [times]       the delete question of an
+    //                          employee named in many risks, in its parts
     // The source of a copy: a second large dossier, its employees numbered
     // apart from the first one's.
     const auto copySource = [&dir] {
@@ -474,6 +476,24 @@ int main(int argc, char** argv)
         if ((what == "page" || what == "doc") && !node) {
             std::fprintf(stderr, "no node of kind %d\n", kind);
             return 1;
+        }
+        if (what == "question") {
+            Db::Query q(AppDM->icMain);
+            q.setSql(QStringLiteral("SELECT MIN(K.FK_PRC_KWS) FROM KWESTIONARIUSZE K WHERE K.FK_PST_KWS = :P"));
+            q.setParam(QStringLiteral("P"), pst);
+            q.open();
+            const int id = q.value(0).toInt();
+            for (int i = 0; i < times; ++i) {
+                t.restart();
+                DeletedWith::Of(QStringLiteral("PRACOWNICY"), id);
+                const double taken = elapsed(t);
+                t.restart();
+                DeletedWith::ReportChanges(QStringLiteral("PRACOWNICY"), id);
+                std::printf("question: what goes %.1f ms, what the reports would print otherwise %.1f ms\n", taken,
+                            elapsed(t));
+                std::fflush(stdout);
+            }
+            return 0;
         }
         if (what == "sql") {
             for (int i = 0; i < times; ++i)
