@@ -355,6 +355,12 @@ int main(int argc, char** argv)
         cellPst = GenerateCellSelfAssessment(AppDM->icMain);
         line("generating the dossier", elapsed(t), 0);
         std::printf("%s%s\n", BenchCompare::DossierPrefix, qPrintable(DossierRows()));
+        // "dossier": the generated folder stays, to be looked at in the program.
+        if (argc > 2 && QByteArray(argv[2]) == "dossier") {
+            dir.setAutoRemove(false);
+            std::printf("dossier kept in %s\n", qPrintable(dir.path()));
+            return 0;
+        }
         // "queries": the statements behind the slow pages, each timed alone.
         if (argc > 2 && QByteArray(argv[2]) == "queries") {
             const QString p = QString::number(pst);
@@ -419,6 +425,8 @@ int main(int argc, char** argv)
     //   tarvisto-bench 1 profile copy [times]           the copy of all parts from
     //                          a second large dossier, each time into a new
     //                          empty proceeding
+    //   tarvisto-bench 1 dossier                        generates the dossier and
+    //                          keeps its folder (db/db.fdb, attach/)
     //   tarvisto-bench 1 profile question [times]       the delete question of an
     //                          employee named in many risks, in its parts
     // The source of a copy: a second large dossier, its employees numbered
