@@ -19,6 +19,8 @@ TAppDM::~TAppDM()
     iqMain.close();
     iqAkt.close();
     icAkt.close();
+    // The next session's joins are chosen by what this one left.
+    icMain.measureIndices();
     icMain.close();
     if (AppDM == this)
         AppDM = nullptr;
