@@ -91,12 +91,13 @@ protected:
     bool LoadSurveyHeader(QLineEdit* cellCode, QLabel* unitKind, bool replaceName);
     // The answers list of the survey, placed under the header.
     template <class T>
-    T* CreateAnswers()
+    T* CreateAnswers(const MVar& more = {})
     {
-        T* list = CreateListFrame<T>({{QStringLiteral("DBCOND#ANKIETA"), QStringLiteral("FK_AWN_ANK = :FK_AWN_ANK")},
-                                      {QStringLiteral("DBPAR#FK_AWN_ANK"), SurveyId()},
-                                      {QStringLiteral("TITLE#"), QString()}},
-                                     paBottom);
+        MVar params{{QStringLiteral("DBCOND#ANKIETA"), QStringLiteral("FK_AWN_ANK = :FK_AWN_ANK")},
+                    {QStringLiteral("DBPAR#FK_AWN_ANK"), SurveyId()},
+                    {QStringLiteral("TITLE#"), QString()}};
+        params.insert(more.begin(), more.end());
+        T* list = CreateListFrame<T>(params, paBottom);
         PlaceAnswers(list);
         return list;
     }

@@ -1,6 +1,11 @@
 #include "ufmAnk2Lst.h"
 
-TfmAnk2Lst::TfmAnk2Lst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params)) {}
+TfmAnk2Lst::TfmAnk2Lst(QWidget* owner, MVar params) : TxfmBaseLst(owner, std::move(params))
+{
+    // Opened on the version its page shows, the shares are read once.
+    if (const QVariant version = GetParam(QStringLiteral("WERSJA")); !Var::IsNull(version))
+        m_version = Var::ToInt(version);
+}
 
 PagePrint TfmAnk2Lst::ShownForPrint() const
 {

@@ -98,7 +98,7 @@ void TfmAzkEdc::AfterLoad()
     if (LoadSurveyHeader(nullptr, summary ? lbRodzaj : nullptr, summary)) {
         ShowFilledSurveys(rgVer, conILOSC_WYPELNIONYCH, 2);
         if (summary)
-            Shares = CreateAnswers<TfmAnk2Lst>();
+            Shares = CreateAnswers<TfmAnk2Lst>({{QStringLiteral("WERSJA"), qMax(0, rgVer->itemIndex())}});
         else
             CreateAnswers<TfmAnkLst>();
         rgVerClick();

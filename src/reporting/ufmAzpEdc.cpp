@@ -47,7 +47,7 @@ void TfmAzpEdc::AfterLoad()
     if (!LoadSurveyHeader(edKomorka, lbRodzaj, true))
         return;
     ShowFilledSurveys(rgVer, conILOSC_WYPELNIONYCH, 1);
-    Shares = CreateAnswers<TfmAnk2Lst>();
+    Shares = CreateAnswers<TfmAnk2Lst>({{QStringLiteral("WERSJA"), qMax(0, rgVer->itemIndex())}});
     rgVerClick();
 }
 
