@@ -19,8 +19,6 @@ TAppDM::~TAppDM()
     iqMain.close();
     iqAkt.close();
     icAkt.close();
-    // The next session's joins are chosen by what this one left.
-    icMain.measureIndices();
     icMain.close();
     if (AppDM == this)
         AppDM = nullptr;

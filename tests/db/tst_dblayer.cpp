@@ -257,35 +257,6 @@ private slots:
         QCOMPARE(count(QStringLiteral("SELECT * FROM T")), 1);
     }
 
-    // The engine measures an index when it is made (over an empty table)
-    // and never again: the figures it joins tables by come from here.
-    void indicesMeasuredAnew()
-    {
-        Db::Query q(*conn);
-        q.setSql(QStringLiteral("CREATE INDEX T_KWOTA ON T (KWOTA)"));
-        q.execute();
-        for (int i = 1; i <= 200; ++i) {
-            q.setSql(QStringLiteral("INSERT INTO T (ID, KWOTA) VALUES (%1, %2)").arg(i).arg(i % 4));
-            q.execute();
-        }
-        const auto selectivity = [&] {
-            Db::Query s(*conn);
-            s.setSql(QStringLiteral("SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'T_KWOTA'"));
-            s.open();
-            return s.value(0).toDouble();
-        };
-        QCOMPARE(selectivity(), 0.0);
-        // Not inside the owner's open work.
-        conn->startTransaction();
-        conn->measureIndices();
-        conn->rollback();
-        QCOMPARE(selectivity(), 0.0);
-        conn->measureIndices();
-        // Four values over the rows.
-        QVERIFY2(qAbs(selectivity() - 0.25) < 0.01, qPrintable(QString::number(selectivity())));
-        QCOMPARE(count(QStringLiteral("SELECT * FROM T")), 200);
-    }
-
     void autoCommitSurvivesReconnect()
     {
         Db::Query q(*conn);

@@ -67,17 +67,6 @@ const char* const kReadEverything =
     "WHERE RDB$VIEW_BLR IS NULL AND COALESCE(RDB$RELATION_TYPE, 0) = 0 INTO :r DO "
     "EXECUTE STATEMENT 'SELECT COUNT(*) FROM \"' || REPLACE(r, '\"', '\"\"') || '\"' INTO :n; END";
 
-// Measures anew how selective every index of the program's tables is. The
-// engine measures an index when it is made, in a new database over empty
-// tables, and never again by itself; with those figures it chooses how to
-// join the tables by their sizes on disk, and a table that grows a column
-// can turn a join of a proceeding's rows into a read of every row.
-const char* const kMeasureIndices =
-    "EXECUTE BLOCK AS DECLARE n VARCHAR(63); BEGIN "
-    "FOR SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES "
-    "WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 AND COALESCE(RDB$INDEX_INACTIVE, 0) = 0 INTO :n DO "
-    "EXECUTE STATEMENT 'SET STATISTICS INDEX \"' || REPLACE(n, '\"', '\"\"') || '\"'; END";
-
 } // namespace
 
 QByteArray attachParameters(const QString& user, const QString& password)
@@ -326,30 +315,6 @@ void Connection::verifyReadable()
         throw Error(s.text, classifyStatus(s.codes, s.strings));
     }
     isc_commit_transaction(status, &tr);
-}
-
-void Connection::measureIndices()
-{
-    QSqlDatabase d = db();
-    const QVariant handle = d.isOpen() ? d.driver()->handle() : QVariant();
-    if (m_inTransaction || !handle.isValid() || !handle.constData())
-        return;
-    isc_db_handle attachment = *static_cast<const isc_db_handle*>(handle.constData());
-    ISC_STATUS_ARRAY status{};
-    isc_tr_handle tr = 0;
-    static char writable[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                              isc_tpb_nowait};
-    if (isc_start_transaction(status, &tr, 1, &attachment, short(sizeof writable), writable))
-        return;
-    if (isc_dsql_execute_immediate(status, &attachment, &tr, 0, kMeasureIndices, SQL_DIALECT_V6, nullptr)) {
-        ISC_STATUS_ARRAY ignored{};
-        isc_rollback_transaction(ignored, &tr);
-        return;
-    }
-    if (isc_commit_transaction(status, &tr)) {
-        ISC_STATUS_ARRAY ignored{};
-        isc_rollback_transaction(ignored, &tr);
-    }
 }
 
 void Connection::close()

@@ -32,11 +32,6 @@ public:
     // the engine says so).
     void verifyReadable();
     void close();
-    // Lets the engine measure its indices anew (see the source); nothing
-    // when a transaction is open or the measuring fails, which changes no
-    // data. Takes a moment over a large database: done as the program
-    // closes.
-    void measureIndices();
     bool isOpen() const;
     void reconnect();
 
