@@ -278,6 +278,30 @@ QList<int> withReports()
     return out;
 }
 
+// Runs change, then read, and undoes the change: inside a savepoint when a
+// transaction is open, else in a transaction rolled back. Throws what
+// change or read throw, with the change undone.
+void Undone(const std::function<void()>& change, const std::function<void()>& read)
+{
+    Db::Connection& c = connection();
+    if (c.inTransaction()) {
+        query(QStringLiteral("SAVEPOINT PROBA_ZAPISU")).execute();
+        try {
+            change();
+            read();
+        } catch (...) {
+            query(QStringLiteral("ROLLBACK TO SAVEPOINT PROBA_ZAPISU")).execute();
+            throw;
+        }
+        query(QStringLiteral("ROLLBACK TO SAVEPOINT PROBA_ZAPISU")).execute();
+        return;
+    }
+    // Rolled back when it goes out of scope.
+    Db::Transaction trial(c);
+    change();
+    read();
+}
+
 } // namespace
 
 QString ShortList(const QStringList& items, int shown)
@@ -321,27 +345,6 @@ Trial Tried(int proceeding, const std::function<void()>& change, const std::func
     if (goals)
         readGoals(proceeding, t.before);
     return t;
-}
-
-void Undone(const std::function<void()>& change, const std::function<void()>& read)
-{
-    Db::Connection& c = connection();
-    if (c.inTransaction()) {
-        query(QStringLiteral("SAVEPOINT PROBA_ZAPISU")).execute();
-        try {
-            change();
-            read();
-        } catch (...) {
-            query(QStringLiteral("ROLLBACK TO SAVEPOINT PROBA_ZAPISU")).execute();
-            throw;
-        }
-        query(QStringLiteral("ROLLBACK TO SAVEPOINT PROBA_ZAPISU")).execute();
-        return;
-    }
-    // Rolled back when it goes out of scope.
-    Db::Transaction trial(c);
-    change();
-    read();
 }
 
 QStringList Changes(const Printed& before, const Printed& after, int ownRisk)

@@ -50,11 +50,6 @@ struct Printed {
     QMap<int, QPair<QString, QString>> map;
 };
 
-// Runs change, then read, and undoes the change: inside a savepoint when a
-// transaction is open, else in a transaction rolled back. Throws what
-// change or read throw, with the change undone.
-void Undone(const std::function<void()>& change, const std::function<void()>& read);
-
 // What a proceeding's reports print before a change and as they would
 // after it, the change undone (alsoRead reads more while it stands). Both
 // hold every report, and the risks and goals the change may reach: those

@@ -151,17 +151,14 @@ Recorded recorded(int proceeding)
 struct Tried {
     Recorded before;
     Recorded after;
-    DatedReports::Printed printedBefore;
-    DatedReports::Printed printedAfter;
+    DatedReports::Trial printed;
 };
 
 Tried tried(int proceeding, const std::function<void()>& change)
 {
     Tried t;
     t.before = recorded(proceeding);
-    DatedReports::Trial printed = DatedReports::Tried(proceeding, change, [&] { t.after = recorded(proceeding); });
-    t.printedBefore = std::move(printed.before);
-    t.printedAfter = std::move(printed.after);
+    t.printed = DatedReports::Tried(proceeding, change, [&] { t.after = recorded(proceeding); });
     return t;
 }
 
@@ -224,7 +221,7 @@ QStringList changedLines(int proceeding, const Tried& t, bool& numbers)
         lines << QStringLiteral("– ") + line;
     }
     // The lines of the reports, as every question names them.
-    lines << DatedReports::Changes(t.printedBefore, t.printedAfter);
+    lines << DatedReports::Changes(t.printed.before, t.printed.after);
     return lines;
 }
 
