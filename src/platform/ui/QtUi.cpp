@@ -319,7 +319,7 @@ void QtUi::waitStarted(int id, const QString& text)
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     if (m_waits.isEmpty())
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_cursor = std::make_unique<WaitCursor>();
     m_waits.append({id, text});
     // The dialog that started the work has just closed: it goes from the
     // screen and what it covered is drawn again before the work holds the
@@ -354,7 +354,7 @@ void QtUi::waitEnded(int id)
     }
     if (m_window)
         m_window->hide();
-    QApplication::restoreOverrideCursor();
+    m_cursor.reset();
 }
 
 void QtUi::waitGoesOn()

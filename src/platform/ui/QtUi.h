@@ -1,5 +1,6 @@
 #pragma once
 #include "Ui.h"
+#include "WaitCursor.h"
 
 #include <QElapsedTimer>
 #include <QList>
@@ -76,4 +77,6 @@ private:
     QList<Wait> m_waits;
     QPointer<QWidget> m_window;
     QElapsedTimer m_lastPaint;
+    // The wait cursor, while any notice is open.
+    std::unique_ptr<WaitCursor> m_cursor;
 };
